@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "components/TipsHost.h"
 #include "lang/Texts.h"

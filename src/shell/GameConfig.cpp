@@ -5,8 +5,6 @@
 #include "platform/display/Sprite.h"
 #include "shell/Tree.h"
 
-bool GameConfig::scalesToDevice() { return isAndroid(); }
-
 double GameConfig::layoutScale() { return isAndroid() ? width_Efficient : 1; }
 
 void GameConfig::resetRect(Node* node) {

@@ -65,9 +65,8 @@ inline bool gameSceneInited = false;
 inline int MAX_VIP_LEVEL = 0;
 inline int DAILY_TASK_SHOW_LEVEL = 0;
 
-/// Whether screens are laid out on the 640-wide canvas and scaled to the device, as only "android" does.
-bool scalesToDevice();
-/// By how much screens are enlarged: the width's factor where they scale to the device, else 1.
+/// By how much screens are enlarged: the width's factor where they scale to the device (`deviceLook().scalesCanvas`,
+/// `components/DeviceLook.h`), else 1.
 double layoutScale();
 inline bool getPingShenLogin() { return pingshenLogin == 0; }
 

@@ -5,6 +5,7 @@
 
 #include "platform/Clock.h"
 #include "platform/display/Stage.h"
+#include "shell/Device.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 
@@ -58,7 +59,9 @@ Sprite* root() { return currentRoot; }
 void setStageWidHei(int width, int height) { logicalSize = {double(width), double(height)}; }
 double stageWidth() { return logicalSize.width; }
 double stageHeight() { return logicalSize.height; }
-bool isIphone5() { return iphone5; }
 bool isIpad3_4() { return ipad3; }
 
 }  // namespace StageManager
+
+bool Device::scalesToDevice() { return GameConfig::isAndroid(); }
+bool Device::isIphone5() { return StageManager::iphone5; }

@@ -19,7 +19,6 @@ Sprite* root();
 void setStageWidHei(int width, int height);
 double stageWidth();
 double stageHeight();
-bool isIphone5();
 bool isIpad3_4();
 
 /// Has no work to do: what nothing holds is freed at the end of every event.

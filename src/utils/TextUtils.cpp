@@ -120,12 +120,11 @@ Ref<TextField> getFilterTextFiled(std::string_view text, const Filters& filters,
 GlowFilter getGlowFilter(Color color, double strength) { return edge(color, strength, 3); }
 DropShadowFilter getDropShadowFilter(Color color, double strength) { return {0, 0, color, 0.8, 2, 2, strength}; }
 
-Image* getTextFieldBitmap(const std::string& text) {
-    static auto* pictures = new std::map<std::string, Ref<Image>>;
-    Ref<Image>& picture = (*pictures)[text];
+Image* getTextFieldBitmap(const std::string& text, int size) {
+    static auto* pictures = new std::map<std::pair<std::string, int>, Ref<Image>>;
+    Ref<Image>& picture = (*pictures)[{text, size}];
     if (!picture) {
-        const auto field =
-            createTextField(text, {.size = TextStyle::WEB_CONTENT_TEXT_SIZE(), .color = ColorUtil::TitleLableColor});
+        const auto field = createTextField(text, {.size = size, .color = ColorUtil::TitleLableColor});
         picture = make<Image>(toInt(field->width()), toInt(field->height()));
         picture->draw(*field);
     }

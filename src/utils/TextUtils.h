@@ -50,8 +50,8 @@ Ref<TextField> getFilterTextFiled(std::string_view text, const Filters& filters,
 
 GlowFilter getGlowFilter(Color color = 0, double strength = 10);
 DropShadowFilter getDropShadowFilter(Color color = 0, double strength = 10);
-/// One shared picture for each text.
-Image* getTextFieldBitmap(const std::string& text);
+/// One shared picture for each text at each size.
+Image* getTextFieldBitmap(const std::string& text, int size);
 
 Ref<TextField> getFilterText(const Filters& filters, Color color, int size);
 Ref<TextField> getSpecialTextFiled(std::string_view markup, Color color, int size, const std::string& font = {},

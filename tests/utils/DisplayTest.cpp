@@ -50,7 +50,7 @@ TEST(TextUtils, TheSizesGivenDecideHowALabelGrows) {
     const auto fixed = TextUtils::createTextField(text, {.width = 250, .height = 40});
     EXPECT_EQ(fixed->stageBounds(), (Rect{0, 0, 250, 40}));
     EXPECT_FALSE(fixed->overflows());
-    EXPECT_EQ(TextUtils::getTextFieldBitmap("a"), TextUtils::getTextFieldBitmap("a"));
+    EXPECT_EQ(TextUtils::getTextFieldBitmap("a", 13), TextUtils::getTextFieldBitmap("a", 13));
 }
 
 TEST(Pictures, AFrameKeepsItsBordersAndAMaskFollowsOpaquePixels) {

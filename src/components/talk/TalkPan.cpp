@@ -1,5 +1,6 @@
 #include "components/talk/TalkPan.h"
 
+#include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "components/Pick.h"
 #include "components/Pictures.h"
@@ -40,7 +41,7 @@ constexpr SideLook leftLook{.background = "webTalkPanLeftBg", .wordsX = 180, .ar
 constexpr SideLook rightLook{.background = "webTalkPanRightBg", .wordsX = 80, .arrowX = 130};
 
 constexpr double nameY = 10, wordsY = 45, wordsHeight = 90, leftPortraitX = 200;
-constexpr double androidCanvasHeight = 960, iphone5Lift = 88;
+constexpr double androidCanvasHeight = 960;
 constexpr int arrowRate = 3;
 
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
@@ -86,7 +87,7 @@ void TalkPan::stop() { arrow_->stop(); }
 
 void TalkPan::placeOnStage() {
     if (side_ == Side::Right) setX(StageManager::stageWidth() - background_->width() * GameConfig::width_Efficient);
-    const double lift = StageManager::isIphone5() ? iphone5Lift : 0;
-    const double bottom = GameConfig::scalesToDevice() ? androidCanvasHeight : StageManager::stageHeight() - lift;
+    const DeviceLook& device = deviceLook();
+    const double bottom = device.scalesCanvas ? androidCanvasHeight : StageManager::stageHeight() - device.talkLift;
     setY(bottom - look().height);
 }

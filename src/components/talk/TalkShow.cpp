@@ -1,5 +1,6 @@
 #include "components/talk/TalkShow.h"
 
+#include "components/DeviceLook.h"
 #include "components/talk/TalkPan.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
@@ -14,7 +15,7 @@ TalkShow::TalkShow()
     : left_(make<TalkPan>(TalkPan::Side::Left, Callback<>{this, &TalkShow::tapped})),
       right_(make<TalkPan>(TalkPan::Side::Right, Callback<>{this, &TalkShow::tapped})) {
     // A battle on a small Android screen is scaled down, and must still be covered whole.
-    const double scale = GameConfig::scalesToDevice() ? std::min(1.0, GameConfig::width_Efficient) : 1;
+    const double scale = deviceLook().scalesCanvas ? std::min(1.0, GameConfig::width_Efficient) : 1;
     graphics().beginFill(0, 0).drawRect(0, 0, StageManager::stageWidth() / scale, StageManager::stageHeight() / scale);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "components/Pictures.h"
 #include "components/TapBar.h"
@@ -166,7 +167,7 @@ void JingJiChangFaceBase::initFace() {
         background->setImagePath(PathProxy::getJingjichangeBgPath());
     } else {
         const auto background = addPicture(this, look_.background);
-        if (GameConfig::scalesToDevice()) background->setSize(StageManager::stageWidth(), StageManager::stageHeight());
+        if (deviceLook().scalesCanvas) background->setSize(StageManager::stageWidth(), StageManager::stageHeight());
     }
     if (look_.band > 0) {
         // A dark band keeps the white texts of the upper block readable over the sky.
@@ -514,9 +515,8 @@ Ref<PaiHangBangListBase> WebJingJiChangFace::makePaiHangBang() { return make<Web
 Ref<ZhanBaoListBase> WebJingJiChangFace::makeZhanBao() { return make<WebZhanBaoList>(); }
 
 std::string WebJingJiChangFace::challengesText(int left) const {
-    return colored(tr(chanceText) + " " + std::to_string(left), 0xFFFFFF,
-                   {.size = TextStyle::WEB_CONTENT_TEXT_SIZE()}) +
-           colored(tr(timesText), 0xFFFFFF, {.size = TextStyle::WEB_INFO_TEXT_SIZE()});  // (CN "次")
+    return colored(tr(chanceText) + " " + std::to_string(left), 0xFFFFFF, {.size = deviceLook().text.content}) +
+           colored(tr(timesText), 0xFFFFFF, {.size = deviceLook().text.info});  // (CN "次")
 }
 
 std::string WebJingJiChangFace::coolDownText(int seconds) const { return TimeString::getMinuteTimeFormat(seconds); }

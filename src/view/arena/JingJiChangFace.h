@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/DeviceLook.h"
 #include "components/TapItem.h"
 #include "net/message/data/ArenaData.h"
 #include "utils/TextStyle.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "components/ButtonWithTips.h"
+#include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/ItemCGMessage.h"

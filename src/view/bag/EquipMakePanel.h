@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/DeviceLook.h"
 #include "net/message/data/ForgeData.h"
 #include "utils/TextStyle.h"
 #include "view/common/frame/BasePanel.h"

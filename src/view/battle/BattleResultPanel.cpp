@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "components/RunningNumber.h"
 #include "components/ShockStarBar.h"
@@ -322,7 +323,7 @@ void BattleResultPanelBase::initPanel() {
     frame_->setSize(look_.size.width, look_.size.height);
     bgWidth = look_.size.width * GameConfig::width_Efficient;
     bgHeight = look_.size.height * GameConfig::height_Efficient;
-    if (!GameConfig::scalesToDevice()) bgWidth = look_.size.width, bgHeight = look_.size.height;
+    if (!deviceLook().scalesCanvas) bgWidth = look_.size.width, bgHeight = look_.size.height;
 
     contest_ = add(make<Sprite>());
     addPicture(contest_, look_.contestPicture, look_.contestPicturePlace);
@@ -418,7 +419,7 @@ void BattleResultPanelBase::fitHeight(double contentBottom) {
     const double extra = std::max(0.0, std::ceil(contentBottom - look_.contentLimit));
     frame_->setSize(look_.size.width, look_.size.height + extra);
     buttons_->setY(extra);
-    bgHeight = (look_.size.height + extra) * (GameConfig::scalesToDevice() ? GameConfig::height_Efficient : 1);
+    bgHeight = (look_.size.height + extra) * (deviceLook().scalesCanvas ? GameConfig::height_Efficient : 1);
     setY(toInt(StageManager::stageHeight() - bgHeight) >> 1);
 }
 

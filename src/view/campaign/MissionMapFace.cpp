@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "components/ButtonWithTips.h"
+#include "components/DeviceLook.h"
 #include "components/MoneyItem.h"
 #include "components/Pick.h"
 #include "lang/Texts.h"
@@ -292,7 +293,7 @@ void MissionMapFaceBase::stageArrived(const gc::MissionEnemyDetails& details) {
 void MissionMapFaceBase::showStage(const gc::MissionEnemyDetails& details) {
     if (!slipContent_) {
         slipContent_ = makeSlipContent();
-        if (GameConfig::scalesToDevice()) {
+        if (deviceLook().scalesCanvas) {
             slipContent_->setScaleX(GameConfig::width_Efficient);
             slipContent_->setScaleY(GameConfig::height_Efficient);
         }

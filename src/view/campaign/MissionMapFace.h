@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 
+#include "components/DeviceLook.h"
 #include "net/message/data/CampaignData.h"
 #include "net/message/data/MissionEnemyData.h"
 #include "platform/display/Bitmap.h"

@@ -1,6 +1,7 @@
 #include "view/chamberevents/CongressMember.h"
 
 #include "components/ButtonWithTips.h"
+#include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "components/Pick.h"
 #include "components/Pictures.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/DeviceLook.h"
 #include "utils/ColorUtil.h"
 #include "view/chips/ChipItem.h"
 #include "view/chips/ChipItemGrid.h"

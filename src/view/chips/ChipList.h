@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "components/DeviceLook.h"
 #include "utils/TextStyle.h"
 #include "view/common/lists/RowList.h"
 #include "view/common/lists/RowPager.h"

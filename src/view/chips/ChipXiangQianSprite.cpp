@@ -1,5 +1,6 @@
 #include "view/chips/ChipXiangQianSprite.h"
 
+#include "components/DeviceLook.h"
 #include "components/DropDownMenu.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"

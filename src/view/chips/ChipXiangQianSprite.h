@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "components/DeviceLook.h"
 #include "components/ItemGridType.h"
 #include "model/ItemBag.h"
 #include "shell/Long.h"

@@ -1,5 +1,6 @@
 #include "view/common/SecretaryPoliInfo.h"
 
+#include "components/DeviceLook.h"
 #include "components/TipsHost.h"
 #include "model/SecretaryModelLocator.h"
 #include "utils/TextStyle.h"
@@ -32,4 +33,4 @@ void PoliInfoBase::showTips(Event& event) {
 
 SecretaryPoliInfo::SecretaryPoliInfo() : PoliInfoBase("minggeItemName", "poli", 24) {}
 WebSecretaryPoliInfo::WebSecretaryPoliInfo()
-    : PoliInfoBase("webSecretaryNameBg", "webPoli", TextStyle::WEB_CONTENT_TEXT_SIZE()) {}
+    : PoliInfoBase("webSecretaryNameBg", "webPoli", deviceLook().text.content) {}

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "components/DeviceLook.h"
 #include "platform/display/Sprite.h"
 #include "utils/TextStyle.h"
 

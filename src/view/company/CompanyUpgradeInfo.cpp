@@ -1,6 +1,7 @@
 #include "view/company/CompanyUpgradeInfo.h"
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/MoneyItem.h"
 #include "lang/Texts.h"
 #include "net/MessageType.h"

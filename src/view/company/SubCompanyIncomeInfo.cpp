@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "components/DeviceLook.h"
 #include "components/MoneyItem.h"
 #include "lang/Texts.h"
 #include "net/message/data/CompanyData.h"

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "lang/Texts.h"
 #include "model/CoolDownModel.h"
 #include "model/EmployeeModelLocator.h"

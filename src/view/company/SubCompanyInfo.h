@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/DeviceLook.h"
 #include "platform/display/Sprite.h"
 #include "shell/Long.h"
 #include "utils/TextStyle.h"

@@ -1,5 +1,6 @@
 #include "view/employee/CandidateCard.h"
 
+#include "components/DeviceLook.h"
 #include "lang/Texts.h"
 #include "net/message/data/EmployeeData.h"
 #include "utils/FilterUtil.h"

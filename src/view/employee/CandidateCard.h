@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/DeviceLook.h"
 #include "components/RadioItemGroup.h"
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"

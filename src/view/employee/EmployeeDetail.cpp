@@ -2,6 +2,7 @@
 
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
+#include "components/DeviceLook.h"
 #include "components/TipsTextField.h"
 #include "lang/Texts.h"
 #include "net/MessageType.h"

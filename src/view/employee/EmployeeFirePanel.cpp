@@ -1,5 +1,6 @@
 #include "view/employee/EmployeeFirePanel.h"
 
+#include "components/DeviceLook.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/EmployeeCGMessage.h"
 #include "net/message/data/EmployeeData.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "components/ButtonWithTips.h"
+#include "components/DeviceLook.h"
 #include "lang/Texts.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/EmployeeCGMessage.h"

@@ -1,5 +1,6 @@
 #include "view/employee/EmployeeRow.h"
 
+#include "components/DeviceLook.h"
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "model/EmployeeModelLocator.h"

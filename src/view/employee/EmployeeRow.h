@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/DeviceLook.h"
 #include "components/RadioItemGroup.h"
 #include "platform/Timer.h"
 #include "platform/display/Sprite.h"

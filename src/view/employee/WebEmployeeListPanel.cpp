@@ -1,5 +1,6 @@
 #include "view/employee/WebEmployeeListPanel.h"
 
+#include "components/DeviceLook.h"
 #include "lang/Texts.h"
 #include "model/EmployeeModelLocator.h"
 #include "net/message/c2s/EmployeeCGMessage.h"
@@ -27,7 +28,7 @@ void WebEmployeeListPanel::initPanel() {
                 listArea.topLeft());
     // No employee now. Click Employee button to recruit a new employee.
     hint_ = addLabel(this, tr(512), hintArea,
-                     {.size = TextStyle::WEB_CONTENT_TEXT_SIZE(),
+                     {.size = deviceLook().text.content,
                       .color = ColorUtil::RGB_BROWN,
                       .align = Align::Center,
                       .multiline = true,

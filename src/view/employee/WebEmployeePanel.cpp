@@ -1,6 +1,7 @@
 #include "view/employee/WebEmployeePanel.h"
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "lang/Texts.h"
 #include "model/EmployeeModelLocator.h"
 #include "net/MessageType.h"
@@ -32,11 +33,9 @@ void WebEmployeePanel::initPanel() {
                     {.step = {0, rowPitch}, .view = listArea.size()},
                     {.make = {this, &WebEmployeePanel::makeRow}, .fill = {this, &WebEmployeePanel::fillRow}}),
                 listArea.topLeft());
-    hint_ = addLabel(this, tr("hire_employee_prompt"), hintArea,
-                     {.size = TextStyle::WEB_CONTENT_TEXT_SIZE(),
-                      .color = ColorUtil::RGB_BROWN,
-                      .align = Align::Center,
-                      .multiline = true});
+    hint_ = addLabel(
+        this, tr("hire_employee_prompt"), hintArea,
+        {.size = deviceLook().text.content, .color = ColorUtil::RGB_BROWN, .align = Align::Center, .multiline = true});
     hint_->setVisible(false);
     const auto recruit = Button::create(tr(384), {this, &WebEmployeePanel::updateHireInfo},
                                         {.skin = "webButtonYellow", .stretch = recruitSize});  // Recruit

@@ -1,5 +1,6 @@
 #include "view/escort/BattleInfoContent.h"
 
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "components/Pictures.h"
 #include "platform/display/Shape.h"

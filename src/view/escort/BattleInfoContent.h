@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "components/DeviceLook.h"
 #include "platform/display/Sprite.h"
 #include "utils/TextStyle.h"
 

@@ -1,6 +1,7 @@
 #include "view/escort/HuHangFace.h"
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "components/MoneyItem.h"
 #include "components/Pick.h"
@@ -157,7 +158,7 @@ void HuHangFaceBase::initFace() {
         background->setBuiltInImage(look_.background);
         background->setImagePath(PathProxy::getHuHangBgPath(look_.background));
         // A taller Android screen takes the picture at its height, the width following.
-        if (GameConfig::scalesToDevice() && StageManager::stageHeight() > phoneCanvas.height) {
+        if (deviceLook().scalesCanvas && StageManager::stageHeight() > phoneCanvas.height) {
             const double ratio = StageManager::stageHeight() / phoneCanvas.height;
             background->setSize(phoneCanvas.width * ratio, StageManager::stageHeight());
         }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "components/DeviceLook.h"
 #include "utils/TextStyle.h"
 #include "view/common/frame/BaseFace.h"
 

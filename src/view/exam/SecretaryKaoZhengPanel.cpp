@@ -4,6 +4,7 @@
 
 #include "components/Button.h"
 #include "components/CheckBox.h"
+#include "components/DeviceLook.h"
 #include "components/DropDownMenu.h"
 #include "components/GameImage.h"
 #include "lang/Texts.h"
@@ -116,7 +117,7 @@ void WebSecretaryKaoZhengPanel::initPanel() {
     showCloseBtn({this, [] { returnToSecretaries(); }});
     layOut(tabletLook);
     chooser_->setDownMenuSkin("webSecretaryMainDrop", "webSecretaryDrop");
-    chooser_->setTextsize(TextStyle::WEB_INFO_TEXT_SIZE());
+    chooser_->setTextsize(deviceLook().text.info);
     centerChooser(tabletLook);
 }
 

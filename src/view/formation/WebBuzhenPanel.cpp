@@ -1,5 +1,6 @@
 #include "view/formation/WebBuzhenPanel.h"
 
+#include "components/DeviceLook.h"
 #include "components/MoneyItem.h"
 #include "lang/Texts.h"
 #include "model/GuideModelLocator.h"
@@ -57,7 +58,7 @@ void WebBuzhenPanel::initPanel() {
     sheet = add(make<FormationSheet>(sheetLook));
     sheet->drawn.connect(this, &WebBuzhenPanel::drawn);
     const auto points = add(make<PracticeItem>(MoneyLook{.offset = {30, 2},
-                                                         .size = TextStyle::WEB_INFO_TEXT_SIZE(),
+                                                         .size = deviceLook().text.info,
                                                          .color = ColorUtil::RGB_BROWN,  // on the window's cream ground
                                                          .tip = true}),
                             practice);

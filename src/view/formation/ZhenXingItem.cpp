@@ -1,5 +1,6 @@
 #include "view/formation/ZhenXingItem.h"
 
+#include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "components/Pick.h"
 #include "components/Pictures.h"

@@ -1,5 +1,6 @@
 #include "view/formation/ZhenxingUpgradePanel.h"
 
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/MessageType.h"

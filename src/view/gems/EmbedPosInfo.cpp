@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "components/DeviceLook.h"
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
 #include "net/message/c2s/DiamondCGMessage.h"
@@ -50,7 +51,7 @@ void EmbedPosInfo::build() {
 }
 
 void WebEmbedPosInfo::build() {
-    const int textSize = TextStyle::WEB_CONTENT_TEXT_SIZE();
+    const int textSize = deviceLook().text.content;
     layOut<WebEmbedPosItemGrid>({"webshoubiaoBg", 0, {10, 18}, {270, 128}, {72, 147, 200, 26}, textSize});
     const auto rules = make<Shape>();
     posLayer_->addChildAt(rules, 0);

@@ -1,6 +1,7 @@
 #include "view/gems/ExchangeGemItem.h"
 
 #include "components/ButtonWithTips.h"
+#include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/DiamondCGMessage.h"

@@ -1,5 +1,6 @@
 #include "view/gems/ExchangeGemPanel.h"
 
+#include "components/DeviceLook.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/DiamondCGMessage.h"
@@ -34,7 +35,7 @@ void ExchangeGemPanel::initPanel() {
 
 void WebExchangeGemPanel::initPanel() {
     initBackground("web569_417PanelBg");
-    layOut<WebExchangeGemItem>({19, 55}, {272, 105}, {19, 374, 528, 26}, TextStyle::WEB_CONTENT_TEXT_SIZE());
+    layOut<WebExchangeGemItem>({19, 55}, {272, 105}, {19, 374, 528, 26}, deviceLook().text.content);
 }
 
 void ExchangeGemPanelBase::show() {

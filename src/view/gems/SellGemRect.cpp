@@ -1,5 +1,6 @@
 #include "view/gems/SellGemRect.h"
 
+#include "components/DeviceLook.h"
 #include "components/TipsHost.h"
 #include "lang/Texts.h"
 #include "shell/touch/CursorManager.h"
@@ -11,7 +12,7 @@
 #include "view/common/tips/TipsType.h"
 
 void SellGemRect::build() { layOut("employeeModelBg", {250, 65}, 24, 200); }
-void WebSellGemRect::build() { layOut("webEmployeeBarBg", {147, 68}, TextStyle::WEB_CONTENT_TEXT_SIZE(), 130); }
+void WebSellGemRect::build() { layOut("webEmployeeBarBg", {147, 68}, deviceLook().text.content, 130); }
 
 void WebSellGemRect::mouseOver(Event&) { setFilters({FilterUtil::getButtonBrightnessFilter()}); }
 

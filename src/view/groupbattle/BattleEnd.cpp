@@ -1,5 +1,6 @@
 #include "view/groupbattle/BattleEnd.h"
 
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/s2c/MultimissionGCMessage.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/DropDownMenu.h"
 #include "components/Pick.h"
 #include "lang/Texts.h"

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "components/DeviceLook.h"
 #include "net/message/data/GroupBattleData.h"
 #include "net/message/s2c/MultimissionGCMessage.h"
 #include "platform/Timer.h"

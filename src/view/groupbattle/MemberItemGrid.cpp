@@ -1,6 +1,7 @@
 #include "view/groupbattle/MemberItemGrid.h"
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "lang/Texts.h"
 #include "platform/display/Bitmap.h"

@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "components/CheckBox.h"
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"

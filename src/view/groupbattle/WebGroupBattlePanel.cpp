@@ -1,5 +1,6 @@
 #include "view/groupbattle/WebGroupBattlePanel.h"
 
+#include "components/DeviceLook.h"
 #include "lang/Texts.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"

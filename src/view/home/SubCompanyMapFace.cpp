@@ -1,6 +1,7 @@
 #include "view/home/SubCompanyMapFace.h"
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "model/CompanyModelLocator.h"
 #include "model/PlayerDataLocator.h"
 #include "resource/SoundManager.h"
@@ -105,8 +106,8 @@ void SubCompanyMapFaceBase::changeMoney(int gold) {
 Ref<SubcompanyMapBase> SubCompanyMapFace::makeMap() {
     const auto map = make<SubcompanyMap>();
     const double fit = (StageManager::stageHeight() - map->y()) / CityPlan::height;
-    if (GameConfig::scalesToDevice() || (StageManager::isIphone5() && fit > 1)) map->setScale(fit);
-    const double widthRatio = GameConfig::scalesToDevice() ? GameConfig::androidWidthRatio : 1;
+    if (deviceLook().scalesCanvas || (deviceLook().paddedAboveAndBelow && fit > 1)) map->setScale(fit);
+    const double widthRatio = deviceLook().scalesCanvas ? GameConfig::androidWidthRatio : 1;
     map->setX(toInt(sparkleScreenX * widthRatio) - toInt(sparkleMapX * map->scaleX()));
     return map;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "components/DeviceLook.h"
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "platform/Tween.h"
@@ -179,12 +180,11 @@ void SubcompanyMapBase::slowMove(int, Point start, Point current) {
 SubcompanyMap::SubcompanyMap() : SubcompanyMapBase(subcompanyMapLook) { ins = this; }
 
 void SubcompanyMap::build() {
-    const double scale = GameConfig::scalesToDevice() ? GameConfig::height_Efficient : 1;
+    const double scale = deviceLook().scalesCanvas ? GameConfig::height_Efficient : 1;
     setY(bottomBorder_ = phoneTop * scale);
     topBorder_ = y() - phoneSlack * scale;
     // Only these two scale the map to the screen's height.
-    if (!GameConfig::scalesToDevice() && !StageManager::isIphone5())
-        topBorder_ -= CityPlan::height - (StageManager::stageHeight() - y());
+    if (!deviceLook().paddedAboveAndBelow) topBorder_ -= CityPlan::height - (StageManager::stageHeight() - y());
     SubcompanyMapBase::build();
     addChild(building());
 }

@@ -1,6 +1,7 @@
 #include "view/hud/GameSceneUI.h"
 
 #include "components/ButtonWithTips.h"
+#include "components/DeviceLook.h"
 #include "components/SecretaryImageItem.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
@@ -56,7 +57,6 @@ namespace {
 constexpr double canvasWidth = 640;
 constexpr Point titlePlace{220, 170}, titleArrowPlace{157, 19};
 constexpr double upperBarY = 200, trayRise = 320;
-constexpr Point androidOverhang{50, 40}, iphoneOverhang{70, 0};  // of the secretary, beyond the screen's corner
 constexpr Point channelMargin{6, 10};
 constexpr int lastBeginnerLevel = 3;
 
@@ -123,7 +123,7 @@ void GameSceneUI::build() {
 void GameSceneUI::placeSecretary() {
     const Point corner{StageManager::stageWidth(), StageManager::stageHeight()};
     const Point frame = Point{secretaryFrame.width, secretaryFrame.height} * secretaryBodyImage->scaleX();
-    secretaryBodyImage->setPosition(corner + (GameConfig::scalesToDevice() ? androidOverhang : iphoneOverhang) - frame);
+    secretaryBodyImage->setPosition(corner + deviceLook().secretaryOverhang - frame);
 }
 
 void GameSceneUI::placeQuestFlag() {
@@ -194,7 +194,7 @@ void GameSceneUI::followFunctions() {
 void GameSceneUI::announce() {
     if (!isCurrent()) return;
     const auto confirmed = [this] {
-        if (GameConfig::scalesToDevice()) return insertNext();
+        if (deviceLook().scalesCanvas) return insertNext();
         NewFunctionEffect::getInstance()->showNewFunctionEffect({this, &GameSceneUI::insertNext});
     };
     if (const auto panel = PanelManager::getInstance()->showPanel<NewFunctionPanelBase>(PanelType::PANEL_NEWFUNCBTN))

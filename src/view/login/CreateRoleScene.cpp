@@ -1,5 +1,6 @@
 #include "view/login/CreateRoleScene.h"
 
+#include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
@@ -90,9 +91,9 @@ CreateRoleScene::CreateRoleScene() : CreateRoleSceneBase(Look::phone) {}
 
 void CreateRoleScene::build() {
     CreateRoleSceneBase::build();
-    if (GameConfig::scalesToDevice() || StageManager::isIphone5()) spreadOverTallScreen();
+    if (deviceLook().paddedAboveAndBelow) spreadOverTallScreen();
     GameConfig::resetRect(this);
-    if (GameConfig::scalesToDevice()) fitLowScreen();
+    if (deviceLook().scalesCanvas) fitLowScreen();
     responder.add(ApplicationCMD::UPDATE_CREATE_ROLE_SCENE_CURSOR, this, &CreateRoleScene::focusName);
 }
 

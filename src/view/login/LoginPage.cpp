@@ -1,5 +1,6 @@
 #include "view/login/LoginPage.h"
 
+#include "components/DeviceLook.h"
 #include "components/PassWordText.h"
 #include "components/Pick.h"
 #include "lang/Texts.h"
@@ -68,7 +69,7 @@ Point placed(Size shown) {
 /// On "android" a page is scaled a little more than the password fields that float over it; this keeps them in line.
 Point inLine(const Rect& field) {
     const double ratio = GameConfig::width_Efficient / (GameConfig::width_Efficient + androidOverlap);
-    return {field.x, GameConfig::scalesToDevice() ? std::floor(field.y * ratio) : field.y};
+    return {field.x, deviceLook().scalesCanvas ? std::floor(field.y * ratio) : field.y};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "view/login/RegisterModule.h"
 
 #include "bridge/device/DeviceInfoManager.h"
+#include "components/DeviceLook.h"
 #include "components/PassWordText.h"
 #include "lang/Texts.h"
 #include "platform/Utf.h"
@@ -104,7 +105,7 @@ RegisterModule::RegisterModule() : RegisterModuleBase(Look::phone) {}
 
 void RegisterModule::build() {
     RegisterModuleBase::build();
-    if (!GameConfig::scalesToDevice()) return;
+    if (!deviceLook().scalesCanvas) return;
     for (const auto& child : children()) child->setY(child->y() - canvasLift);
     GameConfig::resetRect(this);
     setY(-stageLift);
@@ -116,7 +117,7 @@ RegisterModuleBase::RegisterModuleBase(const Look& look) : LoginPage(look.page),
 
 void RegisterModuleBase::build() {
     const Look& look = look_;
-    if (!GameConfig::scalesToDevice()) addTitle();
+    if (!deviceLook().scalesCanvas) addTitle();
     addPanel(look.heading);
     addLine(10338, look.titleY, pageLook.textSize);  // Fast register
     addPicture("loginTitleLine", look.ruleY);
@@ -158,7 +159,7 @@ void RegisterModuleBase::Tip::show(std::string key, Color color) {
 }
 
 Ref<PassWordText> RegisterModuleBase::makePassword(const Rect& field) {
-    const bool lifted = GameConfig::scalesToDevice();
+    const bool lifted = deviceLook().scalesCanvas;
     const auto password = makePasswordField({field.x, field.y - (lifted ? canvasLift : 0), field.width, field.height},
                                             lifted ? stageLift : 0, {this, &RegisterModuleBase::updatePasswordTips});
     password->setRestrict("^ ");

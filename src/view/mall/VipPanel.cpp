@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "components/DeviceLook.h"
 #include "components/MoneyItem.h"
 #include "components/ProgressBar.h"
 #include "components/Scroller.h"
@@ -146,7 +147,7 @@ void VipPanel::showRecord(const gc::GC_SHOW_CHARGE_PANEL& info) {
 WebVipPanel::WebVipPanel() : VipPanelBase(tabletLook) {}
 
 void WebVipPanel::initContent() {
-    missing_ = addLabel(this, "", tablet::missing, {.size = TextStyle::WEB_CONTENT_TEXT_SIZE(), .color = look_.ink});
+    missing_ = addLabel(this, "", tablet::missing, {.size = deviceLook().text.content, .color = look_.ink});
 }
 
 void WebVipPanel::showRecord(const gc::GC_SHOW_CHARGE_PANEL& info) {

@@ -1,6 +1,7 @@
 #include "view/recharge/WebVIPMailListPanel.h"
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "components/InputText.h"
 #include "lang/Texts.h"
@@ -80,13 +81,13 @@ void WebVIPMailListPanel::initPanel() {
     initBackground("webVipMailListBg");
     setTitle(tr("vip_mail_list"));  // VIP Address List
     showCloseBtn();
-    const Label text{.size = TextStyle::WEB_CONTENT_TEXT_SIZE(), .color = 0x5A3A1A};
+    const Label text{.size = deviceLook().text.content, .color = 0x5A3A1A};
     const auto field = [&](const Rect& row, const std::string& caption) {
         addLabel(this, caption, row, text);
         addFrame(this, "webPasswordInputBg", {fieldX - 4, row.y - 2, fieldWidth + 8, row.height + 4});
         const auto made = add(make<InputText>(fieldWidth, row.height, "0-9"), {fieldX, row.y});
         made->maxChars = fieldLength;
-        made->setDefaultFormat({.size = double(TextStyle::WEB_CONTENT_TEXT_SIZE() + 4), .color = 0x5A3A1A});
+        made->setDefaultFormat({.size = double(deviceLook().text.content + 4), .color = 0x5A3A1A});
         return made;
     };
     qq_ = field(qqRow, tr("qq_number"));                                          // QQ:
@@ -96,7 +97,7 @@ void WebVIPMailListPanel::initPanel() {
         submitPlace);
     addLabel(this, tr("vip_mail_list_info"),
              note,  // You will get the rewards below after a successful verification ...
-             {.size = TextStyle::WEB_CONTENT_TEXT_SIZE(), .color = 0xB5470B, .multiline = true});
+             {.size = deviceLook().text.content, .color = 0xB5470B, .multiline = true});
     for (std::size_t i = 0; i < rewards_.size(); ++i) {
         rewards_[i] = add(make<VipMailReward>(), {firstReward.x + double(i) * rewardStep, firstReward.y});
         rewards_[i]->setData(nullptr);

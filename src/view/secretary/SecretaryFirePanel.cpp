@@ -1,5 +1,6 @@
 #include "view/secretary/SecretaryFirePanel.h"
 
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/SecretaryCGMessage.h"

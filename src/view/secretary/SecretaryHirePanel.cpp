@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/SecretaryCGMessage.h"

@@ -1,5 +1,6 @@
 #include "view/secretary/SecretaryInfoBar.h"
 
+#include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "model/SecretaryModelLocator.h"

@@ -1,5 +1,6 @@
 #include "view/secretary/SecretaryPrompt.h"
 
+#include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "components/Pick.h"
 #include "net/message/data/SecretaryData.h"

@@ -1,5 +1,6 @@
 #include "view/secretary/SecretaryRows.h"
 
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/SecretaryModelLocator.h"

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "components/DeviceLook.h"
 #include "net/message/data/HeritageData.h"
 #include "utils/TextStyle.h"
 #include "view/secretary/SecretaryEquipItem.h"

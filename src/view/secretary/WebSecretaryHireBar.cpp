@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "components/TipsTextField.h"
 #include "lang/Texts.h"
@@ -35,7 +36,8 @@ void WebSecretaryHireBar::build() {
     body_->setWidth(body.width);
     body_->setHeight(body.height);
     addFrame(this, "createRoleNameBg", plate);
-    name_ = addLabel(this, "", plate, {.size = TextStyle::ROLE_NAME(), .align = Align::Center, .outline = 0x000000});
+    name_ =
+        addLabel(this, "", plate, {.size = deviceLook().text.roleName, .align = Align::Center, .outline = 0x000000});
     negotiation_ = addAbility(TipsType::PROPERTY_ATTACK_TIPS, 0);
     refute_ = addAbility(TipsType::PROPERTY_DEFEND_TIPS, 1);
     confidence_ = addAbility(TipsType::PROPERTY_LIFE_TIPS, 2);
@@ -53,7 +55,7 @@ void WebSecretaryHireBar::build() {
 WebSecretaryHireBar::~WebSecretaryHireBar() = default;
 
 Ref<TipsTextField> WebSecretaryHireBar::addAbility(int tipsId, int row) {
-    const Label label{.size = TextStyle::WEB_CONTENT_TEXT_SIZE(),
+    const Label label{.size = deviceLook().text.content,
                       .color = text.color,
                       .width = firstAbility.width,
                       .height = firstAbility.height};

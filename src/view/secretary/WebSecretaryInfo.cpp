@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "components/ButtonWithTips.h"
+#include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "components/Pick.h"
 #include "components/TipsTextField.h"
@@ -75,7 +76,7 @@ void WebSecretaryInfo::addTitleRow() {
     titleRow_ = content_->add(make<Designation>(), titleRowPlace);
     titleRow_->tipWidth = titleRowLook().tipWidth;
     titleRow_->setVisible(false);
-    title_ = addLabel(titleRow_, "", titleBox, {.size = TextStyle::WEB_INFO_TEXT_SIZE(), .color = white});
+    title_ = addLabel(titleRow_, "", titleBox, {.size = deviceLook().text.info, .color = white});
     certificate_ = titleRow_->add(make<GameImage>(), certificateBox.topLeft());
     certificate_->setWidth(certificateBox.width);
     certificate_->setHeight(certificateBox.height);

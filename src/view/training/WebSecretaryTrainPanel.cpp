@@ -1,6 +1,7 @@
 #include "view/training/WebSecretaryTrainPanel.h"
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "lang/Texts.h"
 #include "resource/PathProxy.h"
 #include "utils/TextStyle.h"
@@ -19,12 +20,12 @@ CultivationSheet::Look sheetLook() {
         .name = {418, 64, 127, 24},
         .picture = {450, 100, 62, 62},
         .picturePath = PathProxy::getSecretaryHeadPath,
-        .nameSize = TextStyle::WEB_CONTENT_TEXT_SIZE(),
-        .attributeSize = TextStyle::WEB_INFO_TEXT_SIZE(),
+        .nameSize = deviceLook().text.content,
+        .attributeSize = deviceLook().text.info,
         .table = {24, 72, 378, 144},
         .modes = {80, 242, 460, 116},
-        .mode = {.size = TextStyle::WEB_CONTENT_TEXT_SIZE(), .color = 0x000000},
-        .cost = {.size = TextStyle::WEB_INFO_TEXT_SIZE(), .color = 0x8A4B12},
+        .mode = {.size = deviceLook().text.content, .color = 0x000000},
+        .cost = {.size = deviceLook().text.info, .color = 0x8A4B12},
         .costOffset = {26, 26},
         .buttonSkin = "secretaryTrainButton",
         .cultivate = {232, 364},
@@ -47,8 +48,7 @@ void WebSecretaryTrainPanel::initPanel() {
     sheet_ = add(make<CultivationSheet>(sheetLook()));
     peiyangButton = sheet_->peiyangButton;
     tihuanButton = sheet_->tihuanButton;
-    add(make<PracticeItem>(MoneyLook{.offset = {30, 2}, .size = TextStyle::WEB_INFO_TEXT_SIZE(), .tip = true}),
-        practice);
+    add(make<PracticeItem>(MoneyLook{.offset = {30, 2}, .size = deviceLook().text.info, .tip = true}), practice);
 }
 
 void WebSecretaryTrainPanel::setData(const SecretaryData& secretary) { sheet_->setData(secretary); }

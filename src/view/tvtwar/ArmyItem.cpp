@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "components/Pick.h"
 #include "lang/Texts.h"

@@ -5,6 +5,7 @@
 
 #include "components/Button.h"
 #include "components/CheckBox.h"
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/TvtwarCGMessage.h"

@@ -1,6 +1,7 @@
 #include "view/tvtwar/PiPeiLoading.h"
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/TvtwarCGMessage.h"

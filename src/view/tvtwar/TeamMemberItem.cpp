@@ -1,6 +1,7 @@
 #include "view/tvtwar/TeamMemberItem.h"
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "components/Pick.h"
 #include "lang/Texts.h"

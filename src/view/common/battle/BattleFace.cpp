@@ -1,6 +1,7 @@
 #include "view/common/battle/BattleFace.h"
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "components/talk/TalkShow.h"
 #include "model/GuideModelLocator.h"
@@ -286,7 +287,7 @@ BattleFace::BattleFace() : BattleFaceBase(Look::phone) {}
 void BattleFace::initFace() {
     BattleFaceBase::initFace();
     GameConfig::resetRect(this);
-    const double scale = GameConfig::scalesToDevice() ? GameConfig::height_Efficient : 1;
+    const double scale = deviceLook().scalesCanvas ? GameConfig::height_Efficient : 1;
     const double offset = (StageManager::stageHeight() - canvasHeight * scale) / 2;
     setY(offset);
     _titleOffsetY = -std::abs(offset) / scale;
@@ -303,7 +304,7 @@ Ref<BattleUIBase> BattleFace::makeBanner() { return make<BattleUI>(); }
 Ref<FrameList> BattleFace::vsFrames() { return CommonEffectPngResource::getEffect("phonebattleVsEffect"); }
 
 Rect BattleFace::backgroundArea() const {
-    const double scale = GameConfig::scalesToDevice() ? GameConfig::height_Efficient : 1;
+    const double scale = deviceLook().scalesCanvas ? GameConfig::height_Efficient : 1;
     return {0, _titleOffsetY, canvasWidth, StageManager::stageHeight() / scale};
 }
 

@@ -1,6 +1,7 @@
 #include "view/common/frame/BaseFace.h"
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "platform/Tween.h"
 #include "platform/display/Bitmap.h"
 #include "resource/EmbedResource.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr Size canvas{640, 960};
 
-bool paddedAboveAndBelow() { return GameConfig::scalesToDevice() || StageManager::isIphone5(); }
+bool paddedAboveAndBelow() { return deviceLook().paddedAboveAndBelow; }
 double canvasTop() { return (StageManager::stageHeight() - canvas.height * GameConfig::layoutScale()) / 2; }
 
 constexpr int slideFrames = 6;

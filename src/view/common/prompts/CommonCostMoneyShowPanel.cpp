@@ -1,6 +1,7 @@
 #include "view/common/prompts/CommonCostMoneyShowPanel.h"
 
 #include "components/CheckBox.h"
+#include "components/DeviceLook.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/CommonCGMessage.h"
 #include "net/message/s2c/CommonGCMessage.h"

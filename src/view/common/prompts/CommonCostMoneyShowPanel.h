@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/DeviceLook.h"
 #include "utils/TextStyle.h"
 #include "view/common/prompts/PromptPanel.h"
 

@@ -1,5 +1,6 @@
 #include "view/common/prompts/InfoSurePanel.h"
 
+#include "components/DeviceLook.h"
 #include "components/MoneyItem.h"
 #include "components/SliderBar.h"
 #include "lang/Texts.h"
@@ -153,7 +154,7 @@ Ref<Node> InfoSurePanel::makePriceLine(int price) {
 WebInfoSurePanel::WebInfoSurePanel() : InfoSurePanelBase(webInfoSurePanelLook) {}
 
 Ref<Node> WebInfoSurePanel::makePriceLine(int price) {
-    const int size = TextStyle::WEB_INFO_TEXT_SIZE();
+    const int size = deviceLook().text.info;
     const auto line = make<Sprite>();
     const auto label = addLabel(line.get(), tr(296), {}, {.size = size, .color = 0xFFFFFF});  // Price:
     // The caption sizes itself, so its box ends a gutter after its text.

@@ -1,6 +1,7 @@
 #include "view/common/prompts/PromptPanel.h"
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"

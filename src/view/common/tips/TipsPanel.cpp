@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/data/HudData.h"

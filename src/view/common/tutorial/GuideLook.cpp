@@ -1,6 +1,7 @@
 #include "view/common/tutorial/GuideLook.h"
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "lang/Texts.h"
 #include "resource/EmbedResource.h"

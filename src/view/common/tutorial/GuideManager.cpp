@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/SecretaryImageItem.h"
 #include "net/message/c2s/GuidenewCGMessage.h"
 #include "net/message/data/HudData.h"
@@ -49,7 +50,7 @@ void findTargets(Step& step) {
 
 void putBack(const Step::ReaddTarget& lifted) {
     Node* item = lifted.item;
-    const bool sizesItself = GameConfig::scalesToDevice() && cast<SecretaryImageItem>(item);
+    const bool sizesItself = deviceLook().scalesCanvas && cast<SecretaryImageItem>(item);
     item->setPosition(lifted.x, lifted.y);
     item->setScaleX(sizesItself ? GameConfig::width_Efficient : lifted.sx);
     item->setScaleY(sizesItself ? GameConfig::height_Efficient : lifted.sy);

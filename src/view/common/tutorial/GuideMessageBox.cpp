@@ -1,5 +1,6 @@
 #include "view/common/tutorial/GuideMessageBox.h"
 
+#include "components/DeviceLook.h"
 #include "platform/Tween.h"
 #include "platform/display/Bitmap.h"
 #include "shell/GameConfig.h"
@@ -25,7 +26,7 @@ void GuideMessageBox::build() {
 }
 
 void GuideMessageBox::setMarkup(std::string_view markup) {
-    const bool blankLine = GameConfig::scalesToDevice();
+    const bool blankLine = deviceLook().scalesCanvas;
     text_->setMarkup(std::string(markup) + (blankLine ? "<br/> " : ""));
     ground_->setSize(text_->width() + 2 * margin, text_->height() + 2 * margin - (blankLine ? blankLineCut : 0));
 }

@@ -1,6 +1,7 @@
 #include "view/common/tutorial/GuidePanelNew.h"
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/SecretaryImageItem.h"
 #include "platform/Tween.h"
 #include "resource/EmbedResource.h"
@@ -136,7 +137,7 @@ void GuidePanelNew::lift(Node* item, const Rect& area, GuideStepInfoDataNew& ste
     const bool scalesItself = std::abs(item->width() - area.width * deviceScale()) < 1 &&
                               std::abs(item->height() - area.height * deviceScale()) < 1;
     if (cast<SecretaryImageItem>(item)) {
-        if (GameConfig::scalesToDevice()) item->setScale(1);
+        if (deviceLook().scalesCanvas) item->setScale(1);
     } else if (scalesItself) {
         item->setScaleX(item->scaleX() / deviceScale());
         item->setScaleY(item->scaleY() / deviceScale());

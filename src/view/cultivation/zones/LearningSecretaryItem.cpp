@@ -1,5 +1,6 @@
 #include "view/cultivation/zones/LearningSecretaryItem.h"
 
+#include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "resource/PathProxy.h"

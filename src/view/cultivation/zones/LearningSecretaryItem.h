@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/DeviceLook.h"
 #include "components/RadioItemGroup.h"
 #include "net/message/data/SecretaryData.h"
 #include "platform/display/Sprite.h"

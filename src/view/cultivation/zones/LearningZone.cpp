@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/DropDownMenu.h"
 #include "components/MoneyItem.h"
 #include "components/ProgressBar.h"
@@ -85,9 +86,9 @@ void WebLearningZone::build() {
     exp_->labelSize = 12;
     LearnStyle::gild(stop_);
     modes_->setDownMenuSkin("webSecretaryMainDrop", "webSecretaryDrop");
-    modes_->setTextsize(TextStyle::WEB_INFO_TEXT_SIZE());
+    modes_->setTextsize(deviceLook().text.info);
     modes_->setListBtnY(30);
-    const MoneyLook practice{.offset = {30, 2}, .size = TextStyle::WEB_INFO_TEXT_SIZE(), .bold = true, .tip = true};
+    const MoneyLook practice{.offset = {30, 2}, .size = deviceLook().text.info, .bold = true, .tip = true};
     add(make<PracticeItem>(practice), {98, 150})->tipsMsgInfo = tr(10240);  // what practice is used for
     addChild(modes_);                                                       // its list opens over the rest
 }

@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "components/CheckBox.h"
+#include "components/DeviceLook.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/TrainingCGMessage.h"
 #include "net/message/data/SecretaryData.h"
@@ -104,7 +105,7 @@ void PreLearnZone::showMissing(int row, int missing) {
 WebPreLearnZone::WebPreLearnZone() { ins = this; }
 
 void WebPreLearnZone::build() {
-    const Label heading{.size = TextStyle::WEB_LABEL_TEXT_SIZE(), .color = 0xFFBA4E, .align = Align::Center};
+    const Label heading{.size = deviceLook().text.label, .color = 0xFFBA4E, .align = Align::Center};
     addLabel(this, tr(217), {0, 4, tabletZone.width, 26}, heading);  // Duration
     for (int row = 0; row < rowCount; ++row)
         boxes_.push_back(add(CheckBox::create({.index = row, .inGroup = true}), {50, 38 + row * tabletRowStep}));
@@ -116,7 +117,7 @@ void WebPreLearnZone::build() {
 }
 
 void WebPreLearnZone::showDuration(int row, const TrainingTimeInfoData& duration) {
-    boxes_.at(row)->setLabel(hoursOf(duration) + "  " + priceOf(duration), TextStyle::WEB_INFO_TEXT_SIZE(), 0xFFFFFF);
+    boxes_.at(row)->setLabel(hoursOf(duration) + "  " + priceOf(duration), deviceLook().text.info, 0xFFFFFF);
     boxes_.at(row)->setVisible(true);
 }
 

@@ -1,5 +1,6 @@
 #include "view/hud/chat/ChatSiliaoInputNamePanel.h"
 
+#include "components/DeviceLook.h"
 #include "components/InputText.h"
 #include "lang/Texts.h"
 #include "shell/events/HudEvents.h"
@@ -46,7 +47,7 @@ void ChatSiliaoInputNamePanel::initContent() {
 }
 
 void WebChatSiliaoInputNamePanel::initContent() {
-    const int size = TextStyle::ROLE_NAME();
+    const int size = deviceLook().text.roleName;
     addLabel(this, tr(546) + ":", tabletCaption, {.size = size, .color = white, .align = Align::Right});  // Player
     addInput(tabletFrame, {.size = double(size), .color = white}, tabletTypedLength);
     input_->edited.connect(this, &WebChatSiliaoInputNamePanel::cutName);

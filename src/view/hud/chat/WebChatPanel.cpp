@@ -1,6 +1,7 @@
 #include "view/hud/chat/WebChatPanel.h"
 
 #include "components/ButtonWithTips.h"
+#include "components/DeviceLook.h"
 #include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "resource/EmbedResource.h"
@@ -51,13 +52,13 @@ constexpr ChatViewBase::Look webChatPanelLook{
 }  // namespace
 
 void WebChatPanel::build() {
-    const int labelSize = TextStyle::WEB_INFO_TEXT_SIZE();
+    const int labelSize = deviceLook().text.info;
     addParts(webChatPanelLook);
 
     newest_ = make<TextField>();
     addChildAt(newest_, 0);
     DisplayUtils::adjust(newest_, newestLine.topLeft() + Point{0, 4}, newestLine.size());
-    TextFormat format{.size = double(TextStyle::WEB_CONTENT_TEXT_SIZE()), .color = 0xFFFFFF};
+    TextFormat format{.size = double(deviceLook().text.content), .color = 0xFFFFFF};
     format.letterSpacing = 1;
     newest_->setDefaultFormat(format);
     followLinks(newest_);

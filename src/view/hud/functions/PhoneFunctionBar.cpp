@@ -1,5 +1,6 @@
 #include "view/hud/functions/PhoneFunctionBar.h"
 
+#include "components/DeviceLook.h"
 #include "platform/Clock.h"
 #include "shell/GameConfig.h"
 #include "view/common/tutorial/GuideManager.h"
@@ -12,7 +13,7 @@ constexpr int hintDelay = 100;  // milliseconds
 }  // namespace
 
 void PhoneFunctionBar::present(Button* button, OpenedFuncInfoData* function, Point target, Callback<> onDone) {
-    if (GameConfig::scalesToDevice()) {
+    if (deviceLook().scalesCanvas) {
         const auto hint = [this, function = Ref<OpenedFuncInfoData>(function), onDone] {
             showNewButtonInfo(function);
             onDone();

@@ -1,0 +1,10 @@
+// in view/bag
+// does not build: no member named 'scalesToDevice' in namespace 'GameConfig'
+// A screen asks the device whether it scales the canvas, where it reads `deviceLook().scalesCanvas`.
+#include "shell/GameConfig.h"
+
+namespace {
+
+[[maybe_unused]] double bagScale() { return GameConfig::scalesToDevice() ? GameConfig::height_Efficient : 1; }
+
+}  // namespace

@@ -1,0 +1,10 @@
+// in components
+// does not build: 'scalesToDevice' is a private member of 'Device'
+// A widget asks the device's own question, which only the device's look and the tutorial's steps may ask.
+#include "shell/Device.h"
+
+namespace {
+
+[[maybe_unused]] bool scales() { return Device::scalesToDevice(); }
+
+}  // namespace
