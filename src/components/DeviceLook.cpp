@@ -1,7 +1,7 @@
 #include "components/DeviceLook.h"
 
 #include "components/Pick.h"
-#include "shell/Device.h"
+#include "shell/DeviceQuestions.h"
 
 namespace {
 
@@ -29,5 +29,5 @@ constexpr DeviceLook webLook{
 }  // namespace
 
 const DeviceLook& deviceLook() {
-    return pickByDevice(androidLook, Device::isIphone5() ? iphone5Look : iphoneLook, ipadLook, webLook);
+    return pickByDevice(androidLook, DeviceQuestions::isIphone5() ? iphone5Look : iphoneLook, ipadLook, webLook);
 }

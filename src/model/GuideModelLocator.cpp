@@ -6,7 +6,7 @@
 #include "net/message/c2s/GuideCGMessage.h"
 #include "net/message/data/HudData.h"
 #include "platform/Geometry.h"
-#include "shell/Device.h"
+#include "shell/DeviceQuestions.h"
 #include "shell/GameConfig.h"
 
 namespace {
@@ -52,7 +52,7 @@ Ref<GuideStepInfoData> GuideModelLocator::getCurrentShowGuideStep() const {
     step_ = getNextShowGuideStep();
     if (!step_) return nullptr;
     guide_->guideStepList.pop_front();
-    if (Device::scalesToDevice()) fitToScreen(*step_);
+    if (DeviceQuestions::scalesToDevice()) fitToScreen(*step_);
     return step_;
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/Clock.h"
 #include "platform/display/Stage.h"
-#include "shell/Device.h"
+#include "shell/DeviceQuestions.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 
@@ -63,5 +63,5 @@ bool isIpad3_4() { return ipad3; }
 
 }  // namespace StageManager
 
-bool Device::scalesToDevice() { return GameConfig::isAndroid(); }
-bool Device::isIphone5() { return StageManager::iphone5; }
+bool DeviceQuestions::scalesToDevice() { return GameConfig::isAndroid(); }
+bool DeviceQuestions::isIphone5() { return StageManager::iphone5; }

@@ -1,6 +1,6 @@
 """Checks that no screen, widget, model or handler tells the tree or the device by the stage's shape. The tree's
 questions do not compile there (`shell/Tree.h`, `tools/rules/includes.py`) and the device's are private
-(`shell/Device.h`), but the stage's size stays readable for the layout, and a width set against a height
+(`shell/DeviceQuestions.h`), but the stage's size stays readable for the layout, and a width set against a height
 (`StageManager::stageWidth() > StageManager::stageHeight()`) would ask the tree again in another spelling. So this
 rule fails a comparison whose two sides hold, between them, the stage's width and its height, however each is spelt:
 

@@ -7,7 +7,7 @@ class GuideModelLocator;
 /// them, and whether it is the iPhone 5. The screens and the widgets never ask them: the device's look
 /// (`components/DeviceLook.h`), which `deviceLook()` picks, answers them in its fields, and the tutorial's steps, which
 /// the model fits to the scaled screen as they come, are the one other asker.
-class Device {
+class DeviceQuestions {
     friend const DeviceLook& deviceLook();
     friend class GuideModelLocator;
 
