@@ -1,7 +1,6 @@
 #include "model/CompanyModelLocator.h"
 
 #include "model/Lookup.h"
-#include "net/message/c2s/CompanyCGMessage.h"
 #include "shell/events/CompanyEvents.h"
 
 void CompanyModelLocator::setCompanyModel(CompanyModel* company) {
@@ -22,8 +21,6 @@ void CompanyModelLocator::setSubCompany(BranchModel* branch) {
 }
 
 Ref<BranchModel> CompanyModelLocator::getSubCompany(Long branchId) const { return valueAt(branches_, branchId); }
-
-void CompanyModelLocator::SendCG_WiTHDRAW() const { CompanyCGMessage::CG_WITHDRAW(); }
 
 void CompanyModelLocator::clear() {
     company_ = nullptr;

@@ -32,9 +32,6 @@ public:
     const std::vector<Long>& getSubCompanyIdList() const { return branchIds_; }
     int getSumCompanyNumber() const { return int(branchIds_.size()); }
 
-    /// Asks to collect the revenue.
-    void SendCG_WiTHDRAW() const;
-
     /// Keeps the public fields.
     void clear() override;
 

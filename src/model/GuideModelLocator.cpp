@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "net/message/c2s/GuideCGMessage.h"
 #include "net/message/data/HudData.h"
 #include "platform/Geometry.h"
 #include "shell/GameConfig.h"
@@ -47,7 +46,7 @@ void GuideModelLocator::setCurrentShowGuide(int tourGuideId, int guideTypeId,
     guide_ = ShownGuide{tourGuideId, guideTypeId, {steps.begin(), steps.end()}};
 }
 
-Ref<GuideStepInfoData> GuideModelLocator::getCurrentShowGuideStep() const {
+Ref<GuideStepInfoData> GuideModelLocator::takeNextGuideStep() {
     step_ = getNextShowGuideStep();
     if (!step_) return nullptr;
     guide_->guideStepList.pop_front();
@@ -60,7 +59,7 @@ Ref<GuideStepInfoData> GuideModelLocator::getNextShowGuideStep() const {
     return guide_->guideStepList.front();
 }
 
-void GuideModelLocator::endGuide() const {
+void GuideModelLocator::endGuide() {
     step_ = nullptr;
     guide_ = ShownGuide{0, 0, {}};
 }
@@ -78,8 +77,4 @@ bool GuideModelLocator::getClickOperationArea(int x, int y) const {
 void GuideModelLocator::setHasOpenFunc(const std::vector<Ref<OpenedFuncInfoData>>& functions) {
     finished_.clear();
     for (const auto& function : functions) addHasOpenFunc(function->id);
-}
-
-void GuideModelLocator::checkAndSendGuide(int functionId) const {
-    if (!finished_.contains(functionId)) GuideCGMessage::CG_GET_SHOW_GUIDE(functionId);
 }

@@ -53,7 +53,7 @@ SecretaryModelLocator::Rank SecretaryModelLocator::rankOf(Long id) const {
     return secretary ? Rank(isMember, secretary->level, secretary->nature) : Rank(isMember, 0, 0);
 }
 
-void SecretaryModelLocator::sortHired() const {
+void SecretaryModelLocator::sortHired() {
     hired_.sortDescending([this](const SecretaryData& secretary) { return rankOf(secretary.id); });
 }
 
@@ -107,12 +107,12 @@ void SecretaryModelLocator::setSelectedArray(DetailArrayData* formation) {
     sortHired();
 }
 
-void SecretaryModelLocator::dropDefaultArray() const {
+void SecretaryModelLocator::dropDefaultArray() {
     defaultArray_ = nullptr;
     NResponder::dispatch(ApplicationCMD::SECRETARY_SORT_CHANGED);
 }
 
-void SecretaryModelLocator::selectDefaultArray() const {
+void SecretaryModelLocator::selectDefaultArray() {
     selectedArray_ = defaultArray_;
     sortHired();
 }

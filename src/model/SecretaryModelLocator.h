@@ -25,7 +25,7 @@ public:
     /// In display order.
     const std::vector<Long>& secretaryIdList() const { return hired_.ids(); }
     /// The secretaries' details, which show the player's pick first: lasts until the next sort, and raises nothing.
-    void swapWithFirst(Long id) const { hired_.swapWithFirst(id); }
+    void swapWithFirst(Long id) { hired_.swapWithFirst(id); }
     int secretaryNumber() const { return hired_.size(); }
     Ref<SecretaryData> getSecretary(Long id) const { return hired_.find(id); }
     /// Empty outside the list.
@@ -58,7 +58,7 @@ public:
     void addSecretaryProportion(Long id, const Proportion& result) { pending_[id] = result; }
     std::optional<Proportion> getSecretaryProportion(Long id) const { return optionalAt(pending_, id); }
     /// The player drops the proposal of the learning screen.
-    void delSecretaryProportion(Long id) const { pending_.erase(id); }
+    void delSecretaryProportion(Long id) { pending_.erase(id); }
 
     /// Morale. Emits `poLiChanged`.
     void setSecretaryPoLi(Long id, int value);
@@ -75,12 +75,12 @@ public:
     void setDefaultArray(DetailArrayData* formation);
     /// The formation screen's request that changes the default formation drops it, so that the formation of the
     /// answer becomes the default (`setArrays`). Raises `SECRETARY_SORT_CHANGED`.
-    void dropDefaultArray() const;
+    void dropDefaultArray();
     Ref<DetailArrayData> selectedArray() const { return selectedArray_; }
     /// Reorders, and raises nothing.
     void setSelectedArray(DetailArrayData* formation);
     /// The formation screen, as the player leaves it: lists elsewhere put the default formation's members first again.
-    void selectDefaultArray() const;
+    void selectDefaultArray();
 
     /// Drops the secretaries, the candidates and their cultivation; keeps the rest.
     void clear() override;
@@ -91,20 +91,39 @@ public:
     /// For the business-soul screen, while it is shown.
     Signal<> poLiChanged;
 
+    /// What the secretaries' screens keep here of the player's steps: the details' pick shown first, the learning
+    /// screen's dropped proposal, and the formation screen's default dropped or restored.
+    class Choices {
+    public:
+        void swapWithFirst(Long id) { instance()->swapWithFirst(id); }
+        void delSecretaryProportion(Long id) { instance()->delSecretaryProportion(id); }
+        void dropDefaultArray() { instance()->dropDefaultArray(); }
+        void selectDefaultArray() { instance()->selectDefaultArray(); }
+
+    private:
+        friend class SecretaryInfoFace;
+        friend class CultivationSheet;
+        friend class FormationSheet;
+        friend class ZhenxingItemGrid;
+        friend class BuzhenFace;
+        friend class WebBuzhenPanel;
+        Choices() = default;
+    };
+
 private:
     using Rank = std::tuple<bool, int, int>;  // in the formation, level, quality
 
     Rank rankOf(Long id) const;
-    void sortHired() const;
+    void sortHired();
     void sortCandidates();
     void announceIfChief(const SecretaryData& secretary);
 
-    // The hired ones' order and the waiting proposals, which the screens' named calls above change too.
-    mutable Roster<Long, SecretaryData> hired_;
+    // The hired ones' order and the waiting proposals, which the screens' choices above change too.
+    Roster<Long, SecretaryData> hired_;
     Roster<Long, SecretaryData> candidates_;
     std::vector<SecretaryInfoAdd> hireTerms_;
     std::map<Long, std::vector<DevelopTypeData>> options_;
-    mutable std::map<Long, Proportion> pending_;
+    std::map<Long, Proportion> pending_;
     std::map<Long, int> morale_, firstStrike_;
-    mutable Ref<DetailArrayData> defaultArray_, selectedArray_;  // the default also through the screens' calls above
+    Ref<DetailArrayData> defaultArray_, selectedArray_;  // the default also through the screens' choices above
 };

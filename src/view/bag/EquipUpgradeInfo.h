@@ -51,7 +51,7 @@ private:
 
     void clickMenu(int position);
     void changeScene(int page);
-    Ref<CommonItem> equipmentAt(int key) const;
+    Ref<const CommonItem> equipmentAt(int key) const;
     void selectItem(EquipUpgradeItem* cell);
     void showTerms(bool shown);
 

@@ -10,6 +10,7 @@
 #include "model/CoolDownModel.h"
 #include "model/EmployeeModelLocator.h"
 #include "model/SecretaryModelLocator.h"
+#include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/c2s/HumanCGMessage.h"
 #include "resource/PathProxy.h"
 #include "shell/CDManager.h"
@@ -184,5 +185,5 @@ void CompanyInfoBase::collect() {
     // An emergency that comes with this collection returns to the company window once it is answered.
     if (const auto emergency = PanelManager::getInstance()->getPanelByType<IEmergencyPanel>(PanelType::PANEL_EMERGENCY))
         emergency->answered = {this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_COMPANY); }};
-    CompanyModelLocator::getInstance()->SendCG_WiTHDRAW();
+    CompanyCGMessage::CG_WITHDRAW();
 }

@@ -211,6 +211,8 @@ bool HuHangFaceBase::opensNow() {
     return !escort()->isInSpeed() && FaceManager::getInstance()->currentShowFaceType() != FaceType::FACE_BATTLE;
 }
 
+bool HuHangFaceBase::isInSpeed() const { return escort()->speedUpPlays(); }
+
 bool HuHangFaceBase::shownHere() const {
     return FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_HUHANG;
 }
@@ -220,7 +222,7 @@ void HuHangFaceBase::initControls() {
     const MoneyLook money{.offset = {44, 4}, .size = look_.textSize(), .tip = true};
     gold_ = top_->add(make<MoneyItem>(MoneyKind::BigGold, money), look_.gold);
     diamonds_ = top_->add(make<MoneyItem>(MoneyKind::BigDiamond, money), look_.diamonds);
-    if (const auto human = PlayerDataLocator::getInstance()->humanInfo) {
+    if (const Ref<const HumanInfoData> human = PlayerDataLocator::getInstance()->humanInfo) {
         const auto bind = [this](MoneyItem* item) {
             return Callback<void(const s32&)>{this, [item](const s32& amount) {
                                                   item->setText(StringUtil::getMoneyString(amount));
@@ -302,7 +304,7 @@ void HuHangFaceBase::afterShow() {
     BaseFace::afterShow();
     if (!hasInit_) initControls();
     shown();
-    if (!isInSpeed_) {
+    if (!isInSpeed()) {
         setInfo();
         showFeiJi();
     }
@@ -312,7 +314,7 @@ void HuHangFaceBase::afterShow() {
 
 void HuHangFaceBase::refreshScene() {
     if (!hasInit_) return;
-    if (!isInSpeed_) {
+    if (!isInSpeed()) {
         setInfo();
         showFeiJi();
     }
@@ -392,7 +394,7 @@ void HuHangFaceBase::fillFeiJi(FeiJi& plane, int index) {
     plane.setPosition(plane.xOf(plane.data()->remainTime), Random::real() * look_.laneHeight);
     if (!plane.own()) return;
     selfFeiJi_ = &plane;
-    if (!isInSpeed_) canDoEnterFrame_ = true;
+    if (!isInSpeed()) canDoEnterFrame_ = true;
 }
 
 void HuHangFaceBase::doEnterFrame() {
@@ -462,8 +464,7 @@ void HuHangFaceBase::playSpeedUp(const std::string& text, int left) {
                                                                         }});
     if (!look_.scaled) Tween::killTweensOf(self, true);  // the tablet ends a slide still under way first
     lane_->add(speedUpBox_);
-    isInSpeed_ = true;
-    escort()->chooseSpeedUp(true);
+    HuHangModelLocator::Choices().chooseSpeedUp(HuHangModelLocator::SpeedUp::Playing);
     canDoEnterFrame_ = false;
     // Without its sheet the speed-up still ends: the slide runs at once.
     CommonEffectPngResource::loadEffectResource(
@@ -489,7 +490,7 @@ void HuHangFaceBase::slideSelf() {
 }
 
 void HuHangFaceBase::endSlide() {
-    isInSpeed_ = false;
+    HuHangModelLocator::Choices().chooseSpeedUp(HuHangModelLocator::SpeedUp::Played);
     EscortCGMessage::CG_ENTER_ESCORT_SCENE();
 }
 

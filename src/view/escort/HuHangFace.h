@@ -60,7 +60,8 @@ public:
     /// The widths of the lane and the convoys.
     int laneWidth() const { return totalWidth_; }
     FeiJi* selfFeiJi() const { return selfFeiJi_; }
-    bool isInSpeed() const { return isInSpeed_; }
+    /// While the player's speed-up plays, as the model keeps it.
+    bool isInSpeed() const;
     /// 0 saves time, 1 finishes the convoy.
     Button* speedUpButton(int index) const { return index == 0 ? speedUpTenMin_ : speedUpAll_; }
     Button* clearButton() const { return jiasuButton_; }
@@ -128,7 +129,7 @@ private:
     Ref<SpeedUpContent> speedUpBox_;
     Ref<Effect> speedUpEffect_;
     Weak<CoolDownSlot> coolDown_;
-    bool hideOrShow_ = true, isInSpeed_ = false, canDoEnterFrame_ = true, firstEffect_ = true;
+    bool hideOrShow_ = true, canDoEnterFrame_ = true, firstEffect_ = true;
     int afterSpeedLeftTime_ = 0;
 };
 

@@ -27,7 +27,7 @@ public:
 
     void setItemData(Long secretaryId);
     /// Its pictures come from the model, not from an item record.
-    void setData(Object*, ItemGridType) override {}
+    void setData(const Object*, ItemGridType) override {}
     /// Forgets the secretary; the picture stays.
     void clear();
     std::optional<Long> secretaryId() const override { return secretaryId_; }

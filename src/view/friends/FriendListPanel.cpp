@@ -100,7 +100,7 @@ void FriendListBase::build() {
     logo_ = add(make<GameImage>(), look.logo.topLeft());
     logo_->setWidth(look.logo.width);
     logo_->setHeight(look.logo.height);
-    const Ref<HumanInfoData> own = PlayerDataLocator::getInstance()->humanInfo;
+    const Ref<const HumanInfoData> own = PlayerDataLocator::getInstance()->humanInfo;
     showName(addLabel(this, "", look.ownName, {.size = look.textSize, .color = 0xFFFFFF}), own ? own->name.get() : "");
     addLabel(this, "Lv." + std::to_string(own ? own->level.get() : 0), look.ownLevel,
              {.size = look.textSize - 2, .color = yellow});

@@ -32,8 +32,8 @@ void FriendPanelBase::initPanel() {
     model->relationOffline.connect(this, [this](Long id, int type) { list_->friendOutLine(id, type); });
     model->forgotten.connect(this, &FriendPanelBase::forgetRole);
     // On view, the window shows every line that comes, whoever sends it.
-    model->lineComing.connect(this, [this, model](Long) {
-        if (inShow()) model->readOnView();
+    model->lineComing.connect(this, [this](Long) {
+        if (inShow()) FriendModelLocator::Choices().readOnView();
     });
 }
 

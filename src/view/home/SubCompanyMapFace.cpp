@@ -26,7 +26,7 @@ constexpr Point backButtonPlace{358, -146};  // from the bottom left corner, bes
 
 void SubCompanyMapFaceBase::initFace() {
     mainUI_ = IGameSceneUI::create(this);
-    if (const auto player = PlayerDataLocator::getInstance()->humanInfo)
+    if (const Ref<const HumanInfoData> player = PlayerDataLocator::getInstance()->humanInfo)
         BindingUtils::bindSetter<s32>({this, &SubCompanyMapFaceBase::changeMoney}, player->gold);
     subscribe();
 }

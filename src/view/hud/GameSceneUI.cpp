@@ -203,7 +203,7 @@ void GameSceneUI::announce() {
 
 void GameSceneUI::insertNext() {
     if (!isCurrent()) return;
-    const Ref<OpenedFuncInfoData> function = player().getOneMainButton();
+    const Ref<OpenedFuncInfoData> function = PlayerDataLocator::HudSteps().takeOneMainButton();
     if (!function) return;
     if (inRangeOf(Bar::Lower, function->num)) {
         bottomButton->insertDownButton(function);
@@ -211,7 +211,7 @@ void GameSceneUI::insertNext() {
         showUpperBar(true);
         upButtonUI->insertUpButton(function);
     }
-    player().addOneOpenMainButton(function);
+    PlayerDataLocator::HudSteps().addOneOpenMainButton(function);
 }
 
 void GameSceneUI::slowMoveButton(OpenedFuncInfoData* function, Point target, Callback<> arrived) {

@@ -89,7 +89,7 @@ void QuestPanelBase::playSuccessEffect() {
 }
 
 void QuestPanelBase::updated() {
-    const auto human = PlayerDataLocator::getInstance()->humanInfo;
+    const Ref<const HumanInfoData> human = PlayerDataLocator::getInstance()->humanInfo;
     if (human && human->level >= GameConfig::DAILY_TASK_SHOW_LEVEL && tabs_->labelArr().size() == 1) {
         tabs_->setBarData({tr(mainTabText), tr(dailyTabText)});
     }

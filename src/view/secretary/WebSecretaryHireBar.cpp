@@ -75,7 +75,7 @@ void WebSecretaryHireBar::setData(SecretaryData* candidate) {
 }
 
 void WebSecretaryHireBar::showReputation() {
-    HumanInfoData* player = PlayerDataLocator::getInstance()->humanInfo;
+    const HumanInfoData* player = PlayerDataLocator::getInstance()->humanInfo;
     if (!player) return;
     // The window outlives a change of role, which brings a new record to follow.
     player->honor.changed.disconnect(this);

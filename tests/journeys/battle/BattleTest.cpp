@@ -369,14 +369,14 @@ TEST_P(Battle, AWonCampBattleClosesItselfAfterItsCountdown) {
     EXPECT_FALSE(result());
     EXPECT_EQ(player.sentIds(), (std::vector{8001, 8013}));
 
-    ActivityModelLocator::getInstance()->chooseAutoBattle(true);
+    ActivityModelLocator::edit(ModelWriter())->chooseAutoBattle(true);
     showResult(report(BattleType::CAMPBATTLE, false));
     EXPECT_FALSE(player.sees("OK"));
     player.wait(4100ms);
     // The tablet joins through the camp window.
     EXPECT_EQ(player.sentIds(), (std::vector{8001, 8003, 8013}));
 
-    ActivityModelLocator::getInstance()->chooseAutoBattle(false);
+    ActivityModelLocator::edit(ModelWriter())->chooseAutoBattle(false);
     showResult(report(BattleType::CAMPBATTLE, false));
     EXPECT_TRUE(player.sees("OK"));
 }
@@ -417,7 +417,7 @@ TEST(TabletBattle, ATutorialStepCurrentAtTheFightsEndIsDrawnAgainAboveTheResult)
     const auto watching = make<GuideStepInfoData>(), next = make<GuideStepInfoData>();
     auto* guide = GuideModelLocator::edit(ModelWriter());
     guide->setCurrentShowGuide(1, 1, {watching, next});
-    guide->getCurrentShowGuideStep();
+    guide->takeNextGuideStep();
     fighter.fight(fighter.report(BattleType::MISSION));
     EXPECT_EQ(guide->currentGuideStep(), watching);
     fighter.waitForResult();

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "net/MessageType.h"
 #include "net/base/Decoder.h"
@@ -168,7 +169,7 @@ TEST_P(EveryButton, EachLinkCodeOpensItsScreen) {
 
 /// The player's gold and diamonds, which a collected reward raises.
 std::pair<s32, s32> riches() {
-    const HumanInfoData& human = *PlayerDataLocator::getInstance()->humanInfo;
+    const HumanInfoData& human = *PlayerDataLocator::edit(ModelWriter())->humanInfo;
     return {human.gold.get(), human.allBond.get()};
 }
 

@@ -557,7 +557,7 @@ TEST_P(Souls, AFoundSoulsLineStandsByItsHunter) {
 // The phone writes the fragments with all their digits in groups of three, and ten of them end before the way to the
 // exchange; the tablet shortens them as it does gold and diamonds.
 TEST_P(Souls, TheFragmentsAreWrittenWhole) {
-    PlayerDataLocator::getInstance()->humanInfo->suiPian.set(2147483647);
+    PlayerDataLocator::edit(ModelWriter())->humanInfo->suiPian.set(2147483647);
     openHunt();
     ASSERT_TRUE(hunt());
     const TextField* pieces = shownText(phone() ? "2,147,483,647" : StringUtil::getMoneyString(2147483647));
@@ -802,7 +802,7 @@ TEST_P(SoulsGallery, Screens) {
 TEST_P(SoulsGallery, LongValues) {
     const std::string name = "Alexandra Richardson", soulName = "Perseverance", hunterName = "Entrepreneur";
     constexpr s32 amount = 2147483647;
-    const auto human = PlayerDataLocator::getInstance()->humanInfo;
+    const Ref<HumanInfoData> human = PlayerDataLocator::edit(ModelWriter())->humanInfo;
     human->gold.set(amount);
     human->allBond.set(amount);
     human->suiPian.set(amount);

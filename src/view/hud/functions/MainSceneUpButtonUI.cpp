@@ -128,6 +128,6 @@ void MainSceneUpButtonUI::delOneButton(const OpenedFuncInfoData& function) {
     if (!buttonAt(function.num)) return;
     removeButton(function.num);
     layOut();
-    PlayerDataLocator::getInstance()->delOneOpenMainButton(&function);
+    PlayerDataLocator::HudSteps().delOneOpenMainButton(&function);
     checkNewButtonInfo(function.id);
 }

@@ -6,6 +6,7 @@
 #include "shell/StageManager.h"
 #include "shell/events/HudEvents.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/tutorial/GuidePanel.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
 #include "view/common/tutorial/NewFunctionEffect.h"
 #include "view/common/tutorial/WebNewButtonInfo.h"
@@ -76,9 +77,9 @@ void WebFunctionList::announce() {
 
 void WebFunctionList::takeNext(bool direct) {
     if (!nextIsMine()) return;
-    const PlayerDataLocator* player = PlayerDataLocator::getInstance();
-    const Ref<OpenedFuncInfoData> function = player->getOneMainButton();
-    player->addOneOpenMainButton(function);
+    PlayerDataLocator::HudSteps steps;
+    const Ref<OpenedFuncInfoData> function = steps.takeOneMainButton();
+    steps.addOneOpenMainButton(function);
     insert(function, direct);
 }
 
@@ -97,7 +98,7 @@ void WebFunctionList::showNewButtonInfo(const OpenedFuncInfoData& function) {
 
 void WebFunctionList::removeNewButtonInfo() { removeChild(hint_); }
 
-void WebFunctionList::sendGuide(int functionId) { GuideModelLocator::getInstance()->checkAndSendGuide(functionId); }
+void WebFunctionList::sendGuide(int functionId) { GuidePanel::checkAndSendGuide(functionId); }
 
 void WebFunctionList::checkNewButtonInfo(int functionId) {
     if (hint_ && hint_->currentButtonId() == functionId) removeNewButtonInfo();

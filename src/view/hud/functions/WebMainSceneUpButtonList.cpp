@@ -60,7 +60,7 @@ void WebMainSceneUpButtonList::insert(OpenedFuncInfoData* function, bool direct)
 void WebMainSceneUpButtonList::delOneButton(const OpenedFuncInfoData& function) {
     if (!inRangeOf(Bar::Upper, function.num) || numbers_.erase(function.num) == 0) return;
     removeButton(function.num);
-    PlayerDataLocator::getInstance()->delOneOpenMainButton(&function);
+    PlayerDataLocator::HudSteps().delOneOpenMainButton(&function);
     checkNewButtonInfo(function.id);
     makeRoom(-1);
 }
