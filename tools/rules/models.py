@@ -1,12 +1,12 @@
 """Checks what the compiler does not: a screen (src/view, src/components) reaches a model through `getInstance()`,
-which is const, so that a write through a setter, a field or a reference does not build; its writers, the handlers,
-the wiring, the models and the tests, reach it through `edit(ModelWriter())`, whose key only they include
-(tools/rules/includes.py). What is left for this rule:
+which is const, and whose records, held by `Held<>`, are const through it, so that a write through a setter, a field,
+a reference or a copy of a record does not build; its writers, the handlers, the wiring, the models and the tests,
+reach it through `edit(ModelWriter())`, whose key only they include (tools/rules/includes.py). What a screen keeps in a
+model (the player's choices, the HUD's steps, what it takes once) goes through the model's own handle, whose private
+constructor only the screens named as its friends can call. What is left for this rule:
 
 - no screen assigns a static field of a model, which no instance guards;
-- a model's `mutable` state is private, so that only the model's named const calls write it: the player's choices
-  that outlive the screens (`ActivityModelLocator::chooseAutoBattle`), and what a screen takes from the model once
-  (`TalkModelLocator::getBeforeFightTalk`);
+- a model holds nothing `mutable`, so that a const call changes nothing;
 - no screen casts a model's constness away (`const_cast`), or makes an instance of its own (`singleton<Model>()`)."""
 import pathlib
 import re
@@ -77,13 +77,12 @@ def faults_of(models, screens):
     their texts."""
     fields = {header: sorted(set((model, name, frozenset(guards)) for model, name, guards in model_fields(text)))
               for header, text in sorted(models.items())}
-    for header, declared in fields.items():
-        code = blanked(models[header])
-        for model, name, guards in declared:
-            if {"mutable", "public"} <= guards:
-                match = re.search(rf"\bmutable\b[^;]*\b{name}\b", code)
-                yield (f"src/{header}", code.count("\n", 0, match.start() if match else 0) + 1,
-                       f"`{model}::{name}` is mutable and public: keep it private, written by a named const call")
+    for header, text in sorted(models.items()):
+        code = blanked(text)
+        for match in re.finditer(r"\bmutable\b", code):
+            yield (f"src/{header}", code.count("\n", 0, match.start()) + 1,
+                   "a model holds nothing mutable: a call that changes it is no const call, and screens make it through "
+                   "the model's handle")
     names = "|".join(sorted({model for declared in fields.values() for model, _, _ in declared})) or "(?!)"
     for path, text in sorted(screens.items()):
         code = blanked(text)
@@ -97,7 +96,7 @@ def faults_of(models, screens):
                                f"assigns `{model}::{name}`: the handler that receives the answer writes the model")
         for match in re.finditer(rf"\bconst_cast\b|\bsingleton\s*<\s*(?:{names})\s*>", code):
             yield (path, code.count("\n", 0, match.start()) + 1,
-                   "reaches past getInstance(): a screen reads the models, and writes only their named const calls")
+                   "reaches past getInstance(): a screen reads the models, and writes only through their handles")
 
 
 if __name__ == "__main__":
@@ -108,7 +107,7 @@ if __name__ == "__main__":
                 for file in sorted((source / folder).rglob("*")) if file.suffix in (".h", ".cpp")}
 
     models = {f"model/{file.relative_to(source / 'model')}": file.read_text(encoding="utf-8")
-              for file in sorted((source / "model").rglob("*.h"))}
+              for file in sorted((source / "model").rglob("*")) if file.suffix in (".h", ".cpp")}
     faults = [f"{path}:{line}: {fault}"
               for path, line, fault in faults_of(models, {**texts("view"), **texts("components")})]
     print("\n".join(faults) or "The rule of the models and the screens holds.")
