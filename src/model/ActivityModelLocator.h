@@ -7,9 +7,10 @@
 #include "model/ActivityList.h"
 #include "model/IModel.h"
 #include "net/message/data/ActivityData.h"
+#include "platform/Held.h"
 
 /// The event list, and the switches of the boss battle, the camp war and the dice board.
-class ActivityModelLocator final : public Model<ActivityModelLocator>, public ActivityList<Ref<ActivityInfoData>> {
+class ActivityModelLocator final : public Model<ActivityModelLocator>, public ActivityList<Held<ActivityInfoData>> {
 public:
     /// The events that a phone keeps.
     static constexpr std::array openedOnIOSActivityId{1, 2, 3, 4, 6, 7, 8, 9, 11};

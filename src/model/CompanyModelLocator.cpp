@@ -20,7 +20,15 @@ void CompanyModelLocator::setSubCompany(BranchModel* branch) {
     if (branch) branches_[branch->branchId] = branch;
 }
 
-Ref<BranchModel> CompanyModelLocator::getSubCompany(Long branchId) const { return valueAt(branches_, branchId); }
+Ref<BranchModel> CompanyModelLocator::getSubCompany(Long branchId) {
+    auto* branch = pointerAt(branches_, branchId);
+    return branch ? Ref<BranchModel>(*branch) : nullptr;
+}
+
+Ref<const BranchModel> CompanyModelLocator::getSubCompany(Long branchId) const {
+    const auto* branch = pointerAt(branches_, branchId);
+    return branch ? Ref<const BranchModel>(*branch) : nullptr;
+}
 
 void CompanyModelLocator::clear() {
     company_ = nullptr;

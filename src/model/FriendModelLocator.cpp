@@ -10,10 +10,13 @@ void FriendModelLocator::saveAllFriendsMsg(const std::vector<Ref<RelationInfoDat
 }
 
 void FriendModelLocator::friendOutLine(Long id, int /*relationType*/) {
-    if (const auto relation = getOneFriendMsgById(id)) relation->isOnline = offline;
+    if (auto* relation = pointerAt(relations_, id); relation && *relation) (*relation)->isOnline = offline;
 }
 
-Ref<RelationInfoData> FriendModelLocator::getOneFriendMsgById(Long id) const { return valueAt(relations_, id); }
+Ref<const RelationInfoData> FriendModelLocator::getOneFriendMsgById(Long id) const {
+    const auto* relation = pointerAt(relations_, id);
+    return relation ? Ref<const RelationInfoData>(*relation) : nullptr;
+}
 
 void FriendModelLocator::saveMsgById(Long partnerId, ChatLine line, std::string partnerName, int partnerLevel) {
     ChatLines& lines = chats_[partnerId];

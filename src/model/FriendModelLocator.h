@@ -6,6 +6,7 @@
 
 #include "model/IModel.h"
 #include "net/message/data/RelationData.h"
+#include "platform/Held.h"
 #include "platform/Signal.h"
 
 /// Friends, blacklisted players and private chats.
@@ -29,12 +30,12 @@ public:
     void deleteOneFriend(Long id) { relations_.erase(id); }
     void friendOutLine(Long id, int relationType);
     /// What the friend list follows, each after the records above have changed.
-    Signal<const std::vector<Ref<RelationInfoData>>&> relationsListed;
-    Signal<RelationInfoData*> relationAdded, relationOnline;
+    Signal<const std::vector<Ref<const RelationInfoData>>&> relationsListed;
+    Signal<const RelationInfoData*> relationAdded, relationOnline;
     Signal<int, Long> relationRemoved;  // relation type, player
     Signal<Long, int> relationOffline;  // player, relation type
-    const std::map<Long, Ref<RelationInfoData>>& getAllFriendsMsg() const { return relations_; }
-    Ref<RelationInfoData> getOneFriendMsgById(Long id) const;
+    const std::map<Long, Held<RelationInfoData>>& getAllFriendsMsg() const { return relations_; }
+    Ref<const RelationInfoData> getOneFriendMsgById(Long id) const;
 
     void saveMsgById(Long partnerId, ChatLine line, std::string partnerName, int partnerLevel);
     /// Files a line that came in, stamped with `messageTime`, under the partner whose chat it belongs to: the
@@ -94,7 +95,7 @@ private:
     std::deque<Long> waiting_;         // through the player's `takeUnread`
     std::optional<Long> chatPartner_;  // whose chat is open or was open last: the player's
     bool comingRead_ = false;          // of the line that comes, through `readOnView`
-    std::map<Long, Ref<RelationInfoData>> relations_;
+    std::map<Long, Held<RelationInfoData>> relations_;
     std::map<Long, ChatLines> chats_;
     std::map<Long, RelationPanelInfo> partners_;
 };

@@ -47,14 +47,17 @@ void GuideModelLocator::setCurrentShowGuide(int tourGuideId, int guideTypeId,
 }
 
 Ref<GuideStepInfoData> GuideModelLocator::takeNextGuideStep() {
-    step_ = getNextShowGuideStep();
-    if (!step_) return nullptr;
+    if (!guide_ || guide_->guideStepList.empty()) {
+        step_ = nullptr;
+        return nullptr;
+    }
+    step_ = std::move(guide_->guideStepList.front());
     guide_->guideStepList.pop_front();
     if (GameConfig::scalesToDevice()) fitToScreen(*step_);
     return step_;
 }
 
-Ref<GuideStepInfoData> GuideModelLocator::getNextShowGuideStep() const {
+Ref<const GuideStepInfoData> GuideModelLocator::getNextShowGuideStep() const {
     if (!guide_ || guide_->guideStepList.empty()) return nullptr;
     return guide_->guideStepList.front();
 }

@@ -6,6 +6,7 @@
 
 #include "model/IModel.h"
 #include "net/message/data/GuideStepInfoData.h"
+#include "platform/Held.h"
 
 struct OpenedFuncInfoData;
 
@@ -16,7 +17,7 @@ inline constexpr int tapAdvances = 0, sceneLit = 1, sceneOperable = 2, tapStays 
 
 struct ShownGuide {
     int tourGuideId = 0, guideTypeId = 0;
-    std::deque<Ref<GuideStepInfoData>> guideStepList;  // the steps not yet taken
+    std::deque<Held<GuideStepInfoData>> guideStepList;  // the steps not yet taken
 };
 
 /// The step-by-step tutorial of the tablet and the web.
@@ -29,7 +30,7 @@ public:
     /// one; after the last there is none.
     Ref<GuideStepInfoData> takeNextGuideStep();
     /// The next step, left in place.
-    Ref<GuideStepInfoData> getNextShowGuideStep() const;
+    Ref<const GuideStepInfoData> getNextShowGuideStep() const;
     /// The tutorial window's end of the guide, skipped or done: leaves no current step and none to come.
     void endGuide();
 
@@ -44,7 +45,7 @@ public:
     /// Whether the function's guide is finished: the tutorial asks the server for it otherwise.
     bool isGuideFinished(int functionId) const { return finished_.contains(functionId); }
 
-    const Ref<GuideStepInfoData>& currentGuideStep() const { return step_; }
+    Ref<const GuideStepInfoData> currentGuideStep() const { return step_; }
     /// Makes the step the current one, as the tutorial window's step does.
     void showStep(Ref<GuideStepInfoData> step) { step_ = std::move(step); }
 
@@ -70,7 +71,7 @@ public:
 private:
     // The guide and its current step, which the tutorial window takes on, and the advice, which the player reads.
     std::optional<ShownGuide> guide_;
-    Ref<GuideStepInfoData> step_;
+    Held<GuideStepInfoData> step_;
     bool battlePrompt_ = false;
     std::set<int> finished_;
 };

@@ -6,6 +6,7 @@
 
 #include "model/IModel.h"
 #include "net/message/data/EscortData.h"
+#include "platform/Held.h"
 #include "platform/Signal.h"
 
 namespace gc {
@@ -57,8 +58,8 @@ public:
     Signal<> encourageChanged;  // after `setEncourageRate`
     Signal<> navigateChanged;   // after `setNavigate`
 
-    std::vector<Ref<EscortorBaseInfoData>> feijiArr;  // the convoys on the track
-    std::vector<EscortMessengerInfoData> jixingArr;   // the kinds on offer
+    std::vector<Held<EscortorBaseInfoData>> feijiArr;  // the convoys on the track
+    std::vector<EscortMessengerInfoData> jixingArr;    // the kinds on offer
     std::vector<EscortFriendInfoData> friendArr;
     std::vector<EscortCallInfoData> zhaoMsgArr;  // the kinds that can be called directly
     int encourageRate = 0;                       // per cent of HP and attack
@@ -72,6 +73,22 @@ public:
     /// Since the last way in.
     bool isInSpeed() const { return speedUp_ != SpeedUp::None; }
     bool speedUpPlays() const { return speedUp_ == SpeedUp::Playing; }
+
+    /// The convoys as the lane draws them: each plane counts its convoy's time left down on the record until the
+    /// server's next scene.
+    class Convoys {
+    public:
+        /// Empty past the end of `feijiArr`.
+        Ref<EscortorBaseInfoData> convoy(int index) {
+            auto& convoys = instance()->feijiArr;
+            return index >= 0 && index < std::ssize(convoys) ? Ref<EscortorBaseInfoData>(convoys[std::size_t(index)])
+                                                             : nullptr;
+        }
+
+    private:
+        friend class HuHangFaceBase;
+        Convoys() = default;
+    };
 
     /// What the lane keeps here as the player's speed-up plays and ends.
     class Choices {

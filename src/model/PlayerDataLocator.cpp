@@ -28,7 +28,7 @@ void PlayerDataLocator::takeHumanInfo(Ref<HumanInfoData> record) {
 
 void PlayerDataLocator::setCreateRoleModel(std::vector<Ref<SecretaryData>> templates,
                                            std::vector<TradeTypeData> professions) {
-    createRoleModel = std::move(templates);
+    createRoleModel.assign(templates.begin(), templates.end());
     createRoleProfession = std::move(professions);
 }
 

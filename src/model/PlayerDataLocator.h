@@ -39,7 +39,7 @@ public:
     void setCreateRoleModel(std::vector<Ref<SecretaryData>> templates, std::vector<TradeTypeData> professions);
 
     /// The function buttons on the HUD, by button number. The first record of a number wins.
-    const std::map<int, Ref<OpenedFuncInfoData>>& hasOpenMainButton() const { return opened_; }
+    const std::map<int, Held<OpenedFuncInfoData>>& hasOpenMainButton() const { return opened_; }
     /// Leaves out the bookmark gift, and the two web pages while `GameConfig::showVip` is 0.
     void setHasOpenMainButton(const std::vector<Ref<OpenedFuncInfoData>>& functions);
     /// The HUD's steps as it places a function's button and as it takes one away.
@@ -50,7 +50,7 @@ public:
     int getDownButtonMaxNum() const;
 
     /// The newly opened functions that the HUD has yet to announce, oldest first.
-    const std::deque<Ref<OpenedFuncInfoData>>& addOneMainButton() const { return waiting_; }
+    const std::deque<Held<OpenedFuncInfoData>>& addOneMainButton() const { return waiting_; }
     /// Ignores a record that is already waiting, or whose button number is already opened.
     void pushOneMainButton(OpenedFuncInfoData* function);
     /// The HUD's step as it announces a function: takes the oldest out; empty when none waits.
@@ -72,14 +72,14 @@ public:
     std::string passportIdStr;
 
     // The cool-downs are `CoolDownModel`'s; this is the line that the training slot's label adds.
-    const Ref<CDSecretaryTrainData> cDSecretaryTrainData = make<CDSecretaryTrainData>();
+    Held<CDSecretaryTrainData> cDSecretaryTrainData = make<CDSecretaryTrainData>();
 
     bool consume_confirm = false;
     std::vector<VipInfoData> vipLevelInfo;
     int currentVipLevel = 0;
 
     // Login and role creation.
-    std::vector<Ref<SecretaryData>> createRoleModel;
+    std::vector<Held<SecretaryData>> createRoleModel;
     std::vector<TradeTypeData> createRoleProfession;
 
     // The HUD.
@@ -90,7 +90,7 @@ public:
     /// The days of the login packs: once none is left to pick, the gift is shown without its glow.
     void loginPacksListed(const std::vector<ContinuousLoginInfo>& days);
     int commonActivePresent = 0;  // 0: no server-wide event prize to claim
-    std::vector<Ref<NoticeTipsInfoData>> smallMessageArr;
+    std::vector<Held<NoticeTipsInfoData>> smallMessageArr;
     std::string browser_url, wenJuan_url;  // the operator's event page and the survey
     /// The HUD's buttons of enhancing and of the chips, which open those parts of the bag as the HUD makes them.
     void equipUpgradeButtonMade() { equipUpgradeBtnOpen_ = true; }
@@ -126,8 +126,8 @@ private:
     int highestOpened(int first, int last) const;
 
     // The server's, and the HUD's as it places the buttons.
-    std::map<int, Ref<OpenedFuncInfoData>> opened_;
-    std::deque<Ref<OpenedFuncInfoData>> waiting_;
+    std::map<int, Held<OpenedFuncInfoData>> opened_;
+    std::deque<Held<OpenedFuncInfoData>> waiting_;
     bool equipUpgradeBtnOpen_ = false, chipBagCanUsed_ = false;  // through the HUD's buttons
     std::map<int, std::string> constants_;
 };

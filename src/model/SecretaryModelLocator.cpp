@@ -34,7 +34,12 @@ void SecretaryModelLocator::announceIfChief(const SecretaryData& secretary) {
     NResponder::dispatch(ApplicationCMD::MAIN_UI_SECRETARY_BODY_CHANGE, secretary.secretaryPhotoId, secretary.id);
 }
 
-Ref<SecretaryData> SecretaryModelLocator::getSecretaryData(int position) const {
+Ref<const SecretaryData> SecretaryModelLocator::getSecretaryData(int position) const {
+    if (position < 0 || position >= hired_.size()) return nullptr;
+    return hired_.find(hired_.ids()[position]);
+}
+
+Ref<SecretaryData> SecretaryModelLocator::getSecretaryData(int position) {
     if (position < 0 || position >= hired_.size()) return nullptr;
     return hired_.find(hired_.ids()[position]);
 }

@@ -11,7 +11,7 @@
 /// The hired secretaries, the candidates, their cultivation, and the formations that order them.
 class SecretaryModelLocator final : public Model<SecretaryModelLocator> {
 public:
-    using Secretaries = std::map<Long, Ref<SecretaryData>>;
+    using Secretaries = std::map<Long, Held<SecretaryData>>;
     /// A cultivation result that the player has neither accepted nor discarded.
     using Proportion = gc::GC_SECRETARY_DEVELOP_TEMP;
     enum class Change { Removed = -1, Neither = 0, Added = 1 };
@@ -27,9 +27,11 @@ public:
     /// The secretaries' details, which show the player's pick first: lasts until the next sort, and raises nothing.
     void swapWithFirst(Long id) { hired_.swapWithFirst(id); }
     int secretaryNumber() const { return hired_.size(); }
-    Ref<SecretaryData> getSecretary(Long id) const { return hired_.find(id); }
+    Ref<const SecretaryData> getSecretary(Long id) const { return hired_.find(id); }
+    Ref<SecretaryData> getSecretary(Long id) { return hired_.find(id); }
     /// Empty outside the list.
-    Ref<SecretaryData> getSecretaryData(int position) const;
+    Ref<const SecretaryData> getSecretaryData(int position) const;
+    Ref<SecretaryData> getSecretaryData(int position);
     /// 0 for a secretary who is not held.
     int getSecretaryIdListIndex(std::optional<Long> id) const;
 
@@ -48,7 +50,7 @@ public:
     /// By falling quality.
     const std::vector<Long>& secretaryHireIdList() const { return candidates_.ids(); }
     int secretaryHireNumber() const { return candidates_.size(); }
-    Ref<SecretaryData> getHireSecretary(Long id) const { return candidates_.find(id); }
+    Ref<const SecretaryData> getHireSecretary(Long id) const { return candidates_.find(id); }
     void setSecretaryHireAddList(std::vector<SecretaryInfoAdd> terms) { hireTerms_ = std::move(terms); }
     bool canHire(Long id) const;
 
@@ -70,13 +72,14 @@ public:
     /// The formations from the server, and the one that it shows: that one becomes the default when it is marked so,
     /// or when there is no default yet.
     void setArrays(const std::vector<SimpleArrayData>& formations, const Ref<DetailArrayData>& shown);
-    Ref<DetailArrayData> defaultArray() const { return defaultArray_; }
+    Ref<const DetailArrayData> defaultArray() const { return defaultArray_; }
     /// Raises `SECRETARY_SORT_CHANGED`, also for null, but does not reorder.
     void setDefaultArray(DetailArrayData* formation);
     /// The formation screen's request that changes the default formation drops it, so that the formation of the
     /// answer becomes the default (`setArrays`). Raises `SECRETARY_SORT_CHANGED`.
     void dropDefaultArray();
-    Ref<DetailArrayData> selectedArray() const { return selectedArray_; }
+    Ref<const DetailArrayData> selectedArray() const { return selectedArray_; }
+    Ref<DetailArrayData> selectedArray() { return selectedArray_; }
     /// Reorders, and raises nothing.
     void setSelectedArray(DetailArrayData* formation);
     /// The formation screen, as the player leaves it: lists elsewhere put the default formation's members first again.
@@ -125,5 +128,5 @@ private:
     std::map<Long, std::vector<DevelopTypeData>> options_;
     std::map<Long, Proportion> pending_;
     std::map<Long, int> morale_, firstStrike_;
-    Ref<DetailArrayData> defaultArray_, selectedArray_;  // the default also through the screens' choices above
+    Held<DetailArrayData> defaultArray_, selectedArray_;  // the default also through the screens' choices above
 };

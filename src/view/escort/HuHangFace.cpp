@@ -389,7 +389,7 @@ Ref<FeiJi> HuHangFaceBase::makeFeiJi(int) {
 void HuHangFaceBase::fillFeiJi(FeiJi& plane, int index) {
     const auto& convoys = escort()->feijiArr;
     if (index >= std::ssize(convoys)) return;
-    plane.setData(convoys[std::size_t(index)]);
+    plane.setData(HuHangModelLocator::Convoys().convoy(index));
     plane.setVisible(true);
     plane.setPosition(plane.xOf(plane.data()->remainTime), Random::real() * look_.laneHeight);
     if (!plane.own()) return;

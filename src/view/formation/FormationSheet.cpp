@@ -248,7 +248,7 @@ void FormationSheet::fillHeadPageNode(Node* holder, int page) {
     }
 }
 
-void FormationSheet::pressHead(SecretaryData* secretary, int index) {
+void FormationSheet::pressHead(const SecretaryData* secretary, int index) {
     if (!secretary) return;
     const ZhenxingItemGrid* holding = nullptr;
     for (const auto& slot : slots_) {

@@ -20,7 +20,7 @@ public:
 class SecretaryItem final : public Item, public ITips, public ISecretaryHead {
 public:
     /// Hears a press with the secretary's record, null when the model lacks her, and the index of the holder.
-    using Pressed = Callback<void(SecretaryData* secretary, int index)>;
+    using Pressed = Callback<void(const SecretaryData* secretary, int index)>;
 
     /// The head's side.
     explicit SecretaryItem(double side) : side_(side) {}
@@ -39,7 +39,7 @@ public:
 
 private:
     void build() override;
-    SecretaryData* record() const;
+    const SecretaryData* record() const;
 
     double side_;
     std::optional<Long> secretaryId_;

@@ -42,7 +42,7 @@ void SubCompanyMapFaceBase::whileShown(BusEvent<Payload...> event, Reaction reac
 void SubCompanyMapFaceBase::subscribe() {
     using namespace ApplicationCMD;
     whileShown(COMPANY_INFO, [this] { map_->updateCompanyData(); });
-    whileShown(SUBCOMPANY_INFO, [this](BranchModel* branch) { map_->updateSubCompanyItem(branch); });
+    whileShown(SUBCOMPANY_INFO, [this](const BranchModel* branch) { map_->updateSubCompanyItem(branch); });
     whileShown(SUBCOMPANY_LIST_INFO, [this] { map_->updateSubCompanyList(); });
     whileShown(SUBCOMPANY_UPGRADE_SUCCESS, [this](Long branchId) { map_->playUpgradeEffect(branchId); });
     whileShown(COMPANY_UPGRADE_SUCCESS, [this] { map_->playUpgradeEffect({}); });

@@ -60,7 +60,7 @@ Ref<TipsTextField> WebSecretaryHireBar::addAbility(int tipsId, int row) {
     return add(TextUtils::createTipsTextField(tipsId, "", label), firstAbility.topLeft() + Point{0, row * abilityStep});
 }
 
-void WebSecretaryHireBar::setData(SecretaryData* candidate) {
+void WebSecretaryHireBar::setData(const SecretaryData* candidate) {
     candidate_ = candidate;
     body_->setImagePath(PathProxy::getSecretaryBodyPath(candidate->secretaryPhotoId));
     name_->setMarkup(inQualityColor(candidate->name, candidate->nature));

@@ -60,7 +60,7 @@ struct Escort : testing::TestWithParam<std::string>, Fighter {
     /// The lane without the player's convoy, so that a new one may start.
     void withoutOwnConvoy() {
         std::vector<Ref<EscortorBaseInfoData>> others;
-        for (const auto& one : HuHangModelLocator::getInstance()->feijiArr) {
+        for (auto& one : HuHangModelLocator::edit(ModelWriter())->feijiArr) {
             if (one->playerId != PlayerDataLocator::getInstance()->humanInfo->UUID.get()) others.push_back(one);
         }
         player.receive(scene(others));

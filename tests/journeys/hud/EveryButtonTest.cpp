@@ -111,7 +111,9 @@ TEST_P(EveryButton, EachFunctionOfBothBarsOpensItsScreenForARoleThatHasIt) {
     for (const Role& role : roles) {
         Player player = enterAs(GetParam(), role);
         Watch watch(player);
-        for (const auto& [number, function] : std::map(PlayerDataLocator::getInstance()->hasOpenMainButton())) {
+        const auto& functions = PlayerDataLocator::getInstance()->hasOpenMainButton();
+        for (const auto& [number, function] :
+             std::map<int, Ref<const OpenedFuncInfoData>>(functions.begin(), functions.end())) {
             if (!functionButton(function->id)) continue;
             tapFunction(player, function->id);
             player.wait(2s);

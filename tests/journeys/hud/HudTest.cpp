@@ -78,7 +78,9 @@ Ref<IGameSceneUI> rebuildHud(Player& player) {
 
 Ref<IGameSceneUI> rebuildHud(Player& player, const Functions& opened) {
     PlayerDataLocator* model = PlayerDataLocator::edit(ModelWriter());
-    for (const auto& [number, function] : std::map(model->hasOpenMainButton())) model->delOneOpenMainButton(function);
+    const auto& held = model->hasOpenMainButton();
+    for (const auto& [number, function] : std::map<int, Ref<const OpenedFuncInfoData>>(held.begin(), held.end()))
+        model->delOneOpenMainButton(function);
     for (const auto& [id, number] : opened) model->addOneOpenMainButton(openedFunction(id, number));
     return rebuildHud(player);
 }

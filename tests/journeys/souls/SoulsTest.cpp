@@ -269,7 +269,7 @@ TEST_P(Souls, AnotherSecretaryIsChosenAndFigureNameAndSlotsStayHers) {
     // After a re-sort the figure in view, the name and the slots still belong to one secretary.
     std::vector<Ref<SecretaryData>> reversed;
     for (const Long& id : SecretaryModelLocator::getInstance()->secretaryIdList())
-        reversed.insert(reversed.begin(), SecretaryModelLocator::getInstance()->getSecretary(id));
+        reversed.insert(reversed.begin(), SecretaryModelLocator::edit(ModelWriter())->getSecretary(id));
     SecretaryModelLocator::edit(ModelWriter())->setSecretaryList(reversed);
     player.wait(1s);
     ASSERT_TRUE(secretary());
@@ -746,7 +746,7 @@ TEST(WebSouls, AHeadCutsALongNameToItsPlateInAFewLayouts) {
     SoulPlayer souls("ipad");
     souls.openSouls();
     WebShanghunSecretaryItem* head = souls.player.all<WebShanghunSecretaryItem>().at(0);
-    SecretaryData* secretary = head->secretary();
+    const auto secretary = make<SecretaryData>(*head->secretary());
     const auto named = [&](int characters) {
         return [&, characters] {
             secretary->name = StringUtil::repeat("商", characters);
@@ -806,7 +806,7 @@ TEST_P(SoulsGallery, LongValues) {
     human->gold.set(amount);
     human->allBond.set(amount);
     human->suiPian.set(amount);
-    SecretaryModelLocator::getInstance()->getSecretaryData(0)->name = name;
+    SecretaryModelLocator::edit(ModelWriter())->getSecretaryData(0)->name = name;
     const auto soul = [&](s16 bag, s16 index) {
         const auto made = make<CommonItem>();
         made->bagId = bag;

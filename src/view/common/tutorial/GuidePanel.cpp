@@ -97,7 +97,7 @@ void GuidePanel::skip() {
 }
 
 void GuidePanel::show() {
-    const Ref<GuideStepInfoData> step = GuideModelLocator::Steps().takeNextGuideStep();
+    const Ref<const GuideStepInfoData> step = GuideModelLocator::Steps().takeNextGuideStep();
     if (!step) return skip();
     drawDimming(*step);
     say(*talks_[0], step->textShow, step->guideTextResource, step->guideText,

@@ -94,15 +94,15 @@ void FunctionBar::followGlows() {
     NResponder::add(MAINSCENE_EFFECT_SHOW, this, &FunctionBar::refreshGlow);
 }
 
-std::vector<Ref<OpenedFuncInfoData>> FunctionBar::openedFunctions() const {
-    std::vector<Ref<OpenedFuncInfoData>> functions;
+std::vector<Ref<const OpenedFuncInfoData>> FunctionBar::openedFunctions() const {
+    std::vector<Ref<const OpenedFuncInfoData>> functions;
     for (const auto& [number, function] : PlayerDataLocator::getInstance()->hasOpenMainButton()) {
         if (inRangeOf(bar_, number) || number == lastLowerNumber) functions.push_back(function);
     }
     return functions;
 }
 
-Button* FunctionBar::makeButton(OpenedFuncInfoData* function) {
+Button* FunctionBar::makeButton(const OpenedFuncInfoData* function) {
     const FunctionRow* row = findFunction(bar_, function->id);
     if (!row) return nullptr;
     const Ref<Button> button = createButton(bar_, look_.glowingButtons, *row, {this, [this, row] { btnLinkTo(*row); }});

@@ -31,7 +31,7 @@ Point WebFunctionList::placeOf(int number) const {
     return cellPlace(int(std::distance(numbers_.begin(), numbers_.lower_bound(number))));
 }
 
-Button* WebFunctionList::addFunction(OpenedFuncInfoData* function) {
+Button* WebFunctionList::addFunction(const OpenedFuncInfoData* function) {
     numbers_.insert(function->num);
     Button* button = buttonAt(function->num) ? nullptr : makeButton(function);
     if (button) add(Ref<Button>(button), placeOf(function->num));
@@ -49,12 +49,12 @@ bool WebFunctionList::moveToCells(double seconds) {
     return moves;
 }
 
-void WebFunctionList::flyIn(Button* button, OpenedFuncInfoData* function, double seconds) {
+void WebFunctionList::flyIn(Button* button, const OpenedFuncInfoData* function, double seconds) {
     button->setPosition(Point{StageManager::stageWidth() / 2, StageManager::stageHeight() / 2 - flightRise} -
                         position());
     Tween::to(button, seconds).position(placeOf(function->num)).ease(Ease::backOut);
     // Not at the end of that move, which a removal may replace.
-    const auto landed = [this, function = Ref<OpenedFuncInfoData>(function)] {
+    const auto landed = [this, function = Ref<const OpenedFuncInfoData>(function)] {
         if (getButtonByData(*function)) showNewButtonInfo(*function);
         announceNext();
     };
