@@ -49,7 +49,7 @@ struct Battle : testing::TestWithParam<std::string>, Fighter {
 
     /// The result window of a report, without its battle.
     BattleResultPanelBase* showResult(const gc::GC_PLAY_BATTLE_REPORT& message) {
-        BattleReportCenter::getInstance()->parseReport(message.report, message.backFaceType);
+        BattleReportCenter::edit(ModelWriter())->parseReport(message.report, message.backFaceType);
         const auto panel =
             PanelManager::getInstance()->showPanel<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT);
         panel->setData(ShownBattle::current());
@@ -176,7 +176,7 @@ TEST_P(Battle, TheLoadingScreenFetchesOnlyWhatIsMissing) {
         }
         return all;
     };
-    BattleReportCenter::getInstance()->parseReport(report(BattleType::MISSION).report, 0);
+    BattleReportCenter::edit(ModelWriter())->parseReport(report(BattleType::MISSION).report, 0);
     const auto first = ids();
     for (const char* expected : {"ZJN104 battle/effect/104.png", "ZJN2 battle/effect/2.png", "ZBuff3 battle/buff/3.png",
                                  "Role10100 battle/role/10100.png", "Role10101 battle/role/10101.png",
@@ -186,7 +186,7 @@ TEST_P(Battle, TheLoadingScreenFetchesOnlyWhatIsMissing) {
 
     fight(report(BattleType::MISSION));
     waitForResult();
-    BattleReportCenter::getInstance()->parseReport(report(BattleType::HUSONG).report, 0);
+    BattleReportCenter::edit(ModelWriter())->parseReport(report(BattleType::HUSONG).report, 0);
     EXPECT_THAT(ids(), ElementsAre("background battle/background/4.jpg")) << "an escort's background";
 }
 
