@@ -7,6 +7,8 @@ constructor only the screens named as its friends can call. What is left for thi
 
 - no screen assigns a static field of a model, which no instance guards;
 - a model holds nothing `mutable`, so that a const call changes nothing;
+- a model's field holds a record by `Held<>` (or `Ref<const>`), never by `Ref<>`, whose object a const model would
+  hand out writable;
 - no screen casts a model's constness away (`const_cast`), or makes an instance of its own (`singleton<Model>()`)."""
 import pathlib
 import re
@@ -31,9 +33,9 @@ def body_of(code, head):
     return code[head.end():]
 
 
-def model_fields(text):
+def model_fields(text, with_statement=False):
     """The fields of each model that the header declares: its name, the field's name, and "static", "mutable" and
-    "public" where they apply."""
+    "public" where they apply; with `with_statement`, also the declaration."""
     code = blanked(text)
     for head in MODEL.finditer(code):
         body = body_of(code, head)
@@ -62,7 +64,7 @@ def model_fields(text):
                 name = re.search(r"(\w+)\s*(?:\[[^\]]*\])?\s*(?:=|\{|$)",
                                  part.split("=")[0].split("{")[0].strip() + " ")
                 if name:
-                    yield head.group(1), name.group(1), guards
+                    yield (head.group(1), name.group(1), guards) + ((statement,) if with_statement else ())
 
 
 def assignments(code, name):
@@ -83,6 +85,23 @@ def faults_of(models, screens):
             yield (f"src/{header}", code.count("\n", 0, match.start()) + 1,
                    "a model holds nothing mutable: a call that changes it is no const call, and screens make it through "
                    "the model's handle")
+    for header, text in sorted(models.items()):
+        code = blanked(text)
+        # The records that a model declares inside itself are held by it, and are as const as it is.
+        for head in MODEL.finditer(code):
+            body = body_of(code, head)
+            for nested in re.finditer(r"\b(?:struct|class)\s+(\w+)[^;{]*\{", body):
+                for statement in body_of(body, nested).split(";"):
+                    if "(" not in statement and re.search(r"\bRef\s*<\s*(?!const\b)", statement.split("=")[0]):
+                        at = code.find(statement.strip(), head.end())
+                        yield (f"src/{header}", code.count("\n", 0, at) + 1,
+                               f"`{head.group(1)}::{nested.group(1)}` holds a record by `Ref<>`, which a const model "
+                               "hands out writable: hold it by `Held<>`")
+        for model, name, _, statement in model_fields(text, with_statement=True):
+            if re.search(r"\bRef\s*<\s*(?!const\b)", statement.split("=")[0]):
+                yield (f"src/{header}", text.count("\n", 0, text.find(statement.split("=")[0].strip())) + 1,
+                       f"`{model}::{name}` holds a record by `Ref<>`, which a const model hands out writable: hold it by "
+                       "`Held<>`")
     names = "|".join(sorted({model for declared in fields.values() for model, _, _ in declared})) or "(?!)"
     for path, text in sorted(screens.items()):
         code = blanked(text)

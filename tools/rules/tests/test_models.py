@@ -71,6 +71,21 @@ class WhatTheCompilerLeaves(unittest.TestCase):
             with self.subTest(source=source):
                 self.assertEqual(list(models.faults_of({"model/Other.h": source}, {})), [])
 
+    def test_a_model_holds_its_records_by_held(self):
+        def held(fields):
+            source = "class Records final : public Model<Records> {\npublic:\n" + fields + "\n};"
+            return [fault for _, _, fault in models.faults_of({"model/Records.h": source}, {}) if "Held" in fault]
+        for field in ("Ref<Row> current;", "std::vector<Ref<Row>> rows;", "std::map<int, Ref< Row >> byId;",
+                      "private:\n    std::deque<Ref<Row>> waiting_, shown_;", "Ref<Row> first = make<Row>();",
+                      "struct Entry { int count = 0; Ref<Row> row; };"):
+            with self.subTest(field=field):
+                self.assertTrue(held(field))
+        for field in ("Held<Row> current;", "std::vector<Held<Row>> rows;", "Ref<const Row> shown;",
+                      "Ref<Row> find(int id);", "void take(Ref<Row> row);", "Ref<const Row> find(int id) const;",
+                      "struct Entry { Held<Row> row; Ref<Row> take(); };", "std::vector<RefCount> counts;"):
+            with self.subTest(field=field):
+                self.assertEqual(held(field), [])
+
     def test_a_screen_reaches_no_model_past_getInstance(self):
         for screen in ("const_cast<FeatureModel*>(FeatureModel::getInstance())->shownId = 1;",
                        "auto& model = const_cast<FeatureModel&>(*FeatureModel::getInstance());",
