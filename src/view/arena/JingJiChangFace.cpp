@@ -150,7 +150,7 @@ const JingJiChangFaceBase::Look tabletLook{
 
 const JingJiChangModelLocator* arena() { return JingJiChangModelLocator::getInstance(); }
 
-CoolDownSlot* challengeCoolDown() {
+const CoolDownSlot* challengeCoolDown() {
     return CDManager::cdQueneModule ? CDManager::cdQueneModule->jingjichangTiaoZhanCD() : nullptr;
 }
 
@@ -294,7 +294,7 @@ bool JingJiChangFaceBase::shownHere() const {
 }
 
 void JingJiChangFaceBase::followCoolDown() {
-    CoolDownSlot* slot = challengeCoolDown();
+    const CoolDownSlot* slot = challengeCoolDown();
     if (!slot || slot == coolDown_.get()) return;
     coolDown_ = slot;
     slot->changed.connect(this, &JingJiChangFaceBase::showCoolDown);

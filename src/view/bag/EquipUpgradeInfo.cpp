@@ -296,7 +296,8 @@ void EquipUpgradeBase::showInfo(const EnhanceItem& info) {
 }
 
 void EquipUpgradeBase::refreshUpgradeCDButton() {
-    CoolDownSlot* wait = CDManager::cdQueneModule ? CDManager::cdQueneModule->getLatestEquipUpgradeCDItem() : nullptr;
+    const CoolDownSlot* wait =
+        CDManager::cdQueneModule ? CDManager::cdQueneModule->getLatestEquipUpgradeCDItem() : nullptr;
     if (const auto followed = enhanceWait_.lock(); followed && followed.get() != wait)
         followed->changed.disconnect(this);
     enhanceWait_ = wait;

@@ -75,7 +75,7 @@ private:
     bool listIsNew_ = false;
     Weak<EquipUpgradeItem> selected_;
     std::optional<std::string> selectedUuid_;
-    Weak<CoolDownSlot> enhanceWait_;  // the slot that the button counts down
+    Weak<const CoolDownSlot> enhanceWait_;  // the slot that the button counts down
 };
 
 class EquipUpgradeInfo final : public EquipUpgradeBase {

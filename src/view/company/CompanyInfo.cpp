@@ -29,7 +29,7 @@ namespace {
 constexpr Color readyGreen = 0x70FE3E;
 constexpr double figureGap = 4, figureMargin = 8;
 
-CoolDownSlot* revenueCoolDown() {
+const CoolDownSlot* revenueCoolDown() {
     return CDManager::cdQueneModule ? CDManager::cdQueneModule->companyTakeGoldCD() : nullptr;
 }
 int coolDownLeft() { return revenueCoolDown() ? revenueCoolDown()->left() : 0; }
@@ -140,7 +140,7 @@ void CompanyInfoBase::build() {
 }
 
 void CompanyInfoBase::refresh() {
-    if (CoolDownSlot* coolDown = revenueCoolDown()) {
+    if (const CoolDownSlot* coolDown = revenueCoolDown()) {
         coolDown->changed.connect(this, &CompanyInfoBase::showCountdown);
         showCountdown(coolDownLeft());
     }

@@ -139,7 +139,7 @@ constexpr HuHangFaceBase::Look ipadLook = withBackground(webLook, "ipadHuhangBig
 
 const HuHangModelLocator* escort() { return HuHangModelLocator::getInstance(); }
 
-CoolDownSlot* interceptCoolDown() {
+const CoolDownSlot* interceptCoolDown() {
     return CDManager::cdQueneModule ? CDManager::cdQueneModule->huhangLanJieCD() : nullptr;
 }
 
@@ -356,7 +356,7 @@ void HuHangFaceBase::endCountDown() {
 }
 
 void HuHangFaceBase::followCoolDown() {
-    CoolDownSlot* slot = interceptCoolDown();
+    const CoolDownSlot* slot = interceptCoolDown();
     if (!slot || slot == coolDown_.get()) return;
     coolDown_ = slot;
     slot->changed.connect(this, &HuHangFaceBase::showCoolDown);

@@ -128,7 +128,7 @@ private:
     Ref<CountDownTimer> leftTimer_;
     Ref<SpeedUpContent> speedUpBox_;
     Ref<Effect> speedUpEffect_;
-    Weak<CoolDownSlot> coolDown_;
+    Weak<const CoolDownSlot> coolDown_;
     bool hideOrShow_ = true, canDoEnterFrame_ = true, firstEffect_ = true;
     int afterSpeedLeftTime_ = 0;
 };
