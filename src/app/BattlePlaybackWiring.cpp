@@ -2,6 +2,7 @@
 
 #include "app/CommandCtroler.h"
 #include "model/ActivityModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/battle/BattleReportCenter.h"
 #include "model/battle/WebGroupBattleReportCenter.h"
 #include "net/message/c2s/BosswarCGMessage.h"
@@ -15,12 +16,12 @@ class BattlePlayback final : public Object, public IBattlePlayback {
 public:
     bool parseReport(Kind kind, const std::string& report, int backFaceType, bool isEndNow) override {
         if (kind == Kind::Group) {
-            auto* group = WebGroupBattleReportCenter::getInstance();
+            auto* group = WebGroupBattleReportCenter::edit(ModelWriter());
             if (!group->parseReport(report, backFaceType)) return false;
             group->isEndNow = isEndNow;
             return true;
         }
-        auto* single = BattleReportCenter::getInstance();
+        auto* single = BattleReportCenter::edit(ModelWriter());
         if (!single->parseReport(report, backFaceType)) return false;
         single->isEndNow = isEndNow;
         return true;

@@ -1,6 +1,7 @@
 #include "app/Feature.h"
 #include "handler/EscortHandler.h"
 #include "model/HuHangModelLocator.h"
+#include "model/ModelWriter.h"
 #include "net/message/c2s/EscortCGMessage.h"
 #include "shell/constants/BattleType.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -14,7 +15,7 @@ namespace {
 void enterEscort(const Opening& opening) {
     if (opening.by == Opening::By::Back) return Doors::move(FaceType::FACE_HUHANG, opening);
     if (opening.data == Opening::Data::Held) return void(Screens::open(FaceType::FACE_HUHANG, {.immediate = true}));
-    HuHangModelLocator::getInstance()->chooseSpeedUp(false);
+    HuHangModelLocator::edit(ModelWriter())->chooseSpeedUp(HuHangModelLocator::SpeedUp::None);
     EscortCGMessage::CG_ENTER_ESCORT_SCENE();
 }
 constexpr Door doors[] = {{FaceType::FACE_HUHANG, &enterEscort}};

@@ -38,7 +38,7 @@ void addMessages(const MessageRows& add) {
 void openUnreadChat(const Opening& opening) {
     if (opening.by == Opening::By::Back) return void(PanelManager::getInstance()->showPanel(PanelType::PANEL_FRIEND));
     const auto panel = LinkManager::open<IFriendPanel>(PanelType::PANEL_FRIEND);
-    const auto sender = FriendModelLocator::getInstance()->takeUnread();
+    const auto sender = FriendModelLocator::edit(ModelWriter())->takeUnread();
     if (panel && sender) panel->showCertainChatMsg(*sender);
 }
 

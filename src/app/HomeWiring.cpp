@@ -1,6 +1,8 @@
 #include "app/Feature.h"
 #include "components/Button.h"
 #include "components/PopUpDownEffect.h"
+#include "model/CompanyModelLocator.h"
+#include "model/ModelWriter.h"
 #include "net/message/data/CompanyData.h"
 #include "view/home/SubCompanyItem.h"
 #include "view/home/SubCompanyMapFace.h"
@@ -19,7 +21,11 @@ void addAnchors() {
     Addressable<SubCompanyItem>("SubCompanyItem")
         .member("upgradeBtn", &SubCompanyItem::upgradeBtn)
         .member("sendInBtn", &SubCompanyItem::sendInBtn)
-        .member("branchData", &SubCompanyItem::branchData);
+        // The tutorial reads the branch's record of the model, which the map's lot shows.
+        .member("branchData", [](SubCompanyItem& lot) {
+            return lot.branchData ? CompanyModelLocator::edit(ModelWriter())->getSubCompany(lot.branchData->branchId)
+                                  : nullptr;
+        });
     Addressable<TakeGoldEffect>("TakeGoldEffect").member("effect", [](TakeGoldEffect& sparkle) {
         return Ref<Effect>(sparkle.effect());
     });

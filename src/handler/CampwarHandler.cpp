@@ -16,7 +16,7 @@ void CampwarHandler::GC_OPEN_CAMPWAR_PANEL(const gc::GC_OPEN_CAMPWAR_PANEL& mess
 
 void CampwarHandler::GC_CAMPWAR_AUTO_JOIN(const gc::GC_CAMPWAR_AUTO_JOIN& message) {
     NResponder::dispatch(ApplicationCMD::CAMP_WAR_AUTO_JOIN, message.autoJoin);
-    ActivityModelLocator::getInstance()->chooseAutoBattle(message.autoJoin == 1);
+    ActivityModelLocator::edit(ModelWriter())->chooseAutoBattle(message.autoJoin == 1);
 }
 
 void CampwarHandler::GC_CAMPWAR_ENCOURAGE(const gc::GC_CAMPWAR_ENCOURAGE& message) {

@@ -52,7 +52,7 @@ void CommonHandler::GC_SHOW_OPTION_DLG(const gc::GC_SHOW_OPTION_DLG& message) {
 }
 
 void CommonHandler::GC_NOTICE_TIPS_INFO_LIST(const gc::GC_NOTICE_TIPS_INFO_LIST& message) {
-    PlayerDataLocator::edit(ModelWriter())->smallMessageArr = message.notices;
+    PlayerDataLocator::edit(ModelWriter())->smallMessageArr.assign(message.notices.begin(), message.notices.end());
     NResponder::dispatch(ApplicationCMD::SMALL_MESSAGE_RECEIVE, SmallMessages::List, message.notices);
 }
 

@@ -22,7 +22,8 @@ PanelManager* panels() { return PanelManager::getInstance(); }
 
 void CompanyHandler::GC_COMPANY_INFO(const gc::GC_COMPANY_INFO& message) {
     model()->setCompanyModel(message.company);
-    if (const auto player = PlayerDataLocator::getInstance()->humanInfo) player->level.set(message.company->level);
+    if (const Ref<HumanInfoData> player = PlayerDataLocator::edit(ModelWriter())->humanInfo)
+        player->level.set(message.company->level);
     NResponder::dispatch(ApplicationCMD::COMPANY_INFO);
 }
 

@@ -1,5 +1,6 @@
 #include "handler/DiamondHandler.h"
 
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "shell/events/GemEvents.h"
 
@@ -17,5 +18,6 @@ void DiamondHandler::GC_DIAMOND_SHOP(const gc::GC_DIAMOND_SHOP& message) {
 
 void DiamondHandler::GC_STONE_UPDATE(const gc::GC_STONE_UPDATE& message) {
     // The screens that show the stones follow the player's record.
-    if (const auto player = PlayerDataLocator::getInstance()->humanInfo) player->stone.set(message.stones);
+    if (const Ref<HumanInfoData> player = PlayerDataLocator::edit(ModelWriter())->humanInfo)
+        player->stone.set(message.stones);
 }

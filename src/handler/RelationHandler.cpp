@@ -15,7 +15,7 @@ void RelationHandler::GC_FRIEND_SEARCH_RESULT_LIST(const gc::GC_FRIEND_SEARCH_RE
 
 void RelationHandler::GC_RELATION_LIST(const gc::GC_RELATION_LIST& message) {
     model().saveAllFriendsMsg(message.relations);
-    model().relationsListed.emit(message.relations);
+    model().relationsListed.emit({message.relations.begin(), message.relations.end()});
 }
 
 void RelationHandler::GC_ADD_RELATION(const gc::GC_ADD_RELATION& message) {

@@ -10,8 +10,8 @@ void TrainingHandler::GC_SHOW_TRAINING_PANEL(const gc::GC_SHOW_TRAINING_PANEL& m
 
 void TrainingHandler::GC_TRAINING_INFO(const gc::GC_TRAINING_INFO& message) {
     const auto [used, most] = message.queue;
-    PlayerDataLocator::getInstance()->cDSecretaryTrainData->info.set("(" + std::to_string(used) + "/" +
-                                                                     std::to_string(most) + ")");
+    PlayerDataLocator::edit(ModelWriter())
+        ->cDSecretaryTrainData->info.set("(" + std::to_string(used) + "/" + std::to_string(most) + ")");
 }
 
 void TrainingHandler::GC_SHOW_TRAINING_MODE_DIALOG(const gc::GC_SHOW_TRAINING_MODE_DIALOG& message) {

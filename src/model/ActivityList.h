@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Ref.h"
+#include "platform/Held.h"
 
 /// A list of timed events in the server's order. `Entry` is a record with `activityId` and `state`, or a `Ref` to one.
 template <class Entry>
@@ -12,7 +12,7 @@ public:
     const std::vector<Entry>& activityArr() const { return entries_; }
 
     /// Replaces every event of that id; an event of a new id is not added.
-    void updateOneActivity(const Entry& update) {
+    void updateOneActivity(Entry update) {
         for (Entry& entry : entries_) {
             if (recordOf(entry).activityId == recordOf(update).activityId) entry = update;
         }
@@ -40,6 +40,10 @@ private:
     }
     template <class Record>
     static const Record& recordOf(const Ref<Record>& record) {
+        return *record;
+    }
+    template <class Record>
+    static const Record& recordOf(const Held<Record>& record) {
         return *record;
     }
 };

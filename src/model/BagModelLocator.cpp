@@ -61,8 +61,8 @@ std::optional<Long> BagModelLocator::getWearerId(int bagId) const {
     return bagId == ConstantType::BAGID_1 ? items_.wearerId() : std::nullopt;
 }
 
-ItemList BagModelLocator::getEquipInfoList() const {
-    ItemList equipment;
+ConstItemList BagModelLocator::getEquipInfoList() const {
+    ConstItemList equipment;
     for (const auto& [index, item] : items_.cells()) {
         if (isKind(item, WeapopPropType::EQUIP)) equipment.push_back(item);
     }
@@ -80,7 +80,7 @@ std::vector<int> BagModelLocator::getBagItemIndexArr() const {
 void BagModelLocator::setSecretaryWearDictionary(Long secretaryId, int bagId, int capacity, const ItemList& items) {
     worn_.bagId = bagId;
     WornSet& set = worn_.sets[secretaryId] = WornSet(capacity, {items.rbegin(), items.rend()});
-    for (const auto& item : set.slots) {
+    for (auto& item : set.slots) {
         if (item) item->wearerId = secretaryId;
     }
 }
@@ -98,7 +98,7 @@ void BagModelLocator::delSecretaryEquip(Long secretaryId, int slot) {
 }
 
 void BagModelLocator::takeOffSecretaryEquip(Long secretaryId, int slot, int toBagId, int toIndex) {
-    const auto item = getSecretaryEquip(secretaryId, slot);
+    const auto item = worn_.at(secretaryId, slot);
     if (!item) return;
     item->bagId = s16(toBagId);
     item->index = s16(toIndex);

@@ -26,7 +26,7 @@ public:
     /// Known for the item bag only.
     std::optional<Long> getWearerId(int bagId) const;
     /// The equipment in the item bag, by cell.
-    ItemList getEquipInfoList() const;
+    ConstItemList getEquipInfoList() const;
     /// The cells of that equipment, in the order of filling.
     std::vector<int> getBagItemIndexArr() const;
 
@@ -36,7 +36,7 @@ public:
     void delSecretaryEquip(Long secretaryId, int slot);
     /// The server's move of a worn piece into a cell of the item bag; nothing when the slot is empty.
     void takeOffSecretaryEquip(Long secretaryId, int slot, int toBagId, int toIndex);
-    Ref<CommonItem> getSecretaryEquip(Long secretaryId, int slot) const { return worn_.at(secretaryId, slot); }
+    Ref<const CommonItem> getSecretaryEquip(Long secretaryId, int slot) const { return worn_.at(secretaryId, slot); }
     /// Null for a secretary of whom nothing is known.
     const WornSet* getSecretaryEquipArr(Long secretaryId) const { return worn_.find(secretaryId); }
     /// The filled slots, in the order in which lists show them.

@@ -16,9 +16,19 @@ public:
     };
 
     /// The player's choice in the inlay tab's menu.
-    void chooseOwner(Owner owner) const { selectedSecId_ = owner; }
+    void chooseOwner(Owner owner) { selectedSecId_ = owner; }
     const Owner& selectedSecId() const { return selectedSecId_; }
 
+    /// What the inlay tab keeps here of the player's choice.
+    class Choices {
+    public:
+        void chooseOwner(Owner owner) { instance()->chooseOwner(owner); }
+
+    private:
+        friend class ChipXiangQianBase;
+        Choices() = default;
+    };
+
 private:
-    mutable Owner selectedSecId_;  // the player's, through `chooseOwner`
+    Owner selectedSecId_;  // the player's, through `Choices`
 };

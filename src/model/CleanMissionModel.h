@@ -18,13 +18,23 @@ public:
     /// Replaces one that waits.
     void setBlessing(const gc::GC_BENIFIT& blessing) { blessing_ = blessing; }
     /// The blessing of the round, in per cent, which no longer waits then; 0 when none waits for it.
-    int takeBlessing(int round) const {
+    int takeBlessing(int round) {
         if (!blessing_ || blessing_->id != round) return 0;
         return std::exchange(blessing_, std::nullopt)->result;
     }
 
+    /// What the window's log takes as it writes a round.
+    class Taker {
+    public:
+        int takeBlessing(int round) { return instance()->takeBlessing(round); }
+
+    private:
+        friend class ContinuousBattlePanelBase;
+        Taker() = default;
+    };
+
     bool progressShown = false;
 
 private:
-    mutable std::optional<gc::GC_BENIFIT> blessing_;  // waiting for the window's log, which takes it
+    std::optional<gc::GC_BENIFIT> blessing_;  // waiting for the window's log, which takes it
 };

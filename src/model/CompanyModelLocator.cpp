@@ -1,7 +1,6 @@
 #include "model/CompanyModelLocator.h"
 
 #include "model/Lookup.h"
-#include "net/message/c2s/CompanyCGMessage.h"
 #include "shell/events/CompanyEvents.h"
 
 void CompanyModelLocator::setCompanyModel(CompanyModel* company) {
@@ -21,9 +20,15 @@ void CompanyModelLocator::setSubCompany(BranchModel* branch) {
     if (branch) branches_[branch->branchId] = branch;
 }
 
-Ref<BranchModel> CompanyModelLocator::getSubCompany(Long branchId) const { return valueAt(branches_, branchId); }
+Ref<BranchModel> CompanyModelLocator::getSubCompany(Long branchId) {
+    auto* branch = pointerAt(branches_, branchId);
+    return branch ? Ref<BranchModel>(*branch) : nullptr;
+}
 
-void CompanyModelLocator::SendCG_WiTHDRAW() const { CompanyCGMessage::CG_WITHDRAW(); }
+Ref<const BranchModel> CompanyModelLocator::getSubCompany(Long branchId) const {
+    const auto* branch = pointerAt(branches_, branchId);
+    return branch ? Ref<const BranchModel>(*branch) : nullptr;
+}
 
 void CompanyModelLocator::clear() {
     company_ = nullptr;

@@ -6,6 +6,7 @@
 #include "model/IModel.h"
 #include "net/message/data/CompanyData.h"
 #include "net/message/data/SecretaryData.h"
+#include "platform/Held.h"
 
 /// The player's company and its branches.
 class CompanyModelLocator final : public Model<CompanyModelLocator> {
@@ -18,7 +19,8 @@ public:
 
     /// Raises `COMPANY_INFO_CHANGE`.
     void setCompanyModel(CompanyModel* company);
-    Ref<CompanyModel> getCompanyModel() const { return company_; }
+    Ref<const CompanyModel> getCompanyModel() const { return company_; }
+    Ref<CompanyModel> getCompanyModel() { return company_; }
     void setWithdrawModel(const WithdrawModel& withdraw) { withdraw_ = withdraw; }
     const std::optional<WithdrawModel>& getWithdrawModel() const { return withdraw_; }
     void setWithdrawEventModel(const WithdrawEventModel& event) { withdrawEvent_ = event; }
@@ -27,13 +29,11 @@ public:
     void setSubCompanyList(const std::vector<Ref<BranchModel>>& branches);
     /// A branch that first arrives this way is numbered and counted only with the next list.
     void setSubCompany(BranchModel* branch);
-    Ref<BranchModel> getSubCompany(Long branchId) const;
-    const std::map<Long, Ref<BranchModel>>& getSubCompanyList() const { return branches_; }
+    Ref<const BranchModel> getSubCompany(Long branchId) const;
+    Ref<BranchModel> getSubCompany(Long branchId);
+    const std::map<Long, Held<BranchModel>>& getSubCompanyList() const { return branches_; }
     const std::vector<Long>& getSubCompanyIdList() const { return branchIds_; }
     int getSumCompanyNumber() const { return int(branchIds_.size()); }
-
-    /// Asks to collect the revenue.
-    void SendCG_WiTHDRAW() const;
 
     /// Keeps the public fields.
     void clear() override;
@@ -43,9 +43,9 @@ public:
     VipFunctions vipFuncControlDic;
 
 private:
-    Ref<CompanyModel> company_;
+    Held<CompanyModel> company_;
     std::optional<WithdrawModel> withdraw_;
     std::optional<WithdrawEventModel> withdrawEvent_;
-    std::map<Long, Ref<BranchModel>> branches_;
+    std::map<Long, Held<BranchModel>> branches_;
     std::vector<Long> branchIds_;
 };

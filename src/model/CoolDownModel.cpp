@@ -61,7 +61,7 @@ const CoolDownModel::Slots& CoolDownModel::slots(int kind) const {
     return found == kinds_.end() ? noSlots : found->second;
 }
 
-CoolDownSlot* CoolDownModel::slot(int kind) const {
+const CoolDownSlot* CoolDownModel::slot(int kind) const {
     const Slots& all = slots(kind);
     return all.empty() ? nullptr : all.front().get();
 }
@@ -70,9 +70,9 @@ bool CoolDownModel::hasFreeSlot(int kind) const {
     return std::ranges::any_of(slots(kind), [](const auto& slot) { return slot->open() && slot->left() <= 0; });
 }
 
-CoolDownSlot* CoolDownModel::soonest(int kind) const {
+const CoolDownSlot* CoolDownModel::soonest(int kind) const {
     if (hasFreeSlot(kind)) return nullptr;
-    CoolDownSlot* best = nullptr;
+    const CoolDownSlot* best = nullptr;
     for (const auto& slot : slots(kind)) {
         const int left = slot->left();
         if (left > 0 && (!best || left < best->left())) best = slot.get();
@@ -83,14 +83,15 @@ CoolDownSlot* CoolDownModel::soonest(int kind) const {
 void CoolDownModel::take(int kind, const Records& records) {
     if (records.empty()) return;
     auto found = std::ranges::find(kinds_, kind, &std::pair<int, Slots>::first);
-    if (found == kinds_.end()) found = kinds_.insert(kinds_.end(), {kind, {}});
+    if (found == kinds_.end()) found = kinds_.emplace(kinds_.end(), kind, Slots());
     Slots& slots = found->second;
     if (single(kind)) {
         const CdQueueInfoData& record = *records.front();
         if (slots.empty() || slots.front()->index != record.index) {
             const auto replacing = make<CoolDownSlot>(kind, record.index);
             if (!slots.empty()) CDManager::removeItem(slots.front());
-            slots = {replacing};
+            slots.clear();
+            slots.emplace_back(replacing);
         }
         slots.front()->take(record);
     } else {
@@ -116,13 +117,26 @@ void CoolDownModel::replace(int kind, const Records& records) {
     for (const auto& record : records) {
         if (fresh.size() == mostSlots || (single(kind) && !fresh.empty())) break;
         const auto same = std::ranges::find(old, record->index, &CoolDownSlot::index);
-        fresh.push_back(same == old.end() ? make<CoolDownSlot>(kind, record->index) : *same);
+        if (same == old.end()) {
+            fresh.emplace_back(make<CoolDownSlot>(kind, record->index));
+        } else {
+            fresh.emplace_back(*same);
+        }
         fresh.back()->take(*record);
     }
-    for (const auto& slot : old) {
-        if (std::ranges::find(fresh, slot) == fresh.end()) CDManager::removeItem(slot);
+    for (auto& slot : old) {
+        if (std::ranges::none_of(fresh, [&](const auto& kept) { return kept.get() == slot.get(); }))
+            CDManager::removeItem(slot);
     }
     if (!fresh.empty()) kinds_.emplace_back(kind, std::move(fresh));
+}
+
+void CoolDownModel::HudSteps::hold(const CoolDownSlot* slot, bool held) {
+    for (auto& [kind, slots] : instance()->kinds_) {
+        for (auto& own : slots) {
+            if (own.get() == slot) return own->hold(held);
+        }
+    }
 }
 
 void CoolDownModel::enter(const Records& records) {

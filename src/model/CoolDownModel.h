@@ -5,6 +5,7 @@
 
 #include "model/IModel.h"
 #include "net/message/data/HudData.h"
+#include "platform/Held.h"
 #include "platform/Signal.h"
 #include "shell/CDManager.h"
 
@@ -48,14 +49,14 @@ private:
 class CoolDownModel final : public Model<CoolDownModel> {
 public:
     using Records = std::vector<Ref<CdQueueInfoData>>;
-    using Slots = std::vector<Ref<CoolDownSlot>>;
+    using Slots = std::vector<Held<CoolDownSlot>>;
 
     /// Those of a kind, in the order in which they were first seen.
     const Slots& slots(int kind) const;
     /// The slot of a kind that has one; null until the server has told of it.
-    CoolDownSlot* slot(int kind) const;
+    const CoolDownSlot* slot(int kind) const;
     /// The slot of the kind that will be free first; null while an open one is free already, or none counts.
-    CoolDownSlot* soonest(int kind) const;
+    const CoolDownSlot* soonest(int kind) const;
     bool hasFreeSlot(int kind) const;
 
     /// An update of one kind: its slots change in place, new ones join, and those that it omits stay.
@@ -65,6 +66,16 @@ public:
 
     Signal<int> kindChanged;  // after `take`, with the `CDType`
     Signal<> entered;         // after `enter`: the slots are new objects
+
+    /// What the HUD's revenue row keeps here: it holds the revenue slot's wait while the day's collections are used up.
+    class HudSteps {
+    public:
+        void hold(const CoolDownSlot* slot, bool held);
+
+    private:
+        friend class CDItemBase;
+        HudSteps() = default;
+    };
 
 private:
     void replace(int kind, const Records& records);

@@ -39,7 +39,7 @@ void EmployeeModelLocator::staffChanged(bool rebuildList, bool turnToList) {
     NResponder::dispatch(ApplicationCMD::EMPLOYEE_SORT_CHANGED, rebuildList, turnToList);
 }
 
-Ref<EmployeeModel> EmployeeModelLocator::getEmployeeModelByString(std::string_view decimalId) const {
+Ref<const EmployeeModel> EmployeeModelLocator::getEmployeeModelByString(std::string_view decimalId) const {
     u64 id = 0;
     const char* const end = decimalId.data() + decimalId.size();
     const auto [stop, error] = std::from_chars(decimalId.data(), end, id);

@@ -15,8 +15,9 @@ public:
 
     /// By falling earning rate, then by falling quality.
     const std::vector<Long>& employeeIdList() const { return staff_.ids(); }
-    Ref<EmployeeModel> getEmployeeModel(Long id) const { return staff_.find(id); }
-    Ref<EmployeeModel> getEmployeeModelByString(std::string_view decimalId) const;
+    Ref<const EmployeeModel> getEmployeeModel(Long id) const { return staff_.find(id); }
+    Ref<EmployeeModel> getEmployeeModel(Long id) { return staff_.find(id); }
+    Ref<const EmployeeModel> getEmployeeModelByString(std::string_view decimalId) const;
     /// Despite its name, this sets the stars of a held employee.
     void getEmployeeStarLevel(Long id, int starLevel);
 

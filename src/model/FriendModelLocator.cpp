@@ -4,18 +4,19 @@
 #include <utility>
 
 #include "model/Lookup.h"
-#include "platform/display/Node.h"
-#include "resource/ShiningEffect.h"
 
 void FriendModelLocator::saveAllFriendsMsg(const std::vector<Ref<RelationInfoData>>& relations) {
     for (const auto& relation : relations) addOneFriend(relation);
 }
 
 void FriendModelLocator::friendOutLine(Long id, int /*relationType*/) {
-    if (const auto relation = getOneFriendMsgById(id)) relation->isOnline = offline;
+    if (auto* relation = pointerAt(relations_, id); relation && *relation) (*relation)->isOnline = offline;
 }
 
-Ref<RelationInfoData> FriendModelLocator::getOneFriendMsgById(Long id) const { return valueAt(relations_, id); }
+Ref<const RelationInfoData> FriendModelLocator::getOneFriendMsgById(Long id) const {
+    const auto* relation = pointerAt(relations_, id);
+    return relation ? Ref<const RelationInfoData>(*relation) : nullptr;
+}
 
 void FriendModelLocator::saveMsgById(Long partnerId, ChatLine line, std::string partnerName, int partnerLevel) {
     ChatLines& lines = chats_[partnerId];
@@ -37,7 +38,7 @@ void FriendModelLocator::lineCame(Long senderId, std::string text, std::string s
     lineComing.emit(senderId);
     if (!std::exchange(comingRead_, false) && senderId != Long()) {
         addOneNewMessage(senderId);
-        start();
+        unreadGlows.emit(true);
     }
     fileIncomingLine(senderId, std::move(text), std::move(senderName), senderLevel);
 }
@@ -57,19 +58,13 @@ void FriendModelLocator::addOneNewMessage(Long partnerId) {
     if (std::find(waiting_.begin(), waiting_.end(), partnerId) == waiting_.end()) waiting_.push_back(partnerId);
 }
 
-void FriendModelLocator::glowOn(Node* button) const { friendBtn_ = button; }
-
-void FriendModelLocator::start() { ShiningEffect::getInstance()->start(friendBtn_); }
-
-void FriendModelLocator::stopGlow() const { ShiningEffect::getInstance()->stopPlay(friendBtn_); }
-
-std::optional<Long> FriendModelLocator::takeUnread() const {
+std::optional<Long> FriendModelLocator::takeUnread() {
     std::optional<Long> partner;
     if (!waiting_.empty()) {
         partner = waiting_.front();
         waiting_.pop_front();
     }
-    if (waiting_.empty()) stopGlow();
+    if (waiting_.empty()) unreadGlows.emit(false);
     return partner;
 }
 
@@ -79,6 +74,6 @@ void FriendModelLocator::forgetRole() {
     partners_.clear();
     waiting_.clear();
     chatPartner_.reset();
-    stopGlow();
+    unreadGlows.emit(false);
     forgotten.emit();
 }

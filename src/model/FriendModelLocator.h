@@ -6,9 +6,8 @@
 
 #include "model/IModel.h"
 #include "net/message/data/RelationData.h"
+#include "platform/Held.h"
 #include "platform/Signal.h"
-
-class Node;
 
 /// Friends, blacklisted players and private chats.
 class FriendModelLocator final : public Model<FriendModelLocator> {
@@ -31,12 +30,12 @@ public:
     void deleteOneFriend(Long id) { relations_.erase(id); }
     void friendOutLine(Long id, int relationType);
     /// What the friend list follows, each after the records above have changed.
-    Signal<const std::vector<Ref<RelationInfoData>>&> relationsListed;
-    Signal<RelationInfoData*> relationAdded, relationOnline;
+    Signal<const std::vector<Ref<const RelationInfoData>>&> relationsListed;
+    Signal<const RelationInfoData*> relationAdded, relationOnline;
     Signal<int, Long> relationRemoved;  // relation type, player
     Signal<Long, int> relationOffline;  // player, relation type
-    const std::map<Long, Ref<RelationInfoData>>& getAllFriendsMsg() const { return relations_; }
-    Ref<RelationInfoData> getOneFriendMsgById(Long id) const;
+    const std::map<Long, Held<RelationInfoData>>& getAllFriendsMsg() const { return relations_; }
+    Ref<const RelationInfoData> getOneFriendMsgById(Long id) const;
 
     void saveMsgById(Long partnerId, ChatLine line, std::string partnerName, int partnerLevel);
     /// Files a line that came in, stamped with `messageTime`, under the partner whose chat it belongs to: the
@@ -50,7 +49,7 @@ public:
     Signal<Long> lineComing;  // the sender of the line that comes, before it is filed
     /// The friends window's answer to `lineComing` while it is on view: the player has the line before them, so it
     /// waits for nobody.
-    void readOnView() const { comingRead_ = true; }
+    void readOnView() { comingRead_ = true; }
     const ChatLines& getMsgById(Long partnerId) const;
     const std::map<Long, ChatLines>& msgRecord() const { return chats_; }
     /// The partner as of the last saved line, who may be in no relation list.
@@ -58,11 +57,12 @@ public:
 
     /// Queues the partner in `friendArr()`, once.
     void addOneNewMessage(Long partnerId);
-    /// Starts the glow of `friendBtn()`.
-    void start();
-    /// The player's tap on the friend button: takes the partner who has waited longest, and stops the glow when
+    /// The player's tap on the friend button: takes the partner who has waited longest, and ends the glow when
     /// nobody is left.
-    std::optional<Long> takeUnread() const;
+    std::optional<Long> takeUnread();
+    /// The HUD's friend button glows from a line that comes to wait, until nobody waits: true as it starts, false as
+    /// it ends.
+    Signal<bool> unreadGlows;
 
     /// Drops the relations, the chats and the unread queue, so that they do not pass to the next role or account.
     /// For the login to call: `clear()` keeps them.
@@ -76,20 +76,26 @@ public:
     int rankIndex = 0;        // the entry that the rankings open on: 0 revenue, 1 reputation, 2 wins, 3 flowers
 
     /// The player's choice of whose chat is open, under whom the player's own lines are filed.
-    void chooseChatPartner(Long partner) const { chatPartner_ = partner; }
-    /// The HUD's friend button, which glows while partners wait: the HUD hands it over as it makes it.
-    void glowOn(Node* button) const;
-    const Weak<Node>& friendBtn() const { return friendBtn_; }
+    void chooseChatPartner(Long partner) { chatPartner_ = partner; }
+
+    /// What the friends window and the chat keep here: the lines that the player reads as they come, and whose chat
+    /// is open.
+    class Choices {
+    public:
+        void readOnView() { instance()->readOnView(); }
+        void chooseChatPartner(Long partner) { instance()->chooseChatPartner(partner); }
+
+    private:
+        friend class FriendPanelBase;
+        friend class FriendChatBase;
+        Choices() = default;
+    };
 
 private:
-    void stopGlow() const;
-
-    mutable std::deque<Long> waiting_;         // through the player's `takeUnread`
-    mutable std::optional<Long> chatPartner_;  // whose chat is open or was open last: the player's
-    mutable Weak<Node> friendBtn_;             // on the HUD, through `glowOn`
-
-    mutable bool comingRead_ = false;  // of the line that comes, through `readOnView`
-    std::map<Long, Ref<RelationInfoData>> relations_;
+    std::deque<Long> waiting_;         // through the player's `takeUnread`
+    std::optional<Long> chatPartner_;  // whose chat is open or was open last: the player's
+    bool comingRead_ = false;          // of the line that comes, through `readOnView`
+    std::map<Long, Held<RelationInfoData>> relations_;
     std::map<Long, ChatLines> chats_;
     std::map<Long, RelationPanelInfo> partners_;
 };

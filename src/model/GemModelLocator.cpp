@@ -19,7 +19,7 @@ void GemModelLocator::delOneGemItem(int bagId, int index) {
 }
 
 void GemModelLocator::moveGemBagItem(int fromIndex, int toIndex) {
-    const auto gem = getGemBagItem(fromIndex), other = getGemBagItem(toIndex);
+    const auto gem = bag_.at(fromIndex), other = bag_.at(toIndex);
     if (!gem) return;
     if (other) {
         other->index = s16(fromIndex);
@@ -32,7 +32,9 @@ void GemModelLocator::moveGemBagItem(int fromIndex, int toIndex) {
 }
 
 void GemModelLocator::setSecGemBagDictionary(Long wearerId, int bagId, int capacity, const ItemList& gems) {
-    worn_ = {bagId, {{wearerId, WornSet(capacity, gems)}}};
+    worn_ = {};
+    worn_.bagId = bagId;
+    worn_.sets.emplace(wearerId, WornSet(capacity, gems));
 }
 
 void GemModelLocator::setOneSecGemItem(Long wearerId, int slot, CommonItem* gem) {

@@ -12,7 +12,7 @@ public:
     void setGemBagDictionary(Long wearerId, int bagId, int capacity, const ItemList& gems);
     void setOneGemItem(CommonItem* gem);
     void delOneGemItem(int bagId, int index);
-    Ref<CommonItem> getGemBagItem(int index) const { return bag_.at(index); }
+    Ref<const CommonItem> getGemBagItem(int index) const { return bag_.at(index); }
     const std::vector<ItemBag::FilledCell>& getGemBagArray() const { return bag_.filled(); }
     const ItemBag& getGemBagDic() const { return bag_; }
     void updataPanelData(int index = allCells) { bagChanged.emit(index); }
@@ -25,7 +25,7 @@ public:
     void setOneSecGemItem(Long wearerId, int slot, CommonItem* gem);
     void delOneSecGemItem(Long wearerId, int slot);
     const WornSet* getSecGemArr(Long wearerId) const { return worn_.find(wearerId); }
-    Ref<CommonItem> getOneSecGemData(Long wearerId, int slot) const { return worn_.at(wearerId, slot); }
+    Ref<const CommonItem> getOneSecGemData(Long wearerId, int slot) const { return worn_.at(wearerId, slot); }
     void setSecBagCapacity(Long wearerId, int capacity);
     int getSecBagCapacity(Long wearerId) const { return worn_.capacityOf(wearerId); }
 

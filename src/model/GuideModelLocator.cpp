@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "net/message/c2s/GuideCGMessage.h"
 #include "net/message/data/HudData.h"
 #include "platform/Geometry.h"
 #include "shell/DeviceQuestions.h"
@@ -48,20 +47,23 @@ void GuideModelLocator::setCurrentShowGuide(int tourGuideId, int guideTypeId,
     guide_ = ShownGuide{tourGuideId, guideTypeId, {steps.begin(), steps.end()}};
 }
 
-Ref<GuideStepInfoData> GuideModelLocator::getCurrentShowGuideStep() const {
-    step_ = getNextShowGuideStep();
-    if (!step_) return nullptr;
+Ref<GuideStepInfoData> GuideModelLocator::takeNextGuideStep() {
+    if (!guide_ || guide_->guideStepList.empty()) {
+        step_ = nullptr;
+        return nullptr;
+    }
+    step_ = std::move(guide_->guideStepList.front());
     guide_->guideStepList.pop_front();
     if (DeviceQuestions::scalesToDevice()) fitToScreen(*step_);
     return step_;
 }
 
-Ref<GuideStepInfoData> GuideModelLocator::getNextShowGuideStep() const {
+Ref<const GuideStepInfoData> GuideModelLocator::getNextShowGuideStep() const {
     if (!guide_ || guide_->guideStepList.empty()) return nullptr;
     return guide_->guideStepList.front();
 }
 
-void GuideModelLocator::endGuide() const {
+void GuideModelLocator::endGuide() {
     step_ = nullptr;
     guide_ = ShownGuide{0, 0, {}};
 }
@@ -79,8 +81,4 @@ bool GuideModelLocator::getClickOperationArea(int x, int y) const {
 void GuideModelLocator::setHasOpenFunc(const std::vector<Ref<OpenedFuncInfoData>>& functions) {
     finished_.clear();
     for (const auto& function : functions) addHasOpenFunc(function->id);
-}
-
-void GuideModelLocator::checkAndSendGuide(int functionId) const {
-    if (!finished_.contains(functionId)) GuideCGMessage::CG_GET_SHOW_GUIDE(functionId);
 }

@@ -6,6 +6,7 @@
 
 #include "model/IModel.h"
 #include "net/message/data/GuideStepInfoData.h"
+#include "platform/Held.h"
 
 struct OpenedFuncInfoData;
 
@@ -16,7 +17,7 @@ inline constexpr int tapAdvances = 0, sceneLit = 1, sceneOperable = 2, tapStays 
 
 struct ShownGuide {
     int tourGuideId = 0, guideTypeId = 0;
-    std::deque<Ref<GuideStepInfoData>> guideStepList;  // the steps not yet taken
+    std::deque<Held<GuideStepInfoData>> guideStepList;  // the steps not yet taken
 };
 
 /// The step-by-step tutorial of the tablet and the web.
@@ -27,11 +28,11 @@ public:
     const std::optional<ShownGuide>& getCcurrentShowGuide() const { return guide_; }
     /// The tutorial window's step through the guide: takes the next step out of the guide and makes it the current
     /// one; after the last there is none.
-    Ref<GuideStepInfoData> getCurrentShowGuideStep() const;
+    Ref<GuideStepInfoData> takeNextGuideStep();
     /// The next step, left in place.
-    Ref<GuideStepInfoData> getNextShowGuideStep() const;
+    Ref<const GuideStepInfoData> getNextShowGuideStep() const;
     /// The tutorial window's end of the guide, skipped or done: leaves no current step and none to come.
-    void endGuide() const;
+    void endGuide();
 
     /// Whether a stage point lies in the current step's operation area or on the skip button.
     bool getClickCanOperationArea(int x, int y) const;
@@ -41,10 +42,10 @@ public:
     /// The functions whose guide is finished.
     void setHasOpenFunc(const std::vector<Ref<OpenedFuncInfoData>>& functions);
     void addHasOpenFunc(int functionId) { finished_.insert(functionId); }
-    /// Asks the server for the function's guide unless it is finished.
-    void checkAndSendGuide(int functionId) const;
+    /// Whether the function's guide is finished: the tutorial asks the server for it otherwise.
+    bool isGuideFinished(int functionId) const { return finished_.contains(functionId); }
 
-    const Ref<GuideStepInfoData>& currentGuideStep() const { return step_; }
+    Ref<const GuideStepInfoData> currentGuideStep() const { return step_; }
     /// Makes the step the current one, as the tutorial window's step does.
     void showStep(Ref<GuideStepInfoData> step) { step_ = std::move(step); }
 
@@ -52,12 +53,25 @@ public:
     void adviseAfterNextBattle() { battlePrompt_ = true; }
     bool hasBattlePrompt() const { return battlePrompt_; }
     /// The player's "got it", or the way the advice leads: it is read.
-    void chooseBattlePromptRead() const { battlePrompt_ = false; }
+    void chooseBattlePromptRead() { battlePrompt_ = false; }
+
+    /// What the tutorial window keeps here as it steps through the guide, and the battle advice as the player reads it.
+    class Steps {
+    public:
+        Ref<GuideStepInfoData> takeNextGuideStep() { return instance()->takeNextGuideStep(); }
+        void endGuide() { instance()->endGuide(); }
+        void chooseBattlePromptRead() { instance()->chooseBattlePromptRead(); }
+
+    private:
+        friend class GuidePanel;
+        friend class WebBattlePromptPanel;
+        Steps() = default;
+    };
 
 private:
     // The guide and its current step, which the tutorial window takes on, and the advice, which the player reads.
-    mutable std::optional<ShownGuide> guide_;
-    mutable Ref<GuideStepInfoData> step_;
-    mutable bool battlePrompt_ = false;
+    std::optional<ShownGuide> guide_;
+    Held<GuideStepInfoData> step_;
+    bool battlePrompt_ = false;
     std::set<int> finished_;
 };

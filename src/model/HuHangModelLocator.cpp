@@ -13,7 +13,7 @@ HuHangModelLocator::Counters countersOf(const Message& message) {
 
 void HuHangModelLocator::setHuhangInfo(const gc::GC_ESCORT_SCENE_INFO& scene) {
     scene_ = SceneInfo{countersOf(scene), scene.selfId};
-    feijiArr = scene.convoys;
+    feijiArr.assign(scene.convoys.begin(), scene.convoys.end());
     sceneChanged.emit();
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/IModel.h"
 #include "net/message/data/EscortData.h"
+#include "platform/Held.h"
 #include "platform/Signal.h"
 
 namespace gc {
@@ -57,20 +58,50 @@ public:
     Signal<> encourageChanged;  // after `setEncourageRate`
     Signal<> navigateChanged;   // after `setNavigate`
 
-    std::vector<Ref<EscortorBaseInfoData>> feijiArr;  // the convoys on the track
-    std::vector<EscortMessengerInfoData> jixingArr;   // the kinds on offer
+    std::vector<Held<EscortorBaseInfoData>> feijiArr;  // the convoys on the track
+    std::vector<EscortMessengerInfoData> jixingArr;    // the kinds on offer
     std::vector<EscortFriendInfoData> friendArr;
     std::vector<EscortCallInfoData> zhaoMsgArr;  // the kinds that can be called directly
     int encourageRate = 0;                       // per cent of HP and attack
     bool hasNavigate = false;                    // the HUD's escort button shows its effect
 
-    /// The player's speed-up of their own convoy: the face sets it as the speed-up starts to play, and every way into
-    /// the lane drops it, or the answer would not bring the lane up (`HuHangFace::opensNow`).
-    void chooseSpeedUp(bool playing) const { inSpeed_ = playing; }
-    bool isInSpeed() const { return inSpeed_; }
+    /// The player's speed-up of their own convoy: it plays on the face, then has played until the next way into the
+    /// lane, which drops it, or the answer to the face's own request after the slide would bring the lane up again
+    /// (`HuHangFace::opensNow`).
+    enum class SpeedUp { None, Playing, Played };
+    void chooseSpeedUp(SpeedUp state) { speedUp_ = state; }
+    /// Since the last way in.
+    bool isInSpeed() const { return speedUp_ != SpeedUp::None; }
+    bool speedUpPlays() const { return speedUp_ == SpeedUp::Playing; }
+
+    /// The convoys as the lane draws them: each plane counts its convoy's time left down on the record until the
+    /// server's next scene.
+    class Convoys {
+    public:
+        /// Empty past the end of `feijiArr`.
+        Ref<EscortorBaseInfoData> convoy(int index) {
+            auto& convoys = instance()->feijiArr;
+            return index >= 0 && index < std::ssize(convoys) ? Ref<EscortorBaseInfoData>(convoys[std::size_t(index)])
+                                                             : nullptr;
+        }
+
+    private:
+        friend class HuHangFaceBase;
+        Convoys() = default;
+    };
+
+    /// What the lane keeps here as the player's speed-up plays and ends.
+    class Choices {
+    public:
+        void chooseSpeedUp(SpeedUp state) { instance()->chooseSpeedUp(state); }
+
+    private:
+        friend class HuHangFaceBase;
+        Choices() = default;
+    };
 
 private:
-    mutable bool inSpeed_ = false;  // the player's, through `chooseSpeedUp`
+    SpeedUp speedUp_ = SpeedUp::None;
     std::optional<SceneInfo> scene_;
     std::optional<PanelInfo> panel_;
     std::optional<Navigate> navigate_;

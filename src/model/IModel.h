@@ -17,8 +17,9 @@ public:
 };
 
 /// A model with its one instance. Everyone reads it through `getInstance()`, which is const: its writers, which
-/// receive the server's answers, reach it through `edit(ModelWriter())`. The screens' connections to its signals and
-/// the player's choices that it keeps are const calls.
+/// receive the server's answers, reach it through `edit(ModelWriter())`. The screens' connections to its signals are
+/// const calls. What a model keeps for some screens (the player's choices, the HUD's steps) it writes through a small
+/// handle of its own, which only those screens can make: its constructor is private, and they are its friends.
 template <class Self>
 class Model : public IModel {
 public:
@@ -26,7 +27,8 @@ public:
     /// Defined with the key, in `model/ModelWriter.h`.
     static Self* edit(ModelWriter key);
 
-private:
+protected:
+    /// For the model's own handles.
     static Self* instance() {
         static const auto* const self = new Ref<Self>(make<Self>());
         return self->get();

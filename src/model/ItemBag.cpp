@@ -9,7 +9,15 @@ ItemBag::ItemBag(Long wearerId, int bagId, int capacity, const ItemList& items)
     for (const auto& item : items) put(item);
 }
 
-Ref<CommonItem> ItemBag::at(int index) const { return valueAt(cells_, index); }
+Ref<const CommonItem> ItemBag::at(int index) const {
+    const auto found = cells_.find(index);
+    return found == cells_.end() ? nullptr : Ref<const CommonItem>(found->second);
+}
+
+Ref<CommonItem> ItemBag::at(int index) {
+    const auto found = cells_.find(index);
+    return found == cells_.end() ? nullptr : Ref<CommonItem>(found->second);
+}
 
 void ItemBag::put(CommonItem* item) {
     if (!item) return;
@@ -31,8 +39,13 @@ const WornSet* WornSets::find(Long secretaryId) const { return pointerAt(sets, s
 
 WornSet* WornSets::find(Long secretaryId) { return pointerAt(sets, secretaryId); }
 
-Ref<CommonItem> WornSets::at(Long secretaryId, int slot) const {
+Ref<const CommonItem> WornSets::at(Long secretaryId, int slot) const {
     const WornSet* set = find(secretaryId);
+    return set ? set->at(slot) : nullptr;
+}
+
+Ref<CommonItem> WornSets::at(Long secretaryId, int slot) {
+    WornSet* set = find(secretaryId);
     return set ? set->at(slot) : nullptr;
 }
 

@@ -5,8 +5,11 @@
 #include <optional>
 
 #include "net/message/data/CommonItem.h"
+#include "platform/Held.h"
 
 using ItemList = std::vector<Ref<CommonItem>>;
+/// Items as a model hands them to its readers.
+using ConstItemList = std::vector<Ref<const CommonItem>>;
 
 /// A bag of numbered cells: of items, chips, gems or business souls.
 class ItemBag {
@@ -29,8 +32,9 @@ public:
     bool isFull() const { return capacity_ && size() >= *capacity_; }
 
     /// Empty for an empty cell.
-    Ref<CommonItem> at(int index) const;
-    const std::map<int, Ref<CommonItem>>& cells() const { return cells_; }
+    Ref<const CommonItem> at(int index) const;
+    Ref<CommonItem> at(int index);
+    const std::map<int, Held<CommonItem>>& cells() const { return cells_; }
     /// In the order of filling.
     const std::vector<FilledCell>& filled() const { return filled_; }
     int size() const { return int(filled_.size()); }
@@ -43,7 +47,7 @@ private:
     int bagId_ = 0;
     std::optional<Long> wearerId_;
     std::optional<int> capacity_;
-    std::map<int, Ref<CommonItem>> cells_;
+    std::map<int, Held<CommonItem>> cells_;
     std::vector<FilledCell> filled_;
 };
 
@@ -57,14 +61,15 @@ struct WornSet {
     WornSet(int capacity, const ItemList& items);
 
     /// Empty for an empty slot and for a number that is no slot.
-    Ref<CommonItem> at(int slot) const { return isSlot(slot) ? slots[slot] : nullptr; }
+    Ref<const CommonItem> at(int slot) const { return isSlot(slot) ? Ref<const CommonItem>(slots[slot]) : nullptr; }
+    Ref<CommonItem> at(int slot) { return isSlot(slot) ? Ref<CommonItem>(slots[slot]) : nullptr; }
     /// Null empties the slot. Does nothing for a number that is no slot.
     void put(int slot, CommonItem* item) {
         if (isSlot(slot)) slots[slot] = item;
     }
 
     int capacity = 0;  // open slots
-    std::array<Ref<CommonItem>, slotCount> slots;
+    std::array<Held<CommonItem>, slotCount> slots;
 };
 
 /// The worn sets of one kind, by secretary.
@@ -72,7 +77,8 @@ struct WornSets {
     /// Null for a secretary without a set.
     const WornSet* find(Long secretaryId) const;
     WornSet* find(Long secretaryId);
-    Ref<CommonItem> at(Long secretaryId, int slot) const;
+    Ref<const CommonItem> at(Long secretaryId, int slot) const;
+    Ref<CommonItem> at(Long secretaryId, int slot);
     int capacityOf(Long secretaryId) const;
 
     int bagId = 0;

@@ -28,7 +28,7 @@ void PlayerDataLocator::takeHumanInfo(Ref<HumanInfoData> record) {
 
 void PlayerDataLocator::setCreateRoleModel(std::vector<Ref<SecretaryData>> templates,
                                            std::vector<TradeTypeData> professions) {
-    createRoleModel = std::move(templates);
+    createRoleModel.assign(templates.begin(), templates.end());
     createRoleProfession = std::move(professions);
 }
 
@@ -39,11 +39,11 @@ void PlayerDataLocator::setHasOpenMainButton(const std::vector<Ref<OpenedFuncInf
     }
 }
 
-void PlayerDataLocator::addOneOpenMainButton(OpenedFuncInfoData* function) const {
+void PlayerDataLocator::addOneOpenMainButton(OpenedFuncInfoData* function) {
     if (function) opened_.try_emplace(function->num, function);
 }
 
-void PlayerDataLocator::delOneOpenMainButton(const OpenedFuncInfoData* function) const {
+void PlayerDataLocator::delOneOpenMainButton(const OpenedFuncInfoData* function) {
     if (function) opened_.erase(function->num);
 }
 
@@ -61,7 +61,7 @@ void PlayerDataLocator::pushOneMainButton(OpenedFuncInfoData* function) {
     if (std::find(waiting_.begin(), waiting_.end(), function) == waiting_.end()) waiting_.push_back(function);
 }
 
-Ref<OpenedFuncInfoData> PlayerDataLocator::getOneMainButton() const {
+Ref<OpenedFuncInfoData> PlayerDataLocator::takeOneMainButton() {
     if (waiting_.empty()) return nullptr;
     const Ref<OpenedFuncInfoData> oldest = waiting_.front();
     waiting_.pop_front();

@@ -10,6 +10,7 @@
 #include "net/message/data/PrizeData.h"
 #include "net/message/data/RoleData.h"
 #include "net/message/data/VipData.h"
+#include "platform/Held.h"
 
 struct CommonItem;
 struct SecretaryData;
@@ -38,22 +39,22 @@ public:
     void setCreateRoleModel(std::vector<Ref<SecretaryData>> templates, std::vector<TradeTypeData> professions);
 
     /// The function buttons on the HUD, by button number. The first record of a number wins.
-    const std::map<int, Ref<OpenedFuncInfoData>>& hasOpenMainButton() const { return opened_; }
+    const std::map<int, Held<OpenedFuncInfoData>>& hasOpenMainButton() const { return opened_; }
     /// Leaves out the bookmark gift, and the two web pages while `GameConfig::showVip` is 0.
     void setHasOpenMainButton(const std::vector<Ref<OpenedFuncInfoData>>& functions);
     /// The HUD's steps as it places a function's button and as it takes one away.
-    void addOneOpenMainButton(OpenedFuncInfoData* function) const;
-    void delOneOpenMainButton(const OpenedFuncInfoData* function) const;
+    void addOneOpenMainButton(OpenedFuncInfoData* function);
+    void delOneOpenMainButton(const OpenedFuncInfoData* function);
     /// The highest opened number of each bar, but at least the bar's first: 20 and 1.
     int getUpButtonMaxNum() const;
     int getDownButtonMaxNum() const;
 
     /// The newly opened functions that the HUD has yet to announce, oldest first.
-    const std::deque<Ref<OpenedFuncInfoData>>& addOneMainButton() const { return waiting_; }
+    const std::deque<Held<OpenedFuncInfoData>>& addOneMainButton() const { return waiting_; }
     /// Ignores a record that is already waiting, or whose button number is already opened.
     void pushOneMainButton(OpenedFuncInfoData* function);
     /// The HUD's step as it announces a function: takes the oldest out; empty when none waits.
-    Ref<OpenedFuncInfoData> getOneMainButton() const;
+    Ref<OpenedFuncInfoData> takeOneMainButton();
     int getAddMainButtonLen() const { return int(waiting_.size()); }
 
     /// Also sets `GameConfig::MAX_VIP_LEVEL` and `GameConfig::DAILY_TASK_SHOW_LEVEL`.
@@ -63,7 +64,7 @@ public:
     /// 0 for a value that is missing or no number.
     int getConstantInt(int key) const;
 
-    Ref<HumanInfoData> humanInfo;  // empty until the first detail or property message
+    Held<HumanInfoData> humanInfo;  // empty until the first detail or property message
     /// Keeps the first record of the player, and tells `humanInfoArrived`; later records change this one.
     void takeHumanInfo(Ref<HumanInfoData> record);
     Signal<> humanInfoArrived;  // once: what was shown before the record fills in now
@@ -71,14 +72,14 @@ public:
     std::string passportIdStr;
 
     // The cool-downs are `CoolDownModel`'s; this is the line that the training slot's label adds.
-    const Ref<CDSecretaryTrainData> cDSecretaryTrainData = make<CDSecretaryTrainData>();
+    Held<CDSecretaryTrainData> cDSecretaryTrainData = make<CDSecretaryTrainData>();
 
     bool consume_confirm = false;
     std::vector<VipInfoData> vipLevelInfo;
     int currentVipLevel = 0;
 
     // Login and role creation.
-    std::vector<Ref<SecretaryData>> createRoleModel;
+    std::vector<Held<SecretaryData>> createRoleModel;
     std::vector<TradeTypeData> createRoleProfession;
 
     // The HUD.
@@ -89,11 +90,11 @@ public:
     /// The days of the login packs: once none is left to pick, the gift is shown without its glow.
     void loginPacksListed(const std::vector<ContinuousLoginInfo>& days);
     int commonActivePresent = 0;  // 0: no server-wide event prize to claim
-    std::vector<Ref<NoticeTipsInfoData>> smallMessageArr;
+    std::vector<Held<NoticeTipsInfoData>> smallMessageArr;
     std::string browser_url, wenJuan_url;  // the operator's event page and the survey
     /// The HUD's buttons of enhancing and of the chips, which open those parts of the bag as the HUD makes them.
-    void equipUpgradeButtonMade() const { equipUpgradeBtnOpen_ = true; }
-    void chipButtonMade() const { chipBagCanUsed_ = true; }
+    void equipUpgradeButtonMade() { equipUpgradeBtnOpen_ = true; }
+    void chipButtonMade() { chipBagCanUsed_ = true; }
     bool equipUpgradeBtnOpen() const { return equipUpgradeBtnOpen_; }
     bool chipBagCanUsed() const { return chipBagCanUsed_; }
 
@@ -102,12 +103,31 @@ public:
     int isTrainLevelUp = 0;  // 1: the breakthrough button trains a whole level
     std::optional<ZhuFuMessage> zhuFuMessage;
 
+    /// What the HUD keeps here of its steps: the function buttons that it announces, places and takes away, and the
+    /// buttons of enhancing and of the chips as it makes them.
+    class HudSteps {
+    public:
+        Ref<OpenedFuncInfoData> takeOneMainButton() { return instance()->takeOneMainButton(); }
+        void addOneOpenMainButton(OpenedFuncInfoData* function) { instance()->addOneOpenMainButton(function); }
+        void delOneOpenMainButton(const OpenedFuncInfoData* function) { instance()->delOneOpenMainButton(function); }
+        void equipUpgradeButtonMade() { instance()->equipUpgradeButtonMade(); }
+        void chipButtonMade() { instance()->chipButtonMade(); }
+
+    private:
+        friend class GameSceneUI;
+        friend class WebFunctionList;
+        friend class MainSceneUpButtonUI;
+        friend class WebMainSceneUpButtonList;
+        friend class FunctionBar;
+        HudSteps() = default;
+    };
+
 private:
     int highestOpened(int first, int last) const;
 
     // The server's, and the HUD's as it places the buttons.
-    mutable std::map<int, Ref<OpenedFuncInfoData>> opened_;
-    mutable std::deque<Ref<OpenedFuncInfoData>> waiting_;
-    mutable bool equipUpgradeBtnOpen_ = false, chipBagCanUsed_ = false;  // through the HUD's buttons
+    std::map<int, Held<OpenedFuncInfoData>> opened_;
+    std::deque<Held<OpenedFuncInfoData>> waiting_;
+    bool equipUpgradeBtnOpen_ = false, chipBagCanUsed_ = false;  // through the HUD's buttons
     std::map<int, std::string> constants_;
 };

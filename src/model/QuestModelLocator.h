@@ -13,8 +13,9 @@ public:
     /// Adds the quest when it is not held.
     void updateOneQuest(QuestData* quest);
     void delOneQuest(int questId);
-    Ref<QuestData> getQuest(int questId) const { return main_.find(questId); }
-    const std::map<int, Ref<QuestData>>& questDictionary() const { return main_.records(); }
+    Ref<const QuestData> getQuest(int questId) const { return main_.find(questId); }
+    Ref<QuestData> getQuest(int questId) { return main_.find(questId); }
+    const std::map<int, Held<QuestData>>& questDictionary() const { return main_.records(); }
     const std::vector<int>& questIdArr() const { return main_.ids(); }
     int questNumber() const { return main_.size(); }
 
@@ -22,7 +23,7 @@ public:
                                  const std::vector<Ref<QuestData>>& quests);
     void updateDailyOneQuest(QuestData* quest);
     void delDailyOneQuest(const std::string& uuid);
-    Ref<QuestData> getDailyQuest(const std::string& uuid) const { return daily_.find(uuid); }
+    Ref<const QuestData> getDailyQuest(const std::string& uuid) const { return daily_.find(uuid); }
     /// Those to collect, then those under way, then those to accept.
     const std::vector<std::string>& dailyQuestIdArr() const { return daily_.ids(); }
     int dailyQuestNumber() const { return daily_.size(); }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/Lookup.h"
-#include "platform/Ref.h"
+#include "platform/Held.h"
 
 /// A stable sort of `list` by the falling `key(element)`, which is found once for each element: finding a rank may
 /// search a long list (the members of a formation), which a comparison would do again each time.
@@ -30,10 +30,17 @@ void sortByFallingKey(std::vector<Element>& list, Key key) {
 template <class Id, class Record>
 class Roster {
 public:
-    const std::map<Id, Ref<Record>>& records() const { return records_; }
+    const std::map<Id, Held<Record>>& records() const { return records_; }
     const std::vector<Id>& ids() const { return ids_; }
     int size() const { return int(ids_.size()); }
-    Ref<Record> find(const Id& id) const { return valueAt(records_, id); }
+    Ref<const Record> find(const Id& id) const {
+        const auto found = records_.find(id);
+        return found == records_.end() ? nullptr : Ref<const Record>(found->second);
+    }
+    Ref<Record> find(const Id& id) {
+        const auto found = records_.find(id);
+        return found == records_.end() ? nullptr : Ref<Record>(found->second);
+    }
 
     /// A new id goes to the end; a held one keeps its place.
     void put(const Id& id, Record* record) {
@@ -58,6 +65,6 @@ public:
     }
 
 private:
-    std::map<Id, Ref<Record>> records_;
+    std::map<Id, Held<Record>> records_;
     std::vector<Id> ids_;
 };

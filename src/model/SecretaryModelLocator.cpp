@@ -34,7 +34,12 @@ void SecretaryModelLocator::announceIfChief(const SecretaryData& secretary) {
     NResponder::dispatch(ApplicationCMD::MAIN_UI_SECRETARY_BODY_CHANGE, secretary.secretaryPhotoId, secretary.id);
 }
 
-Ref<SecretaryData> SecretaryModelLocator::getSecretaryData(int position) const {
+Ref<const SecretaryData> SecretaryModelLocator::getSecretaryData(int position) const {
+    if (position < 0 || position >= hired_.size()) return nullptr;
+    return hired_.find(hired_.ids()[position]);
+}
+
+Ref<SecretaryData> SecretaryModelLocator::getSecretaryData(int position) {
     if (position < 0 || position >= hired_.size()) return nullptr;
     return hired_.find(hired_.ids()[position]);
 }
@@ -53,7 +58,7 @@ SecretaryModelLocator::Rank SecretaryModelLocator::rankOf(Long id) const {
     return secretary ? Rank(isMember, secretary->level, secretary->nature) : Rank(isMember, 0, 0);
 }
 
-void SecretaryModelLocator::sortHired() const {
+void SecretaryModelLocator::sortHired() {
     hired_.sortDescending([this](const SecretaryData& secretary) { return rankOf(secretary.id); });
 }
 
@@ -107,12 +112,12 @@ void SecretaryModelLocator::setSelectedArray(DetailArrayData* formation) {
     sortHired();
 }
 
-void SecretaryModelLocator::dropDefaultArray() const {
+void SecretaryModelLocator::dropDefaultArray() {
     defaultArray_ = nullptr;
     NResponder::dispatch(ApplicationCMD::SECRETARY_SORT_CHANGED);
 }
 
-void SecretaryModelLocator::selectDefaultArray() const {
+void SecretaryModelLocator::selectDefaultArray() {
     selectedArray_ = defaultArray_;
     sortHired();
 }

@@ -11,7 +11,7 @@
 /// The hired secretaries, the candidates, their cultivation, and the formations that order them.
 class SecretaryModelLocator final : public Model<SecretaryModelLocator> {
 public:
-    using Secretaries = std::map<Long, Ref<SecretaryData>>;
+    using Secretaries = std::map<Long, Held<SecretaryData>>;
     /// A cultivation result that the player has neither accepted nor discarded.
     using Proportion = gc::GC_SECRETARY_DEVELOP_TEMP;
     enum class Change { Removed = -1, Neither = 0, Added = 1 };
@@ -25,11 +25,13 @@ public:
     /// In display order.
     const std::vector<Long>& secretaryIdList() const { return hired_.ids(); }
     /// The secretaries' details, which show the player's pick first: lasts until the next sort, and raises nothing.
-    void swapWithFirst(Long id) const { hired_.swapWithFirst(id); }
+    void swapWithFirst(Long id) { hired_.swapWithFirst(id); }
     int secretaryNumber() const { return hired_.size(); }
-    Ref<SecretaryData> getSecretary(Long id) const { return hired_.find(id); }
+    Ref<const SecretaryData> getSecretary(Long id) const { return hired_.find(id); }
+    Ref<SecretaryData> getSecretary(Long id) { return hired_.find(id); }
     /// Empty outside the list.
-    Ref<SecretaryData> getSecretaryData(int position) const;
+    Ref<const SecretaryData> getSecretaryData(int position) const;
+    Ref<SecretaryData> getSecretaryData(int position);
     /// 0 for a secretary who is not held.
     int getSecretaryIdListIndex(std::optional<Long> id) const;
 
@@ -48,7 +50,7 @@ public:
     /// By falling quality.
     const std::vector<Long>& secretaryHireIdList() const { return candidates_.ids(); }
     int secretaryHireNumber() const { return candidates_.size(); }
-    Ref<SecretaryData> getHireSecretary(Long id) const { return candidates_.find(id); }
+    Ref<const SecretaryData> getHireSecretary(Long id) const { return candidates_.find(id); }
     void setSecretaryHireAddList(std::vector<SecretaryInfoAdd> terms) { hireTerms_ = std::move(terms); }
     bool canHire(Long id) const;
 
@@ -58,7 +60,7 @@ public:
     void addSecretaryProportion(Long id, const Proportion& result) { pending_[id] = result; }
     std::optional<Proportion> getSecretaryProportion(Long id) const { return optionalAt(pending_, id); }
     /// The player drops the proposal of the learning screen.
-    void delSecretaryProportion(Long id) const { pending_.erase(id); }
+    void delSecretaryProportion(Long id) { pending_.erase(id); }
 
     /// Morale. Emits `poLiChanged`.
     void setSecretaryPoLi(Long id, int value);
@@ -70,17 +72,18 @@ public:
     /// The formations from the server, and the one that it shows: that one becomes the default when it is marked so,
     /// or when there is no default yet.
     void setArrays(const std::vector<SimpleArrayData>& formations, const Ref<DetailArrayData>& shown);
-    Ref<DetailArrayData> defaultArray() const { return defaultArray_; }
+    Ref<const DetailArrayData> defaultArray() const { return defaultArray_; }
     /// Raises `SECRETARY_SORT_CHANGED`, also for null, but does not reorder.
     void setDefaultArray(DetailArrayData* formation);
     /// The formation screen's request that changes the default formation drops it, so that the formation of the
     /// answer becomes the default (`setArrays`). Raises `SECRETARY_SORT_CHANGED`.
-    void dropDefaultArray() const;
-    Ref<DetailArrayData> selectedArray() const { return selectedArray_; }
+    void dropDefaultArray();
+    Ref<const DetailArrayData> selectedArray() const { return selectedArray_; }
+    Ref<DetailArrayData> selectedArray() { return selectedArray_; }
     /// Reorders, and raises nothing.
     void setSelectedArray(DetailArrayData* formation);
     /// The formation screen, as the player leaves it: lists elsewhere put the default formation's members first again.
-    void selectDefaultArray() const;
+    void selectDefaultArray();
 
     /// Drops the secretaries, the candidates and their cultivation; keeps the rest.
     void clear() override;
@@ -91,20 +94,39 @@ public:
     /// For the business-soul screen, while it is shown.
     Signal<> poLiChanged;
 
+    /// What the secretaries' screens keep here of the player's steps: the details' pick shown first, the learning
+    /// screen's dropped proposal, and the formation screen's default dropped or restored.
+    class Choices {
+    public:
+        void swapWithFirst(Long id) { instance()->swapWithFirst(id); }
+        void delSecretaryProportion(Long id) { instance()->delSecretaryProportion(id); }
+        void dropDefaultArray() { instance()->dropDefaultArray(); }
+        void selectDefaultArray() { instance()->selectDefaultArray(); }
+
+    private:
+        friend class SecretaryInfoFace;
+        friend class CultivationSheet;
+        friend class FormationSheet;
+        friend class ZhenxingItemGrid;
+        friend class BuzhenFace;
+        friend class WebBuzhenPanel;
+        Choices() = default;
+    };
+
 private:
     using Rank = std::tuple<bool, int, int>;  // in the formation, level, quality
 
     Rank rankOf(Long id) const;
-    void sortHired() const;
+    void sortHired();
     void sortCandidates();
     void announceIfChief(const SecretaryData& secretary);
 
-    // The hired ones' order and the waiting proposals, which the screens' named calls above change too.
-    mutable Roster<Long, SecretaryData> hired_;
+    // The hired ones' order and the waiting proposals, which the screens' choices above change too.
+    Roster<Long, SecretaryData> hired_;
     Roster<Long, SecretaryData> candidates_;
     std::vector<SecretaryInfoAdd> hireTerms_;
     std::map<Long, std::vector<DevelopTypeData>> options_;
-    mutable std::map<Long, Proportion> pending_;
+    std::map<Long, Proportion> pending_;
     std::map<Long, int> morale_, firstStrike_;
-    mutable Ref<DetailArrayData> defaultArray_, selectedArray_;  // the default also through the screens' calls above
+    Held<DetailArrayData> defaultArray_, selectedArray_;  // the default also through the screens' choices above
 };

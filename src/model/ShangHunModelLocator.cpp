@@ -41,7 +41,7 @@ void ShangHunModelLocator::delOneShanghunSecretary(Long secretaryId, int slot) {
 }
 
 void ShangHunModelLocator::takeOffShanghun(Long secretaryId, int slot, int toBagId, int toIndex) {
-    const auto soul = getOneShanghunSecretary(secretaryId, slot);
+    const auto soul = worn_.at(secretaryId, slot);
     if (!soul) return;
     soul->bagId = s16(toBagId);
     soul->index = s16(toIndex);
@@ -52,7 +52,7 @@ void ShangHunModelLocator::takeOffShanghun(Long secretaryId, int slot, int toBag
 // In these two, a move onto the soul's own place would end by deleting it.
 
 void ShangHunModelLocator::moveShanghunSecretary(Long fromSecretary, int fromSlot, Long toSecretary, int toSlot) {
-    const auto soul = getOneShanghunSecretary(fromSecretary, fromSlot);
+    const auto soul = worn_.at(fromSecretary, fromSlot);
     if (!soul || (fromSecretary == toSecretary && fromSlot == toSlot)) return;
     soul->index = s16(toSlot);
     setOneShanghunSecretary(toSecretary, toSlot, soul);
@@ -60,7 +60,7 @@ void ShangHunModelLocator::moveShanghunSecretary(Long fromSecretary, int fromSlo
 }
 
 void ShangHunModelLocator::moveShanghunBagItem(int fromIndex, int toIndex) {
-    const auto soul = getShanghunBagItem(fromIndex);
+    const auto soul = bag_.at(fromIndex);
     if (!soul || fromIndex == toIndex) return;
     soul->index = s16(toIndex);
     setOneShanghunBagItem(soul);
@@ -69,7 +69,7 @@ void ShangHunModelLocator::moveShanghunBagItem(int fromIndex, int toIndex) {
 
 void ShangHunModelLocator::setLieMingInfo(int freeNum, std::vector<HunterInfo> hunters, const HuntVipInfo& vipOffer,
                                           ItemList souls) {
-    hunt_ = {freeNum, std::move(hunters), vipOffer, std::move(souls)};
+    hunt_ = {freeNum, std::move(hunters), vipOffer, {souls.begin(), souls.end()}};
     huntChanged.emit();
 }
 
@@ -80,7 +80,7 @@ void ShangHunModelLocator::setHunterInfo(int freeNum, std::vector<HunterInfo> hu
 
 void ShangHunModelLocator::setHuntOneItem(CommonItem* soul) {
     if (!soul || soul->index < 0) return;
-    ItemList& souls = hunt_.huntItemInfo;
+    auto& souls = hunt_.huntItemInfo;
     if (soul->index >= std::ssize(souls)) souls.resize(soul->index + 1);  // bounded: an index has 16 bits
     souls[soul->index] = soul;
     huntSoulAdded.emit(soul->index);

@@ -15,13 +15,14 @@ public:
         int freeNum = 0;  // free hunts left today
         std::vector<HunterInfo> hunterInfo;
         std::optional<HuntVipInfo> huntVipInfo;
-        ItemList huntItemInfo;  // hunted and not yet picked up, by position; a position may be empty
+        std::vector<Held<CommonItem>>
+            huntItemInfo;  // hunted and not yet picked up, by position; a position may be empty
     };
 
     void setShanghunBagDictionary(Long wearerId, int bagId, int capacity, const ItemList& souls);
     void setOneShanghunBagItem(CommonItem* soul);
     void delOneShanghunBagItem(int bagId, int index);
-    Ref<CommonItem> getShanghunBagItem(int index) const { return bag_.at(index); }
+    Ref<const CommonItem> getShanghunBagItem(int index) const { return bag_.at(index); }
     const std::vector<ItemBag::FilledCell>& getShanghunBagArray() const { return bag_.filled(); }
     int ShanghunBagNum() const { return bag_.size(); }
     int getShanghunBagId() const { return bag_.bagId(); }
@@ -34,7 +35,9 @@ public:
     /// These two emit only for a secretary who already has a set.
     void setOneShanghunSecretary(Long secretaryId, int slot, CommonItem* soul);
     void delOneShanghunSecretary(Long secretaryId, int slot);
-    Ref<CommonItem> getOneShanghunSecretary(Long secretaryId, int slot) const { return worn_.at(secretaryId, slot); }
+    Ref<const CommonItem> getOneShanghunSecretary(Long secretaryId, int slot) const {
+        return worn_.at(secretaryId, slot);
+    }
 
     // The moves that the server confirms. A move from an empty place, or onto the soul's own place, changes nothing.
     /// From a secretary's slot into a cell of the bag.
@@ -58,7 +61,7 @@ public:
     int getHuntFreeNum() const { return hunt_.freeNum; }
     const std::vector<HunterInfo>& getHunterInfo() const { return hunt_.hunterInfo; }
     const std::optional<HuntVipInfo>& gethuntVipInfo() const { return hunt_.huntVipInfo; }
-    const ItemList& gethuntItemInfo() const { return hunt_.huntItemInfo; }
+    const std::vector<Held<CommonItem>>& gethuntItemInfo() const { return hunt_.huntItemInfo; }
     /// The server's tick of the one-key hunt's purple merge, which a hunting screen built later shows too.
     void setHebingState(int state);
     /// None until the server has told it.

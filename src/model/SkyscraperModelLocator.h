@@ -9,9 +9,19 @@
 /// The tower.
 class SkyscraperModelLocator final : public Model<SkyscraperModelLocator> {
 public:
-    /// Whether a floor was just passed. Reading clears it, so that one notice plays the effect once.
-    bool passFloor() const { return std::exchange(passFloor_, false); }
+    /// Whether a floor was just passed. Taking it clears it, so that one notice plays the effect once.
+    bool takePassFloor() { return std::exchange(passFloor_, false); }
     void setPassFloor(bool passed) { passFloor_ = passed; }
+
+    /// What the tower's face takes as it shows the notice.
+    class Taker {
+    public:
+        bool takePassFloor() { return instance()->takePassFloor(); }
+
+    private:
+        friend class SkyscraperFaceBase;
+        Taker() = default;
+    };
 
     /// The last state of the tower that the server sent; none before the first.
     const std::optional<gc::GC_SKYSCRAPER_PANNEL>& state() const { return state_; }
@@ -22,6 +32,6 @@ public:
     Signal<> stateChanged;
 
 private:
-    mutable bool passFloor_ = false;  // taken by the tower's face
+    bool passFloor_ = false;  // taken by the tower's face
     std::optional<gc::GC_SKYSCRAPER_PANNEL> state_;
 };

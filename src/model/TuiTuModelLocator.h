@@ -23,8 +23,18 @@ public:
     void leadTo(Route route) { route_ = route; }
     const std::optional<Route>& autoSearchRoadData() const { return route_; }
     /// The map that has led the player takes the route: the next map leads nowhere.
-    void takeRoute() const { route_.reset(); }
+    void takeRoute() { route_.reset(); }
+
+    /// What the map takes once it has led the player.
+    class Taker {
+    public:
+        void takeRoute() { instance()->takeRoute(); }
+
+    private:
+        friend class MissionMapFaceBase;
+        Taker() = default;
+    };
 
 private:
-    mutable std::optional<Route> route_;
+    std::optional<Route> route_;
 };

@@ -30,7 +30,7 @@ namespace BindingUtils {
 
 /// Calls the setter with the value now and after every write, for as long as the setter's owner lives.
 template <class T>
-void bindSetter(const typename Signal<const T&>::Listener& setter, Observable<T>& source) {
+void bindSetter(const typename Signal<const T&>::Listener& setter, const Observable<T>& source) {
     setter(source.get());
     source.changed.connect(setter);
 }

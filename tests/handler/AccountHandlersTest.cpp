@@ -135,10 +135,10 @@ TEST_F(Handlers, OnlyTheFirstWaitingFunctionIsAnnouncedAndNoneOnTheCampaignMap) 
     EXPECT_THAT(after(gc::GC_ADD_OPENED_FUNC{function(FRIEND, 5)}), ElementsAre("panel"));
     EXPECT_THAT(after(gc::GC_ADD_OPENED_FUNC{function(RIDE, 6)}), IsEmpty());
     EXPECT_THAT(after(gc::GC_ADD_OPENED_FUNC{function(JEWEL_UNION, 7)}), ElementsAre("button"));
-    while (model.getOneMainButton()) {
+    while (model.takeOneMainButton()) {
     }
     EXPECT_THAT(after(gc::GC_OPEN_CLOSED_FUNC{function(HUHANG, 8)}), ElementsAre("button"));
-    model.getOneMainButton();
+    model.takeOneMainButton();
 
     struct Map : BaseFace {
         void initFace() override {}

@@ -22,8 +22,8 @@ struct BattleReportsArrive : testing::Test {
     }
 
     Player player = enterGame();
-    BattleReportCenter& single = *BattleReportCenter::getInstance();
-    WebGroupBattleReportCenter& group = *WebGroupBattleReportCenter::getInstance();
+    BattleReportCenter& single = *BattleReportCenter::edit(ModelWriter());
+    WebGroupBattleReportCenter& group = *WebGroupBattleReportCenter::edit(ModelWriter());
 };
 
 /// `windowBits` 31 writes gzip, -15 bare deflate.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "model/ModelWriter.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleReportCenter.h"
 #include "model/battle/WebGroupBattleReportCenter.h"
@@ -28,8 +29,8 @@ protected:
                                  [](const auto& line) { return line.first == LogLevel::ERROR; }));
     }
 
-    BattleReportCenter* center = BattleReportCenter::getInstance();
-    WebGroupBattleReportCenter* group = WebGroupBattleReportCenter::getInstance();
+    BattleReportCenter* center = BattleReportCenter::edit(ModelWriter());
+    WebGroupBattleReportCenter* group = WebGroupBattleReportCenter::edit(ModelWriter());
 };
 
 const std::string sides = R"([[[{"1":0,"2":4,"5":101,"6":500,"21":500},{"1":0,"2":0,"5":"101"}],"Ada",30,["7"],820],

@@ -65,9 +65,9 @@ TEST(PlayerData, ButtonsAreFilteredAndTheFirstOfANumberWins) {
     const auto fresh = function(BUZHEN, 5);
     for (const auto& record : {fresh, fresh, function(BUZHEN, 5), function(BAG, 12)}) player->pushOneMainButton(record);
     EXPECT_EQ(player->getAddMainButtonLen(), 2);
-    EXPECT_EQ(player->getOneMainButton(), fresh.get());
-    EXPECT_TRUE(player->getOneMainButton());
-    EXPECT_FALSE(player->getOneMainButton());
+    EXPECT_EQ(player->takeOneMainButton(), fresh.get());
+    EXPECT_TRUE(player->takeOneMainButton());
+    EXPECT_FALSE(player->takeOneMainButton());
 }
 
 TEST(PlayerData, ANewListOfConstantsReplacesTheOld) {
@@ -87,11 +87,11 @@ TEST(Guide, OnAndroidAStepIsScaledAsItAsks) {
     auto* guide = GuideModelLocator::edit(ModelWriter());
     guide->setCurrentShowGuide(1, 1, {step(0), step(2), step(3), step(1)});
     for (const auto& expected : {std::array{151, 202, 202}, {151, 101, 202}, {101, 202, 101}, {101, 101, 101}}) {
-        const auto taken = guide->getCurrentShowGuideStep();
+        const auto taken = guide->takeNextGuideStep();
         EXPECT_EQ((std::array<int, 3>{taken->operationalPosX, taken->operationalPosY, taken->operationalHeight}),
                   expected);
     }
-    EXPECT_FALSE(guide->getCurrentShowGuideStep());
+    EXPECT_FALSE(guide->takeNextGuideStep());
     EXPECT_FALSE(guide->getClickOperationArea(10, 10));
 }
 
@@ -99,11 +99,11 @@ TEST(Guide, TapsCountInTheOperationAreaAndOnSkip) {
     GameConfig::platform = "ipad";
     auto* guide = GuideModelLocator::edit(ModelWriter());
     guide->setCurrentShowGuide(1, 1, {step(0), step(0, GuideAutoCommit::tapStays)});
-    guide->getCurrentShowGuideStep();
+    guide->takeNextGuideStep();
     EXPECT_TRUE(guide->getClickOperationArea(150, 150));
     EXPECT_TRUE(guide->getClickOperationArea(10, 10));
     EXPECT_FALSE(guide->getClickOperationArea(90, 30));
-    guide->getCurrentShowGuideStep();
+    guide->takeNextGuideStep();
     EXPECT_FALSE(guide->getClickOperationArea(150, 150));
     EXPECT_TRUE(guide->getClickCanOperationArea(150, 150));
 }
@@ -112,9 +112,9 @@ TEST(Talk, ADialogueIsHandedOutOnce) {
     auto* talk = TalkModelLocator::edit(ModelWriter());
     talk->setTalkList(TalkType::FIGHT_BEFORE, {{}, {}});
     EXPECT_FALSE(talk->haveFightEndTalk());
-    EXPECT_EQ(talk->getBeforeFightTalk().size(), 2u);
+    EXPECT_EQ(talk->takeBeforeFightTalk().size(), 2u);
     EXPECT_FALSE(talk->haveBeforeFightTalk());
-    EXPECT_THAT(talk->getBeforeFightTalk(), IsEmpty());
+    EXPECT_THAT(talk->takeBeforeFightTalk(), IsEmpty());
 }
 
 TEST(Quests, CollectableOnesComeFirstAndOnlyAChangeIsAnnounced) {

@@ -68,8 +68,9 @@ CLOSED = {
     "view/dice/": (DICE_SENDERS, ("net/message/c2s/", "net/base/")),
     # The frame's own family answers the server's prompts; the connection's close is the log-out's answer.
     "view/common/prompts/": ({"net/message/c2s/CommonCGMessage.h": None}, SENDING),
-    # The phone's tutorial lives in the frame, and asks for its own guides.
-    "view/common/tutorial/": ({**COMMON_SENDERS, "net/message/c2s/GuidenewCGMessage.h": None}, SENDING),
+    # The tutorials of both trees live in the frame, and ask for their own guides.
+    "view/common/tutorial/": ({**COMMON_SENDERS, "net/message/c2s/GuidenewCGMessage.h": None,
+                               "net/message/c2s/GuideCGMessage.h": "view/common/tutorial/GuidePanel.cpp"}, SENDING),
     "view/common/": (COMMON_SENDERS, SENDING),
 }
 # Who may include the tree's questions: the folders of src that may ask them, in a source of theirs (a header would

@@ -1,12 +1,14 @@
 """Checks what the compiler does not: a screen (src/view, src/components) reaches a model through `getInstance()`,
-which is const, so that a write through a setter, a field or a reference does not build; its writers, the handlers,
-the wiring, the models and the tests, reach it through `edit(ModelWriter())`, whose key only they include
-(tools/rules/includes.py). What is left for this rule:
+which is const, and whose records, held by `Held<>`, are const through it, so that a write through a setter, a field,
+a reference or a copy of a record does not build; its writers, the handlers, the wiring, the models and the tests,
+reach it through `edit(ModelWriter())`, whose key only they include (tools/rules/includes.py). What a screen keeps in a
+model (the player's choices, the HUD's steps, what it takes once) goes through the model's own handle, whose private
+constructor only the screens named as its friends can call. What is left for this rule:
 
 - no screen assigns a static field of a model, which no instance guards;
-- a model's `mutable` state is private, so that only the model's named const calls write it: the player's choices
-  that outlive the screens (`ActivityModelLocator::chooseAutoBattle`), and what a screen takes from the model once
-  (`TalkModelLocator::getBeforeFightTalk`);
+- a model holds nothing `mutable`, so that a const call changes nothing;
+- a model's field holds a record by `Held<>` (or `Ref<const>`), never by `Ref<>`, whose object a const model would
+  hand out writable;
 - no screen casts a model's constness away (`const_cast`), or makes an instance of its own (`singleton<Model>()`)."""
 import pathlib
 import re
@@ -31,9 +33,9 @@ def body_of(code, head):
     return code[head.end():]
 
 
-def model_fields(text):
+def model_fields(text, with_statement=False):
     """The fields of each model that the header declares: its name, the field's name, and "static", "mutable" and
-    "public" where they apply."""
+    "public" where they apply; with `with_statement`, also the declaration."""
     code = blanked(text)
     for head in MODEL.finditer(code):
         body = body_of(code, head)
@@ -62,7 +64,7 @@ def model_fields(text):
                 name = re.search(r"(\w+)\s*(?:\[[^\]]*\])?\s*(?:=|\{|$)",
                                  part.split("=")[0].split("{")[0].strip() + " ")
                 if name:
-                    yield head.group(1), name.group(1), guards
+                    yield (head.group(1), name.group(1), guards) + ((statement,) if with_statement else ())
 
 
 def assignments(code, name):
@@ -77,13 +79,29 @@ def faults_of(models, screens):
     their texts."""
     fields = {header: sorted(set((model, name, frozenset(guards)) for model, name, guards in model_fields(text)))
               for header, text in sorted(models.items())}
-    for header, declared in fields.items():
-        code = blanked(models[header])
-        for model, name, guards in declared:
-            if {"mutable", "public"} <= guards:
-                match = re.search(rf"\bmutable\b[^;]*\b{name}\b", code)
-                yield (f"src/{header}", code.count("\n", 0, match.start() if match else 0) + 1,
-                       f"`{model}::{name}` is mutable and public: keep it private, written by a named const call")
+    for header, text in sorted(models.items()):
+        code = blanked(text)
+        for match in re.finditer(r"\bmutable\b", code):
+            yield (f"src/{header}", code.count("\n", 0, match.start()) + 1,
+                   "a model holds nothing mutable: a call that changes it is no const call, and screens make it through "
+                   "the model's handle")
+    for header, text in sorted(models.items()):
+        code = blanked(text)
+        # The records that a model declares inside itself are held by it, and are as const as it is.
+        for head in MODEL.finditer(code):
+            body = body_of(code, head)
+            for nested in re.finditer(r"\b(?:struct|class)\s+(\w+)[^;{]*\{", body):
+                for statement in body_of(body, nested).split(";"):
+                    if "(" not in statement and re.search(r"\bRef\s*<\s*(?!const\b)", statement.split("=")[0]):
+                        at = code.find(statement.strip(), head.end())
+                        yield (f"src/{header}", code.count("\n", 0, at) + 1,
+                               f"`{head.group(1)}::{nested.group(1)}` holds a record by `Ref<>`, which a const model "
+                               "hands out writable: hold it by `Held<>`")
+        for model, name, _, statement in model_fields(text, with_statement=True):
+            if re.search(r"\bRef\s*<\s*(?!const\b)", statement.split("=")[0]):
+                yield (f"src/{header}", text.count("\n", 0, text.find(statement.split("=")[0].strip())) + 1,
+                       f"`{model}::{name}` holds a record by `Ref<>`, which a const model hands out writable: hold it by "
+                       "`Held<>`")
     names = "|".join(sorted({model for declared in fields.values() for model, _, _ in declared})) or "(?!)"
     for path, text in sorted(screens.items()):
         code = blanked(text)
@@ -97,7 +115,7 @@ def faults_of(models, screens):
                                f"assigns `{model}::{name}`: the handler that receives the answer writes the model")
         for match in re.finditer(rf"\bconst_cast\b|\bsingleton\s*<\s*(?:{names})\s*>", code):
             yield (path, code.count("\n", 0, match.start()) + 1,
-                   "reaches past getInstance(): a screen reads the models, and writes only their named const calls")
+                   "reaches past getInstance(): a screen reads the models, and writes only through their handles")
 
 
 if __name__ == "__main__":
@@ -108,7 +126,7 @@ if __name__ == "__main__":
                 for file in sorted((source / folder).rglob("*")) if file.suffix in (".h", ".cpp")}
 
     models = {f"model/{file.relative_to(source / 'model')}": file.read_text(encoding="utf-8")
-              for file in sorted((source / "model").rglob("*.h"))}
+              for file in sorted((source / "model").rglob("*")) if file.suffix in (".h", ".cpp")}
     faults = [f"{path}:{line}: {fault}"
               for path, line, fault in faults_of(models, {**texts("view"), **texts("components")})]
     print("\n".join(faults) or "The rule of the models and the screens holds.")

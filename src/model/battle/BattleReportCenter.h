@@ -1,13 +1,16 @@
 #pragma once
 
+#include "model/IModel.h"
 #include "model/battle/BattleReport.h"
-#include "platform/Ref.h"
+
+namespace ContestRequests {
+void backToMainScreen();
+void backToPhase();
+}  // namespace ContestRequests
 
 /// The single battle last parsed, for the loading screen, the battle faces and the result screens.
-class BattleReportCenter final : public Object {
+class BattleReportCenter final : public Model<BattleReportCenter> {
 public:
-    static BattleReportCenter* getInstance() { return singleton<BattleReportCenter>(); }
-
     /// Replaces the report. A report that cannot be read is logged and dropped, and the last one stays whole.
     bool parseReport(std::string_view text, int backFaceType);
 
@@ -34,9 +37,20 @@ public:
 
     /// The report's battle type, until the way back of the screen that asked for its replay has been taken.
     int battleType() const { return battleType_; }
-    /// Called by the way back of the screen that asked for the replay (`ReplayWayBack`), as it shows that screen again:
+    /// Called by the way back of the screen that asked for the replay, as it shows that screen again:
     /// the report is no longer of its type, which is 0 until the next report is read.
     void askerTookPlayerBack() { battleType_ = 0; }
+
+    /// What the contest's ways back from a replay keep here: the report is no longer the contest's.
+    class WayBack {
+    public:
+        void askerTookPlayerBack() { instance()->askerTookPlayerBack(); }
+
+    private:
+        friend void ContestRequests::backToMainScreen();
+        friend void ContestRequests::backToPhase();
+        WayBack() = default;
+    };
 
     // Beside the report, set by the command.
     int backFaceType = 0;   // the face to return to; 0 leaves it to the battle type

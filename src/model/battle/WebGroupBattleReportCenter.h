@@ -1,13 +1,11 @@
 #pragma once
 
+#include "model/IModel.h"
 #include "model/battle/BattleReport.h"
-#include "platform/Ref.h"
 
 /// The group battle last parsed, on every platform.
-class WebGroupBattleReportCenter final : public Object {
+class WebGroupBattleReportCenter final : public Model<WebGroupBattleReportCenter> {
 public:
-    static WebGroupBattleReportCenter* getInstance() { return singleton<WebGroupBattleReportCenter>(); }
-
     /// Replaces the report. A report that cannot be read is logged and dropped, and the last one stays whole.
     bool parseReport(std::string_view text, int backFaceType);
 

@@ -151,7 +151,7 @@ const JingJiChangFaceBase::Look tabletLook{
 
 const JingJiChangModelLocator* arena() { return JingJiChangModelLocator::getInstance(); }
 
-CoolDownSlot* challengeCoolDown() {
+const CoolDownSlot* challengeCoolDown() {
     return CDManager::cdQueneModule ? CDManager::cdQueneModule->jingjichangTiaoZhanCD() : nullptr;
 }
 
@@ -284,7 +284,7 @@ void JingJiChangFaceBase::subscribe() {
         if (kind == CDType::ARENA_TIAOZHAN) followCoolDown();
     });
     CoolDownModel::getInstance()->entered.connect(this, &JingJiChangFaceBase::followCoolDown);
-    if (const auto human = PlayerDataLocator::getInstance()->humanInfo) {
+    if (const Ref<const HumanInfoData> human = PlayerDataLocator::getInstance()->humanInfo) {
         BindingUtils::bindSetter<s32>({this, [this](int honor) { honor_->setText(std::to_string(honor)); }},
                                       human->honor);
     }
@@ -295,7 +295,7 @@ bool JingJiChangFaceBase::shownHere() const {
 }
 
 void JingJiChangFaceBase::followCoolDown() {
-    CoolDownSlot* slot = challengeCoolDown();
+    const CoolDownSlot* slot = challengeCoolDown();
     if (!slot || slot == coolDown_.get()) return;
     coolDown_ = slot;
     slot->changed.connect(this, &JingJiChangFaceBase::showCoolDown);
@@ -379,7 +379,7 @@ void JingJiChangFaceBase::updateMyInfo() {
     name_->setText(info->name);
     rank_->setText(std::to_string(info->arenaRank));
     wins_->setText(std::to_string(info->liansheng));
-    if (const auto human = PlayerDataLocator::getInstance()->humanInfo)
+    if (const Ref<const HumanInfoData> human = PlayerDataLocator::getInstance()->humanInfo)
         honor_->setText(std::to_string(human->honor.get()));
     challenges_->setMarkup(challengesText(info->challengeTimes));
     buy_->setVisible(info->showBuyChallengeTimes != 0);
@@ -504,7 +504,7 @@ void WebJingJiChangFace::initFace() {
         ticker_->setFilter(clip);
         ticker_->emptied.connect(this, [this] { tickerGround_->setVisible(false); });
     }
-    if (const auto human = PlayerDataLocator::getInstance()->humanInfo)
+    if (const Ref<const HumanInfoData> human = PlayerDataLocator::getInstance()->humanInfo)
         level_->setText("Lv." + std::to_string(human->level.get()));
 }
 

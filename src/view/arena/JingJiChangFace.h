@@ -125,7 +125,7 @@ private:
     Ref<DuiShouListBase> duiShou_;
     Ref<PaiHangBangListBase> paiHangBang_;
     Ref<ZhanBaoListBase> zhanBao_;
-    Weak<CoolDownSlot> coolDown_;
+    Weak<const CoolDownSlot> coolDown_;
     double noticeY_ = 0;
     bool lowerBuilt_ = false;
 };

@@ -112,7 +112,7 @@ void BagItem::build() {
     if (look().doubleClickUses) on(EventType::DoubleClick).connect(this, &BagItem::clickUse);
 }
 
-void BagItem::setData(CommonItem* item, bool open) {
+void BagItem::setData(const CommonItem* item, bool open) {
     item_ = item;
     open_ = open;
     lock_->setVisible(!open);

@@ -15,8 +15,8 @@ public:
     BagItem(int bagId, int slot, Callback<void(BagItem*)> onPicked);
     ~BagItem() override;
 
-    void setData(CommonItem* item, bool open);
-    CommonItem* data() const { return item_; }
+    void setData(const CommonItem* item, bool open);
+    const CommonItem* data() const { return item_; }
     int slot() const { return slot_; }
     bool isOpen() const { return open_; }
     /// The `WeapopPropType` that the cell acts on, or 0: the chip bag acts on nothing but chips.
@@ -37,7 +37,7 @@ private:
 
     const int bagId_, slot_;
     Callback<void(BagItem*)> onPicked_;
-    Ref<CommonItem> item_;
+    Ref<const CommonItem> item_;
     bool open_ = false;
     Ref<Bitmap> lock_;
     Ref<GameImage> icon_;

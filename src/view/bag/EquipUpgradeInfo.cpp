@@ -228,7 +228,7 @@ void EquipUpgradeBase::clickMenu(int position) {
     changeScene(strip_->currentIndex());
 }
 
-Ref<CommonItem> EquipUpgradeBase::equipmentAt(int key) const {
+Ref<const CommonItem> EquipUpgradeBase::equipmentAt(int key) const {
     const BagModelLocator* bag = BagModelLocator::getInstance();
     return wearer_ ? bag->getSecretaryEquip(*wearer_, key) : bag->bagDictionary().at(key);
 }
@@ -287,7 +287,7 @@ void EquipUpgradeBase::showInfo(const EnhanceItem& info) {
     }
     attributes_->setMarkup(lines);
 
-    const auto player = PlayerDataLocator::getInstance()->humanInfo;
+    const Ref<const HumanInfoData> player = PlayerDataLocator::getInstance()->humanInfo;
     const bool canPay = player && player->gold.get() >= info.levelUpCost;
     cost_->setMarkup(colored(StringUtil::format(tr(7), info.levelUpCost), canPay ? affordable : tooDear));  // {0} Gold
 
@@ -296,7 +296,8 @@ void EquipUpgradeBase::showInfo(const EnhanceItem& info) {
 }
 
 void EquipUpgradeBase::refreshUpgradeCDButton() {
-    CoolDownSlot* wait = CDManager::cdQueneModule ? CDManager::cdQueneModule->getLatestEquipUpgradeCDItem() : nullptr;
+    const CoolDownSlot* wait =
+        CDManager::cdQueneModule ? CDManager::cdQueneModule->getLatestEquipUpgradeCDItem() : nullptr;
     if (const auto followed = enhanceWait_.lock(); followed && followed.get() != wait)
         followed->changed.disconnect(this);
     enhanceWait_ = wait;

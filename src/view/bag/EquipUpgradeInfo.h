@@ -51,7 +51,7 @@ private:
 
     void clickMenu(int position);
     void changeScene(int page);
-    Ref<CommonItem> equipmentAt(int key) const;
+    Ref<const CommonItem> equipmentAt(int key) const;
     void selectItem(EquipUpgradeItem* cell);
     void showTerms(bool shown);
 
@@ -75,7 +75,7 @@ private:
     bool listIsNew_ = false;
     Weak<EquipUpgradeItem> selected_;
     std::optional<std::string> selectedUuid_;
-    Weak<CoolDownSlot> enhanceWait_;  // the slot that the button counts down
+    Weak<const CoolDownSlot> enhanceWait_;  // the slot that the button counts down
 };
 
 class EquipUpgradeInfo final : public EquipUpgradeBase {

@@ -39,7 +39,7 @@ void EquipUpgradeItem::build() {
 
 EquipUpgradeItem::~EquipUpgradeItem() = default;
 
-void EquipUpgradeItem::setData(CommonItem* equipment) {
+void EquipUpgradeItem::setData(const CommonItem* equipment) {
     equipment_ = equipment;
     icon_->setVisible(equipment != nullptr);
     if (equipment) icon_->setImagePath(PathProxy::getItemIcon(equipment->icon));

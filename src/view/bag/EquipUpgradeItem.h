@@ -14,8 +14,8 @@ public:
     explicit EquipUpgradeItem(Callback<void(EquipUpgradeItem*)> onTap);
     ~EquipUpgradeItem() override;
 
-    void setData(CommonItem* equipment);
-    CommonItem* data() const { return equipment_; }
+    void setData(const CommonItem* equipment);
+    const CommonItem* data() const { return equipment_; }
     bool showsTopLevel() const;
 
     void touchOnItem(Event&) override {}
@@ -28,7 +28,7 @@ private:
     void build() override;
 
     Callback<void(EquipUpgradeItem*)> onTap_;
-    Ref<CommonItem> equipment_;
+    Ref<const CommonItem> equipment_;
     Ref<GameImage> icon_;
     Ref<Bitmap> badge_;
 };

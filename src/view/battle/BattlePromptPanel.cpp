@@ -111,4 +111,4 @@ BattlePromptPanel::BattlePromptPanel() : BattlePromptPanelBase(phoneLook) {}
 void BattlePromptPanel::lowerFlag() { GuideManager::getInstance()->hasBattlePrompt = false; }
 
 WebBattlePromptPanel::WebBattlePromptPanel() : BattlePromptPanelBase(tabletLook) {}
-void WebBattlePromptPanel::lowerFlag() { GuideModelLocator::getInstance()->chooseBattlePromptRead(); }
+void WebBattlePromptPanel::lowerFlag() { GuideModelLocator::Steps().chooseBattlePromptRead(); }

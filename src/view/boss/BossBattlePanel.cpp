@@ -347,7 +347,7 @@ void BossBattlePanelBase::tapHandler(Button* button) {
 void BossBattlePanelBase::clickBattleAutoHandler() {
     const bool ticked = autoBox->selected();
     if (fightBuilt_ && !coolingDown() && ticked) BosswarCGMessage::CG_ATTACK_BOSS();
-    ActivityModelLocator::getInstance()->chooseAutoBossBattle(ticked);
+    ActivityModelLocator::Choices().chooseAutoBossBattle(ticked);
     if (fightBuilt_) attackButton->setEnable(!ticked && !coolingDown());
 }
 
@@ -379,7 +379,7 @@ void BossBattlePanelBase::close() {
     BosswarCGMessage::CG_LEAVE_BOSSWAR();
     autoBox->setSelected(false);
     autoAttack_.stop();
-    ActivityModelLocator::getInstance()->chooseAutoBossBattle(false);
+    ActivityModelLocator::Choices().chooseAutoBossBattle(false);
 }
 
 void BossBattlePanelBase::clear() {

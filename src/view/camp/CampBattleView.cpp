@@ -118,7 +118,7 @@ void CampBattleView::tick(int secondsLeft) {
 }
 
 void CampBattleView::stopAuto() {
-    ActivityModelLocator::getInstance()->chooseAutoBattle(false);
+    ActivityModelLocator::Choices().stopAutoBattle();
     battleAutomatic->setSelected(false);
 }
 
@@ -154,7 +154,7 @@ void CampBattleView::redrawRecords() { records->show(currentCampRecordsType_, sh
 
 void CampBattleView::autoTapped() {
     if (battleAutomatic->selected()) return CampwarCGMessage::CG_CAMPWAR_AUTO_JOIN();
-    ActivityModelLocator::getInstance()->chooseAutoBattle(false);
+    ActivityModelLocator::Choices().stopAutoBattle();
 }
 
 void CampBattleView::leave() {

@@ -185,7 +185,7 @@ void MissionMapFaceBase::addHeader() {
 
 void MissionMapFaceBase::followPlayer() {
     const PlayerDataLocator* player = PlayerDataLocator::getInstance();
-    const auto human = player->humanInfo;
+    const Ref<const HumanInfoData> human = player->humanInfo;
     if (!human) return player->humanInfoArrived.connect(this, &MissionMapFaceBase::followPlayer);
     BindingUtils::bindSetter<s32>({this,
                                    [this](int exp) {
@@ -276,10 +276,9 @@ void MissionMapFaceBase::setData(const MissionStageInfoData& map, const std::vec
     mapName_->setText(map.name);
     showShare(map.finishRate);
     map_->setData(stages, previous, next, map);
-    const TuiTuModelLocator* model = TuiTuModelLocator::getInstance();
-    const auto& route = model->autoSearchRoadData();
+    const auto& route = TuiTuModelLocator::getInstance()->autoSearchRoadData();
     if (route && route->missionType == kind_.mapType) map_->moveToEnemy(route->enemyId);
-    model->takeRoute();
+    TuiTuModelLocator::Taker().takeRoute();
 }
 
 void MissionMapFaceBase::stageArrived(const gc::MissionEnemyDetails& details) {

@@ -64,7 +64,7 @@ void RideGaiZhuangPromptBase::initContent() {
 }
 
 void RideGaiZhuangPromptBase::setData(const gc::GC_CAR_MODIFY_ONEKEY_PANAL& terms) {
-    const auto human = PlayerDataLocator::getInstance()->humanInfo;
+    const Ref<const HumanInfoData> human = PlayerDataLocator::getInstance()->humanInfo;
     const long long diamonds = human ? human->allBond.get() : 0;
     // The server's cost divides the diamonds; only a cost of 0 or less leaves the window's own.
     const long long cost = terms.diamondCost > 0 ? terms.diamondCost : fixedCost;

@@ -230,7 +230,7 @@ void ChallengeGuiguPanelBase::RewardItem::build() {
     icon_->setVisible(false);
 }
 
-void ChallengeGuiguPanelBase::RewardItem::setData(const Ref<CommonItem>& item) {
+void ChallengeGuiguPanelBase::RewardItem::setData(const Ref<const CommonItem>& item) {
     item_ = item;
     icon_->setVisible(bool(item));
     if (item) icon_->setImagePath(PathProxy::getItemIcon(item->icon));

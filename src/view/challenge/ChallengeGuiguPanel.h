@@ -88,8 +88,8 @@ public:
     class RewardItem final : public Sprite, public ITips {
     public:
         RewardItem(const char* ground, Size size) : ground_(ground), size_(size) {}
-        void setData(const Ref<CommonItem>& item);
-        const Ref<CommonItem>& data() const { return item_; }
+        void setData(const Ref<const CommonItem>& item);
+        const Ref<const CommonItem>& data() const { return item_; }
         void showTips(Event& event) override;
 
     private:
@@ -97,7 +97,7 @@ public:
 
         const char* ground_;
         Size size_;
-        Ref<CommonItem> item_;
+        Ref<const CommonItem> item_;
         Ref<GameImage> icon_;
     };
 

@@ -24,7 +24,7 @@ void ChipEquip::build() {
     box_->setVisible(false);
 }
 
-void ChipEquip::setData(CommonItem* item) {
+void ChipEquip::setData(const CommonItem* item) {
     item_ = item;
     if (!item) return icon_->dispose();
     // Names that the server gives become paths only through the path builder, which keeps them below their root.

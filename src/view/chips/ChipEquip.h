@@ -20,8 +20,8 @@ public:
     explicit ChipEquip(const Look& look) : look_(look) {}
 
     /// Null empties it.
-    void setData(CommonItem* item);
-    CommonItem* item() const { return item_; }
+    void setData(const CommonItem* item);
+    const CommonItem* item() const { return item_; }
     bool isEmpty() const { return !item_; }
     void setSelected(bool selected);
 
@@ -37,7 +37,7 @@ private:
     void build() override;
 
     const Look& look_;
-    Ref<CommonItem> item_;
+    Ref<const CommonItem> item_;
     Ref<GameImage> icon_;
     Ref<Shape> box_;
 };

@@ -20,9 +20,9 @@ constexpr ChipItemBase::Look webLook{
 ChipItem::ChipItem(int gridIndex) : ChipItemBase(gridIndex, phoneLook) {}
 WebChipItem::WebChipItem(int gridIndex) : ChipItemBase(gridIndex, webLook) {}
 
-void ChipItemBase::setData(Object* record, ItemGridType kind) {
+void ChipItemBase::setData(const Object* record, ItemGridType kind) {
     Item::setData(record, kind);
-    if (const auto chip = cast<CommonItem>(record)) chip_ = chip;
+    if (const auto* chip = dynamic_cast<const CommonItem*>(record)) chip_ = chip;
     if (!showLabel_ || !chip_) return;
     if (!label_) {
         label_ = addLabel(this, "", look_.label, {.size = look_.labelSize, .color = 0xFFFFFF, .align = Align::Right});

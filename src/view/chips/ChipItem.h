@@ -19,7 +19,7 @@ public:
     ChipItemBase(int gridIndex, const Look& look) : gridIndex_(gridIndex), look_(look) {}
 
     /// Keeps the chip and shows its count; another record only gives the picture.
-    void setData(Object* record, ItemGridType kind) override;
+    void setData(const Object* record, ItemGridType kind) override;
     /// Empties the cell; the ids of the last chip stay, its bag id among them.
     void clearItem() override;
     void showTips(Event& event) override;
@@ -28,7 +28,7 @@ public:
 
     void setShowLabel(bool shown);
     /// The chip shown, or null.
-    CommonItem* chip() const { return chip_; }
+    const CommonItem* chip() const { return chip_; }
     int gridIndex() const { return gridIndex_; }
 
     bool canSelected = true;
@@ -38,7 +38,7 @@ private:
     const int gridIndex_;
     const Look& look_;
     bool showLabel_ = true;
-    Ref<CommonItem> chip_;
+    Ref<const CommonItem> chip_;
     Ref<TextField> label_;
 };
 

@@ -120,7 +120,7 @@ void ChipList::shown() {
     pageShown();
 }
 
-CommonItem* ChipList::chipAt(int cell) const {
+const CommonItem* ChipList::chipAt(int cell) const {
     const ChipItemBase* found = this->cell(cell);
     return found ? found->chip() : nullptr;
 }

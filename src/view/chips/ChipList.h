@@ -51,7 +51,7 @@ public:
     int page() const { return pager_->current(); }
     int pageCount() const;
     /// The chip of a cell of the page shown, or null.
-    CommonItem* chipAt(int cell) const;
+    const CommonItem* chipAt(int cell) const;
     ChipItemBase* cell(int index) const;
     /// The cells of the page shown, from the first.
     std::vector<ChipItemBase*> cells() const;

@@ -263,7 +263,7 @@ void ChipXiangQianBase::chooseOwner(int entry) {
     const bool secretary = entry >= 0 && entry < std::ssize(secretaryIds_);
     owner_ = secretary ? std::optional(secretaryIds_[std::size_t(entry)]) : std::nullopt;
     showEquipList();
-    ChipModelLocator::getInstance()->chooseOwner({owner_, !secretary});
+    ChipModelLocator::Choices().chooseOwner({owner_, !secretary});
     if (owner_) {
         ChipCGMessage::CG_SECTERY_CHIP_TIPS(*owner_);
     } else {
@@ -272,10 +272,10 @@ void ChipXiangQianBase::chooseOwner(int entry) {
     blankChosenChip();
 }
 
-ItemList ChipXiangQianBase::equipment() const {
+ConstItemList ChipXiangQianBase::equipment() const {
     const BagModelLocator* bag = BagModelLocator::getInstance();
     if (!owner_) return bag->getEquipInfoList();
-    ItemList worn;
+    ConstItemList worn;
     if (const WornSet* set = bag->getSecretaryEquipArr(*owner_)) {
         for (const auto& item : set->slots) {
             if (item) worn.push_back(item);
@@ -284,14 +284,14 @@ ItemList ChipXiangQianBase::equipment() const {
     return worn;
 }
 
-Ref<CommonItem> ChipXiangQianBase::fromModel(const CommonItem& shown, std::optional<Long> owner) {
+Ref<const CommonItem> ChipXiangQianBase::fromModel(const CommonItem& shown, std::optional<Long> owner) {
     const BagModelLocator* bag = BagModelLocator::getInstance();
     if (shown.bagId == wornBag && owner) return bag->getSecretaryEquip(*owner, shown.index);
     if (shown.bagId == wornBag) return nullptr;
     return bag->bagDictionary().at(shown.index);
 }
 
-void ChipXiangQianBase::chooseEquipment(CommonItem* shown) {
+void ChipXiangQianBase::chooseEquipment(const CommonItem* shown) {
     if (shown && shown->rarity >= purple) {
         ChipCGMessage::CG_CHIP_EQUIP_BAG_ITEMS(shown->bagId, shown->wearerId, shown->index);
     } else if (shown) {
@@ -312,7 +312,7 @@ void ChipXiangQianBase::chooseEquipment(CommonItem* shown) {
     }
 }
 
-void ChipXiangQianBase::showEquipImage(CommonItem* item) { equipImage_->setData(item); }
+void ChipXiangQianBase::showEquipImage(const CommonItem* item) { equipImage_->setData(item); }
 
 void ChipXiangQianBase::setNoEquip() {
     for (int i = 0; i < slotCount; ++i) {
@@ -446,7 +446,7 @@ void ChipXiangQianSprite::showEquipList() {
 
 void ChipXiangQianSprite::showEquipPage(int page) {
     page_ = page;
-    const ItemList source = equipment();
+    const ConstItemList source = equipment();
     for (std::size_t j = 0; j < cells_.size(); ++j) {
         const std::size_t at = std::size_t(page) * equipOnPage + j;
         cells_[j]->setData(at < source.size() ? source[at].get() : nullptr);
@@ -499,7 +499,7 @@ void ChipEquipRow::build() {
     box_->setVisible(false);
 }
 
-void ChipEquipRow::setData(CommonItem* item, int position) {
+void ChipEquipRow::setData(const CommonItem* item, int position) {
     position_ = position;
     icon_->setData(item);
     name_->setMarkup(item ? inQualityColor(item->name, item->rarity) : "");

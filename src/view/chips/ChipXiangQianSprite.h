@@ -77,7 +77,7 @@ protected:
     void build() override;
 
     /// The owner's equipment without gaps: that of the item bag when there is no owner.
-    ItemList equipment() const;
+    ConstItemList equipment() const;
     const std::optional<Long>& owner() const { return owner_; }
     /// Shows the owner's equipment from its first page and selects the kept cell, or the first.
     virtual void showEquipList() = 0;
@@ -87,10 +87,10 @@ protected:
     /// The slots have come: the selected cell and the frame show its piece as the model now holds it.
     virtual void redrawSelectedEquipment() = 0;
     /// A cell shows this piece, or nothing, and has become the selected one.
-    void chooseEquipment(CommonItem* shown);
+    void chooseEquipment(const CommonItem* shown);
     /// The piece in the model that a cell shows; null when the model no longer holds it.
-    static Ref<CommonItem> fromModel(const CommonItem& shown, std::optional<Long> owner);
-    void showEquipImage(CommonItem* item);
+    static Ref<const CommonItem> fromModel(const CommonItem& shown, std::optional<Long> owner);
+    void showEquipImage(const CommonItem* item);
     void raiseMenus();
     void setNoEquip();
 
@@ -147,7 +147,7 @@ private:
 /// One row of the tablet's equipment list: the icon, the name and the enhance level.
 class ChipEquipRow final : public Sprite, public IComponentTouch {
 public:
-    void setData(CommonItem* item, int position);
+    void setData(const CommonItem* item, int position);
     void setSelected(bool selected);
     int position() const { return position_; }
 
@@ -184,6 +184,6 @@ private:
     void fillRow(ChipEquipRow& row, int position);
 
     Ref<RowList<ChipEquipRow>> rows_;
-    ItemList shown_;
+    ConstItemList shown_;
     std::optional<int> kept_, boxed_;
 };

@@ -11,6 +11,7 @@
 #include "model/CoolDownModel.h"
 #include "model/EmployeeModelLocator.h"
 #include "model/SecretaryModelLocator.h"
+#include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/c2s/HumanCGMessage.h"
 #include "resource/PathProxy.h"
 #include "shell/CDManager.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr Color readyGreen = 0x70FE3E;
 constexpr double figureGap = 4, figureMargin = 8;
 
-CoolDownSlot* revenueCoolDown() {
+const CoolDownSlot* revenueCoolDown() {
     return CDManager::cdQueneModule ? CDManager::cdQueneModule->companyTakeGoldCD() : nullptr;
 }
 int coolDownLeft() { return revenueCoolDown() ? revenueCoolDown()->left() : 0; }
@@ -140,7 +141,7 @@ void CompanyInfoBase::build() {
 }
 
 void CompanyInfoBase::refresh() {
-    if (CoolDownSlot* coolDown = revenueCoolDown()) {
+    if (const CoolDownSlot* coolDown = revenueCoolDown()) {
         coolDown->changed.connect(this, &CompanyInfoBase::showCountdown);
         showCountdown(coolDownLeft());
     }
@@ -185,5 +186,5 @@ void CompanyInfoBase::collect() {
     // An emergency that comes with this collection returns to the company window once it is answered.
     if (const auto emergency = PanelManager::getInstance()->getPanelByType<IEmergencyPanel>(PanelType::PANEL_EMERGENCY))
         emergency->answered = {this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_COMPANY); }};
-    CompanyModelLocator::getInstance()->SendCG_WiTHDRAW();
+    CompanyCGMessage::CG_WITHDRAW();
 }

@@ -119,7 +119,7 @@ void SubCompanyInfoBase::setData(const BranchModel& branch) {
                       bonus(std::accumulate(branch.additions.begin(), branch.additions.end(), 0)));
     fillSeats(branch);
 
-    CoolDownSlot* earliest =
+    const CoolDownSlot* earliest =
         CDManager::cdQueneModule ? CDManager::cdQueneModule->getLatestSubCompanyUpgradeCDItem() : nullptr;
     if (const auto followed = upgradeWait_.lock(); followed && followed.get() != earliest)
         followed->changed.disconnect(this);

@@ -57,7 +57,7 @@ private:
     std::vector<Ref<HeadImage>> seats_;
     Ref<Button> expand_;
     Ref<CDButton> upgrade_;
-    Weak<CoolDownSlot> upgradeWait_;  // the slot that the button counts down
+    Weak<const CoolDownSlot> upgradeWait_;  // the slot that the button counts down
 };
 
 class SubCompanyInfo final : public SubCompanyInfoBase {

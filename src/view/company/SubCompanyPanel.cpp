@@ -22,7 +22,7 @@ void SubCompanyPanel::initPanel() {
     initPages(make<SubCompanyInfo>(), make<SubCompanyIncomeInfo>());
 }
 
-void SubCompanyPanel::setData(const Ref<BranchModel>& branch) {
+void SubCompanyPanel::setData(const Ref<const BranchModel>& branch) {
     SubCompanyPanelBase::setData(branch);
     NResponder::dispatch(ApplicationCMD::SUBCOMPANY_PANEL_DATA_GOT);
 }
@@ -44,7 +44,7 @@ void SubCompanyPanelBase::initPages(Ref<SubCompanyInfoBase> info, Ref<SubCompany
 void SubCompanyPanelBase::tapHandler(int index) { index == branchTab ? showPage(info_) : showPage(income_); }
 void SubCompanyPanelBase::showSubCompanyInfoTap() { tabs_->selectIndex(branchTab); }
 
-void SubCompanyPanelBase::setData(const Ref<BranchModel>& branch) {
+void SubCompanyPanelBase::setData(const Ref<const BranchModel>& branch) {
     currentSubCompany = branch;
     info_->setData(*branch);
     income_->setData(*branch);

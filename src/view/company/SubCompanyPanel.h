@@ -13,7 +13,7 @@ struct GC_BRANCH_CAN_UPGRADE;
 class SubCompanyPanelBase : public TwoTabPanel, public ISubCompanyPanel {
 public:
     void showSubCompanyInfoTap() override;
-    virtual void setData(const Ref<BranchModel>& branch);
+    virtual void setData(const Ref<const BranchModel>& branch);
 
 protected:
     SubCompanyPanelBase() : TwoTabPanel(PanelType::PANEL_SUBCOMPANY) {}
@@ -33,7 +33,7 @@ public:
     SubCompanyPanel() { ins = this; }
 
     /// Also tells the tutorial that the window shows data.
-    void setData(const Ref<BranchModel>& branch) override;
+    void setData(const Ref<const BranchModel>& branch) override;
 
 private:
     void initPanel() override;

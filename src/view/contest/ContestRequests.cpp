@@ -39,8 +39,6 @@ void expectPairing(const LookNode& pairing) {
         window->expect(pairing);
 }
 
-void replayEnds() { BattleReportCenter::getInstance()->askerTookPlayerBack(); }
-
 }  // namespace
 
 // Every replay of the contest comes as a report of its preliminary's type, whichever screen asked.
@@ -70,7 +68,7 @@ void askTips(const Node* asker, Long id, Point at) {
 }
 
 void backToMainScreen() {
-    replayEnds();
+    BattleReportCenter::WayBack().askerTookPlayerBack();
     CeowarCGMessage::CG_OPEN_CEOWAR_PANEL(mainPanelData.warType);
 }
 
@@ -85,7 +83,7 @@ void backToRecord() {
 }
 
 void backToPhase() {
-    replayEnds();
+    BattleReportCenter::WayBack().askerTookPlayerBack();
     BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
     CeowarCGMessage::CG_CLICK_CEOWAR_BTN();
 }

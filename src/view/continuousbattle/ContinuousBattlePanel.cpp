@@ -369,7 +369,7 @@ void ContinuousBattlePanelBase::fillTargets(const std::vector<CleanMissionTarget
 void ContinuousBattlePanelBase::refreshLog(const CleanMissionBonusInfo& bonus) {
     if (bonus.round != 0) {
         if (std::ssize(log_) >= itemShowNum) log_.erase(log_.begin(), log_.end() - (itemShowNum - 1));
-        log_.push_back({bonus, CleanMissionModel::getInstance()->takeBlessing(bonus.round)});
+        log_.push_back({bonus, CleanMissionModel::Taker().takeBlessing(bonus.round)});
     }
     showRows(nextMissionIndex_ != 0);
 }

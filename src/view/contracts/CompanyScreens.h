@@ -40,5 +40,5 @@ public:
     virtual void showSubCompanyInfoTap() = 0;
 
     /// The branch that an offer of an upgrade is for. The map sets it before it asks for one.
-    Ref<BranchModel> currentSubCompany;
+    Ref<const BranchModel> currentSubCompany;
 };

@@ -8,15 +8,15 @@ class ICDQueueModule {
 public:
     virtual ~ICDQueueModule() = default;
     // Revenue, training, arena challenges and intercepts. Each is null until the server has reported it.
-    virtual CoolDownSlot* companyTakeGoldCD() const = 0;
-    virtual CoolDownSlot* secretaryTufeiCD() const = 0;
-    virtual CoolDownSlot* jingjichangTiaoZhanCD() const = 0;
-    virtual CoolDownSlot* huhangLanJieCD() const = 0;
+    virtual const CoolDownSlot* companyTakeGoldCD() const = 0;
+    virtual const CoolDownSlot* secretaryTufeiCD() const = 0;
+    virtual const CoolDownSlot* jingjichangTiaoZhanCD() const = 0;
+    virtual const CoolDownSlot* huhangLanJieCD() const = 0;
 
     /// As for branches below.
-    virtual CoolDownSlot* getLatestEquipUpgradeCDItem() const = 0;
+    virtual const CoolDownSlot* getLatestEquipUpgradeCDItem() const = 0;
     /// The branch-upgrade slot with the least time left; null while an opened slot is idle or none counts.
-    virtual CoolDownSlot* getLatestSubCompanyUpgradeCDItem() const = 0;
+    virtual const CoolDownSlot* getLatestSubCompanyUpgradeCDItem() const = 0;
     /// The index of that slot; -1 while an opened slot is idle.
     virtual int getFastIndex() const = 0;
     /// The day's collections are used up, or no longer are: the revenue row says so, and its wait stands still.

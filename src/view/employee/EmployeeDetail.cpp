@@ -170,7 +170,7 @@ void EmployeeDetail::addControls(const Look& look) {
         look.fire);  // Fire
 }
 
-void EmployeeDetail::setData(const Ref<EmployeeModel>& employee) {
+void EmployeeDetail::setData(const Ref<const EmployeeModel>& employee) {
     employee_ = employee;
     head_->show(*employee);
     name_->show(*employee);

@@ -17,7 +17,7 @@ class EmployeeDetail : public Sprite {
 public:
     using Terms = gc::GC_EMPLOYEE_CHECK_UPDATE_STAR_NATURE;
 
-    void setData(const Ref<EmployeeModel>& employee);
+    void setData(const Ref<const EmployeeModel>& employee);
     /// The terms of any employee but the one on show are dropped.
     void upNatureCondition(const Terms& terms);
     bool shows(Long employeeId) const { return employee_ && employee_->eid == employeeId; }
@@ -52,7 +52,7 @@ private:
     void upgrade();
     void fire();
 
-    Ref<EmployeeModel> employee_;
+    Ref<const EmployeeModel> employee_;
     std::optional<Terms> terms_;
     RadioItemGroup kinds_;
 

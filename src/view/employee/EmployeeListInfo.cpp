@@ -16,7 +16,7 @@ namespace {
 constexpr Rect listArea{0, 44, 390, 389}, hintArea{20, 180, 350, 130};
 constexpr double rowPitch = 130;
 
-Ref<EmployeeModel> employeeOf(Long id) { return EmployeeModelLocator::getInstance()->getEmployeeModel(id); }
+Ref<const EmployeeModel> employeeOf(Long id) { return EmployeeModelLocator::getInstance()->getEmployeeModel(id); }
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void EmployeeListInfo::announce() const {
     if (!ids_.empty()) NResponder::dispatch(ApplicationCMD::DATA_GOT);
 }
 
-void EmployeeListInfo::reshowEmployee(const Ref<EmployeeModel>& employee) {
+void EmployeeListInfo::reshowEmployee(const Ref<const EmployeeModel>& employee) {
     for (const auto& row : rows_->rows()) {
         if (row->employeeId() != employee->eid) continue;
         lastChanged_ = employee->eid;

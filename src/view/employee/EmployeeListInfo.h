@@ -20,7 +20,7 @@ public:
     /// The first rows are made one a frame, behind the busy mask; later fillings are done at once.
     void setData(std::vector<Long> ids, bool fromTop);
     /// Refills the employee's row, which later fillings keep in view.
-    void reshowEmployee(const Ref<EmployeeModel>& employee);
+    void reshowEmployee(const Ref<const EmployeeModel>& employee);
     void updateEmployeeStatus();
 
     /// The rows that show, in display order.

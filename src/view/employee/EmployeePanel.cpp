@@ -35,7 +35,7 @@ void EmployeePanelBase::followStaff(Ref<EmployeeDetail> detail, Ref<HireInfoBase
 
 void EmployeePanelBase::clear() { hiring_->forgetCount(); }
 
-void EmployeePanelBase::recordChanged(const Ref<EmployeeModel>& employee) {
+void EmployeePanelBase::recordChanged(const Ref<const EmployeeModel>& employee) {
     detail_->setData(employee);
     employeeChanged(employee);
 }
@@ -120,7 +120,7 @@ void EmployeePanel::close() {
     BasePanel::close();
 }
 
-void EmployeePanel::employeeChanged(const Ref<EmployeeModel>& employee) {
+void EmployeePanel::employeeChanged(const Ref<const EmployeeModel>& employee) {
     employeeListInfo->reshowEmployee(employee);
     listFromTop_ = false;
 }

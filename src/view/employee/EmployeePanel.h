@@ -27,7 +27,7 @@ protected:
     /// Keeps the two pages and starts following the staff.
     void followStaff(Ref<EmployeeDetail> detail, Ref<HireInfoBase> hiring);
     /// After the details have shown the employee's new record.
-    virtual void employeeChanged(const Ref<EmployeeModel>& employee) = 0;
+    virtual void employeeChanged(const Ref<const EmployeeModel>& employee) = 0;
     virtual void termsArrived(const gc::GC_EMPLOYEE_CHECK_UPDATE_STAR_NATURE& terms);
     /// After hiring has shown the offer.
     virtual void offerShown() {}
@@ -38,7 +38,7 @@ protected:
     Ref<HireInfoBase> hiring_;
 
 private:
-    void recordChanged(const Ref<EmployeeModel>& employee);
+    void recordChanged(const Ref<const EmployeeModel>& employee);
     void candidatesArrived(const gc::GC_EMPLOYEE_CAN_TRADE& offer);
 };
 
@@ -64,7 +64,7 @@ private:
     void showPage(Node* page, int tab);
     void openEmployee(Long id);
 
-    void employeeChanged(const Ref<EmployeeModel>& employee) override;
+    void employeeChanged(const Ref<const EmployeeModel>& employee) override;
     void termsArrived(const gc::GC_EMPLOYEE_CHECK_UPDATE_STAR_NATURE& terms) override;
     void offerShown() override;
     void staffChanged(bool fromTop, bool turnToList) override;

@@ -100,7 +100,7 @@ void EmployeeRow::build() {
     fullLevel_ = addPicture(this, look.fullLevel, look.badge);
 }
 
-void EmployeeRow::setData(const Ref<EmployeeModel>& employee) {
+void EmployeeRow::setData(const Ref<const EmployeeModel>& employee) {
     employee_ = employee;
     head_->show(*employee);
     name_->setMarkup(inQualityColor(employee->ename, employee->enature));

@@ -17,7 +17,7 @@ class EmployeeRow : public Sprite, public IComponentTouch {
 public:
     using Tap = Callback<void(Long)>;
 
-    void setData(const Ref<EmployeeModel>& employee);
+    void setData(const Ref<const EmployeeModel>& employee);
     Long employeeId() const;
     void updateEmployeeStatus();
 
@@ -47,7 +47,7 @@ protected:
 private:
     Tap onTap_;
     std::string degreeCaption_;
-    Ref<EmployeeModel> employee_;
+    Ref<const EmployeeModel> employee_;
     Ref<EmployeeHead> head_;
     Ref<TextField> name_, degree_, serving_;
     Ref<Node> canUpgrade_, fullLevel_;

@@ -123,7 +123,7 @@ void WebEmployeePanel::setListRefreshed(bool stale) {
     if (inShow()) updateEmployeeList(false);
 }
 
-void WebEmployeePanel::employeeChanged(const Ref<EmployeeModel>& employee) {
+void WebEmployeePanel::employeeChanged(const Ref<const EmployeeModel>& employee) {
     for (const auto& row : rows_->rows()) {
         if (row->employeeId() == employee->eid) row->setData(employee);
     }

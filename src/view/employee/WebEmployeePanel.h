@@ -28,7 +28,7 @@ private:
     /// Frames the row of the employee, or none.
     void select(std::optional<Long> id);
 
-    void employeeChanged(const Ref<EmployeeModel>& employee) override;
+    void employeeChanged(const Ref<const EmployeeModel>& employee) override;
     void staffChanged(bool listChanged, bool turnToList) override;
     void statusChanged() override;
 

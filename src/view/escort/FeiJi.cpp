@@ -40,7 +40,7 @@ void FeiJi::setData(EscortorBaseInfoData* record) {
 }
 
 bool FeiJi::own() const {
-    const auto human = PlayerDataLocator::getInstance()->humanInfo;
+    const Ref<const HumanInfoData> human = PlayerDataLocator::getInstance()->humanInfo;
     return data_ && human && data_->playerId == human->UUID.get();
 }
 

@@ -26,7 +26,7 @@ public:
     void doMove();
 
     bool moveEnd() const { return moveEnd_; }
-    EscortorBaseInfoData* data() const { return data_; }
+    const EscortorBaseInfoData* data() const { return data_; }
     bool own() const;
     double photoWidth() const;
     double photoHeight() const;
@@ -42,7 +42,7 @@ private:
     void build() override;
 
     const int totalWidth_;
-    Ref<EscortorBaseInfoData> data_;
+    Ref<EscortorBaseInfoData> data_;  // its time left counts down as the convoy moves
     Ref<Bitmap> picture_;
     int heartCount_ = 0, HeartCount_ = 1;
     bool moveEnd_ = false;

@@ -25,7 +25,7 @@ void FightEffect::build() {
     CommonEffectPngResource::loadEffectResource(sheet);
 }
 
-void FightEffect::show(EscortorBaseInfoData* record) {
+void FightEffect::show(const EscortorBaseInfoData* record) {
     data_ = record;
     effect_->setSource(CommonEffectPngResource::getEffect(sheet));
     effect_->show(IEffect::forEver, IEffect::onTop, frameTime, {}, false);

@@ -13,9 +13,9 @@ public:
     static FightEffect* getInstance();
 
     /// Plays over that convoy until `stop`.
-    void show(EscortorBaseInfoData* record);
+    void show(const EscortorBaseInfoData* record);
     void stop();
-    EscortorBaseInfoData* data() const { return data_; }
+    const EscortorBaseInfoData* data() const { return data_; }
 
     void touchOnItem(Event&) override {}
     void touchOutItem(Event&) override {}
@@ -26,6 +26,6 @@ private:
     void build() override;
 
     Ref<Effect> effect_;
-    Ref<EscortorBaseInfoData> data_;
+    Ref<const EscortorBaseInfoData> data_;
     bool isInTimeOut_ = false;
 };

@@ -140,7 +140,7 @@ constexpr HuHangFaceBase::Look ipadLook = withBackground(webLook, "ipadHuhangBig
 
 const HuHangModelLocator* escort() { return HuHangModelLocator::getInstance(); }
 
-CoolDownSlot* interceptCoolDown() {
+const CoolDownSlot* interceptCoolDown() {
     return CDManager::cdQueneModule ? CDManager::cdQueneModule->huhangLanJieCD() : nullptr;
 }
 
@@ -212,6 +212,8 @@ bool HuHangFaceBase::opensNow() {
     return !escort()->isInSpeed() && FaceManager::getInstance()->currentShowFaceType() != FaceType::FACE_BATTLE;
 }
 
+bool HuHangFaceBase::isInSpeed() const { return escort()->speedUpPlays(); }
+
 bool HuHangFaceBase::shownHere() const {
     return FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_HUHANG;
 }
@@ -221,7 +223,7 @@ void HuHangFaceBase::initControls() {
     const MoneyLook money{.offset = {44, 4}, .size = look_.textSize(), .tip = true};
     gold_ = top_->add(make<MoneyItem>(MoneyKind::BigGold, money), look_.gold);
     diamonds_ = top_->add(make<MoneyItem>(MoneyKind::BigDiamond, money), look_.diamonds);
-    if (const auto human = PlayerDataLocator::getInstance()->humanInfo) {
+    if (const Ref<const HumanInfoData> human = PlayerDataLocator::getInstance()->humanInfo) {
         const auto bind = [this](MoneyItem* item) {
             return Callback<void(const s32&)>{this, [item](const s32& amount) {
                                                   item->setText(StringUtil::getMoneyString(amount));
@@ -303,7 +305,7 @@ void HuHangFaceBase::afterShow() {
     BaseFace::afterShow();
     if (!hasInit_) initControls();
     shown();
-    if (!isInSpeed_) {
+    if (!isInSpeed()) {
         setInfo();
         showFeiJi();
     }
@@ -313,7 +315,7 @@ void HuHangFaceBase::afterShow() {
 
 void HuHangFaceBase::refreshScene() {
     if (!hasInit_) return;
-    if (!isInSpeed_) {
+    if (!isInSpeed()) {
         setInfo();
         showFeiJi();
     }
@@ -355,7 +357,7 @@ void HuHangFaceBase::endCountDown() {
 }
 
 void HuHangFaceBase::followCoolDown() {
-    CoolDownSlot* slot = interceptCoolDown();
+    const CoolDownSlot* slot = interceptCoolDown();
     if (!slot || slot == coolDown_.get()) return;
     coolDown_ = slot;
     slot->changed.connect(this, &HuHangFaceBase::showCoolDown);
@@ -388,12 +390,12 @@ Ref<FeiJi> HuHangFaceBase::makeFeiJi(int) {
 void HuHangFaceBase::fillFeiJi(FeiJi& plane, int index) {
     const auto& convoys = escort()->feijiArr;
     if (index >= std::ssize(convoys)) return;
-    plane.setData(convoys[std::size_t(index)]);
+    plane.setData(HuHangModelLocator::Convoys().convoy(index));
     plane.setVisible(true);
     plane.setPosition(plane.xOf(plane.data()->remainTime), Random::real() * look_.laneHeight);
     if (!plane.own()) return;
     selfFeiJi_ = &plane;
-    if (!isInSpeed_) canDoEnterFrame_ = true;
+    if (!isInSpeed()) canDoEnterFrame_ = true;
 }
 
 void HuHangFaceBase::doEnterFrame() {
@@ -463,8 +465,7 @@ void HuHangFaceBase::playSpeedUp(const std::string& text, int left) {
                                                                         }});
     if (!look_.scaled) Tween::killTweensOf(self, true);  // the tablet ends a slide still under way first
     lane_->add(speedUpBox_);
-    isInSpeed_ = true;
-    escort()->chooseSpeedUp(true);
+    HuHangModelLocator::Choices().chooseSpeedUp(HuHangModelLocator::SpeedUp::Playing);
     canDoEnterFrame_ = false;
     // Without its sheet the speed-up still ends: the slide runs at once.
     CommonEffectPngResource::loadEffectResource(
@@ -490,7 +491,7 @@ void HuHangFaceBase::slideSelf() {
 }
 
 void HuHangFaceBase::endSlide() {
-    isInSpeed_ = false;
+    HuHangModelLocator::Choices().chooseSpeedUp(HuHangModelLocator::SpeedUp::Played);
     EscortCGMessage::CG_ENTER_ESCORT_SCENE();
 }
 

@@ -61,7 +61,8 @@ public:
     /// The widths of the lane and the convoys.
     int laneWidth() const { return totalWidth_; }
     FeiJi* selfFeiJi() const { return selfFeiJi_; }
-    bool isInSpeed() const { return isInSpeed_; }
+    /// While the player's speed-up plays, as the model keeps it.
+    bool isInSpeed() const;
     /// 0 saves time, 1 finishes the convoy.
     Button* speedUpButton(int index) const { return index == 0 ? speedUpTenMin_ : speedUpAll_; }
     Button* clearButton() const { return jiasuButton_; }
@@ -128,8 +129,8 @@ private:
     Ref<CountDownTimer> leftTimer_;
     Ref<SpeedUpContent> speedUpBox_;
     Ref<Effect> speedUpEffect_;
-    Weak<CoolDownSlot> coolDown_;
-    bool hideOrShow_ = true, isInSpeed_ = false, canDoEnterFrame_ = true, firstEffect_ = true;
+    Weak<const CoolDownSlot> coolDown_;
+    bool hideOrShow_ = true, canDoEnterFrame_ = true, firstEffect_ = true;
     int afterSpeedLeftTime_ = 0;
 };
 

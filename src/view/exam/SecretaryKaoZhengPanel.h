@@ -37,8 +37,8 @@ private:
     void sit();
 
     std::optional<Long> examineeId_;
-    Long assistantId_;                            // zero for none
-    std::vector<Ref<SecretaryData>> candidates_;  // by the chooser's rows
+    Long assistantId_;                                  // zero for none
+    std::vector<Ref<const SecretaryData>> candidates_;  // by the chooser's rows
     Ref<ExamCard> examinee_, assistant_;
     Ref<CheckBox> ahead_, back_;
 };

@@ -100,8 +100,7 @@ Ref<BuzhenSecretaryItemGrid> BuzhenFace::firstFreeSecretary() const { return she
 
 /// Lists elsewhere put the default formation's members first again.
 void BuzhenFace::goBack() {
-    const SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
-    secretaries->selectDefaultArray();
+    SecretaryModelLocator::Choices().selectDefaultArray();
     Doors::back(FaceType::FACE_SubCompanyMap);
     disposePanelCenterBg();
     disposeAllPanelBg();

@@ -248,7 +248,7 @@ void FormationSheet::fillHeadPageNode(Node* holder, int page) {
     }
 }
 
-void FormationSheet::pressHead(SecretaryData* secretary, int index) {
+void FormationSheet::pressHead(const SecretaryData* secretary, int index) {
     if (!secretary) return;
     const ZhenxingItemGrid* holding = nullptr;
     for (const auto& slot : slots_) {
@@ -285,14 +285,14 @@ void FormationSheet::headDropped(Item* head) {
     if (!id || look_.grid.contains(globalToLocal(Stage::instance()->pointerPosition()))) return;
     const SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
     if (const auto formation = secretaries->defaultArray(); formation && formation->arrayId == currentId_)
-        secretaries->dropDefaultArray();
+        SecretaryModelLocator::Choices().dropDefaultArray();
     ArrayCGMessage::CG_MOVE_SECRETARY_IN_ARRAY(*id, currentId_, offTheFormation);
     awaitAnswer();
 }
 
 /// The next answer then becomes the default.
 void FormationSheet::setDefault() {
-    SecretaryModelLocator::getInstance()->dropDefaultArray();
+    SecretaryModelLocator::Choices().dropDefaultArray();
     ArrayCGMessage::CG_SET_DEFAULT_ARRAY(currentId_);
     awaitAnswer();
 }

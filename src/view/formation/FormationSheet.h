@@ -83,7 +83,7 @@ private:
     Ref<Node> makeHeadPage(int page);
     void fillHeadPage(int page);
     void fillHeadPageNode(Node* holder, int page);
-    void pressHead(SecretaryData* secretary, int index);
+    void pressHead(const SecretaryData* secretary, int index);
     void headDropped(Item* head);
     void setDefault();
     void upgrade();

@@ -41,7 +41,7 @@ void SecretaryItem::clear() {
     canDrag = false;
 }
 
-SecretaryData* SecretaryItem::record() const {
+const SecretaryData* SecretaryItem::record() const {
     if (!secretaryId_) return nullptr;
     return SecretaryModelLocator::getInstance()->getSecretary(*secretaryId_);
 }

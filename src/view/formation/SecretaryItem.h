@@ -20,14 +20,14 @@ public:
 class SecretaryItem final : public Item, public ITips, public ISecretaryHead {
 public:
     /// Hears a press with the secretary's record, null when the model lacks her, and the index of the holder.
-    using Pressed = Callback<void(SecretaryData* secretary, int index)>;
+    using Pressed = Callback<void(const SecretaryData* secretary, int index)>;
 
     /// The head's side.
     explicit SecretaryItem(double side) : side_(side) {}
 
     void setItemData(Long secretaryId);
     /// Its pictures come from the model, not from an item record.
-    void setData(Object*, ItemGridType) override {}
+    void setData(const Object*, ItemGridType) override {}
     /// Forgets the secretary; the picture stays.
     void clear();
     std::optional<Long> secretaryId() const override { return secretaryId_; }
@@ -39,7 +39,7 @@ public:
 
 private:
     void build() override;
-    SecretaryData* record() const;
+    const SecretaryData* record() const;
 
     double side_;
     std::optional<Long> secretaryId_;

@@ -73,7 +73,4 @@ void WebBuzhenPanel::drawn(int placed) {
 }
 
 /// Closed by its button, lists elsewhere put the default formation's members first again.
-void WebBuzhenPanel::restoreOrder() {
-    const SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
-    secretaries->selectDefaultArray();
-}
+void WebBuzhenPanel::restoreOrder() { SecretaryModelLocator::Choices().selectDefaultArray(); }

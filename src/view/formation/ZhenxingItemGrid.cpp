@@ -78,7 +78,7 @@ void ZhenxingItemGrid::touchUp(Event&) {
     if (!id || (!empty_ && head_->secretaryId() == id)) return;
     const SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
     if (const auto formation = secretaries->defaultArray(); formation && formation->arrayId == formationId_)
-        secretaries->dropDefaultArray();
+        SecretaryModelLocator::Choices().dropDefaultArray();
     ArrayCGMessage::CG_MOVE_SECRETARY_IN_ARRAY(*id, formationId_, positonIndex);
     MaskLoading::awaitReply(MaskLoadingType::BUZHEN_INIT_DATA_PROGRESS, {MessageType::GC_SHOW_ARRAY_PANEL});
 }

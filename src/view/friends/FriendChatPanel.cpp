@@ -170,7 +170,7 @@ void FriendChatBase::addButtons() {
 
 void FriendChatBase::setData() {
     partner_ = OperateManager::getInstance()->friendChaterMsg;
-    FriendModelLocator::getInstance()->chooseChatPartner(partner_.charId);
+    FriendModelLocator::Choices().chooseChatPartner(partner_.charId);
     logo_->setImagePath(GetCompanyLogoPath::getPath(partner_.level));
     const std::string level = "  Lv." + std::to_string(partner_.level);
     showName(partnerName_, partner_.charName, [&](const std::string& name) { return escapeMarkup(name) + level; });

@@ -70,7 +70,7 @@ void FriendItem::build() {
     });
 }
 
-void FriendItem::setData(RelationInfoData* record, bool selected) {
+void FriendItem::setData(const RelationInfoData* record, bool selected) {
     const Look& look = FriendItem::look();
     record_ = record;
     selected_ = selected;

@@ -29,8 +29,8 @@ public:
     using Tapped = Callback<void(FriendItem& row, Event& event)>;
     FriendItem(Tapped tapped, Callback<void(FriendItem& row)> chat);
 
-    void setData(RelationInfoData* record, bool selected);
-    RelationInfoData* record() const { return record_; }
+    void setData(const RelationInfoData* record, bool selected);
+    const RelationInfoData* record() const { return record_; }
     bool isFriend() const { return record_ && record_->relationType == 1; }
 
     void touchOnItem(Event&) override {}
@@ -45,7 +45,7 @@ private:
 
     const Tapped tapped_;
     const Callback<void(FriendItem&)> chat_;
-    Ref<RelationInfoData> record_;
+    Ref<const RelationInfoData> record_;
     Ref<Bitmap> background_, marker_;
     Ref<Bitmap> head_;
     Ref<TextField> name_, level_;

@@ -100,7 +100,7 @@ void FriendListBase::build() {
     logo_ = add(make<GameImage>(), look.logo.topLeft());
     logo_->setWidth(look.logo.width);
     logo_->setHeight(look.logo.height);
-    const Ref<HumanInfoData> own = PlayerDataLocator::getInstance()->humanInfo;
+    const Ref<const HumanInfoData> own = PlayerDataLocator::getInstance()->humanInfo;
     showName(addLabel(this, "", look.ownName, {.size = look.textSize, .color = 0xFFFFFF}), own ? own->name.get() : "");
     addLabel(this, "Lv." + std::to_string(own ? own->level.get() : 0), look.ownLevel,
              {.size = look.textSize - 2, .color = yellow});
@@ -128,14 +128,14 @@ void FriendListBase::build() {
 void FriendListBase::askFlowerLog() { FlowersCGMessage::CG_OPEN_FLOWERSLOGPANAL(firstLogPage); }
 
 /// A player who is listed already stays as listed.
-void FriendListBase::file(RelationInfoData* record) {
+void FriendListBase::file(const RelationInfoData* record) {
     if (friends_.table.contains(record->charId) || blacklisted_.table.contains(record->charId)) return;
     Group& group = groupOf(record->relationType);
     (record->isOnline == FriendModelLocator::online ? group.online : group.offline).emplace_back(record);
     group.table[record->charId] = record;
 }
 
-void FriendListBase::addOneFriend(RelationInfoData* record) {
+void FriendListBase::addOneFriend(const RelationInfoData* record) {
     file(record);
     drawIfShown(record->relationType);
 }
@@ -155,7 +155,7 @@ void FriendListBase::deleteOneFriend(int relationType, Long charId) {
 }
 
 /// Only a player who is offline moves, and takes the new record with him.
-void FriendListBase::friendOnLine(RelationInfoData* record) {
+void FriendListBase::friendOnLine(const RelationInfoData* record) {
     Group& group = groupOf(record->relationType);
     const auto at = std::find_if(group.offline.begin(), group.offline.end(),
                                  [&](const auto& held) { return held->charId == record->charId; });
@@ -171,14 +171,15 @@ void FriendListBase::friendOutLine(Long charId, int relationType) {
     const auto at = std::find_if(group.online.begin(), group.online.end(),
                                  [&](const auto& held) { return held->charId == charId; });
     if (at == group.online.end()) return;
-    (*at)->isOnline = FriendModelLocator::offline;
-    group.offline.push_back(*at);
+    // The model has marked its record offline.
+    const auto held = FriendModelLocator::getInstance()->getOneFriendMsgById(charId);
+    group.offline.push_back(held ? held : *at);
     group.online.erase(at);
     drawIfShown(relationType);
 }
 
 void FriendListBase::resetCompanyImg() {
-    if (const Ref<CompanyModel> company = CompanyModelLocator::getInstance()->getCompanyModel())
+    if (const Ref<const CompanyModel> company = CompanyModelLocator::getInstance()->getCompanyModel())
         logo_->setImagePath(GetCompanyLogoPath::getPath(company->level));
 }
 
@@ -190,9 +191,9 @@ void FriendListBase::clear() {
     draw();
 }
 
-std::vector<RelationInfoData*> FriendListBase::shownRecords() const {
+std::vector<const RelationInfoData*> FriendListBase::shownRecords() const {
     const Group& group = tab_ == friends ? friends_ : blacklisted_;
-    std::vector<RelationInfoData*> records;
+    std::vector<const RelationInfoData*> records;
     for (const auto& record : group.online) records.push_back(record);
     for (const auto& record : group.offline) records.push_back(record);
     return records;

@@ -47,9 +47,9 @@ public:
     explicit FriendListBase(Host host, const Look& look) : host_(std::move(host)), look_(look) {}
     explicit FriendListBase(Host, Look&&) = delete;
 
-    void addOneFriend(RelationInfoData* record);
+    void addOneFriend(const RelationInfoData* record);
     void deleteOneFriend(int relationType, Long charId);
-    void friendOnLine(RelationInfoData* record);
+    void friendOnLine(const RelationInfoData* record);
     void friendOutLine(Long charId, int relationType);
     void resetCompanyImg();
     /// Forgets every player and the selection, for another role.
@@ -57,7 +57,7 @@ public:
 
     Tab shownTab() const { return tab_; }
     /// Of the tab shown: online players, then offline ones.
-    std::vector<RelationInfoData*> shownRecords() const;
+    std::vector<const RelationInfoData*> shownRecords() const;
     std::optional<int> selected() const { return selected_; }
 
 protected:
@@ -68,11 +68,11 @@ protected:
 
 private:
     struct Group {
-        std::vector<Ref<RelationInfoData>> online, offline;
-        std::map<Long, Ref<RelationInfoData>> table;
+        std::vector<Ref<const RelationInfoData>> online, offline;
+        std::map<Long, Ref<const RelationInfoData>> table;
     };
 
-    void file(RelationInfoData* record);
+    void file(const RelationInfoData* record);
     Group& groupOf(int relationType) { return relationType == 1 ? friends_ : blacklisted_; }
     void drawIfShown(int relationType);
     void draw();

@@ -23,17 +23,17 @@ void FriendPanelBase::initPanel() {
     list_ = add(makeList());
     NResponder::add(ApplicationCMD::COMPANY_INFO_CHANGE, this, &FriendPanelBase::companyChanged);
     const FriendModelLocator* model = FriendModelLocator::getInstance();
-    model->relationsListed.connect(this, [this](const std::vector<Ref<RelationInfoData>>& records) {
+    model->relationsListed.connect(this, [this](const std::vector<Ref<const RelationInfoData>>& records) {
         for (const auto& record : records) list_->addOneFriend(record);
     });
-    model->relationAdded.connect(this, [this](RelationInfoData* record) { list_->addOneFriend(record); });
+    model->relationAdded.connect(this, [this](const RelationInfoData* record) { list_->addOneFriend(record); });
     model->relationRemoved.connect(this, [this](int type, Long id) { list_->deleteOneFriend(type, id); });
-    model->relationOnline.connect(this, [this](RelationInfoData* record) { list_->friendOnLine(record); });
+    model->relationOnline.connect(this, [this](const RelationInfoData* record) { list_->friendOnLine(record); });
     model->relationOffline.connect(this, [this](Long id, int type) { list_->friendOutLine(id, type); });
     model->forgotten.connect(this, &FriendPanelBase::forgetRole);
     // On view, the window shows every line that comes, whoever sends it.
-    model->lineComing.connect(this, [this, model](Long) {
-        if (inShow()) model->readOnView();
+    model->lineComing.connect(this, [this](Long) {
+        if (inShow()) FriendModelLocator::Choices().readOnView();
     });
 }
 

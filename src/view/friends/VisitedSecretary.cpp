@@ -23,7 +23,7 @@ VisitedSecretary common(const Record& secretary) {
 VisitedSecretary VisitedSecretary::of(const SecretaryData& secretary) { return common(secretary); }
 VisitedSecretary VisitedSecretary::of(const QuerySecretaryData& secretary) { return common(secretary); }
 
-WornItem WornItem::of(const Ref<CommonItem>& item) {
+WornItem WornItem::of(const Ref<const CommonItem>& item) {
     return {.slot = item->index, .icon = item->icon, .full = item, .props = {}};
 }
 

@@ -21,9 +21,9 @@ struct VisitedSecretary {
 struct WornItem {
     int slot = 0;  // 0 to 5
     std::string icon;
-    Ref<CommonItem> full;
+    Ref<const CommonItem> full;
     std::string props;
 
-    static WornItem of(const Ref<CommonItem>& item);
+    static WornItem of(const Ref<const CommonItem>& item);
     static WornItem of(const QuerySecretaryCommonItemInfoData& item);
 };

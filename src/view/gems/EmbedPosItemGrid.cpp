@@ -29,7 +29,7 @@ constexpr double starsY = -11;
 constexpr double textWidth = 104, textRightOfCell = 58, textLeftOfCell = -4 - textWidth;
 
 /// What the icon needs of an inlaid gem, and what a drop target reads of it.
-Ref<CommonItem> asItem(const DiamondInfo& gem) {
+Ref<const CommonItem> asItem(const DiamondInfo& gem) {
     const auto item = make<CommonItem>();
     item->bagId = GemItem::inlaidBagId;
     item->index = s16(gem.position);

@@ -20,7 +20,7 @@ void ExchangeGemPanelBase::layOut(Point firstSlot, Size pitch, const Rect& stone
     }
     stones_ = addLabel(this, "", stoneLine,
                        {.size = textSize, .color = ColorUtil::RGB_BROWN, .align = Align::Center, .bold = true});
-    if (const auto player = PlayerDataLocator::getInstance()->humanInfo) {
+    if (const Ref<const HumanInfoData> player = PlayerDataLocator::getInstance()->humanInfo) {
         BindingUtils::bindSetter<s32>({this, &ExchangeGemPanelBase::setStone}, player->stone);
     }
     NResponder::add(ApplicationCMD::GEM_OFFERS, this, [this](const gc::GC_DIAMOND_SHOP& shop) {
@@ -45,7 +45,7 @@ void ExchangeGemPanelBase::show() {
 
 void ExchangeGemPanelBase::setData(const std::vector<DiamondShopItemInfo>& offers) {
     for (std::size_t i = 0; i < std::min(offers.size(), slots_.size()); ++i) slots_[i]->setData(offers[i], int(i));
-    const auto player = PlayerDataLocator::getInstance()->humanInfo;
+    const Ref<const HumanInfoData> player = PlayerDataLocator::getInstance()->humanInfo;
     setStone(player ? player->stone.get() : 0);
 }
 

@@ -143,7 +143,7 @@ void GemEmbedView::layOut(const Look& look, EmbedPosInfoBase* positions, SellGem
     GemModelLocator::getInstance()->bagChanged.connect(this, [this](int cell) {
         if (onStage()) refreshBagItems(cell);
     });
-    if (const auto player = PlayerDataLocator::getInstance()->humanInfo) {
+    if (const Ref<const HumanInfoData> player = PlayerDataLocator::getInstance()->humanInfo) {
         BindingUtils::bindSetter<s32>({this, &GemEmbedView::setStone}, player->stone);
     }
     NResponder::add(ApplicationCMD::INLAID_GEMS, this, [this](const gc::GC_DIAMOND_PACKAGE_PANNEL& inlaid) {

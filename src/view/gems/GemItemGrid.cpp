@@ -35,7 +35,7 @@ void GemItemGridBase::build() {
     stars_ = add(make<GemStars>(look_.starSide), {getBg()->width() / 2, -6});
 }
 
-void GemItemGridBase::setData(CommonItem* gem) {
+void GemItemGridBase::setData(const CommonItem* gem) {
     icon_->setData(gem, type());
     icon_->tips = TipsContent::getGemTipsInfo(gem);
     name_->setMarkup(gem ? inQualityColor(gem->name, gem->rarity) : "");

@@ -10,7 +10,7 @@ class TextField;
 class GemItemGridBase : public ItemGrid {
 public:
     /// Null empties the cell.
-    void setData(CommonItem* gem);
+    void setData(const CommonItem* gem);
     void touchUp(Event& event) override;
 
     /// The gem of another cell, or an inlaid one, was dropped here.

@@ -119,9 +119,9 @@ void GroupBattleFaceBase::prepareBackground() {
 
 void GroupBattleFaceBase::playTalk(bool beforeFight) {
     talkEndsFight_ = !beforeFight;
-    auto* talks = TalkModelLocator::getInstance();
+    TalkModelLocator::Taker talks;
     TalkShow* talk = TalkShow::getInstance();
-    talk->startTalk(beforeFight ? talks->getBeforeFightTalk() : talks->getAfterFightTalk(),
+    talk->startTalk(beforeFight ? talks.takeBeforeFightTalk() : talks.takeAfterFightTalk(),
                     {this, &GroupBattleFaceBase::endTalk});
     addChild(talk);
 }

@@ -13,7 +13,7 @@ public:
     /// None empties the seat.
     void setMember(const std::optional<MissionTeamMateInfo>& member, bool leading, bool draggable);
     const std::optional<MissionTeamMateInfo>& member() const { return member_; }
-    void setData(Object*, ItemGridType) override {}
+    void setData(const Object*, ItemGridType) override {}
 
 private:
     void build() override;

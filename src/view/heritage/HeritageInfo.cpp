@@ -120,7 +120,7 @@ void HeritageInfo::build() {
     setData(nullptr);
 }
 
-void HeritageInfo::setData(SecretaryData* secretary) {
+void HeritageInfo::setData(const SecretaryData* secretary) {
     details_->setVisible(secretary);
     emptyPrompt_->setVisible(!secretary);
     showChangePrompt(secretary);

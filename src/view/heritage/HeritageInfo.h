@@ -20,7 +20,7 @@ public:
     explicit HeritageInfo(Side side = Side::From);
 
     /// Shows her without gains. Null empties the pane.
-    void setData(SecretaryData* secretary);
+    void setData(const SecretaryData* secretary);
     /// For the secretary who was shown last.
     void setIncreaseNature(const Gains& gains);
     void showChangePrompt(bool visible = false);
@@ -30,7 +30,7 @@ private:
     void showFigures(const std::optional<Gains>& gains);
 
     Side side_;
-    Ref<SecretaryData> secretary_;
+    Ref<const SecretaryData> secretary_;
     Ref<Sprite> details_, promptRow_;
     Ref<GameImage> head_;
     Ref<TextField> name_, level_, bases_, additions_, totals_, changePrompt_, emptyPrompt_;

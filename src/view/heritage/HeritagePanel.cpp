@@ -25,7 +25,7 @@ constexpr Point effectPlace{286, 285};
 constexpr int effectFrameTime = 100;  // milliseconds
 constexpr Color optionColor = 0xFF6500;
 
-Ref<SecretaryData> recordOf(std::optional<Long> id) {
+Ref<const SecretaryData> recordOf(std::optional<Long> id) {
     return id ? SecretaryModelLocator::getInstance()->getSecretary(*id) : nullptr;
 }
 

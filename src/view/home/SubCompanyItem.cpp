@@ -94,7 +94,7 @@ void SubCompanyItem::build() {
     NResponder::add(CORED_GUIDE_CHANGE, this, &SubCompanyItem::guideChanged);
 }
 
-void SubCompanyItem::setData(BranchModel* branch) {
+void SubCompanyItem::setData(const BranchModel* branch) {
     branchData = branch;
     badge_->setVisible(true);
     redrawLevel();

@@ -7,7 +7,7 @@ struct BranchModel;
 /// One branch site of the city map, in both trees: an empty lot until it is given a branch.
 class SubCompanyItem final : public CityLot {
 public:
-    void setData(BranchModel* branch);
+    void setData(const BranchModel* branch);
     /// Shows the level one higher, until the next record arrives.
     void upLevel() { drawLevel(1); }
     /// Makes room for the one-key bubble, and shows it beside a shown arrow.
@@ -18,7 +18,7 @@ public:
     bool needsEmployee() const;
 
     bool canUpgradeAtOnce = false;
-    Ref<BranchModel> branchData;
+    Ref<const BranchModel> branchData;
     Ref<PopUpDownEffect> upgradeBtn, upgradeAtOnceBtn;
     Ref<PopUpDownEffect> sendInBtn;  // made when a seat is first free
 

@@ -27,7 +27,7 @@ constexpr Point backButtonPlace{358, -146};  // from the bottom left corner, bes
 
 void SubCompanyMapFaceBase::initFace() {
     mainUI_ = IGameSceneUI::create(this);
-    if (const auto player = PlayerDataLocator::getInstance()->humanInfo)
+    if (const Ref<const HumanInfoData> player = PlayerDataLocator::getInstance()->humanInfo)
         BindingUtils::bindSetter<s32>({this, &SubCompanyMapFaceBase::changeMoney}, player->gold);
     subscribe();
 }
@@ -43,7 +43,7 @@ void SubCompanyMapFaceBase::whileShown(BusEvent<Payload...> event, Reaction reac
 void SubCompanyMapFaceBase::subscribe() {
     using namespace ApplicationCMD;
     whileShown(COMPANY_INFO, [this] { map_->updateCompanyData(); });
-    whileShown(SUBCOMPANY_INFO, [this](BranchModel* branch) { map_->updateSubCompanyItem(branch); });
+    whileShown(SUBCOMPANY_INFO, [this](const BranchModel* branch) { map_->updateSubCompanyItem(branch); });
     whileShown(SUBCOMPANY_LIST_INFO, [this] { map_->updateSubCompanyList(); });
     whileShown(SUBCOMPANY_UPGRADE_SUCCESS, [this](Long branchId) { map_->playUpgradeEffect(branchId); });
     whileShown(COMPANY_UPGRADE_SUCCESS, [this] { map_->playUpgradeEffect({}); });

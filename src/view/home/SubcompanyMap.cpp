@@ -139,7 +139,7 @@ SubCompanyItem* SubcompanyMapBase::site(int position) const {
     return sites_ ? sites_->row(int(row)) : nullptr;
 }
 
-void SubcompanyMapBase::updateSubCompanyItem(BranchModel* branch) {
+void SubcompanyMapBase::updateSubCompanyItem(const BranchModel* branch) {
     if (branch && site(branch->position)) site(branch->position)->setData(branch);
 }
 

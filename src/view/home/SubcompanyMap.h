@@ -24,7 +24,7 @@ public:
     void updateData();
     /// The first call builds the sites, one a frame.
     void updateSubCompanyList();
-    void updateSubCompanyItem(BranchModel* branch);
+    void updateSubCompanyItem(const BranchModel* branch);
     void updateCompanyData();
     /// Without an id, on the company building.
     void playUpgradeEffect(std::optional<Long> branchId);

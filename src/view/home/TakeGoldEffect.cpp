@@ -1,7 +1,7 @@
 #include "view/home/TakeGoldEffect.h"
 
 #include "components/Pick.h"
-#include "model/CompanyModelLocator.h"
+#include "net/message/c2s/CompanyCGMessage.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "shell/events/CompanyEvents.h"
@@ -66,7 +66,7 @@ void TakeGoldEffect::tapItem(Event&) {
     NResponder::dispatch(ApplicationCMD::COMPANY_TAKE_GOLD_FLAG, TakeGoldFlag::Tapped, coinStart());
     if (const auto emergency = PanelManager::getInstance()->getPanelByType<IEmergencyPanel>(PanelType::PANEL_EMERGENCY))
         emergency->answered = nullptr;  // an emergency of the map's collection leaves the player on the map
-    CompanyModelLocator::getInstance()->SendCG_WiTHDRAW();
+    CompanyCGMessage::CG_WITHDRAW();
     if (look().endsWithTap) dispose();
 }
 

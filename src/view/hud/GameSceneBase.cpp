@@ -61,7 +61,7 @@ constexpr ChannelPage channelPages[] = {
      .onTablet = false},
 };
 
-HumanInfoData& human() { return *PlayerDataLocator::getInstance()->humanInfo; }
+const HumanInfoData& human() { return *PlayerDataLocator::getInstance()->humanInfo; }
 void openShop() { PanelManager::getInstance()->showPanel(PanelType::PANEL_SHOP_INFO); }
 void openRankings() { PanelManager::getInstance()->showPanel(PanelType::PANEL_RANK); }
 

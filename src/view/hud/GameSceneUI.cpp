@@ -203,7 +203,7 @@ void GameSceneUI::announce() {
 
 void GameSceneUI::insertNext() {
     if (!isCurrent()) return;
-    const Ref<OpenedFuncInfoData> function = player().getOneMainButton();
+    const Ref<OpenedFuncInfoData> function = PlayerDataLocator::HudSteps().takeOneMainButton();
     if (!function) return;
     if (inRangeOf(Bar::Lower, function->num)) {
         bottomButton->insertDownButton(function);
@@ -211,10 +211,10 @@ void GameSceneUI::insertNext() {
         showUpperBar(true);
         upButtonUI->insertUpButton(function);
     }
-    player().addOneOpenMainButton(function);
+    PlayerDataLocator::HudSteps().addOneOpenMainButton(function);
 }
 
-void GameSceneUI::slowMoveButton(OpenedFuncInfoData* function, Point target, Callback<> arrived) {
+void GameSceneUI::slowMoveButton(const OpenedFuncInfoData* function, Point target, Callback<> arrived) {
     const bool upper = inRangeOf(Bar::Upper, function->num);
     const FunctionRow* row = findFunction(upper ? Bar::Upper : Bar::Lower, function->id);
     const auto icon = make<Bitmap>(EmbedResource::getEmbedResource(row->skin()));
@@ -229,7 +229,7 @@ void GameSceneUI::slowMoveButton(OpenedFuncInfoData* function, Point target, Cal
     if (function->id == MainFuncButtonType::SHANGHUI) target.x -= MainSceneBottomButtonUI::slotWidth;
 
     Tween::to(icon, flightTime).position(target).ease(Ease::backOut);
-    const auto landed = [this, icon, arrived, function = Ref<OpenedFuncInfoData>(function)] {
+    const auto landed = [this, icon, arrived, function = Ref<const OpenedFuncInfoData>(function)] {
         icon->removeFromParent();
         showNewButtonInfo(function);
         arrived();
@@ -237,7 +237,7 @@ void GameSceneUI::slowMoveButton(OpenedFuncInfoData* function, Point target, Cal
     Tween::delayedCall(flightTime, {this, landed});
 }
 
-void GameSceneUI::showNewButtonInfo(OpenedFuncInfoData* function) {
+void GameSceneUI::showNewButtonInfo(const OpenedFuncInfoData* function) {
     const bool upper = inRangeOf(Bar::Upper, function->num);
     const Button* button = upper ? upButtonUI->getButtonByData(*function) : bottomButton->getButtonByData(*function);
     if (button && getsHint(function->id)) {

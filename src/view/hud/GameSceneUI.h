@@ -44,8 +44,8 @@ private:
     void followFunctions();
     void announce();
     void insertNext();
-    void slowMoveButton(OpenedFuncInfoData* function, Point target, Callback<> arrived);
-    void showNewButtonInfo(OpenedFuncInfoData* function);
+    void slowMoveButton(const OpenedFuncInfoData* function, Point target, Callback<> arrived);
+    void showNewButtonInfo(const OpenedFuncInfoData* function);
 
     Ref<Sprite> rewardBtnLayer_;
     const Ref<PrizeSlots> prizes_ = make<PrizeSlots>();

@@ -74,7 +74,7 @@ void IpadGameSceneUI::addChannelButton(Button* button) { add(Ref<Button>(button)
 
 /// A new company is pointed at one thing at a time.
 void IpadGameSceneUI::questFlagToggled(bool shown) {
-    const Ref<CompanyModel> company = CompanyModelLocator::getInstance()->getCompanyModel();
+    const Ref<const CompanyModel> company = CompanyModelLocator::getInstance()->getCompanyModel();
     if (!company || company->level != 1) return;
     WebCoredGuideManager* guide = WebCoredGuideManager::getInstance();
     shown ? guide->hideCoredGuideTemporary() : guide->showCoredGuideTemporary();

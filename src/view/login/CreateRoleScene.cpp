@@ -144,7 +144,9 @@ void IpadCreateRoleScene::dispose() {
 }
 
 CreateRoleSceneBase::CreateRoleSceneBase(const Look& look)
-    : look_(look), templates_(PlayerDataLocator::getInstance()->createRoleModel) {}
+    : look_(look),
+      templates_(PlayerDataLocator::getInstance()->createRoleModel.begin(),
+                 PlayerDataLocator::getInstance()->createRoleModel.end()) {}
 
 void CreateRoleSceneBase::build() {
     openCanvas(look_.background, tr(270), look_.sheet);  // Create a company

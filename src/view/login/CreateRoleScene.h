@@ -35,7 +35,7 @@ private:
     void start();
 
     const Look& look_;
-    std::vector<Ref<SecretaryData>> templates_;
+    std::vector<Ref<const SecretaryData>> templates_;
     int chosen_ = 0;
     Ref<TextField> secretaryName_;
 };

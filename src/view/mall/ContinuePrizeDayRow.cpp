@@ -61,7 +61,7 @@ void ContinuePrizeDayRow::build() {
     button_->setEnable(false);
 }
 
-void ContinuePrizeDayRow::setData(int day, Ref<CommonItem> pack) {
+void ContinuePrizeDayRow::setData(int day, Ref<const CommonItem> pack) {
     day_ = day;
     pack_ = std::move(pack);
     dayLabel_->setText(tr(467) + std::to_string(day) + tr(319));  // No.; Day

@@ -29,7 +29,7 @@ public:
     };
     static const Look& look();
 
-    void setData(int day, Ref<CommonItem> pack);
+    void setData(int day, Ref<const CommonItem> pack);
     /// None: the day cannot be picked yet.
     void setMsg(std::optional<ContinuousLoginInfo> status);
     Ref<Button> getBtn() const { return button_; }
@@ -44,7 +44,7 @@ private:
     void pick();
 
     int day_ = 0;
-    Ref<CommonItem> pack_;
+    Ref<const CommonItem> pack_;
     Ref<TextField> dayLabel_, name_;
     Ref<GameImage> picture_;
     Ref<Button> button_;

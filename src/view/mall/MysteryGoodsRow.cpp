@@ -81,7 +81,7 @@ void MysteryGoodsRow::build() {
                  {.size = look.textSize, .color = look.boughtInk, .bold = true, .outline = look.boughtEdge});  // Bought
 }
 
-void MysteryGoodsRow::setData(const MysteryShopItemInfoData& goods, Ref<CommonItem> item) {
+void MysteryGoodsRow::setData(const MysteryShopItemInfoData& goods, Ref<const CommonItem> item) {
     goods_ = goods;
     item_ = std::move(item);
     const int size = MysteryGoodsRow::look().textSize;

@@ -33,7 +33,7 @@ public:
     static const Look& look();
 
     /// `item` may be missing: the goods then show without a tooltip.
-    void setData(const MysteryShopItemInfoData& goods, Ref<CommonItem> item);
+    void setData(const MysteryShopItemInfoData& goods, Ref<const CommonItem> item);
     Ref<Button> buyBtn;
 
     void touchOnItem(Event& event) override;
@@ -45,7 +45,7 @@ private:
     void buy();
 
     MysteryShopItemInfoData goods_;
-    Ref<CommonItem> item_;
+    Ref<const CommonItem> item_;
     Ref<GameImage> icon_;
     Ref<TextField> name_, price_, bought_;
     Ref<Bitmap> money_;

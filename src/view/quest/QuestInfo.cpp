@@ -78,7 +78,7 @@ void QuestInfoBase::build() {
                           look.button);  // Collect
 }
 
-void QuestInfoBase::setData(QuestData* quest, QuestKind kind) {
+void QuestInfoBase::setData(const QuestData* quest, QuestKind kind) {
     quest_ = quest;
     kind_ = kind;
     chances_->setVisible(quest && kind == QuestKind::Daily);

@@ -19,7 +19,7 @@ public:
     };
 
     /// Without a quest only the chances go.
-    void setData(QuestData* quest, QuestKind kind);
+    void setData(const QuestData* quest, QuestKind kind);
 
     Ref<Button> getRewardButton;
 
@@ -49,7 +49,7 @@ private:
     void clickGetReward();
 
     const Look& look_;
-    Ref<QuestData> quest_;
+    Ref<const QuestData> quest_;
     Action action_ = Action::None;
     Ref<TextField> chances_;
 };

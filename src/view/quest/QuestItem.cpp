@@ -23,7 +23,7 @@ constexpr int highlightDelay = 70;  // milliseconds
 
 }  // namespace
 
-void QuestRow::setData(QuestData* quest, QuestKind kind) {
+void QuestRow::setData(const QuestData* quest, QuestKind kind) {
     quest_ = quest;
     kind_ = kind;
     title_->setText(quest ? "•" + quest->questTitle : "");

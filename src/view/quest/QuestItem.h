@@ -13,7 +13,7 @@ class TextField;
 /// A row of the quest list. Without a quest it is empty and ignores touches.
 class QuestRow : public Sprite, public IComponentTouch {
 public:
-    void setData(QuestData* quest, QuestKind kind);
+    void setData(const QuestData* quest, QuestKind kind);
 
     void touchOnItem(Event&) override {}
     void touchOutItem(Event&) override {}
@@ -24,7 +24,7 @@ protected:
     /// Everything but the title's text.
     virtual void showState() = 0;
 
-    Ref<QuestData> quest_;
+    Ref<const QuestData> quest_;
     QuestKind kind_ = QuestKind::Main;
     Ref<TextField> title_;
 

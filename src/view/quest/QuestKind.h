@@ -8,7 +8,7 @@ struct QuestData;
 enum class QuestKind { Main, Daily };
 
 /// Hears of the quest that is to be shown in full; null when the list has none.
-using QuestChosen = Callback<void(QuestData*, QuestKind)>;
+using QuestChosen = Callback<void(const QuestData*, QuestKind)>;
 
 /// Asks for the rewards of a finished quest.
 void handIn(const QuestData& quest, QuestKind kind);

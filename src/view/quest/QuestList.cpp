@@ -55,7 +55,7 @@ int QuestListBase::questCount() const {
     return kind_ == QuestKind::Main ? quests->questNumber() : quests->dailyQuestNumber();
 }
 
-Ref<QuestData> QuestListBase::questAt(int position) const {
+Ref<const QuestData> QuestListBase::questAt(int position) const {
     const QuestModelLocator* quests = QuestModelLocator::getInstance();
     const auto at = std::size_t(position);
     if (kind_ == QuestKind::Main)

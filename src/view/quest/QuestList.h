@@ -29,7 +29,7 @@ protected:
     virtual void filled() = 0;
     int questCount() const;
     /// Null where the model has none.
-    Ref<QuestData> questAt(int position) const;
+    Ref<const QuestData> questAt(int position) const;
 
     QuestChosen onTap_;
     QuestKind kind_ = QuestKind::Main;

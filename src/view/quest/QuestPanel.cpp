@@ -89,7 +89,7 @@ void QuestPanelBase::playSuccessEffect() {
 }
 
 void QuestPanelBase::updated() {
-    const auto human = PlayerDataLocator::getInstance()->humanInfo;
+    const Ref<const HumanInfoData> human = PlayerDataLocator::getInstance()->humanInfo;
     if (human && human->level >= GameConfig::DAILY_TASK_SHOW_LEVEL && tabs_->labelArr().size() == 1) {
         tabs_->setBarData({tr(mainTabText), tr(dailyTabText)});
     }
@@ -109,7 +109,7 @@ void QuestMainPanel::initContent() {
 
 void QuestMainPanel::showTab() { view_ == View::Detail ? moveTween(View::List) : list_->setData(tab_); }
 
-void QuestMainPanel::tapQuestItem(QuestData* quest, QuestKind kind) {
+void QuestMainPanel::tapQuestItem(const QuestData* quest, QuestKind kind) {
     moveTween(View::Detail);
     detail_->setData(quest, kind);
 }
@@ -138,7 +138,7 @@ void WebQuestPanel::initContent() {
     addFrame(this, "webQuestFrame", tablet::listFrame);
     addFrame(this, "webQuestFrame", tablet::detailFrame);
     detail_ = add(make<WebQuestInfo>(), tablet::detailFrame.topLeft() + tablet::margin);
-    const auto showQuest = [this](QuestData* quest, QuestKind kind) { detail_->setData(quest, kind); };
+    const auto showQuest = [this](const QuestData* quest, QuestKind kind) { detail_->setData(quest, kind); };
     questList = add(make<WebQuestList>(QuestChosen{this, showQuest}), tablet::listFrame.topLeft() + tablet::margin);
 }
 

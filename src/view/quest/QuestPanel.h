@@ -60,7 +60,7 @@ private:
 
     void initContent() override;
     void showTab() override;
-    void tapQuestItem(QuestData* quest, QuestKind kind);
+    void tapQuestItem(const QuestData* quest, QuestKind kind);
     void moveTween(View view);
     void endMove();
 

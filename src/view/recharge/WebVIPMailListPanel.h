@@ -18,7 +18,7 @@ public:
 private:
     void build() override;
 
-    Ref<CommonItem> item_;
+    Ref<const CommonItem> item_;
     Ref<GameImage> icon_;
     Ref<TextField> count_, name_;
 };

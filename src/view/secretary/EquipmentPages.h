@@ -27,7 +27,7 @@ protected:
     /// Asked for once for every cell, in order.
     virtual Ref<Node> makeCell(int positionOnPage) = 0;
     /// The position counts through all pages; the piece is null past the last one.
-    virtual void fillCell(int position, CommonItem* piece) = 0;
+    virtual void fillCell(int position, const CommonItem* piece) = 0;
 
     Ref<ViewScrollHolder> pager_;
 

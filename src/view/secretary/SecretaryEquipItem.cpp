@@ -4,7 +4,7 @@
 #include "view/common/tips/TipsContent.h"
 #include "view/common/tips/TipsPanel.h"
 
-void SecretaryEquipItem::showIn(ItemGrid* place, CommonItem* piece, ItemGridType kind) {
+void SecretaryEquipItem::showIn(ItemGrid* place, const CommonItem* piece, ItemGridType kind) {
     setData(piece, kind);
     piece ? place->setItem(this) : place->clear();
 }

@@ -7,7 +7,7 @@
 class SecretaryEquipItem final : public Item, public ITips {
 public:
     /// Shows the piece in that place; null empties the place.
-    void showIn(ItemGrid* place, CommonItem* piece, ItemGridType kind);
+    void showIn(ItemGrid* place, const CommonItem* piece, ItemGridType kind);
     void showTips(Event& event) override;
 
     Callback<void(SecretaryEquipItem*, Event&)> onTips;

@@ -28,7 +28,7 @@ public:
     static inline Weak<WebSecretaryHireInfo> ins;
     WebSecretaryHireInfo();
 
-    Signal<SecretaryData*> chosen;
+    Signal<const SecretaryData*> chosen;
 
 private:
     void build() override;

@@ -84,7 +84,7 @@ void SecretaryBarBase::build() {
 
 SecretaryBarBase::~SecretaryBarBase() = default;
 
-void SecretaryBarBase::setData(int position, SecretaryData* secretary) {
+void SecretaryBarBase::setData(int position, const SecretaryData* secretary) {
     index = position;
     secretary_ = secretary;
     head_->setImagePath(PathProxy::getSecretaryHeadPath(secretary->secretaryPhotoId));

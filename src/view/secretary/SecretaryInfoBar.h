@@ -13,8 +13,8 @@ class SecretaryBarBase : public Sprite, public IComponentTouch {
 public:
     ~SecretaryBarBase() override;
 
-    void setData(int position, SecretaryData* secretary);
-    SecretaryData* secretaryData() const { return secretary_; }
+    void setData(int position, const SecretaryData* secretary);
+    const SecretaryData* secretaryData() const { return secretary_; }
     bool selected() const;
     void setSelected(bool selected);
     void dispose();
@@ -39,7 +39,7 @@ protected:
 
 private:
     const bool own_;
-    Ref<SecretaryData> secretary_;
+    Ref<const SecretaryData> secretary_;
     Ref<Node> background_;
     Ref<GameImage> head_;
     Ref<TextField> skill_, description_, unavailable_;
@@ -54,7 +54,7 @@ public:
 
     void showSecretaryInfoFace();
 
-    Callback<void(SecretaryData*)> selectFn;  // hears whom a tap opens
+    Callback<void(const SecretaryData*)> selectFn;  // hears whom a tap opens
 
 private:
     void build() override;

@@ -66,7 +66,7 @@ private:
         return cell;
     }
 
-    void fillCell(int position, CommonItem* piece) override {
+    void fillCell(int position, const CommonItem* piece) override {
         if (piece) cells.at(position)->index = piece->index;
         views_.at(position)->showIn(cells.at(position), piece, ItemGridType::SECRETARY_INFO_FACE_BAG);
     }
@@ -124,7 +124,7 @@ void SecretaryInfoFace::setData(const SecretaryData& secretary) {
 void SecretaryInfoFace::buildCarousel(Long first) {
     dropCarousel();
     const SecretaryModelLocator* model = SecretaryModelLocator::getInstance();
-    model->swapWithFirst(first);
+    SecretaryModelLocator::Choices().swapWithFirst(first);
     pictured_ = model->secretaryIdList();
     std::vector<Ref<Node>> pages;
     for (const Long id : pictured_) pages.push_back(makePicturePage(*model->getSecretary(id)));

@@ -14,7 +14,7 @@ void SecretaryListInfo::build() {
 
 Ref<SecretaryBarBase> SecretaryListInfo::makeBar() {
     const auto bar = make<SecretaryInfoBar>();
-    bar->selectFn = {this, [this](SecretaryData* secretary) { lastOpened_ = secretary->id; }};
+    bar->selectFn = {this, [this](const SecretaryData* secretary) { lastOpened_ = secretary->id; }};
     return bar;
 }
 

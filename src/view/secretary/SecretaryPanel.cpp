@@ -109,13 +109,13 @@ void WebSecretaryPanel::showMsgPanel(StaffPage page) {
 void WebSecretaryPanel::refreshSecretaryData() {
     const SecretaryModelLocator* model = SecretaryModelLocator::getInstance();
     const SecretaryBarBase* bar = owned_->currentSelectedSecretary();
-    Ref<SecretaryData> secretary = bar ? model->getSecretary(bar->secretaryData()->id) : nullptr;
+    Ref<const SecretaryData> secretary = bar ? model->getSecretary(bar->secretaryData()->id) : nullptr;
     if (!secretary) secretary = model->getSecretaryData(0);
     if (secretary != detail_->shown()) hideBag();  // it was opened for another
     secretary ? detail_->setData(*secretary) : detail_->showNobody();
 }
 
-void WebSecretaryPanel::setSecretaryHireInfo(SecretaryData* candidate) {
+void WebSecretaryPanel::setSecretaryHireInfo(const SecretaryData* candidate) {
     if (SecretaryModelLocator::getInstance()->secretaryHireNumber() == 0 || !candidates_->visible()) return;
     card_->setData(candidate);
     card_->setVisible(true);

@@ -52,7 +52,7 @@ public:
 
     void showMsgPanel(StaffPage page) override;
     void refreshSecretaryData() override;
-    void setSecretaryHireInfo(SecretaryData* candidate);
+    void setSecretaryHireInfo(const SecretaryData* candidate);
     void hideSecretaryHireInfo();
     void showBagInfo(Long secretaryId);
 

@@ -27,7 +27,7 @@ MaskKey maskOf(StaffPage page) {
                                    : MaskLoadingType::SECRETARY_HIRE_LIST_PROGRESS;
 }
 
-Ref<SecretaryData> secretaryAt(StaffPage page, int position) {
+Ref<const SecretaryData> secretaryAt(StaffPage page, int position) {
     const SecretaryModelLocator* model = SecretaryModelLocator::getInstance();
     if (page == StaffPage::List) return model->getSecretaryData(position);
     if (position >= model->secretaryHireNumber()) return nullptr;

@@ -38,7 +38,7 @@ public:
     /// Shows the model's record of her; does nothing when there is none.
     void setData(const SecretaryData& secretary);
     /// Null while nobody is shown.
-    SecretaryData* shown() const { return shown_; }
+    const SecretaryData* shown() const { return shown_; }
     void showNobody();
     void refreshEquipItems();
     /// Wears a piece from the bag, or takes a worn one off.
@@ -89,7 +89,7 @@ private:
     void cultivate();
     void offerCultivation(const gc::GC_SECRETARY_CAN_DEVELOP& offer);
 
-    Ref<SecretaryData> shown_;
+    Ref<const SecretaryData> shown_;
     Ref<TextField> name_, firstStrike_;
     Ref<ProgressBar> exp_;
     std::vector<Ref<SecretaryEquipItem>> worn_;

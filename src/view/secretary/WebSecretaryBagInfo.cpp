@@ -41,7 +41,7 @@ public:
         });
     }
 
-    void setData(CommonItem* piece) {
+    void setData(const CommonItem* piece) {
         piece_ = piece;
         setName(piece ? piece->name : "");
         icon_->setVisible(piece != nullptr);
@@ -79,7 +79,7 @@ private:
     }
 
     Weak<WebSecretaryBagInfo> page_;
-    Ref<CommonItem> piece_;
+    Ref<const CommonItem> piece_;
     Ref<GameImage> icon_;
 };
 
@@ -119,7 +119,7 @@ Ref<Node> WebSecretaryBagInfo::makeCell(int positionOnPage) {
     return cell;
 }
 
-void WebSecretaryBagInfo::fillCell(int position, CommonItem* piece) { cells_.at(position)->setData(piece); }
+void WebSecretaryBagInfo::fillCell(int position, const CommonItem* piece) { cells_.at(position)->setData(piece); }
 
 void WebSecretaryBagInfo::select(BagItem* cell) {
     if (selected_) ColorUtil::removeColorRing(selected_);

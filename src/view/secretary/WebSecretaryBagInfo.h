@@ -18,7 +18,7 @@ private:
     class BagItem;
 
     Ref<Node> makeCell(int positionOnPage) override;
-    void fillCell(int position, CommonItem* piece) override;
+    void fillCell(int position, const CommonItem* piece) override;
     /// Null selects none.
     void select(BagItem* cell);
 

@@ -62,7 +62,7 @@ Ref<TipsTextField> WebSecretaryHireBar::addAbility(int tipsId, int row) {
     return add(TextUtils::createTipsTextField(tipsId, "", label), firstAbility.topLeft() + Point{0, row * abilityStep});
 }
 
-void WebSecretaryHireBar::setData(SecretaryData* candidate) {
+void WebSecretaryHireBar::setData(const SecretaryData* candidate) {
     candidate_ = candidate;
     body_->setImagePath(PathProxy::getSecretaryBodyPath(candidate->secretaryPhotoId));
     name_->setMarkup(inQualityColor(candidate->name, candidate->nature));
@@ -77,7 +77,7 @@ void WebSecretaryHireBar::setData(SecretaryData* candidate) {
 }
 
 void WebSecretaryHireBar::showReputation() {
-    HumanInfoData* player = PlayerDataLocator::getInstance()->humanInfo;
+    const HumanInfoData* player = PlayerDataLocator::getInstance()->humanInfo;
     if (!player) return;
     // The window outlives a change of role, which brings a new record to follow.
     player->honor.changed.disconnect(this);

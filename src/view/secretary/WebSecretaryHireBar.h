@@ -15,7 +15,7 @@ public:
     WebSecretaryHireBar();
     ~WebSecretaryHireBar() override;
 
-    void setData(SecretaryData* candidate);
+    void setData(const SecretaryData* candidate);
 
     Ref<Button> hireBtn;
 
@@ -24,7 +24,7 @@ private:
     Ref<TipsTextField> addAbility(int tipsId, int row);
     void showReputation();
 
-    Ref<SecretaryData> candidate_;
+    Ref<const SecretaryData> candidate_;
     Ref<GameImage> body_;
     Ref<TipsTextField> negotiation_, refute_, confidence_, skill_;
     Ref<TextField> name_, honorNeeded_, goldNeeded_, reputation_;

@@ -94,7 +94,7 @@ void HuntView::build() {
     gold_ = add(make<MoneyItem>(MoneyKind::Gold, counter), look.goldAt);
     diamonds_ = add(make<MoneyItem>(MoneyKind::Diamond, counter), look.diamondsAt);
     pieces_ = add(make<MoneyItem>(MoneyKind::SoulPiece, counter), look.piecesAt);
-    if (const auto player = PlayerDataLocator::getInstance()->humanInfo) {
+    if (const Ref<const HumanInfoData> player = PlayerDataLocator::getInstance()->humanInfo) {
         const auto write = [this](const s32&) { writeCounters(); };
         BindingUtils::bindSetter<s32>({this, write}, player->gold);
         BindingUtils::bindSetter<s32>({this, write}, player->allBond);
@@ -160,7 +160,7 @@ void HuntView::redraw() {
 }
 
 void HuntView::writeCounters() {
-    const auto player = PlayerDataLocator::getInstance()->humanInfo;
+    const Ref<const HumanInfoData> player = PlayerDataLocator::getInstance()->humanInfo;
     if (!player) return;
     gold_->setAmount(player->gold.get());
     diamonds_->setAmount(player->allBond.get());
@@ -176,10 +176,11 @@ Ref<HuntLine> HuntView::newLine(int) { return make<HuntLine>(); }
 
 void HuntView::fillLine(HuntLine& line, int index) {
     const Look& look = look_;
-    const ItemList& hunted = souls().gethuntItemInfo();
+    const auto& hunted = souls().gethuntItemInfo();
     for (int column = 0; column < look.columns; ++column) {
         const int position = index * look.columns + column;
-        const auto soul = position < std::ssize(hunted) ? hunted[std::size_t(position)] : nullptr;
+        const Ref<const CommonItem> soul =
+            position < std::ssize(hunted) ? Ref<const CommonItem>(hunted[std::size_t(position)]) : nullptr;
         auto& cell = line.cells[std::size_t(column)];
         if (!soul) {
             if (cell) {
@@ -213,7 +214,7 @@ void HuntView::refreshTempBag() {
 }
 
 bool HuntView::anySoul() const {
-    return std::ranges::any_of(souls().gethuntItemInfo(), [](const Ref<CommonItem>& soul) { return bool(soul); });
+    return std::ranges::any_of(souls().gethuntItemInfo(), [](const Ref<const CommonItem>& soul) { return bool(soul); });
 }
 
 void HuntView::addOneItem(int position) {
@@ -322,7 +323,7 @@ void HuntView::tapCell(int, int index, bool) {
         break;
     }
     if (look_.cellTipWidth == 0 || index < 0 || index >= std::ssize(hunted)) return;
-    if (const auto soul = hunted[std::size_t(index)])
+    if (const Ref<const CommonItem> soul = hunted[std::size_t(index)])
         TipsHost::show(
             {TipsContent::getHuntBagHtmlString(soul), Stage::instance()->pointerPosition(), look_.cellTipWidth});
 }

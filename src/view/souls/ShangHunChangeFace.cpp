@@ -65,7 +65,7 @@ void ShangHunChangeFace::initFace() {
     showBackBtn({this, &ShangHunChangeFace::goBack})->setPosition(23, 876);
     GameConfig::resetRect(this);
     showFaceUpDown();
-    if (const auto player = PlayerDataLocator::getInstance()->humanInfo)
+    if (const Ref<const HumanInfoData> player = PlayerDataLocator::getInstance()->humanInfo)
         BindingUtils::bindSetter<s32>({this, &ShangHunChangeFace::setPieces}, player->suiPian);
     NResponder::add(ApplicationCMD::SOUL_EXCHANGE_PAGE, this, &ShangHunChangeFace::showPage);
 }

@@ -49,7 +49,7 @@ void ShangHunItem::build() {
     exchange_->setEnable(false);
 }
 
-void ShangHunItem::setData(const ShopInfoDataHunt& offer, CommonItem& soul) {
+void ShangHunItem::setData(const ShopInfoDataHunt& offer, const CommonItem& soul) {
     const Look& look = look_;
     offerId_ = offer.id;
     if (look.withIcon) {

@@ -27,7 +27,7 @@ public:
     explicit ShangHunItem(const Look& look) : look_(look) {}
     ShangHunItem(Look&&) = delete;
 
-    void setData(const ShopInfoDataHunt& offer, CommonItem& soul);
+    void setData(const ShopInfoDataHunt& offer, const CommonItem& soul);
     /// Forgets its offer.
     void clear() { offerId_ = 0; }
     int offerId() const { return offerId_; }

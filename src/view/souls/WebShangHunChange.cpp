@@ -64,7 +64,7 @@ void WebShangHunChange::initPanel() {
                                                                    .fill = {this, &WebShangHunChange::fillRow}});
     pages_ = add(ServedRowPager::create(offerPages, rows_, {this, &WebShangHunChange::turned}, StaleReply::Show),
                  {22, firstRow});
-    if (const auto player = PlayerDataLocator::getInstance()->humanInfo)
+    if (const Ref<const HumanInfoData> player = PlayerDataLocator::getInstance()->humanInfo)
         BindingUtils::bindSetter<s32>({this, &WebShangHunChange::setPieces}, player->suiPian);
     NResponder::add(ApplicationCMD::SOUL_EXCHANGE_PAGE, this, &WebShangHunChange::showPage);
 }

@@ -166,7 +166,7 @@ void WebShanghunPanel::afterShow() {
 
 std::optional<Long> WebShanghunPanel::secretary() const { return grid_->secretary(); }
 
-void WebShanghunPanel::chosen(WebShanghunSecretaryItem* head, SecretaryData* secretary) {
+void WebShanghunPanel::chosen(WebShanghunSecretaryItem* head, const SecretaryData* secretary) {
     if (const auto page = heads_->holder()->page<ItemPage>(heads_->holder()->currentIndex())) {
         for (const auto& node : page->itemArr) {
             if (const auto each = cast<WebShanghunSecretaryItem>(node)) each->setSelected(each.get() == head);

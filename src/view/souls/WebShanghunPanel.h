@@ -28,7 +28,7 @@ private:
     Ref<Node> newHeads(int page);
     void fillHeads(int page);
     void rebuildHeads();
-    void chosen(WebShanghunSecretaryItem* head, SecretaryData* secretary);
+    void chosen(WebShanghunSecretaryItem* head, const SecretaryData* secretary);
     void showSecretary(const SecretaryData& secretary);
     void secretaryChanged(const SecretaryData& secretary);
     void sortChanged();

@@ -42,7 +42,7 @@ void WebShanghunSecretaryItem::build() {
     frame_->setVisible(false);
 }
 
-void WebShanghunSecretaryItem::setData(SecretaryData* secretary) {
+void WebShanghunSecretaryItem::setData(const SecretaryData* secretary) {
     setSelected(false);
     secretary_ = secretary;
     if (!secretary) return;

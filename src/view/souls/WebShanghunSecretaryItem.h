@@ -12,11 +12,11 @@ struct SecretaryData;
 /// A secretary's head on the tablet's soul screen, with her name and level; a tap chooses her.
 class WebShanghunSecretaryItem final : public Sprite, public IComponentTouch, public ITips {
 public:
-    using Click = Callback<void(WebShanghunSecretaryItem* item, SecretaryData* secretary)>;
+    using Click = Callback<void(WebShanghunSecretaryItem* item, const SecretaryData* secretary)>;
 
     WebShanghunSecretaryItem(int index, Click click) : index(index), click_(std::move(click)) {}
 
-    void setData(SecretaryData* secretary);
+    void setData(const SecretaryData* secretary);
     void tapItem(Event& event) override;
     void showTips(Event& event) override;
     void touchOnItem(Event&) override {}
@@ -26,7 +26,7 @@ public:
     void setSelected(bool selected);
     /// Only asked of one that shows a secretary.
     Long id() const;
-    SecretaryData* secretary() const { return secretary_; }
+    const SecretaryData* secretary() const { return secretary_; }
 
     int index;
 
@@ -34,7 +34,7 @@ private:
     void build() override;
 
     Click click_;
-    Ref<SecretaryData> secretary_;
+    Ref<const SecretaryData> secretary_;
     bool selected_ = false;
     Ref<GameImage> head_;
     Ref<Sprite> plate_;

@@ -104,7 +104,7 @@ void EquipAddStarPanelBase::EquipUpgradeItem::build() {
     icon_->setVisible(false);
 }
 
-void EquipAddStarPanelBase::EquipUpgradeItem::setData(const Ref<CommonItem>& item, int slot) {
+void EquipAddStarPanelBase::EquipUpgradeItem::setData(const Ref<const CommonItem>& item, int slot) {
     item_ = item;
     slot_ = slot;
     icon_->setVisible(bool(item));
@@ -210,7 +210,7 @@ void EquipAddStarPanelBase::clickMenu(int position) {
     changeScene(currentPage_);
 }
 
-Ref<CommonItem> EquipAddStarPanelBase::itemAt(int slot) const {
+Ref<const CommonItem> EquipAddStarPanelBase::itemAt(int slot) const {
     const BagModelLocator* bag = BagModelLocator::getInstance();
     return bagSelected_ ? bag->bagDictionary().at(slot) : bag->getSecretaryEquip(*secretaryId_, slot);
 }

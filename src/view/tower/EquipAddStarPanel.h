@@ -36,8 +36,8 @@ public:
             : frame_(frame), onTap_(std::move(onTap)) {}
 
         /// Null empties it. `slot` is the place in the bag or on the secretary that it was filled from.
-        void setData(const Ref<CommonItem>& item, int slot);
-        const Ref<CommonItem>& data() const { return item_; }
+        void setData(const Ref<const CommonItem>& item, int slot);
+        const Ref<const CommonItem>& data() const { return item_; }
         int bagIndex() const { return slot_; }
         void setRing(bool ringed);
 
@@ -51,7 +51,7 @@ public:
         const char* frame_;
         Callback<void(EquipUpgradeItem*)> onTap_;
         Ref<GameImage> icon_;
-        Ref<CommonItem> item_;
+        Ref<const CommonItem> item_;
         int slot_ = -1;
     };
 
@@ -102,7 +102,7 @@ private:
     void starAdded(const gc::GC_SKYSCRAPER_EQUIP_UPDATE_GOLD_STAR_INFO& message);
     void playEffect();
     void starsAddTapped();
-    Ref<CommonItem> itemAt(int slot) const;
+    Ref<const CommonItem> itemAt(int slot) const;
 
     const Look& look_;
     Ref<TextField> title_;

@@ -208,7 +208,7 @@ void SkyscraperFaceBase::refresh() {
     exchange_->setX(luck_->x() + luck_->width());
     enemyName_->setText(state.opponentName);
     hint_->setMarkup(state.hint);
-    if (tower->passFloor()) drop();
+    if (SkyscraperModelLocator::Taker().takePassFloor()) drop();
 }
 
 void SkyscraperFaceBase::drop() {

@@ -202,7 +202,7 @@ void CultivationSheet::save() {
 
 void CultivationSheet::dropProposal() {
     setProposing(false);
-    if (secretary_) model().delSecretaryProportion(secretary_->id);
+    if (secretary_) SecretaryModelLocator::Choices().delSecretaryProportion(secretary_->id);
 }
 
 void CultivationSheet::dispose() {

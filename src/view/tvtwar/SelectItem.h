@@ -46,7 +46,7 @@ private:
     const Look& look_;
     bool main_;
     Callback<void(Long)> mChangeFn;
-    Ref<SecretaryData> mSecData;
+    Ref<const SecretaryData> mSecData;
     std::optional<Long> unknown_;  // the server's id, which no hired secretary has
     Ref<GameImage> head_;
 };

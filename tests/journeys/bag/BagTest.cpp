@@ -188,7 +188,7 @@ TEST_P(Bag, TheChipBagSortsOpensAndLeadsToTheInlay) {
     EXPECT_EQ(player.sent(), frames({{2208, "0007"}}));
 
     // A bag of seven cells with one stack: the eighth cell opens for diamonds.
-    player.receive(gc::GC_BAG_UPDATE{{}, 7, 7, {Ref<CommonItem>(player.cell(0)->data())}});
+    player.receive(gc::GC_BAG_UPDATE{{}, 7, 7, {make<CommonItem>(*player.cell(0)->data())}});
     player.tap(player.cell(7));
     EXPECT_EQ(player.sent(), frames({{12201, "0007"}}));
     EXPECT_TRUE(player.cell(7)->isOpen());

@@ -1,4 +1,5 @@
 #include "Battle.h"
+#include "model/ModelWriter.h"
 #include "model/battle/BattleReportCenter.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
@@ -31,7 +32,7 @@ struct Screens : Fighter {
         for (const char* effect : {"tiaozhanguiguResult1", "tiaozhanguiguResult3", "fullScreenFlowerEffect"})
             CommonEffectPngResource::loadEffectResource(effect);
         player.wait(200ms);
-        BattleReportCenter::getInstance()->parseReport(message.report, message.backFaceType);
+        BattleReportCenter::edit(ModelWriter())->parseReport(message.report, message.backFaceType);
         PanelManager::getInstance()
             ->showPanel<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT)
             ->setData(ShownBattle::current());

@@ -49,7 +49,7 @@ struct Battle : testing::TestWithParam<std::string>, Fighter {
 
     /// The result window of a report, without its battle.
     BattleResultPanelBase* showResult(const gc::GC_PLAY_BATTLE_REPORT& message) {
-        BattleReportCenter::getInstance()->parseReport(message.report, message.backFaceType);
+        BattleReportCenter::edit(ModelWriter())->parseReport(message.report, message.backFaceType);
         const auto panel =
             PanelManager::getInstance()->showPanel<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT);
         panel->setData(ShownBattle::current());
@@ -176,7 +176,7 @@ TEST_P(Battle, TheLoadingScreenFetchesOnlyWhatIsMissing) {
         }
         return all;
     };
-    BattleReportCenter::getInstance()->parseReport(report(BattleType::MISSION).report, 0);
+    BattleReportCenter::edit(ModelWriter())->parseReport(report(BattleType::MISSION).report, 0);
     const auto first = ids();
     for (const char* expected : {"ZJN104 battle/effect/104.png", "ZJN2 battle/effect/2.png", "ZBuff3 battle/buff/3.png",
                                  "Role10100 battle/role/10100.png", "Role10101 battle/role/10101.png",
@@ -186,7 +186,7 @@ TEST_P(Battle, TheLoadingScreenFetchesOnlyWhatIsMissing) {
 
     fight(report(BattleType::MISSION));
     waitForResult();
-    BattleReportCenter::getInstance()->parseReport(report(BattleType::HUSONG).report, 0);
+    BattleReportCenter::edit(ModelWriter())->parseReport(report(BattleType::HUSONG).report, 0);
     EXPECT_THAT(ids(), ElementsAre("background battle/background/4.jpg")) << "an escort's background";
 }
 
@@ -369,14 +369,14 @@ TEST_P(Battle, AWonCampBattleClosesItselfAfterItsCountdown) {
     EXPECT_FALSE(result());
     EXPECT_EQ(player.sentIds(), (std::vector{8001, 8013}));
 
-    ActivityModelLocator::getInstance()->chooseAutoBattle(true);
+    ActivityModelLocator::edit(ModelWriter())->chooseAutoBattle(true);
     showResult(report(BattleType::CAMPBATTLE, false));
     EXPECT_FALSE(player.sees("OK"));
     player.wait(4100ms);
     // The tablet joins through the camp window.
     EXPECT_EQ(player.sentIds(), (std::vector{8001, 8003, 8013}));
 
-    ActivityModelLocator::getInstance()->chooseAutoBattle(false);
+    ActivityModelLocator::edit(ModelWriter())->chooseAutoBattle(false);
     showResult(report(BattleType::CAMPBATTLE, false));
     EXPECT_TRUE(player.sees("OK"));
 }
@@ -417,7 +417,7 @@ TEST(TabletBattle, ATutorialStepCurrentAtTheFightsEndIsDrawnAgainAboveTheResult)
     const auto watching = make<GuideStepInfoData>(), next = make<GuideStepInfoData>();
     auto* guide = GuideModelLocator::edit(ModelWriter());
     guide->setCurrentShowGuide(1, 1, {watching, next});
-    guide->getCurrentShowGuideStep();
+    guide->takeNextGuideStep();
     fighter.fight(fighter.report(BattleType::MISSION));
     EXPECT_EQ(guide->currentGuideStep(), watching);
     fighter.waitForResult();

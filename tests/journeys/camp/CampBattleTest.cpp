@@ -284,7 +284,7 @@ TEST_P(CampBattle, TheTabletsWindowDoesNotComeOverAFightButTakesTheStanding) {
 
 TEST_P(CampBattle, BackOrCloseSaysSoAndTheServerClosesSilently) {
     open();
-    ActivityModelLocator::getInstance()->chooseAutoBattle(true);
+    ActivityModelLocator::edit(ModelWriter())->chooseAutoBattle(true);
     if (GameConfig::isPhone()) {
         player.tap(player.all<CampBattleFace>().at(0)->backBtn.get());
     } else {

@@ -240,7 +240,7 @@ TEST(Story, TheLinesOfAFightAreKeptForIt) {
     Player player = enterGame();
     player.receive(gc::GC_STORY_DETAIL{TalkType::FIGHT_BEFORE, {{7, "Mia", "Shall we?", 101, 1}}});
     ASSERT_TRUE(TalkModelLocator::getInstance()->haveBeforeFightTalk());
-    EXPECT_EQ(TalkModelLocator::edit(ModelWriter())->getBeforeFightTalk().at(0).storyDetail, "Shall we?");
+    EXPECT_EQ(TalkModelLocator::edit(ModelWriter())->takeBeforeFightTalk().at(0).storyDetail, "Shall we?");
 }
 
 }  // namespace

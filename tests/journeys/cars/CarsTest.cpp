@@ -6,6 +6,7 @@
 #include "components/PageNav.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/data/CommonItem.h"
 #include "net/message/s2c/MycarGCMessage.h"
@@ -322,7 +323,7 @@ TEST_P(Cars, TheAffordableCountDividesByTheServersCost) {
     openParts(player);
     for (const auto& [diamonds, cost, most, shown] :
          {std::tuple{35, 5, 10, "7"}, {35, 0, 10, "3"}, {1000, 10, 10, "10"}, {9, 10, 10, "1"}, {500, 10, 0, "1"}}) {
-        PlayerDataLocator::getInstance()->humanInfo->allBond.set(diamonds);
+        PlayerDataLocator::edit(ModelWriter())->humanInfo->allBond.set(diamonds);
         player.receive(gc::GC_CAR_MODIFY_ONEKEY_PANAL{0, cost, most});
         EXPECT_EQ(player.all<RideCountPrompt>().at(0)->field()->text(), shown)
             << diamonds << " " << cost << " " << most;

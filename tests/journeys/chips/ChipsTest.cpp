@@ -391,7 +391,8 @@ TEST_P(Chips, TheInlayTabRecountsItsPagesAtARefresh) {
     ASSERT_EQ(chips->page(), 2);
     // Only four chips stay: the list shrinks to one page, which shows them.
     ItemList kept;
-    for (int cell = 0; cell < 4; ++cell) kept.push_back(BagModelLocator::getInstance()->chipBagDictionary().at(cell));
+    for (int cell = 0; cell < 4; ++cell)
+        kept.push_back(make<CommonItem>(*BagModelLocator::getInstance()->chipBagDictionary().at(cell)));
     player.receive(gc::GC_BAG_UPDATE{{}, 7, 40, kept});
     player.wait(300ms);
     EXPECT_EQ(chips->pageCount(), 1);

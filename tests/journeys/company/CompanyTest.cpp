@@ -209,7 +209,7 @@ TEST_P(CompanyGallery, Company) {
     player.tap(tr(91));
     shoot("upgrade");
     script().collections.withdrawNum = 4;
-    CompanyModelLocator::edit(ModelWriter())->SendCG_WiTHDRAW();
+    CompanyCGMessage::CG_WITHDRAW();
     shoot("emergency");
 }
 

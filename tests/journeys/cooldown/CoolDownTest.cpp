@@ -96,7 +96,7 @@ TEST_P(CoolDown, TapsEndAWaitOpenASlotOrLeadToTheFeature) {
 }
 
 TEST_P(CoolDown, ANewSlotJoinsItsKindAndAnOmittedOneStays) {
-    PlayerDataLocator::getInstance()->cDSecretaryTrainData->info.set("(1/2)");
+    PlayerDataLocator::edit(ModelWriter())->cDSecretaryTrainData->info.set("(1/2)");
     update({slot(EQUIP_UPGRADE, 7, 5000)});
     EXPECT_THAT(labels(), ElementsAre("Collect Revenue", "Train(1/2)", "Able to enhance", "1 more Enhance Queue",
                                       "Enhance CD", "Upg. Queue", "1 more Upg. Queue"));

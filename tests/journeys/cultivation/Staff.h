@@ -7,7 +7,7 @@
 #include "support/game/Player.h"
 
 inline Ref<SecretaryData> secretaryAt(int position) {
-    return SecretaryModelLocator::getInstance()->getSecretaryData(position);
+    return SecretaryModelLocator::edit(ModelWriter())->getSecretaryData(position);
 }
 
 /// Her id as it goes over the wire.

@@ -1,6 +1,7 @@
 #include "components/ButtonWithTips.h"
 #include "lang/Texts.h"
 #include "model/EmployeeModelLocator.h"
+#include "model/ModelWriter.h"
 #include "net/message/s2c/EmployeeGCMessage.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
@@ -33,7 +34,7 @@ constexpr Long emptyBranch(101);
 
 using Terms = gc::GC_EMPLOYEE_CHECK_UPDATE_STAR_NATURE;
 
-Ref<EmployeeModel> employee(Long id) { return EmployeeModelLocator::getInstance()->getEmployeeModel(id); }
+Ref<EmployeeModel> employee(Long id) { return EmployeeModelLocator::edit(ModelWriter())->getEmployeeModel(id); }
 
 void openEmployees(Player& player) {
     LinkManager::link("36");

@@ -5,6 +5,7 @@
 #include "journeys/battle/Battle.h"
 #include "lang/Texts.h"
 #include "model/HuHangModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/EscortCGMessage.h"
@@ -59,7 +60,7 @@ struct Escort : testing::TestWithParam<std::string>, Fighter {
     /// The lane without the player's convoy, so that a new one may start.
     void withoutOwnConvoy() {
         std::vector<Ref<EscortorBaseInfoData>> others;
-        for (const auto& one : HuHangModelLocator::getInstance()->feijiArr) {
+        for (auto& one : HuHangModelLocator::edit(ModelWriter())->feijiArr) {
             if (one->playerId != PlayerDataLocator::getInstance()->humanInfo->UUID.get()) others.push_back(one);
         }
         player.receive(scene(others));
@@ -90,7 +91,7 @@ struct Escort : testing::TestWithParam<std::string>, Fighter {
 INSTANTIATE_TEST_SUITE_P(, Escort, testing::Values("android", "ipad", "web"));
 
 TEST_P(Escort, TheHudButtonEntersAndTheSceneShowsTheCountersAndEveryConvoyTheOwnRinged) {
-    HuHangModelLocator::getInstance()->chooseSpeedUp(true);
+    HuHangModelLocator::edit(ModelWriter())->chooseSpeedUp(HuHangModelLocator::SpeedUp::Played);
     open();
     EXPECT_THAT(player.sentIds(), Contains(5401));
     EXPECT_EQ(face(), FaceType::FACE_HUHANG);
@@ -279,14 +280,14 @@ TEST_P(Escort, EveryOpenerClearsTheSpeedUpSoThatTheLaneComesBack) {
     ASSERT_TRUE(HuHangModelLocator::getInstance()->isInSpeed());
     for (const auto opener : {+[] { LinkManager::link("35"); }, +[] { LinkManager::link("44"); }}) {
         Doors::back(FaceType::FACE_SubCompanyMap);
-        HuHangModelLocator::getInstance()->chooseSpeedUp(true);
+        HuHangModelLocator::edit(ModelWriter())->chooseSpeedUp(HuHangModelLocator::SpeedUp::Played);
         opener();
         player.wait(1s);
         EXPECT_EQ(face(), FaceType::FACE_HUHANG);
     }
     // And the way back from an intercept.
     Doors::back(FaceType::FACE_SubCompanyMap);
-    HuHangModelLocator::getInstance()->chooseSpeedUp(true);
+    HuHangModelLocator::edit(ModelWriter())->chooseSpeedUp(HuHangModelLocator::SpeedUp::Played);
     fight(report(BattleType::HUSONG));
     player.tap(waitForResult()->confirmButton);
     player.wait(1s);

@@ -153,7 +153,8 @@ TEST_P(Formation, TakingAHeadOffTheDefaultFormationLetsTheNextAnswerBeTheDefault
     player.server().silence(MessageType::CG_MOVE_SECRETARY_IN_ARRAY);
     drag(slot(ivyOn), middleOf(sheet().upgradeButton) + Point{0, 60});
     EXPECT_FALSE(model->defaultArray()) << "cleared before the answer";
-    player.receive(gc::GC_SHOW_ARRAY_PANEL{model->arrayInfoList, model->selectedArray()});
+    player.receive(
+        gc::GC_SHOW_ARRAY_PANEL{model->arrayInfoList, SecretaryModelLocator::edit(ModelWriter())->selectedArray()});
     ASSERT_TRUE(model->defaultArray());
     EXPECT_EQ(model->defaultArray()->arrayId, 1);
 }
@@ -225,7 +226,7 @@ TEST_P(Formation, WithoutSecretariesTheHeadsAreEmptyAndAShortAnswerLeavesPositio
                  slot(ivyOn)->secretaryItem()->numChildren() && slot(ivyOn)->secretaryItem()->childAt(0)->visible());
 
     SecretaryModelLocator* model = SecretaryModelLocator::edit(ModelWriter());
-    auto shown = make<DetailArrayData>(*model->selectedArray());
+    auto shown = SecretaryModelLocator::edit(ModelWriter())->selectedArray();
     shown->secretaryIdList.resize(4);
     shown->indexOpenFlag = {1, 1, 1, 1};
     player.receive(gc::GC_SHOW_ARRAY_PANEL{model->arrayInfoList, shown});

@@ -293,7 +293,7 @@ TEST_P(Friends, LinesWhileTheWindowIsClosedGlowAndOpenTheirChatsInTurn) {
     }
     player.receive(gc::GC_FRIEND_CHAT{Long(), "my own", "Alex", 30});  // the zero id waits for nobody
     EXPECT_THAT(model().friendArr(), ElementsAre(cy, Long(0, 31)));
-    const Node* button = model().friendBtn().lock().get();
+    const Node* button = functionButton(MainFuncButtonType::FRIEND);
     ASSERT_TRUE(button);
     const std::pair<Long, bool> turns[] = {{cy, true}, {Long(0, 31), false}};
     for (const auto& [partner, glows] : turns) {
@@ -846,7 +846,7 @@ TEST_P(FriendsGallery, NamesTooLongForTheirPlace) {
         }
         EXPECT_GE(shown, places) << screen;
     };
-    PlayerDataLocator::getInstance()->humanInfo->name.set(name);  // the player's own, atop the list
+    PlayerDataLocator::edit(ModelWriter())->humanInfo->name.set(name);  // the player's own, atop the list
     tapFunction(player, MainFuncButtonType::FRIEND);
     player.wait(800ms);
     ASSERT_TRUE(window()->chat());

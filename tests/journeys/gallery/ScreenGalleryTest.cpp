@@ -273,7 +273,7 @@ void useABlueprint(Player& player) {
 /// which shows the gems of her watch.
 void inlayAForgedWatch(Player& player) {
     const BagModelLocator* model = BagModelLocator::getInstance();
-    const auto first = [model](auto chosen) -> Ref<CommonItem> {
+    const auto first = [model](auto chosen) -> Ref<const CommonItem> {
         for (const auto& [index, item] : model->bagDictionary().cells()) {
             if (chosen(*item)) return item;
         }

@@ -200,7 +200,7 @@ TEST_P(GroupBattleRules, TheLoadingFetchesWhatIsNotCutYetAndTheResultOfTheOutcom
     std::vector<std::string> ids;
     for (const auto& item : WebGroupBattleLoadingUI::getInstance()->queueItems()) ids.push_back(item.id);
     EXPECT_THAT(ids, ElementsAre("background"));
-    WebGroupBattleReportCenter::getInstance()->battleType = BattleType::HUSONG;
+    WebGroupBattleReportCenter::edit(ModelWriter())->battleType = BattleType::HUSONG;
     EXPECT_TRUE(WebGroupBattleLoadingUI::getInstance()->queueItems().back().url.ends_with(
         "battle/background/groupBattle/4.jpg"));
 }

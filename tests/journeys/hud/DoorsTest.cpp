@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/HuHangModelLocator.h"
+#include "model/ModelWriter.h"
 #include "net/MessageType.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
@@ -305,7 +306,7 @@ TEST_P(Doors, TheHuntsLinksGoThroughItsDoor) {
 // The spending guide's way into the escort used to ask for the lane with the speed-up still set, and the answer did
 // not bring the lane up.
 TEST_P(Doors, EveryWayIntoTheEscortClearsTheSpeedUp) {
-    HuHangModelLocator::getInstance()->chooseSpeedUp(true);
+    HuHangModelLocator::edit(ModelWriter())->chooseSpeedUp(HuHangModelLocator::SpeedUp::Played);
     EXPECT_EQ(after([] { ::Doors::open(FaceType::FACE_HUHANG, {.by = Screen}); }).requests,
               std::vector{CG_ENTER_ESCORT_SCENE});
     EXPECT_FALSE(HuHangModelLocator::getInstance()->isInSpeed());

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "net/MessageType.h"
 #include "net/base/Decoder.h"
@@ -110,7 +111,9 @@ TEST_P(EveryButton, EachFunctionOfBothBarsOpensItsScreenForARoleThatHasIt) {
     for (const Role& role : roles) {
         Player player = enterAs(GetParam(), role);
         Watch watch(player);
-        for (const auto& [number, function] : std::map(PlayerDataLocator::getInstance()->hasOpenMainButton())) {
+        const auto& functions = PlayerDataLocator::getInstance()->hasOpenMainButton();
+        for (const auto& [number, function] :
+             std::map<int, Ref<const OpenedFuncInfoData>>(functions.begin(), functions.end())) {
             if (!functionButton(function->id)) continue;
             tapFunction(player, function->id);
             player.wait(2s);
@@ -168,7 +171,7 @@ TEST_P(EveryButton, EachLinkCodeOpensItsScreen) {
 
 /// The player's gold and diamonds, which a collected reward raises.
 std::pair<s32, s32> riches() {
-    const HumanInfoData& human = *PlayerDataLocator::getInstance()->humanInfo;
+    const HumanInfoData& human = *PlayerDataLocator::edit(ModelWriter())->humanInfo;
     return {human.gold.get(), human.allBond.get()};
 }
 

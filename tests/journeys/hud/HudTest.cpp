@@ -78,7 +78,9 @@ Ref<IGameSceneUI> rebuildHud(Player& player) {
 
 Ref<IGameSceneUI> rebuildHud(Player& player, const Functions& opened) {
     PlayerDataLocator* model = PlayerDataLocator::edit(ModelWriter());
-    for (const auto& [number, function] : std::map(model->hasOpenMainButton())) model->delOneOpenMainButton(function);
+    const auto& held = model->hasOpenMainButton();
+    for (const auto& [number, function] : std::map<int, Ref<const OpenedFuncInfoData>>(held.begin(), held.end()))
+        model->delOneOpenMainButton(function);
     for (const auto& [id, number] : opened) model->addOneOpenMainButton(openedFunction(id, number));
     return rebuildHud(player);
 }
@@ -138,7 +140,7 @@ TEST_P(Hud, TheStatusFollowsThePlayerAndItsButtonsAsk) {
 
 /// An own name longer than its place in the status ends in an ellipsis, and a short one comes back whole.
 TEST_P(Hud, AnOwnNameTooLongForTheStatusEndsInAnEllipsis) {
-    HumanInfoData& human = *PlayerDataLocator::getInstance()->humanInfo;
+    HumanInfoData& human = *PlayerDataLocator::edit(ModelWriter())->humanInfo;
     for (const std::string name : {"WOLFGANGMAXIMILIANUS", "欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙"}) {
         human.name.set(name);
         EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
@@ -419,7 +421,7 @@ TEST(PhoneHud, ANewFunctionUnfoldsTheUpperBarAndABeginnerIsPointedAtStrength) {
     player.receive(gc::GC_OPEN_CLOSED_FUNC{openedFunction(RIDE, 70)});
     EXPECT_TRUE(functionButton(RIDE)->shown());
 
-    HumanInfoData& human = *PlayerDataLocator::getInstance()->humanInfo;
+    HumanInfoData& human = *PlayerDataLocator::edit(ModelWriter())->humanInfo;
     for (const int level : {3, 4}) {
         human.level.set(level);
         human.power.set(0);

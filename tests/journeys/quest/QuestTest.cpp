@@ -2,6 +2,7 @@
 #include "components/SecretaryImageItem.h"
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
+#include "model/ModelWriter.h"
 #include "model/QuestModelLocator.h"
 #include "net/MessageType.h"
 #include "net/message/s2c/ItemGCMessage.h"
@@ -90,14 +91,14 @@ TEST_P(Quest, TheDailyTabWaitsForItsLevelsAndIsRemembered) {
     EXPECT_FALSE(player.sees("Daily"));
 
     GameConfig::DAILY_TASK_SHOW_LEVEL = 32;
-    CompanyModelLocator::getInstance()->getCompanyModel()->level = 2;
+    CompanyModelLocator::edit(ModelWriter())->getCompanyModel()->level = 2;
     player.receive(gc::GC_DAILY_QUEST_LIST{});
     player.tap("Daily");
     player.tap(player.all<QuestPanelBase>().at(0)->closeBtn);
     openQuests(player);
     EXPECT_TRUE(player.sees("Daily will unlock"));
 
-    CompanyModelLocator::getInstance()->getCompanyModel()->level = 3;
+    CompanyModelLocator::edit(ModelWriter())->getCompanyModel()->level = 3;
     player.receive(gc::GC_DAILY_QUEST_LIST{});
     EXPECT_FALSE(player.sees("Daily will unlock"));
     EXPECT_THAT(player.all<QuestRow>(), IsEmpty());
@@ -107,7 +108,7 @@ TEST_P(Quest, AListThatArrivesDuringTheFirstFillTakesItsPlace) {
     LinkManager::linkToQuestPanel();
     player.waitFrames(2);
     EXPECT_TRUE(MaskLoading::inShowing());
-    player.receive(gc::GC_COMMON_QUEST_LIST{{QuestModelLocator::getInstance()->getQuest(3)}});
+    player.receive(gc::GC_COMMON_QUEST_LIST{{QuestModelLocator::edit(ModelWriter())->getQuest(3)}});
     player.waitFrames(3);
     EXPECT_FALSE(MaskLoading::inShowing());
     EXPECT_EQ(player.all<QuestRow>().size(), 1u);
@@ -115,9 +116,9 @@ TEST_P(Quest, AListThatArrivesDuringTheFirstFillTakesItsPlace) {
 }
 
 TEST_P(Quest, TheGoalLinksIntoTheGameAndARewardAsksForItsTooltip) {
-    QuestModelLocator::getInstance()->getQuest(1)->desc =
+    QuestModelLocator::edit(ModelWriter())->getQuest(1)->desc =
         "<a href='event:12-7'>Fight the rival company, which waits for you downtown</a>";
-    QuestModelLocator::getInstance()->getQuest(1)->info = "";
+    QuestModelLocator::edit(ModelWriter())->getQuest(1)->info = "";
     openQuests(player);
     tapRow(player, 0);
     player.server().silence(MessageType::CG_GET_ENEMY_ROUTE);

@@ -269,7 +269,7 @@ TEST_P(Souls, AnotherSecretaryIsChosenAndFigureNameAndSlotsStayHers) {
     // After a re-sort the figure in view, the name and the slots still belong to one secretary.
     std::vector<Ref<SecretaryData>> reversed;
     for (const Long& id : SecretaryModelLocator::getInstance()->secretaryIdList())
-        reversed.insert(reversed.begin(), SecretaryModelLocator::getInstance()->getSecretary(id));
+        reversed.insert(reversed.begin(), SecretaryModelLocator::edit(ModelWriter())->getSecretary(id));
     SecretaryModelLocator::edit(ModelWriter())->setSecretaryList(reversed);
     player.wait(1s);
     ASSERT_TRUE(secretary());
@@ -557,7 +557,7 @@ TEST_P(Souls, AFoundSoulsLineStandsByItsHunter) {
 // The phone writes the fragments with all their digits in groups of three, and ten of them end before the way to the
 // exchange; the tablet shortens them as it does gold and diamonds.
 TEST_P(Souls, TheFragmentsAreWrittenWhole) {
-    PlayerDataLocator::getInstance()->humanInfo->suiPian.set(2147483647);
+    PlayerDataLocator::edit(ModelWriter())->humanInfo->suiPian.set(2147483647);
     openHunt();
     ASSERT_TRUE(hunt());
     const TextField* pieces = shownText(phone() ? "2,147,483,647" : StringUtil::getMoneyString(2147483647));
@@ -746,7 +746,7 @@ TEST(WebSouls, AHeadCutsALongNameToItsPlateInAFewLayouts) {
     SoulPlayer souls("ipad");
     souls.openSouls();
     WebShanghunSecretaryItem* head = souls.player.all<WebShanghunSecretaryItem>().at(0);
-    SecretaryData* secretary = head->secretary();
+    const auto secretary = make<SecretaryData>(*head->secretary());
     const auto named = [&](int characters) {
         return [&, characters] {
             secretary->name = StringUtil::repeat("商", characters);
@@ -802,11 +802,11 @@ TEST_P(SoulsGallery, Screens) {
 TEST_P(SoulsGallery, LongValues) {
     const std::string name = "Alexandra Richardson", soulName = "Perseverance", hunterName = "Entrepreneur";
     constexpr s32 amount = 2147483647;
-    const auto human = PlayerDataLocator::getInstance()->humanInfo;
+    const Ref<HumanInfoData> human = PlayerDataLocator::edit(ModelWriter())->humanInfo;
     human->gold.set(amount);
     human->allBond.set(amount);
     human->suiPian.set(amount);
-    SecretaryModelLocator::getInstance()->getSecretaryData(0)->name = name;
+    SecretaryModelLocator::edit(ModelWriter())->getSecretaryData(0)->name = name;
     const auto soul = [&](s16 bag, s16 index) {
         const auto made = make<CommonItem>();
         made->bagId = bag;

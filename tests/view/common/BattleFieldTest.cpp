@@ -1,5 +1,6 @@
 #include "PieceBench.h"
 #include "app/GameHelper.h"
+#include "model/ModelWriter.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleReportCenter.h"
 #include "platform/Clock.h"
@@ -57,7 +58,7 @@ struct BattleBench : PieceBench {
     }
     /// Parses a report and plays it.
     void play(BattleField* on, const std::string& rounds, const std::string& rest = "") {
-        ASSERT_TRUE(BattleReportCenter::getInstance()->parseReport(report(rounds, rest), 0));
+        ASSERT_TRUE(BattleReportCenter::edit(ModelWriter())->parseReport(report(rounds, rest), 0));
         on->setFightArmy();
         const auto& parsed = BattleReportCenter::getInstance()->report();
         on->start(std::shared_ptr<const BattleRounds>(parsed, &parsed->records_Report));
@@ -175,7 +176,7 @@ TEST_F(Engine, AGroupFieldPlaysFourTimesAsFastAndReportsItsFight) {
     on->fieldIndex = 2;
     on->setFightResult(BattleResult{.result = 1});
     const std::string rounds = R"([[[[{"1":0,"2":0,"11":3}],[{"1":1,"2":0,"22":10}]],[[{"1":1,"2":3}],[]]]])";
-    ASSERT_TRUE(BattleReportCenter::getInstance()->parseReport(report(rounds, ""), 0));
+    ASSERT_TRUE(BattleReportCenter::edit(ModelWriter())->parseReport(report(rounds, ""), 0));
     const auto& parsed = BattleReportCenter::getInstance()->report();
     on->setGroupFightArmy(&parsed->attackArmyVO, &parsed->defenceArmyVO);
     EXPECT_FALSE(on->attackArmy()->getRide());
@@ -401,7 +402,7 @@ TEST_P(Sides, UnitsStandByIndexNearestTheEnemyFirst) {
 
 TEST_P(Sides, CarsTakeTheirPicturesAndDriveIn) {
     storeRide("3_1");
-    ASSERT_TRUE(BattleReportCenter::getInstance()->parseReport(BattleReports::single(), 0));
+    ASSERT_TRUE(BattleReportCenter::edit(ModelWriter())->parseReport(BattleReports::single(), 0));
     const auto on = field();
     on->setFightArmy();
     Ride* ours = on->attackArmy()->getRide();
@@ -430,7 +431,7 @@ TEST_P(Sides, CarsTakeTheirPicturesAndDriveIn) {
 TEST_F(Engine, ACarPlaysItsSkillEffectsAndNumbers) {
     for (const char* name : {"rideEffect2_1_1_1", "rideEffect2_1_2_1"})
         CommonEffectPngResource::parsePngData(ByteArray(sheetFile(Image(40, 4, true, 0xFF00FF00), 4, 4)), name);
-    ASSERT_TRUE(BattleReportCenter::getInstance()->parseReport(BattleReports::single(), 0));
+    ASSERT_TRUE(BattleReportCenter::edit(ModelWriter())->parseReport(BattleReports::single(), 0));
     const auto on = field();
     on->setFightArmy();
     Ride* car = on->attackArmy()->getRide();

@@ -1,5 +1,6 @@
 #include "PieceBench.h"
 #include "app/GameHelper.h"
+#include "model/ModelWriter.h"
 #include "model/battle/BattleKeys.h"
 #include "model/battle/BattleReportCenter.h"
 #include "platform/Platform.h"
@@ -71,7 +72,7 @@ struct BattleGallery : PieceBench, testing::WithParamInterface<std::tuple<std::s
 
 TEST_P(BattleGallery, WhoStrikesWhom) {
     const bool chinese = std::get<1>(GetParam()) == "CN";
-    ASSERT_TRUE(BattleReportCenter::getInstance()->parseReport(BattleReports::single({.chinese = chinese}), 0));
+    ASSERT_TRUE(BattleReportCenter::edit(ModelWriter())->parseReport(BattleReports::single({.chinese = chinese}), 0));
     load();
     const auto* center = BattleReportCenter::getInstance();
     scene->add(make<Bitmap>(background));

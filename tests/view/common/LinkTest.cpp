@@ -187,7 +187,7 @@ TEST_F(Links, CarryTheirArgumentsToTheServer) {
     const auto branch = make<BranchModel>();
     branch->branchId = Long(77);
     CompanyModelLocator::edit(ModelWriter())->setSubCompanyList({branch});
-    HuHangModelLocator::getInstance()->chooseSpeedUp(true);
+    HuHangModelLocator::edit(ModelWriter())->chooseSpeedUp(HuHangModelLocator::SpeedUp::Played);
     for (const char* code :
          {"3", "3-7", "3-7-2", "4-1", "4-2", "12-305", "13-x", "29", "44", "30-6", "39", "43-9", "49", "53"})
         LinkManager::link(code);

@@ -63,9 +63,10 @@ TEST_F(PlayerMenu, ANameInALogOpensItWithoutTheReport) {
 }
 
 TEST_F(PlayerMenu, FriendsAndBlacklistedPlayersHaveOtherRowsEnabled) {
-    menu->friendMsg = make<RelationInfoData>();
-    menu->friendMsg->charId = Long(7);
-    menu->friendMsg->charName = "Al";
+    const auto friendMsg = make<RelationInfoData>();
+    friendMsg->charId = Long(7);
+    friendMsg->charName = "Al";
+    menu->friendMsg = friendMsg;
     const auto rows = {"Info", "Befriend", "Flower", "Blacklist", "Delete from list"};
     EXPECT_EQ(tapRows([&] { menu->showFriendOperate(at, true, {}); }, rows),
               frames({{5219, id}, {8601, id}, {5226, name}, {5213, id}}));

@@ -141,7 +141,7 @@ TEST_F(TipTexts, MoraleListsTheWornSouls) {
 
 TEST_F(TipTexts, FirstStrikeIsCutOnlyInChinese) {
     EXPECT_EQ(getCompanyInfo(), "");
-    const auto player = PlayerDataLocator::edit(ModelWriter())->humanInfo = make<HumanInfoData>();
+    const Ref<HumanInfoData> player = PlayerDataLocator::edit(ModelWriter())->humanInfo = make<HumanInfoData>();
     player->name.set("<b>Al");
     player->xianGong.set(12);
     CompanyModelLocator::edit(ModelWriter())->setCompanyModel(make<CompanyModel>());

@@ -121,7 +121,7 @@ TEST_P(TipsGallery, Objects) {
     secretary->nature = 4;
     secretary->skillName = say("Charm", "魅力");
     PlayerDataLocator::edit(ModelWriter())->humanInfo = make<HumanInfoData>();
-    PlayerDataLocator::getInstance()->humanInfo->name.set(name);
+    PlayerDataLocator::edit(ModelWriter())->humanInfo->name.set(name);
     CompanyModelLocator::edit(ModelWriter())->setCompanyModel(make<CompanyModel>());
     SecretaryModelLocator::edit(ModelWriter())->setSecretaryPoLi(Long(1), 320);
     const auto soul = sampleItem(say("Vision", "远见"));

@@ -5,6 +5,7 @@
 #include "model/GuideModelLocator.h"
 #include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
+#include "net/MessageType.h"
 #include "net/message/data/HudData.h"
 #include "shell/ReflectUtil.h"
 #include "shell/StageManager.h"
@@ -255,6 +256,14 @@ TEST(PhoneGuide, AsksOnlyForUnfinishedGuides) {
     game.guide->setHasOpenFunc({});
     game.guide->checkAndSendGuide(13);
     EXPECT_EQ(game.sent(), frames({{13404, "0000000C"}, {13404, "0000000D"}}));
+}
+
+TEST(TabletGuide, AsksOnlyForUnfinishedGuides) {
+    Tutorial game("ipad");
+    GuideModelLocator::edit(ModelWriter())->addHasOpenFunc(12);
+    GuidePanel::checkAndSendGuide(12);
+    GuidePanel::checkAndSendGuide(13);
+    EXPECT_EQ(game.sent(), frames({{MessageType::CG_GET_SHOW_GUIDE, "0000000D"}}));
 }
 
 TEST(TabletGuide, AdvancesByTapsInItsOperationAreas) {

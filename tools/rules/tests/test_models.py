@@ -1,6 +1,6 @@
 """The rule of the models and the screens, where the compiler does not keep a screen from writing a model: a static
-field of a model is assigned by no screen; a model's mutable state is private; no screen casts constness away or
-reaches past `getInstance()`."""
+field of a model is assigned by no screen; a model holds nothing mutable; no screen casts constness away or reaches
+past `getInstance()`."""
 import pathlib
 import sys
 import unittest
@@ -57,8 +57,34 @@ class AStaticFieldOfAModel(unittest.TestCase):
 
 
 class WhatTheCompilerLeaves(unittest.TestCase):
-    def test_mutable_state_is_private(self):
-        self.assertEqual(faults("", kind="mutable"), [("src/model/FeatureModel.h", 11)])
+    def test_a_model_holds_nothing_mutable(self):
+        self.assertEqual(faults("", kind="mutable"),
+                         [("src/model/FeatureModel.h", 11), ("src/model/FeatureModel.h", 14)])
+        for source in ("struct Cache { mutable std::map<int, Ref<Row>> rows; };",  # a record of the model's
+                       "void FeatureModel::take(int) const { [value = 0]() mutable { ++value; }(); }",  # a lambda's
+                       "class Other final : public Model<Other> {\n    mutable  bool seen_;\n};"):
+            with self.subTest(source=source):
+                found = models.faults_of({"model/Other.cpp": source}, {})
+                self.assertTrue(any("mutable" in fault for _, _, fault in found))
+        passing = ("// the old cache was mutable", 'const char* note = "mutable";', "bool mutableRows = false;")
+        for source in passing:
+            with self.subTest(source=source):
+                self.assertEqual(list(models.faults_of({"model/Other.h": source}, {})), [])
+
+    def test_a_model_holds_its_records_by_held(self):
+        def held(fields):
+            source = "class Records final : public Model<Records> {\npublic:\n" + fields + "\n};"
+            return [fault for _, _, fault in models.faults_of({"model/Records.h": source}, {}) if "Held" in fault]
+        for field in ("Ref<Row> current;", "std::vector<Ref<Row>> rows;", "std::map<int, Ref< Row >> byId;",
+                      "private:\n    std::deque<Ref<Row>> waiting_, shown_;", "Ref<Row> first = make<Row>();",
+                      "struct Entry { int count = 0; Ref<Row> row; };"):
+            with self.subTest(field=field):
+                self.assertTrue(held(field))
+        for field in ("Held<Row> current;", "std::vector<Held<Row>> rows;", "Ref<const Row> shown;",
+                      "Ref<Row> find(int id);", "void take(Ref<Row> row);", "Ref<const Row> find(int id) const;",
+                      "struct Entry { Held<Row> row; Ref<Row> take(); };", "std::vector<RefCount> counts;"):
+            with self.subTest(field=field):
+                self.assertEqual(held(field), [])
 
     def test_a_screen_reaches_no_model_past_getInstance(self):
         for screen in ("const_cast<FeatureModel*>(FeatureModel::getInstance())->shownId = 1;",

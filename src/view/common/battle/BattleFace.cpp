@@ -143,7 +143,7 @@ void BattleFaceBase::afterShowHandler() {
     prepareShow();
 
     if (checkShowTalk()) {
-        playTalk(TalkModelLocator::getInstance()->getBeforeFightTalk(), {this, &BattleFaceBase::talkEnd});
+        playTalk(TalkModelLocator::Taker().takeBeforeFightTalk(), {this, &BattleFaceBase::talkEnd});
     } else {
         scheduleFight();
     }
@@ -215,10 +215,10 @@ void BattleFaceBase::startFight() {
 
 void BattleFaceBase::fightEnd() {
     if (TalkModelLocator::getInstance()->haveFightEndTalk()) {
-        playTalk(TalkModelLocator::getInstance()->getAfterFightTalk(), {this, [this] {
-                                                                            showResult();
-                                                                            TalkShow::getInstance()->removeFromParent();
-                                                                        }});
+        playTalk(TalkModelLocator::Taker().takeAfterFightTalk(), {this, [this] {
+                                                                      showResult();
+                                                                      TalkShow::getInstance()->removeFromParent();
+                                                                  }});
     } else {
         showResult();
     }

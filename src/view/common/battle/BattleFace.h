@@ -80,7 +80,7 @@ protected:
     virtual void armiesPlaced() {}
 
     Ref<BattleField> _battleField;
-    BattleReportCenter* _reportCenter = nullptr;
+    const BattleReportCenter* _reportCenter = nullptr;
     Ref<Button> _stopButton;
     Ref<NResponder> _responder;
     Ref<Bitmap> _bg;

@@ -24,7 +24,7 @@ void Item::build() {
 
 Item::~Item() = default;
 
-void Item::setData(Object* record, ItemGridType kind) {
+void Item::setData(const Object* record, ItemGridType kind) {
     containerType = kind;
     itemData_ = record;
     if (!record) return dropPicture();
@@ -40,7 +40,7 @@ void Item::setData(Object* record, ItemGridType kind) {
     if (std::exchange(iconName_, item->icon) != item->icon) picture_->setImagePath(PathProxy::getItemIcon(iconName_));
 }
 
-CommonItem* Item::commonItem() const { return cast<CommonItem>(itemData_); }
+const CommonItem* Item::commonItem() const { return dynamic_cast<const CommonItem*>(itemData_.get()); }
 
 void Item::clearItem() {
     if (picture_) picture_->dispose();

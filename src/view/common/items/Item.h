@@ -36,10 +36,10 @@ public:
 
     /// A `CommonItem` gives the cell its ids and its icon; for another record the subclass fills the picture. Null
     /// takes the picture away and keeps the ids.
-    virtual void setData(Object* record, ItemGridType kind);
-    Object* itemData() const { return itemData_; }
+    virtual void setData(const Object* record, ItemGridType kind);
+    const Object* itemData() const { return itemData_; }
     /// The record when it is an item, else null.
-    CommonItem* commonItem() const;
+    const CommonItem* commonItem() const;
     /// Blanks the picture; the record and the ids stay.
     virtual void clearItem();
     void dispose() override;
@@ -76,7 +76,7 @@ private:
     void pickUp();
     void doubleTapped(Event& event);
 
-    Ref<Object> itemData_;
+    Ref<const Object> itemData_;
     std::string iconName_;
     Callback<void(Event&)> doubleClickHandler_;
     bool awaitsDoubleTaps_ = false;

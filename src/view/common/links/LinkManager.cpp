@@ -9,6 +9,7 @@
 #include "utils/StringUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/tutorial/GuideManager.h"
+#include "view/common/tutorial/GuidePanel.h"
 #include "view/contracts/IQuestPanel.h"
 
 namespace LinkManager {
@@ -25,7 +26,7 @@ struct Look {
     void (*askForGuide)(int functionId);
 };
 void askForScriptedGuide(int functionId) { GuideManager::getInstance()->checkAndSendGuide(functionId); }
-void askForSteps(int functionId) { GuideModelLocator::getInstance()->checkAndSendGuide(functionId); }
+void askForSteps(int functionId) { GuidePanel::checkAndSendGuide(functionId); }
 constexpr Look phoneLook{.askForGuide = &askForScriptedGuide};
 constexpr Look tabletLook{.askForGuide = &askForSteps};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }

@@ -55,7 +55,7 @@ public:
     void showFriendOperate(Point at, bool isFriend, PlayerDetails::WayBack wayBack);
     void showRankOperate(Point at, PlayerDetails::WayBack wayBack);
 
-    Ref<RelationInfoData> friendMsg;
+    Ref<const RelationInfoData> friendMsg;
     RelationPanelInfo friendChaterMsg;  // the partner of the friend chat
 
     std::optional<Long> rankPlayerId;

@@ -143,8 +143,8 @@ std::string getHuHangJiXingString(const EscortMessengerInfoData& craft) {
 }
 
 std::string getCompanyInfo() {
-    const Ref<HumanInfoData> player = PlayerDataLocator::getInstance()->humanInfo;
-    const Ref<CompanyModel> company = CompanyModelLocator::getInstance()->getCompanyModel();
+    const Ref<const HumanInfoData> player = PlayerDataLocator::getInstance()->humanInfo;
+    const Ref<const CompanyModel> company = CompanyModelLocator::getInstance()->getCompanyModel();
     if (!player || !company) return "";
     const auto employees = EmployeeModelLocator::getInstance()->employeeIdList().size();
     const int branches = CompanyModelLocator::getInstance()->getSumCompanyNumber();

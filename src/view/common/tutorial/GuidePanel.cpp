@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "model/GuideModelLocator.h"
+#include "net/message/c2s/GuideCGMessage.h"
 #include "net/message/data/GuideStepInfoData.h"
 #include "shell/StageManager.h"
 #include "view/common/prompts/PromptInfo.h"
@@ -81,8 +82,12 @@ void GuidePanel::build() {
     arrow_ = upper_->add(make<GuideArrow>(), arrowAtFirst);
 }
 
+void GuidePanel::checkAndSendGuide(int functionId) {
+    if (!GuideModelLocator::getInstance()->isGuideFinished(functionId)) GuideCGMessage::CG_GET_SHOW_GUIDE(functionId);
+}
+
 void GuidePanel::reset() {
-    GuideModelLocator::getInstance()->endGuide();
+    GuideModelLocator::Steps().endGuide();
     if (made_) made_->hide();
 }
 
@@ -92,7 +97,7 @@ void GuidePanel::skip() {
 }
 
 void GuidePanel::show() {
-    const Ref<GuideStepInfoData> step = GuideModelLocator::getInstance()->getCurrentShowGuideStep();
+    const Ref<const GuideStepInfoData> step = GuideModelLocator::Steps().takeNextGuideStep();
     if (!step) return skip();
     drawDimming(*step);
     say(*talks_[0], step->textShow, step->guideTextResource, step->guideText,

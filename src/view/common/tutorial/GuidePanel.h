@@ -20,6 +20,8 @@ public:
     static GuidePanel* getInstance() { return singleton<GuidePanel>(); }
     /// Drops the guide, and hides the overlay if there has ever been one.
     static void reset();
+    /// Asks the server for the function's guide, unless that is finished.
+    static void checkAndSendGuide(int functionId);
     GuidePanel();
 
     /// Takes the next step and draws it; with none left, ends the guide.

@@ -31,7 +31,7 @@ namespace {
 constexpr int modePlaces = 4;
 constexpr int secondModeTip = 7620;  // the later modes follow; the first has no tip
 
-CoolDownSlot* speedUpCoolDown() {
+const CoolDownSlot* speedUpCoolDown() {
     return CDManager::cdQueneModule ? CDManager::cdQueneModule->secretaryTufeiCD() : nullptr;
 }
 
@@ -122,7 +122,7 @@ void LearningZoneBase::build() {
     tufeiBtn =
         add(make<CDButton>(tr(311), Callback<>{this, &LearningZoneBase::speedUp}, endWait, true), look.speedUp);  // Spd
     tufeiBtn->setSkinClass(EmbedResource::getEmbedResource(look.buttonSkin));
-    if (CoolDownSlot* coolDown = speedUpCoolDown()) {
+    if (const CoolDownSlot* coolDown = speedUpCoolDown()) {
         coolDown->changed.connect(this, &LearningZoneBase::tufeiLeftTime);
         tufeiLeftTime(coolDown->left());
     }

@@ -81,7 +81,7 @@ int CDItemBase::cdIndex() const { return slot_ ? slot_->index : 0; }
 int CDItemBase::getCurrentLeftTime() const { return slot_ ? slot_->left() : 0; }
 bool CDItemBase::open() const { return slot_ && slot_->open(); }
 
-void CDItemBase::follow(CoolDownSlot* slot) {
+void CDItemBase::follow(const CoolDownSlot* slot) {
     if (!slot || slot == slot_.get()) return;
     if (slot_) {
         slot_->taken.disconnect(this);
@@ -146,7 +146,7 @@ void CDItemBase::setLabel(const std::string& text, Color color, bool leadsSomewh
 
 void CDItemBase::getAllIncome(bool noneLeft) {
     noCollectionsLeft_ = noneLeft;
-    if (slot_) slot_->hold(noneLeft);
+    if (slot_) CoolDownModel::HudSteps().hold(slot_, noneLeft);
     time_->setVisible(!noneLeft);
     if (noneLeft) arrow_->setVisible(false);
     showPlate();

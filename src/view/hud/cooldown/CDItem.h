@@ -13,8 +13,8 @@ class TextField;
 class CDItemBase : public Sprite, public IComponentTouch, public ITips {
 public:
     /// A null slot is ignored.
-    void follow(CoolDownSlot* slot);
-    CoolDownSlot* slot() const { return slot_; }
+    void follow(const CoolDownSlot* slot);
+    const CoolDownSlot* slot() const { return slot_; }
     int getCurrentLeftTime() const;
     int cdIndex() const;
     bool open() const;
@@ -60,7 +60,7 @@ private:
     void openFeature();
 
     const Look& look_;
-    Ref<CoolDownSlot> slot_;
+    Ref<const CoolDownSlot> slot_;
     bool counting_ = false;
     Ref<Bitmap> icon_, arrow_;
     Ref<TextField> label_, time_;

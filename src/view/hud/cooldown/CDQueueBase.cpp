@@ -71,7 +71,7 @@ void CDQueueBase::changeRole() {
 }
 
 void CDQueueBase::setSingle(Ref<CDItemBase>& row, int kind) {
-    CoolDownSlot* slot = coolDowns()->slot(kind);
+    const CoolDownSlot* slot = coolDowns()->slot(kind);
     if (!slot) return;
     if (!row) row = makeRow();
     row->follow(slot);
@@ -96,14 +96,16 @@ void CDQueueBase::stackRows() {
     scroller_->update();
 }
 
-CoolDownSlot* CDQueueBase::companyTakeGoldCD() const { return coolDowns()->slot(CDType::COMPANY_TAKE_GOLD); }
-CoolDownSlot* CDQueueBase::secretaryTufeiCD() const { return coolDowns()->slot(CDType::SECRETARY_TUFEI); }
-CoolDownSlot* CDQueueBase::jingjichangTiaoZhanCD() const { return coolDowns()->slot(CDType::ARENA_TIAOZHAN); }
-CoolDownSlot* CDQueueBase::huhangLanJieCD() const { return coolDowns()->slot(CDType::HUHANG_LANJIE); }
+const CoolDownSlot* CDQueueBase::companyTakeGoldCD() const { return coolDowns()->slot(CDType::COMPANY_TAKE_GOLD); }
+const CoolDownSlot* CDQueueBase::secretaryTufeiCD() const { return coolDowns()->slot(CDType::SECRETARY_TUFEI); }
+const CoolDownSlot* CDQueueBase::jingjichangTiaoZhanCD() const { return coolDowns()->slot(CDType::ARENA_TIAOZHAN); }
+const CoolDownSlot* CDQueueBase::huhangLanJieCD() const { return coolDowns()->slot(CDType::HUHANG_LANJIE); }
 
-CoolDownSlot* CDQueueBase::getLatestEquipUpgradeCDItem() const { return coolDowns()->soonest(CDType::EQUIP_UPGRADE); }
+const CoolDownSlot* CDQueueBase::getLatestEquipUpgradeCDItem() const {
+    return coolDowns()->soonest(CDType::EQUIP_UPGRADE);
+}
 
-CoolDownSlot* CDQueueBase::getLatestSubCompanyUpgradeCDItem() const {
+const CoolDownSlot* CDQueueBase::getLatestSubCompanyUpgradeCDItem() const {
     return coolDowns()->soonest(CDType::SUBCOMPANY_UPDATE);
 }
 

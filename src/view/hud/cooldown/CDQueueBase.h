@@ -17,12 +17,12 @@ class CDQueueBase : public ICDQueueModule {
 public:
     ~CDQueueBase() override;
 
-    CoolDownSlot* companyTakeGoldCD() const override;
-    CoolDownSlot* secretaryTufeiCD() const override;
-    CoolDownSlot* jingjichangTiaoZhanCD() const override;
-    CoolDownSlot* huhangLanJieCD() const override;
-    CoolDownSlot* getLatestEquipUpgradeCDItem() const override;
-    CoolDownSlot* getLatestSubCompanyUpgradeCDItem() const override;
+    const CoolDownSlot* companyTakeGoldCD() const override;
+    const CoolDownSlot* secretaryTufeiCD() const override;
+    const CoolDownSlot* jingjichangTiaoZhanCD() const override;
+    const CoolDownSlot* huhangLanJieCD() const override;
+    const CoolDownSlot* getLatestEquipUpgradeCDItem() const override;
+    const CoolDownSlot* getLatestSubCompanyUpgradeCDItem() const override;
     int getFastIndex() const override;
     void getAllIncome(bool usedUp) override;
 

@@ -11,6 +11,7 @@
 #include "model/HuHangModelLocator.h"
 #include "model/PlayerDataLocator.h"
 #include "resource/EmbedResource.h"
+#include "resource/ShiningEffect.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/BagEvents.h"
 #include "shell/events/HudEvents.h"
@@ -93,15 +94,15 @@ void FunctionBar::followGlows() {
     NResponder::add(MAINSCENE_EFFECT_SHOW, this, &FunctionBar::refreshGlow);
 }
 
-std::vector<Ref<OpenedFuncInfoData>> FunctionBar::openedFunctions() const {
-    std::vector<Ref<OpenedFuncInfoData>> functions;
+std::vector<Ref<const OpenedFuncInfoData>> FunctionBar::openedFunctions() const {
+    std::vector<Ref<const OpenedFuncInfoData>> functions;
     for (const auto& [number, function] : PlayerDataLocator::getInstance()->hasOpenMainButton()) {
         if (inRangeOf(bar_, number) || number == lastLowerNumber) functions.push_back(function);
     }
     return functions;
 }
 
-Button* FunctionBar::makeButton(OpenedFuncInfoData* function) {
+Button* FunctionBar::makeButton(const OpenedFuncInfoData* function) {
     const FunctionRow* row = findFunction(bar_, function->id);
     if (!row) return nullptr;
     const Ref<Button> button = createButton(bar_, look_.glowingButtons, *row, {this, [this, row] { btnLinkTo(*row); }});
@@ -114,15 +115,18 @@ Button* FunctionBar::makeButton(OpenedFuncInfoData* function) {
 
 /// What else changes when a function gets its button.
 void FunctionBar::prepareFunction(int functionId, Button* button) {
-    const PlayerDataLocator* player = PlayerDataLocator::getInstance();
     switch (functionId) {
         case HUHANG: return refreshGlow(MainSceneEffect::HuHang, false);
         case CHUANG_GUAN: return setGlow(functionId, ActivityModelLocator::hasFinishedTask == 1);
         case WEN_JUAN_DIAO_CHA: return setGlow(functionId, true);
         case ACTIVITY_1111: return setGlow(functionId, look_.eventGlows);
         case SECRETARY_HIRE: return resetTabBar<ISecretaryPanel>(PanelType::PANEL_SECRETARY);
-        case CHIP_INFO: player->chipButtonMade(); break;
-        case FRIEND: FriendModelLocator::getInstance()->glowOn(button); break;
+        case CHIP_INFO: PlayerDataLocator::HudSteps().chipButtonMade(); break;
+        case FRIEND:
+            FriendModelLocator::getInstance()->unreadGlows.connect(button, [button](bool glows) {
+                glows ? ShiningEffect::getInstance()->start(button) : ShiningEffect::getInstance()->stopPlay(button);
+            });
+            break;
         case ACTIVITY:
             if (look_.checksActivityGlow) refreshActivityGlow();
             break;
@@ -131,7 +135,7 @@ void FunctionBar::prepareFunction(int functionId, Button* button) {
                 cast<MainSceneButtonWithNum>(button)->resetPopPostion(look_.bagBadge->x, look_.bagBadge->y);
             break;
         case EQUIP_UPGRADE:
-            player->equipUpgradeButtonMade();
+            PlayerDataLocator::HudSteps().equipUpgradeButtonMade();
             resetTabBar<IBagPanel>(PanelType::PANEL_BAG_EQUIP_UPGRADE);
             break;
         default: break;

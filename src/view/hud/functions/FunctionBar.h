@@ -16,7 +16,7 @@ class FunctionBar : public Sprite {
 public:
     struct Entry {
         Ref<Button> btn;
-        Ref<OpenedFuncInfoData> info;
+        Ref<const OpenedFuncInfoData> info;
     };
 
     /// In the order in which they were made.
@@ -53,9 +53,9 @@ protected:
     void build() override;
 
     /// The opened functions that the bar starts with, by rising number. Number 19 is offered to both bars.
-    std::vector<Ref<OpenedFuncInfoData>> openedFunctions() const;
+    std::vector<Ref<const OpenedFuncInfoData>> openedFunctions() const;
     /// Null for a function that this bar does not know. The caller places the button.
-    Button* makeButton(OpenedFuncInfoData* function);
+    Button* makeButton(const OpenedFuncInfoData* function);
     Button* buttonAt(int number) const;
     void removeButton(int number);
     /// Takes the new-function hint down when it points at the function.

@@ -48,7 +48,7 @@ int MainSceneBottomButtonUI::scrollPositionToShow(int newSlot) const {
     return before < first ? newSlot * slotWidth : getScrollPosition();
 }
 
-void MainSceneBottomButtonUI::insertDownButton(OpenedFuncInfoData* function) {
+void MainSceneBottomButtonUI::insertDownButton(const OpenedFuncInfoData* function) {
     const int slot = slotOf(function->num), position = scrollPositionToShow(slot);
     if (!numbers_.insert(function->num).second) return;
     Button* button = makeButton(function);

@@ -16,7 +16,7 @@ public:
 
     MainSceneBottomButtonUI();
 
-    void insertDownButton(OpenedFuncInfoData* function);
+    void insertDownButton(const OpenedFuncInfoData* function);
     int getScrollPosition() const;
     void setScrollPosition(int position);
 

@@ -101,7 +101,7 @@ bool MainSceneUpButtonUI::turnTo(const Button* button) {
     return true;
 }
 
-void MainSceneUpButtonUI::insertUpButton(OpenedFuncInfoData* function) {
+void MainSceneUpButtonUI::insertUpButton(const OpenedFuncInfoData* function) {
     if (arriving_) return waiting_.push_back(function);
     Button* button = buttonAt(function->num) ? nullptr : makeButton(function);
     if (!button) return endArrival();
@@ -119,7 +119,7 @@ void MainSceneUpButtonUI::playArrival() {
 void MainSceneUpButtonUI::endArrival() {
     arriving_ = false;
     if (waiting_.empty()) return;
-    const Ref<OpenedFuncInfoData> next = waiting_.front();
+    const Ref<const OpenedFuncInfoData> next = waiting_.front();
     waiting_.pop_front();
     insertUpButton(next);
 }
@@ -128,6 +128,6 @@ void MainSceneUpButtonUI::delOneButton(const OpenedFuncInfoData& function) {
     if (!buttonAt(function.num)) return;
     removeButton(function.num);
     layOut();
-    PlayerDataLocator::getInstance()->delOneOpenMainButton(&function);
+    PlayerDataLocator::HudSteps().delOneOpenMainButton(&function);
     checkNewButtonInfo(function.id);
 }

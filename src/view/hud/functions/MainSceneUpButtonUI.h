@@ -19,7 +19,7 @@ public:
     ~MainSceneUpButtonUI() override;
 
     /// Functions arrive one after another, each on the page that shows it.
-    void insertUpButton(OpenedFuncInfoData* function);
+    void insertUpButton(const OpenedFuncInfoData* function);
     void delOneButton(const OpenedFuncInfoData& function);
     /// Turns to the page of a button, and says whether it had to.
     bool turnTo(const Button* button);
@@ -36,5 +36,5 @@ private:
     std::vector<Ref<MainSceneUpBtnItemPage>> pages_;
     Entry awaitingPage_;
     bool arriving_ = false;
-    std::deque<Ref<OpenedFuncInfoData>> waiting_;
+    std::deque<Ref<const OpenedFuncInfoData>> waiting_;
 };

@@ -12,9 +12,9 @@ constexpr int hintDelay = 100;  // milliseconds
 
 }  // namespace
 
-void PhoneFunctionBar::present(Button* button, OpenedFuncInfoData* function, Point target, Callback<> onDone) {
+void PhoneFunctionBar::present(Button* button, const OpenedFuncInfoData* function, Point target, Callback<> onDone) {
     if (deviceLook().scalesCanvas) {
-        const auto hint = [this, function = Ref<OpenedFuncInfoData>(function), onDone] {
+        const auto hint = [this, function = Ref<const OpenedFuncInfoData>(function), onDone] {
             showNewButtonInfo(function);
             onDone();
         };

@@ -6,6 +6,7 @@
 #include "shell/StageManager.h"
 #include "shell/events/HudEvents.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/tutorial/GuidePanel.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
 #include "view/common/tutorial/NewFunctionEffect.h"
 #include "view/common/tutorial/WebNewButtonInfo.h"
@@ -30,7 +31,7 @@ Point WebFunctionList::placeOf(int number) const {
     return cellPlace(int(std::distance(numbers_.begin(), numbers_.lower_bound(number))));
 }
 
-Button* WebFunctionList::addFunction(OpenedFuncInfoData* function) {
+Button* WebFunctionList::addFunction(const OpenedFuncInfoData* function) {
     numbers_.insert(function->num);
     Button* button = buttonAt(function->num) ? nullptr : makeButton(function);
     if (button) add(Ref<Button>(button), placeOf(function->num));
@@ -48,12 +49,12 @@ bool WebFunctionList::moveToCells(double seconds) {
     return moves;
 }
 
-void WebFunctionList::flyIn(Button* button, OpenedFuncInfoData* function, double seconds) {
+void WebFunctionList::flyIn(Button* button, const OpenedFuncInfoData* function, double seconds) {
     button->setPosition(Point{StageManager::stageWidth() / 2, StageManager::stageHeight() / 2 - flightRise} -
                         position());
     Tween::to(button, seconds).position(placeOf(function->num)).ease(Ease::backOut);
     // Not at the end of that move, which a removal may replace.
-    const auto landed = [this, function = Ref<OpenedFuncInfoData>(function)] {
+    const auto landed = [this, function = Ref<const OpenedFuncInfoData>(function)] {
         if (getButtonByData(*function)) showNewButtonInfo(*function);
         announceNext();
     };
@@ -76,9 +77,9 @@ void WebFunctionList::announce() {
 
 void WebFunctionList::takeNext(bool direct) {
     if (!nextIsMine()) return;
-    const PlayerDataLocator* player = PlayerDataLocator::getInstance();
-    const Ref<OpenedFuncInfoData> function = player->getOneMainButton();
-    player->addOneOpenMainButton(function);
+    PlayerDataLocator::HudSteps steps;
+    const Ref<OpenedFuncInfoData> function = steps.takeOneMainButton();
+    steps.addOneOpenMainButton(function);
     insert(function, direct);
 }
 
@@ -97,7 +98,7 @@ void WebFunctionList::showNewButtonInfo(const OpenedFuncInfoData& function) {
 
 void WebFunctionList::removeNewButtonInfo() { removeChild(hint_); }
 
-void WebFunctionList::sendGuide(int functionId) { GuideModelLocator::getInstance()->checkAndSendGuide(functionId); }
+void WebFunctionList::sendGuide(int functionId) { GuidePanel::checkAndSendGuide(functionId); }
 
 void WebFunctionList::checkNewButtonInfo(int functionId) {
     if (hint_ && hint_->currentButtonId() == functionId) removeNewButtonInfo();

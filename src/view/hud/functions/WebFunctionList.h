@@ -21,14 +21,14 @@ protected:
     virtual bool isCurrent() const = 0;
     virtual Point cellPlace(int cell) const = 0;
     /// A `direct` insertion has no flight and no hint.
-    virtual void insert(OpenedFuncInfoData* function, bool direct) = 0;
+    virtual void insert(const OpenedFuncInfoData* function, bool direct) = 0;
 
     Point placeOf(int number) const;
     /// Gives the function its cell, and puts its button there if it has one.
-    Button* addFunction(OpenedFuncInfoData* function);
+    Button* addFunction(const OpenedFuncInfoData* function);
     /// Moves the buttons that are not at their cells, and says whether there were any.
     bool moveToCells(double seconds);
-    void flyIn(Button* button, OpenedFuncInfoData* function, double seconds);
+    void flyIn(Button* button, const OpenedFuncInfoData* function, double seconds);
     bool nextIsMine() const;
     void takeNext(bool direct);
     static void announceNext();

@@ -21,7 +21,7 @@ Point WebMainSceneDownButtonList::cellPlace(int cell) const {
     return startLook() + Point{(slots - 1 - cell) * slotWidth, 0};
 }
 
-void WebMainSceneDownButtonList::insert(OpenedFuncInfoData* function, bool) {
+void WebMainSceneDownButtonList::insert(const OpenedFuncInfoData* function, bool) {
     Button* button = addFunction(function);
     moveToCells(moveTime);
     button ? flyIn(button, function, moveTime) : announceNext();

@@ -14,5 +14,5 @@ public:
 private:
     bool isCurrent() const override { return ins.get() == this; }
     Point cellPlace(int cell) const override;
-    void insert(OpenedFuncInfoData* function, bool direct) override;
+    void insert(const OpenedFuncInfoData* function, bool direct) override;
 };

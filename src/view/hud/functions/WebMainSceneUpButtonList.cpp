@@ -49,7 +49,7 @@ Point WebMainSceneUpButtonList::cellPlace(int cell) const {
     return {double((columns - 1 - cell % columns) * grid_.gapsWidth), double(cell / columns * grid_.gapsHeight)};
 }
 
-void WebMainSceneUpButtonList::insert(OpenedFuncInfoData* function, bool direct) {
+void WebMainSceneUpButtonList::insert(const OpenedFuncInfoData* function, bool direct) {
     if (busy_) return waiting_.push_back({function, direct});
     Button* button = addFunction(function);
     if (normBattleBtn()) addChild(normBattleBtn());
@@ -60,7 +60,7 @@ void WebMainSceneUpButtonList::insert(OpenedFuncInfoData* function, bool direct)
 void WebMainSceneUpButtonList::delOneButton(const OpenedFuncInfoData& function) {
     if (!inRangeOf(Bar::Upper, function.num) || numbers_.erase(function.num) == 0) return;
     removeButton(function.num);
-    PlayerDataLocator::getInstance()->delOneOpenMainButton(&function);
+    PlayerDataLocator::HudSteps().delOneOpenMainButton(&function);
     checkNewButtonInfo(function.id);
     makeRoom(-1);
 }
@@ -108,7 +108,7 @@ void WebMainSceneUpButtonList::setPresentBtnsPos() {
 }
 
 void WebMainSceneUpButtonList::pointAtNegotiation() {
-    const Ref<CompanyModel> company = CompanyModelLocator::getInstance()->getCompanyModel();
+    const Ref<const CompanyModel> company = CompanyModelLocator::getInstance()->getCompanyModel();
     if (!isCurrent() || !company || company->level != 1) return;
     for (const Entry& entry : allButtons()) {
         if (entry.info->id != MainFuncButtonType::MISSION_MAP) continue;

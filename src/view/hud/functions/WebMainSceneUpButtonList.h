@@ -26,7 +26,7 @@ private:
     void build() override;
     bool isCurrent() const override { return ins.get() == this; }
     Point cellPlace(int cell) const override;
-    void insert(OpenedFuncInfoData* function, bool direct) override;
+    void insert(const OpenedFuncInfoData* function, bool direct) override;
     void delOneButton(const OpenedFuncInfoData& function);
     void makeRoom(int cellsGained);
     void endMoves();
@@ -39,5 +39,5 @@ private:
     const Ref<PrizeSlots> prizes_ = make<PrizeSlots>();
     Ref<Tween> moves_;   // until the running moves end
     bool busy_ = false;  // function buttons are among them
-    std::deque<std::pair<Ref<OpenedFuncInfoData>, bool>> waiting_;
+    std::deque<std::pair<Ref<const OpenedFuncInfoData>, bool>> waiting_;
 };

@@ -35,7 +35,7 @@ SmallMessagePackageBase::Look stageWide(SmallMessagePackageBase::Look look) {
 
 class SmallMessage final : public Sprite, public IComponentTouch, public ITips {
 public:
-    SmallMessage(NoticeTipsInfoData* notice, double size, Callback<void(SmallMessage*)> onTap)
+    SmallMessage(const NoticeTipsInfoData* notice, double size, Callback<void(SmallMessage*)> onTap)
         : notice(notice), onTap_(std::move(onTap)), size_(size) {
         setName("smallMessage");
     }
@@ -56,7 +56,7 @@ public:
                                        {.width = tipWidth});
     }
 
-    const Ref<NoticeTipsInfoData> notice;
+    const Ref<const NoticeTipsInfoData> notice;
 
 private:
     const Callback<void(SmallMessage*)> onTap_;
@@ -74,10 +74,11 @@ void SmallMessagePackageBase::build() {
     addLink();
     NResponder::add(ApplicationCMD::SMALL_MESSAGE_RECEIVE, this,
                     [this](SmallMessages how, const std::vector<Ref<NoticeTipsInfoData>>& notices) {
-                        if (how == SmallMessages::List) return setData(notices);
+                        if (how == SmallMessages::List) return setData({notices.begin(), notices.end()});
                         for (const auto& notice : notices) addOneMessage(notice);
                     });
-    setData(PlayerDataLocator::getInstance()->smallMessageArr);
+    const auto& held = PlayerDataLocator::getInstance()->smallMessageArr;
+    setData({held.begin(), held.end()});
 }
 
 SmallMessagePackageBase::~SmallMessagePackageBase() = default;
@@ -96,13 +97,13 @@ void SmallMessagePackageBase::addLink() {
 double SmallMessagePackageBase::rowX() const { return toInt((look_.width - double(icons_.size()) * look_.pitch) / 2); }
 void SmallMessagePackageBase::showLink() { link_->setVisible(icons_.size() >= linkFromCount); }
 
-void SmallMessagePackageBase::addIcon(NoticeTipsInfoData* notice) {
+void SmallMessagePackageBase::addIcon(const NoticeTipsInfoData* notice) {
     const Callback<void(SmallMessage*)> onTap{this, &SmallMessagePackageBase::delOneMessage};
     const Point place{double(icons_.size()) * look_.pitch, 0};
     icons_.push_back(row_->add(make<SmallMessage>(notice, look_.pitch * iconShare, onTap), place));
 }
 
-void SmallMessagePackageBase::setData(const std::vector<Ref<NoticeTipsInfoData>>& notices) {
+void SmallMessagePackageBase::setData(const std::vector<Ref<const NoticeTipsInfoData>>& notices) {
     Tween::killTweensBelow(row_);
     row_->removeChildren();
     icons_.clear();
@@ -118,7 +119,7 @@ void SmallMessagePackageBase::clearAll() {
     setData({});
 }
 
-void SmallMessagePackageBase::addOneMessage(NoticeTipsInfoData* notice) {
+void SmallMessagePackageBase::addOneMessage(const NoticeTipsInfoData* notice) {
     waiting_.push_back(notice);
     if (closingUp_ && closingUp_->active()) return;
     icons_.empty() ? admitNext() : refresh();

@@ -14,8 +14,8 @@ public:
     ~SmallMessagePackageBase() override;
 
     /// Replaces the row.
-    void setData(const std::vector<Ref<NoticeTipsInfoData>>& notices);
-    void addOneMessage(NoticeTipsInfoData* notice);
+    void setData(const std::vector<Ref<const NoticeTipsInfoData>>& notices);
+    void addOneMessage(const NoticeTipsInfoData* notice);
 
     struct Look {
         std::size_t maxShowNum;
@@ -29,7 +29,7 @@ protected:
 
 private:
     void addLink();
-    void addIcon(NoticeTipsInfoData* notice);
+    void addIcon(const NoticeTipsInfoData* notice);
     void delOneMessage(SmallMessage* icon);
     void clearAll();
     void refresh();
@@ -41,7 +41,7 @@ private:
     const Look look_;
     Ref<Sprite> row_, link_;
     std::vector<Ref<SmallMessage>> icons_;
-    std::deque<Ref<NoticeTipsInfoData>> waiting_;
+    std::deque<Ref<const NoticeTipsInfoData>> waiting_;
     Ref<Tween> closingUp_;  // the next message enters at its end
 };
 
