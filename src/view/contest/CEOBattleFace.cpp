@@ -1,6 +1,5 @@
 #include "view/contest/CEOBattleFace.h"
 
-#include <array>
 #include <regex>
 
 #include "components/Button.h"
@@ -330,9 +329,6 @@ void CEOBattleFaceBase::addButtons() {
     buttons_.myBet = normal(look.myBet, {this, &Ask::CG_CEOWAR_MY_BET});
     buttons_.matchRecord = normal(look.matchRecord, {this, &Ask::CG_CEOWAR_MY_REPORT_STAGE2});
     buttons_.priceRank = normal(look.priceRank, {this, &Ask::CG_CEOWAR_PRICE_RANK});
-    const std::array<Button*, 4> row{buttons_.rules.get(), buttons_.myBet.get(), buttons_.matchRecord.get(),
-                                     buttons_.priceRank.get()};
-    Button::shareLabelSize(row);
     buttons_.championBet = addButton(look.championBet, {this, &CEOBattleFaceBase::askBet}, look.championBetSkin,
                                      look.championBetSize, look.championBetStretch);
     buttons_.championBet->setVisible(false);

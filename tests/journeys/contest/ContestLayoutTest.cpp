@@ -4,6 +4,7 @@
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
+#include "components/FitLine.h"
 #include "lang/Texts.h"
 #include "model/CEOBattleModel.h"
 #include "model/ModelWriter.h"
@@ -438,17 +439,27 @@ TEST_P(ContestLayout, MyBetsMarkThatMoreLieBelow) {
 
 }  // namespace
 
-/// The labels of the row of buttons under the bracket read at one size, though one is longer than its button in the
-/// language: the height of their letters, of the first of each, is the same.
-TEST_P(ContestLayout, TheButtonRowsLabelsReadAtOneSize) {
+/// The labels of the row of buttons under the bracket read at the face's size for its buttons, 24 on the phone and 16
+/// on the tablet; only a label that is longer than its button in the language is set smaller, and none is cut off.
+TEST_P(ContestLayout, TheButtonRowsLabelsReadAtTheButtonsSizeWhereTheyFit) {
     reach(2);
+    const double size = GameConfig::isPhone() ? 24 : 16;
     const auto letters = [](const Button* button) {
         const TextField* label = button->getLabel();
         return label->worldMatrix().mapRect(label->rangeBounds(0, 1)).height;
     };
     const CEOBattleFaceBase::Buttons& row = face().buttons();
-    for (const Button* button : {row.myBet.get(), row.matchRecord.get(), row.priceRank.get()})
-        EXPECT_NEAR(letters(button), letters(row.rules), 0.5) << button->label();
+    EXPECT_EQ(row.rules->getLabel()->defaultFormat().size, size) << "Rules fits its button in both languages";
+    for (const Button* button : {row.myBet.get(), row.matchRecord.get(), row.priceRank.get()}) {
+        const auto probe = make<TextField>();
+        probe->setDefaultFormat({.size = size, .bold = true});
+        probe->setText(button->label());
+        const bool fits = probe->textWidth() + 2 * TextField::gutter <= fitLineRoom(button->width());
+        if (fits)
+            EXPECT_NEAR(letters(button), letters(row.rules), 0.5) << button->label() << " fits, at the buttons' size";
+        else
+            EXPECT_LT(letters(button), letters(row.rules)) << button->label();
+    }
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
