@@ -15,9 +15,9 @@ void addAnchors() {
 }
 
 /// The end of a duel goes back to the arena at once.
-void openArena(const Opening& opening) {
-    if (opening.by == Opening::By::Back) return Doors::move(FaceType::FACE_JINGJICHANG, opening);
-    LinkManager::jumpTo(FaceType::FACE_JINGJICHANG);
+void openArena(const Doorway& way, const Opening& opening) {
+    if (opening.by == Opening::By::Back) return way.move(FaceType::FACE_JINGJICHANG, opening);
+    way.move(FaceType::FACE_JINGJICHANG, {.move = Opening::Move::JumpOn});
     Doors::checkGuide(opening);
 }
 
@@ -34,11 +34,11 @@ constexpr BattleReturns::Row returns[] = {
      .phone = [] { Doors::open(FaceType::FACE_JINGJICHANG, {.by = Opening::By::Back}); }},
 };
 
-constexpr Door doors[] = {{FaceType::FACE_JINGJICHANG, &openArena}};
+constexpr Door doors[] = {{.key = FaceType::FACE_JINGJICHANG, .open = &openArena}};
 
 constexpr FunctionRow functions[] = {
     {Bar::Upper, MainFuncButtonType::JINGJICHANG, 16, "ipadMainsceneJingJiChang", "webMainsceneJingJiChang",
-     FunctionRow::guide | FunctionRow::badge, &openArena},
+     FunctionRow::guide | FunctionRow::badge, &Doors::to<FaceType::FACE_JINGJICHANG>},
 };
 
 const Feature arena{

@@ -47,8 +47,8 @@ void addScreens(const ScreenRows& add) {
     add.panel<EquipMakePanel, WebEquipMakePanel>(PANEL_EQUIP_MAKE);
     add.prompt<EnchanceForSure, WebEnchanceForSure>(PANEL_ENCHANCE_FOR_SURE);
 }
-void openBag(const Opening& opening);
-constexpr Door doors[] = {{PANEL_BAG_EQUIP_UPGRADE, &openBag}};
+void openBag(const Doorway& way, const Opening& opening);
+constexpr Door doors[] = {{.key = PanelType::PANEL_BAG_EQUIP_UPGRADE, .open = &openBag}};
 
 void addAnchors() {
     anchor<BagAndEquipUpgradePanel>("BagAndEquipUpgradePanel");
@@ -64,30 +64,31 @@ void addAnchors() {
 
 /// The HUD's button turns the window to its enhance page before it shows; a link or another screen turns it after.
 /// A screen that returns to the window, and the server's answer that changed it, show it as it is.
-void openBag(const Opening& opening) {
+void openBag(const Doorway& way, const Opening& opening) {
     PanelManager& panels = *PanelManager::getInstance();
     if (opening.by == Opening::By::Back || opening.data == Opening::Data::Held)
-        return void(panels.showPanel(PANEL_BAG_EQUIP_UPGRADE));
+        return void(way.showPanel(PANEL_BAG_EQUIP_UPGRADE));
     if (opening.page == enhancePage && opening.by == Opening::By::Button) {
         if (const auto panel = panels.getPanelByType<IBagPanel>(PANEL_BAG_EQUIP_UPGRADE))
             panel->showEquipUpgradePanel();
-        panels.showPanel(PANEL_BAG_EQUIP_UPGRADE);
+        way.showPanel(PANEL_BAG_EQUIP_UPGRADE);
         return Doors::checkGuide(opening);
     }
-    const auto panel = panels.showPanel<IBagPanel>(PANEL_BAG_EQUIP_UPGRADE);
+    const auto panel = way.showPanel<IBagPanel>(PANEL_BAG_EQUIP_UPGRADE);
     if (panel) opening.page == enhancePage ? panel->showEquipUpgradePanel() : panel->showBagPanel();
     Doors::checkGuide(opening);
     if (panel && opening.page == firstLockedCell) panel->toFirstLockedItem();
 }
 constexpr FunctionRow functions[] = {
-    {Bar::Lower, BAG, 8, "ipadMainsceneBag", "webMainsceneBag", FunctionRow::guide | FunctionRow::badge, &openBag},
+    {Bar::Lower, BAG, 8, "ipadMainsceneBag", "webMainsceneBag", FunctionRow::guide | FunctionRow::badge,
+     &Doors::to<PanelType::PANEL_BAG_EQUIP_UPGRADE>},
     {Bar::Lower,
      EQUIP_UPGRADE,
      9,
      "ipadMainsceneEquip",
      "webMainsceneEquip",
      FunctionRow::guide,
-     &openBag,
+     &Doors::to<PanelType::PANEL_BAG_EQUIP_UPGRADE>,
      {.page = enhancePage}},
 };
 

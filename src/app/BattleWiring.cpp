@@ -9,6 +9,7 @@
 #include "view/battle/BattleResultPanel.h"
 #include "view/common/battle/BattleFace.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/contracts/BattleScreens.h"
 
@@ -40,9 +41,7 @@ void showLoading() {
 }
 
 void showResult(const ShownBattle& battle) {
-    if (const auto panel =
-            PanelManager::getInstance()->showPanel<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT))
-        panel->setData(battle);
+    if (const auto panel = Doors::shown<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT)) panel->setData(battle);
 }
 
 void connectSingleBattle() {

@@ -37,15 +37,15 @@ constexpr FaceScene scenes[] = {{.face = FaceType::FACE_MISSION_MAP, .scene = Un
                                 {.face = FaceType::FACE_JINGYINGMAP, .scene = UnitManager::Scene::Figures}};
 
 /// The end of a battle goes back to the map at once; every other way jumps to it.
-void openMissionMap(const Opening& opening) {
-    if (opening.by == Opening::By::Back) return Doors::move(FaceType::FACE_MISSION_MAP, opening);
-    LinkManager::jumpTo(FaceType::FACE_MISSION_MAP);
+void openMissionMap(const Doorway& way, const Opening& opening) {
+    if (opening.by == Opening::By::Back) return way.move(FaceType::FACE_MISSION_MAP, opening);
+    way.move(FaceType::FACE_MISSION_MAP, {.move = Opening::Move::JumpOn});
 }
-constexpr Door doors[] = {{FaceType::FACE_MISSION_MAP, &openMissionMap}};
+constexpr Door doors[] = {{.key = FaceType::FACE_MISSION_MAP, .open = &openMissionMap}};
 
 constexpr FunctionRow functions[] = {
     {Bar::Upper, MainFuncButtonType::MISSION_MAP, 14, "ipadMainsceneTanPan", "webMainsceneTanPan",
-     FunctionRow::guide | FunctionRow::badge, &openMissionMap},
+     FunctionRow::guide | FunctionRow::badge, &Doors::to<FaceType::FACE_MISSION_MAP>},
     {Bar::Upper, MainFuncButtonType::JINGYING_MAP, 15, "ipadMainsceneJingYingFuBen", "webMainsceneJingYingFuBen",
      FunctionRow::guide, &LinkManager::jumpTo<FaceType::FACE_JINGYINGMAP>},
 };

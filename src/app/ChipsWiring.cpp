@@ -4,6 +4,7 @@
 #include "view/chips/ChipFace.h"
 #include "view/chips/ChipSkillBookPanel.h"
 #include "view/chips/WebChipPanel.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ void addScreens(const ScreenRows& add) {
 
 constexpr FunctionRow functions[] = {
     {Bar::Upper, MainFuncButtonType::CHIP_INFO, 56, "ipadMainsceneChip", "webMainSceneChip", 0,
-     [](const Opening&) { Screens::open(PanelType::PANEL_CHIP); }},
+     [](const Opening&) { Doors::open(PanelType::PANEL_CHIP, Opening::answered()); }},
 };
 
 const Feature chips{"chips", {.screens = &addScreens, .functions = functions, .messages = [](const MessageRows& add) {

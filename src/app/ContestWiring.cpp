@@ -35,23 +35,22 @@ void addScreens(const ScreenRows& add) {
     add.panel<CEOBattleRecordPanel, WebCEOBattleRecordPanel>(PanelType::PANEL_CEO_BATTLE_MY_RECORD);
     add.panel<CEOBattleReportPanel, WebCEOBattleReportPanel>(PanelType::PANEL_CEO_BATTLE_REPORT);
 }
-void enterContest(const Opening& opening);
-constexpr Door doors[] = {{PanelType::PANEL_CEO_BATTLE_RIGISTRATION, &enterContest}};
+void enterContest(const Doorway& way, const Opening& opening);
+constexpr Door doors[] = {{.key = PanelType::PANEL_CEO_BATTLE_RIGISTRATION, .open = &enterContest}};
 
 /// The HUD's two contest buttons ask for one registration, of the contest or of the cross-server contest; the answer
 /// shows it.
-void enterContest(const Opening& opening) {
+void enterContest(const Doorway& way, const Opening& opening) {
     using enum ContestStage;
-    if (opening.data == Opening::Data::Held)
-        return void(PanelManager::getInstance()->showPanel(PanelType::PANEL_CEO_BATTLE_RIGISTRATION));
+    if (opening.data == Opening::Data::Held) return void(way.showPanel(PanelType::PANEL_CEO_BATTLE_RIGISTRATION));
     CEOBattleRigistrationPanelBase::askFor(opening.from == MainFuncButtonType::KUA_FU_BATTLE ? CrossServer : Local);
 }
 
 constexpr FunctionRow functions[] = {
     {Bar::Upper, MainFuncButtonType::CEO_BATTLE, 46, "ipadMainSceneCeoBattleButton", "webMainSceneCeoBattle", 0,
-     &enterContest},
+     &Doors::to<PanelType::PANEL_CEO_BATTLE_RIGISTRATION>},
     {Bar::Upper, MainFuncButtonType::KUA_FU_BATTLE, 49, "ipadMainSecneCeoBattleKuaFu", "webMainSecneCeoBattleKuaFu", 0,
-     &enterContest},
+     &Doors::to<PanelType::PANEL_CEO_BATTLE_RIGISTRATION>},
 };
 
 /// The contest's state and rewards are the role's: the same role keeps them from scene to scene. The HUD's buttons

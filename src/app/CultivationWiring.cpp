@@ -25,8 +25,8 @@ void addAnchors() {
 }
 
 /// The screen asks for the learning places as it opens.
-void openLearning(const Opening& opening) {
-    if (const auto screen = Screens::open<ISecretaryLearn>(PanelType::PANEL_SECRETARY_LEARN)) screen->updateData();
+void openLearning(const Doorway& way, const Opening& opening) {
+    if (const auto screen = way.open<ISecretaryLearn>(PanelType::PANEL_SECRETARY_LEARN)) screen->updateData();
     Doors::checkGuide(opening);
 }
 
@@ -39,11 +39,11 @@ constexpr LinkManager::Row links[] = {
     {52, &Doors::follow<PanelType::PANEL_SECRETARY_LEARN, 52>},
 };
 
-constexpr Door doors[] = {{PanelType::PANEL_SECRETARY_LEARN, &openLearning}};
+constexpr Door doors[] = {{.key = PanelType::PANEL_SECRETARY_LEARN, .open = &openLearning}};
 
 constexpr FunctionRow functions[] = {
     {Bar::Lower, MainFuncButtonType::SECRETARY_LEARN, 10, "ipadMainsceneTrain", "webMainsceneTrain", FunctionRow::guide,
-     &openLearning},
+     &Doors::to<PanelType::PANEL_SECRETARY_LEARN>},
 };
 
 const Feature cultivation{

@@ -27,8 +27,8 @@ void addScreens(const ScreenRows& add) {
     add.panel<void, WebEmployeeListPanel>(PANEL_EMPLOYEE_LIST);
     add.prompt<EmployeeFirePanel, WebEmployeeFirePanel>(PANEL_EMPLOYEE_FIRE);
 }
-void openStaff(const Opening& opening);
-constexpr Door doors[] = {{PanelType::PANEL_EMPLOYEE, &openStaff}};
+void openStaff(const Doorway& way, const Opening& opening);
+constexpr Door doors[] = {{.key = PanelType::PANEL_EMPLOYEE, .open = &openStaff}};
 
 void addAnchors() {
     Addressable<TapBar>("TapBar").member("itemList", &TapBar::itemList);
@@ -67,20 +67,21 @@ constexpr Look tabletLook{.show = &showOnTablet, .hireTabGuide = EMPLOYEE};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 /// A screen that returns to the window shows it as it was.
-void openStaff(const Opening& opening) {
+void openStaff(const Doorway& way, const Opening& opening) {
     PanelManager& panels = *PanelManager::getInstance();
-    if (opening.by == Opening::By::Back) return void(panels.showPanel(PanelType::PANEL_EMPLOYEE));
+    if (opening.by == Opening::By::Back) return void(way.showPanel(PanelType::PANEL_EMPLOYEE));
     const auto panel = panels.getPanelByType<IEmployeePanel>(PanelType::PANEL_EMPLOYEE);
     if (!panel) return;
     const auto page = StaffOpening(opening.page);
     if (page == StaffOpening::WholeStaff) panel->leaveBranchChoice();
-    panels.showPanel(PanelType::PANEL_EMPLOYEE);
+    way.showPanel(PanelType::PANEL_EMPLOYEE);
     look().show(*panel, page);
     Doors::checkGuide(opening);
 }
 
 constexpr FunctionRow functions[] = {
-    {Bar::Lower, EMPLOYEE, 13, "ipadMainsceneEmployee", "webMainsceneEmployee", FunctionRow::guide, &openStaff},
+    {Bar::Lower, EMPLOYEE, 13, "ipadMainsceneEmployee", "webMainsceneEmployee", FunctionRow::guide,
+     &Doors::to<PanelType::PANEL_EMPLOYEE>},
 };
 
 template <int code, StaffOpening page>

@@ -12,17 +12,17 @@ namespace {
 
 /// Every way into the lane clears the speed-up flag first, or the answer would not bring the lane up; the answer
 /// brings it up at once.
-void enterEscort(const Opening& opening) {
-    if (opening.by == Opening::By::Back) return Doors::move(FaceType::FACE_HUHANG, opening);
-    if (opening.data == Opening::Data::Held) return void(Screens::open(FaceType::FACE_HUHANG, {.immediate = true}));
+void enterEscort(const Doorway& way, const Opening& opening) {
+    if (opening.by == Opening::By::Back) return way.move(FaceType::FACE_HUHANG, opening);
+    if (opening.data == Opening::Data::Held) return void(way.open(FaceType::FACE_HUHANG, {.immediate = true}));
     HuHangModelLocator::edit(ModelWriter())->chooseSpeedUp(HuHangModelLocator::SpeedUp::None);
     EscortCGMessage::CG_ENTER_ESCORT_SCENE();
 }
-constexpr Door doors[] = {{FaceType::FACE_HUHANG, &enterEscort}};
+constexpr Door doors[] = {{.key = FaceType::FACE_HUHANG, .open = &enterEscort}};
 
 constexpr FunctionRow functions[] = {
     {Bar::Upper, MainFuncButtonType::HUHANG, 20, "ipadMainSceneHuhang", "webMainSceneHuhang", FunctionRow::guide,
-     &enterEscort},
+     &Doors::to<FaceType::FACE_HUHANG>},
 };
 
 /// With the dialog of the escort's preparation.

@@ -8,6 +8,7 @@
 #include "net/message/c2s/ActivityCGMessage.h"
 #include "net/message/c2s/CommerceactivityCGMessage.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "view/common/links/Doors.h"
 #include "view/contracts/IActivityPanel.h"
 #include "view/events/Activity1111Panel.h"
 #include "view/events/ActivityListPanel.h"
@@ -64,8 +65,7 @@ void forgetRole(bool anotherRole) {
 
 void openEvents(const Opening&) {
     ActivityCGMessage::CG_ACTIVITY_LIST();
-    if (const auto panel = PanelManager::getInstance()->showPanel<IActivityPanel>(PanelType::PANEL_ACTIVITY))
-        look().fill(*panel);
+    if (const auto panel = Doors::shown<IActivityPanel>(PanelType::PANEL_ACTIVITY)) look().fill(*panel);
 }
 
 constexpr FunctionRow functions[] = {

@@ -30,9 +30,9 @@ constexpr Look phoneLook{.ask = [] {}, .linkGuide = 0};
 constexpr Look tabletLook{.ask = &askForFormation, .linkGuide = BUZHEN};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
-void openFormation(const Opening& opening) {
+void openFormation(const Doorway& way, const Opening& opening) {
     look().ask();
-    Screens::open(PanelType::PANEL_BUZHEN);
+    way.open(PanelType::PANEL_BUZHEN);
     Doors::checkGuide(opening);
 }
 
@@ -40,10 +40,11 @@ void addScreens(const ScreenRows& add) {
     add.pair<BuzhenFace, WebBuzhenPanel>(FaceType::FACE_BUZHEN, PanelType::PANEL_BUZHEN);
     add.prompt<ZhenxingUpgradePanel, WebZhenxingUpgradePanel>(PanelType::PANEL_ZHENXING_UPGRADE);
 }
-constexpr Door doors[] = {{PanelType::PANEL_BUZHEN, &openFormation}};
+constexpr Door doors[] = {{.key = PanelType::PANEL_BUZHEN, .open = &openFormation}};
 
 constexpr FunctionRow functions[] = {
-    {Bar::Lower, BUZHEN, 11, "ipadMainsceneBuZhen", "webMainsceneBuZhen", FunctionRow::guide, &openFormation},
+    {Bar::Lower, BUZHEN, 11, "ipadMainsceneBuZhen", "webMainsceneBuZhen", FunctionRow::guide,
+     &Doors::to<PanelType::PANEL_BUZHEN>},
 };
 
 constexpr LinkManager::Row links[] = {

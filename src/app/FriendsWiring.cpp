@@ -35,9 +35,9 @@ void addMessages(const MessageRows& add) {
 
 /// At the chat of the oldest unread sender; a window that returns to the friends, and the end of a duel, show them as
 /// they were.
-void openUnreadChat(const Opening& opening) {
-    if (opening.by == Opening::By::Back) return void(PanelManager::getInstance()->showPanel(PanelType::PANEL_FRIEND));
-    const auto panel = LinkManager::open<IFriendPanel>(PanelType::PANEL_FRIEND);
+void openUnreadChat(const Doorway& way, const Opening& opening) {
+    if (opening.by == Opening::By::Back) return void(way.showPanel(PanelType::PANEL_FRIEND));
+    const auto panel = way.showPanel<IFriendPanel>(PanelType::PANEL_FRIEND);
     const auto sender = FriendModelLocator::edit(ModelWriter())->takeUnread();
     if (panel && sender) panel->showCertainChatMsg(*sender);
 }
@@ -58,11 +58,11 @@ void forgetFriends(bool anotherRole) {
     if (anotherRole) FriendModelLocator::edit(ModelWriter())->forgetRole();
 }
 
-constexpr Door doors[] = {{PanelType::PANEL_FRIEND, &openUnreadChat}};
+constexpr Door doors[] = {{.key = PanelType::PANEL_FRIEND, .open = &openUnreadChat}};
 
 constexpr FunctionRow functions[] = {
     {Bar::Lower, MainFuncButtonType::FRIEND, 19, "ipadMainSecneFriend", "webMainSecneFriend", FunctionRow::guide,
-     &openUnreadChat},
+     &Doors::to<PanelType::PANEL_FRIEND>},
 };
 
 const Feature friends{"friends",

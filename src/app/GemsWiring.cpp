@@ -27,10 +27,9 @@ void addMessages(const MessageRows& add) {
 
 /// The phone's face comes in at once; a window that returns to the inlay shows the tablet's window, and nothing on
 /// the phone.
-void openInlay(const Opening& opening) {
-    if (opening.by == Opening::By::Back)
-        return void(PanelManager::getInstance()->showPanel(PanelType::PANEL_GEM_EMBED));
-    Screens::open(PanelType::PANEL_GEM_EMBED, {.immediate = true});
+void openInlay(const Doorway& way, const Opening& opening) {
+    if (opening.by == Opening::By::Back) return void(way.showPanel(PanelType::PANEL_GEM_EMBED));
+    way.open(PanelType::PANEL_GEM_EMBED, {.immediate = true});
 }
 
 constexpr LinkManager::Row links[] = {
@@ -54,13 +53,13 @@ constexpr BattleReturns::Row returns[] = {
          }},
 };
 
-constexpr Door doors[] = {{PanelType::PANEL_GEM_EMBED, &openInlay}};
+constexpr Door doors[] = {{.key = PanelType::PANEL_GEM_EMBED, .open = &openInlay}};
 
 constexpr FunctionRow functions[] = {
     {Bar::Upper, MainFuncButtonType::JEWEL_UNION, 32, "ipadMainJewelUnion", "webMainsceneJewelUnion", 0,
      &request<&JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE>},
     {Bar::Upper, MainFuncButtonType::JEWEL_INSET, 40, "webMainsceneJewelInset", "webMainsceneJewelInset", 0,
-     &openInlay},
+     &Doors::to<PanelType::PANEL_GEM_EMBED>},
 };
 
 const Feature gems{"gems",

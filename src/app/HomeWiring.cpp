@@ -32,11 +32,11 @@ void addAnchors() {
 }
 
 /// The company's map, which every screen leads back to: at once or sliding, as the way in moves it.
-void goHome(const Opening& opening) { Doors::move(FaceType::FACE_SubCompanyMap, opening); }
+void goHome(const Doorway& way, const Opening& opening) { way.move(FaceType::FACE_SubCompanyMap, opening); }
 
 constexpr FaceScene scenes[] = {{.face = FaceType::FACE_SubCompanyMap, .scene = UnitManager::Scene::CompanyMap}};
 
-constexpr Door doors[] = {{FaceType::FACE_SubCompanyMap, &goHome}};
+constexpr Door doors[] = {{.key = FaceType::FACE_SubCompanyMap, .open = &goHome}};
 
 const Feature home{"home",
                    {

@@ -10,6 +10,7 @@
 #include "net/message/c2s/MonthcardCGMessage.h"
 #include "net/message/c2s/NewguycostCGMessage.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "view/common/links/Doors.h"
 #include "view/recharge/ConsumeGuidePanel.h"
 #include "view/recharge/DailyRechargeFace.h"
 #include "view/recharge/DailyRechargeObtainRewardPanel.h"
@@ -57,7 +58,7 @@ constexpr FunctionRow functions[] = {
     {Bar::Upper, MainFuncButtonType::VIP_MAIL_LIST, 42, nullptr, "webMainsceneVIPMailList", 0,
      &LinkManager::show<PanelType::PANEL_VIP_MAIL_LIST>},
     {Bar::Upper, MainFuncButtonType::DAILY_RECHARGE, 43, "ipadMainsceneDailyRecharge", "webMainsceneDailyRecharge", 0,
-     [](const Opening&) { Screens::open(PanelType::PANEL_DAILY_RECHARGE); }},
+     [](const Opening&) { Doors::open(PanelType::PANEL_DAILY_RECHARGE, Opening::answered()); }},
     {Bar::Upper, MainFuncButtonType::MONTH_CARD, 62, "mainSceneMonthCard", "webMainSecneMonthCard",
      FunctionRow::keepsHint, &request<&MonthcardCGMessage::CG_OPEN_MONTH_CARD_PANEL>},
     {Bar::Upper, MainFuncButtonType::CONSUME_GUIDE, 63, "mainSceneConsumeGuide", "webMainSceneConsumeGuide",

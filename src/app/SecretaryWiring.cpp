@@ -27,8 +27,8 @@ void addScreens(const ScreenRows& add) {
     add.prompt<SecretaryHirePanel, WebSecretaryHirePanel>(PANEL_SECRETARY_HIRE);
     add.prompt<SecretaryFirePanel, WebSecretaryFirePanel>(PANEL_SECRETARY_FIRE);
 }
-void openSecretaries(const Opening& opening);
-constexpr Door doors[] = {{PanelType::PANEL_SECRETARY, &openSecretaries}};
+void openSecretaries(const Doorway& way, const Opening& opening);
+constexpr Door doors[] = {{.key = PanelType::PANEL_SECRETARY, .open = &openSecretaries}};
 
 void addAnchors() {
     anchor<SecretaryPanel>("SecretaryPanel");
@@ -73,12 +73,12 @@ const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 /// At the page of `opening.page`, a `StaffPage`; the server's answer and a screen that returns to the window show it
 /// as it was. Each asks for the heritage's state, unless the window holds it.
-void openSecretaries(const Opening& opening) {
+void openSecretaries(const Doorway& way, const Opening& opening) {
     const auto page = StaffPage(opening.page);
     const bool asItWas = opening.by == Opening::By::Server || opening.by == Opening::By::Back;
     if (asItWas) {
-        LinkManager::open(PanelType::PANEL_SECRETARY);
-    } else if (const auto panel = LinkManager::open<ISecretaryPanel>(PanelType::PANEL_SECRETARY)) {
+        way.showPanel(PanelType::PANEL_SECRETARY);
+    } else if (const auto panel = way.showPanel<ISecretaryPanel>(PanelType::PANEL_SECRETARY)) {
         if (page == StaffPage::Hire && opening.by == Opening::By::Button) {
             look().hireFromButton(*panel);
         } else {
@@ -97,7 +97,7 @@ constexpr FunctionRow functions[] = {
      "ipadMainsceneSecretary",
      "webMainsceneSecretary",
      FunctionRow::guide,
-     &openSecretaries,
+     &Doors::to<PanelType::PANEL_SECRETARY>,
      {.page = int(StaffPage::List)}},
     {Bar::Lower,
      SECRETARY_HIRE,
@@ -105,7 +105,7 @@ constexpr FunctionRow functions[] = {
      "ipadMainSceneSecretaryHire",
      "webMainSceneSecretaryHire",
      FunctionRow::guide,
-     &openSecretaries,
+     &Doors::to<PanelType::PANEL_SECRETARY>,
      {.page = int(StaffPage::Hire)}},
 };
 

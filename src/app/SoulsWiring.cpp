@@ -28,9 +28,12 @@ void addScreens(const ScreenRows& add) {
 
 void addMessages(const MessageRows& add) { add.family<HuntGCMessage, HuntHandler>(); }
 
-void openSouls(const Opening& opening);
-void openHunt(const Opening& opening);
-constexpr Door doors[] = {{PanelType::PANEL_SHANGHUN, &openSouls}, {PanelType::PANEL_HUNTITEM, &openHunt}};
+void openSouls(const Doorway& way, const Opening& opening);
+void openHunt(const Doorway& way, const Opening& opening);
+constexpr Door doors[] = {
+    {.key = PanelType::PANEL_SHANGHUN, .open = &openSouls},
+    {.key = PanelType::PANEL_HUNTITEM, .open = &openHunt},
+};
 
 /// The phone's face of the souls shows the busy mask while it waits for them, where the way in asks for it, and its
 /// way back from the hunt only slides it in. The phone's hunt is a face that asks for the hunt as it comes in and goes
@@ -38,51 +41,51 @@ constexpr Door doors[] = {{PanelType::PANEL_SHANGHUN, &openSouls}, {PanelType::P
 /// to the hunt.
 struct Look {
     const MaskKey* busy;
-    void (*backToSouls)();
-    void (*enterHunt)();
-    void (*backToHunt)();
+    void (*backToSouls)(const Doorway& way);
+    void (*enterHunt)(const Doorway& way);
+    void (*backToHunt)(const Doorway& way);
     ScreenKey code28;
 };
-void slideToHunt(bool forward) {
-    FaceManager::getInstance()->showFace(FaceType::FACE_HUNTITEM, forward, false, int(FaceType::FACE_SHANGHUN));
+void slideToHunt(const Doorway& way, Opening::Move move) {
+    way.move(FaceType::FACE_HUNTITEM, {.move = move, .backTo = FaceType::FACE_SHANGHUN});
 }
-void showSouls() {
-    if (const auto panel = Screens::open<IShanghunPanel>(PanelType::PANEL_SHANGHUN)) panel->afterShow();
+void showSouls(const Doorway& way) {
+    if (const auto panel = way.open<IShanghunPanel>(PanelType::PANEL_SHANGHUN)) panel->afterShow();
 }
 constexpr Look phoneLook{
     .busy = &MaskLoadingType::SHANGHUN_FACE_INFO,
-    .backToSouls = [] { FaceManager::getInstance()->showFace(FaceType::FACE_SHANGHUN, false); },
-    .enterHunt = [] { slideToHunt(true); },
-    .backToHunt = [] { slideToHunt(false); },
+    .backToSouls = [](const Doorway& way) { way.move(FaceType::FACE_SHANGHUN, {.move = Opening::Move::SlideBack}); },
+    .enterHunt = [](const Doorway& way) { slideToHunt(way, Opening::Move::SlideOn); },
+    .backToHunt = [](const Doorway& way) { slideToHunt(way, Opening::Move::SlideBack); },
     .code28 = PanelType::PANEL_SHANGHUN,
 };
 constexpr Look tabletLook{
     .busy = nullptr,
     .backToSouls = &showSouls,
     .enterHunt =
-        [] {
+        [](const Doorway& way) {
             HuntCGMessage::CG_OPEN_HUNT();
-            PanelManager::getInstance()->showPanel(PanelType::PANEL_HUNTITEM);
+            way.showPanel(PanelType::PANEL_HUNTITEM);
         },
-    .backToHunt = [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_HUNTITEM); },
+    .backToHunt = [](const Doorway& way) { way.showPanel(PanelType::PANEL_HUNTITEM); },
     .code28 = PanelType::PANEL_HUNTITEM,
 };
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
-void openSouls(const Opening& opening) {
-    if (opening.by == Opening::By::Back) return look().backToSouls();
+void openSouls(const Doorway& way, const Opening& opening) {
+    if (opening.by == Opening::By::Back) return look().backToSouls(way);
     if (opening.mask == Opening::Mask::Busy && look().busy) MaskLoading::show(*look().busy);
-    showSouls();
+    showSouls(way);
 }
 
 /// The server's answer shows the hunt that it brought, a screen that leaves the hunt's exchange returns to the hunt
 /// as it was, and every other way goes in.
-void openHunt(const Opening& opening) {
-    if (opening.by == Opening::By::Back) return look().backToHunt();
+void openHunt(const Doorway& way, const Opening& opening) {
+    if (opening.by == Opening::By::Back) return look().backToHunt(way);
     if (opening.data == Opening::Data::Held)
-        return void(Screens::open(PanelType::PANEL_HUNTITEM, {.backTo = FaceType::FACE_SHANGHUN}));
+        return void(way.open(PanelType::PANEL_HUNTITEM, {.backTo = FaceType::FACE_SHANGHUN}));
     if (opening.mask == Opening::Mask::Busy) MaskLoading::show(MaskLoadingType::MINGGE_HUNT_FACE);
-    look().enterHunt();
+    look().enterHunt(way);
 }
 
 constexpr FunctionRow functions[] = {
@@ -92,7 +95,7 @@ constexpr FunctionRow functions[] = {
      "ipadMainsceneShangHun",
      "webMainsceneShangHun",
      FunctionRow::guide,
-     &openSouls,
+     &Doors::to<PanelType::PANEL_SHANGHUN>,
      {.mask = Opening::Mask::Busy}},
 };
 

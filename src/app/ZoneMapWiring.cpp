@@ -37,10 +37,11 @@ enum ZonePage { districts, askedDistrict };
 
 /// The HUD's button and a link to a district show the map at once; another link slides it in; the world map goes
 /// back to it at once.
-void openZoneMap(const Opening& opening) {
-    if (opening.by == Opening::By::Back) return Doors::move(FaceType::FACE_ZONE_MAP, opening);
-    opening.by == Opening::By::Button || opening.page == askedDistrict ? LinkManager::jumpTo(FaceType::FACE_ZONE_MAP)
-                                                                       : LinkManager::slideTo(FaceType::FACE_ZONE_MAP);
+void openZoneMap(const Doorway& way, const Opening& opening) {
+    if (opening.by == Opening::By::Back) return way.move(FaceType::FACE_ZONE_MAP, opening);
+    opening.by == Opening::By::Button || opening.page == askedDistrict
+        ? way.move(FaceType::FACE_ZONE_MAP, {.move = Opening::Move::JumpOn})
+        : way.move(FaceType::FACE_ZONE_MAP, {.move = Opening::Move::SlideOn});
     Doors::checkGuide(opening);
 }
 
@@ -63,11 +64,11 @@ constexpr BattleReturns::Row returns[] = {
     {.battleType = BattleType::ZONE, .phone = [] { Doors::open(FaceType::FACE_ZONE_MAP, {.by = Opening::By::Back}); }},
 };
 
-constexpr Door doors[] = {{FaceType::FACE_ZONE_MAP, &openZoneMap}};
+constexpr Door doors[] = {{.key = FaceType::FACE_ZONE_MAP, .open = &openZoneMap}};
 
 constexpr FunctionRow functions[] = {
     {Bar::Upper, MainFuncButtonType::ZONE_MAP, 17, "ipadMainsceneDiTu", "webMainsceneDiTu", FunctionRow::guide,
-     &openZoneMap},
+     &Doors::to<FaceType::FACE_ZONE_MAP>},
 };
 
 const Feature zonemap{

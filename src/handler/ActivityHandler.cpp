@@ -6,13 +6,8 @@
 #include "shell/events/ActivityEvents.h"
 #include "shell/events/HudEvents.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/events/Activity1111Panel.h"
-
-namespace {
-
-PanelManager* panels() { return PanelManager::getInstance(); }
-
-}  // namespace
 
 /// The HUD's events button glows while an event is open; the event list, when it is the current window, redraws.
 void ActivityHandler::GC_ACTIVITY_LIST(const gc::GC_ACTIVITY_LIST& message) {
@@ -28,6 +23,6 @@ void ActivityHandler::GC_ACTIVITY_UPDATE(const gc::GC_ACTIVITY_UPDATE& message) 
 }
 
 void ActivityHandler::GC_DISCOUNTRATE_LIST(const gc::GC_DISCOUNTRATE_LIST& message) {
-    if (const auto offers = panels()->showPanel<Activity1111PanelBase>(PanelType::PANEL_1111_ACTIVITY))
+    if (const auto offers = Doors::shown<Activity1111PanelBase>(PanelType::PANEL_1111_ACTIVITY))
         offers->setData(message.title, message.entries);
 }

@@ -6,12 +6,13 @@
 #include "shell/NResponder.h"
 #include "shell/events/CampEvents.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 
 /// The standing, and the war's screen with it (the tablet's window holds back at times: it takes the standing all the
 /// same, when it shows).
 void CampwarHandler::GC_OPEN_CAMPWAR_PANEL(const gc::GC_OPEN_CAMPWAR_PANEL& message) {
     CampWarModel::edit(ModelWriter())->setStanding(message);
-    Screens::open(PanelType::PANEL_CAMP_BATTLE);
+    Doors::open(PanelType::PANEL_CAMP_BATTLE, Opening::answered());
 }
 
 void CampwarHandler::GC_CAMPWAR_AUTO_JOIN(const gc::GC_CAMPWAR_AUTO_JOIN& message) {

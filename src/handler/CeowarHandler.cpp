@@ -26,8 +26,6 @@ namespace {
 
 constexpr int playerTipsWidth = 210;
 
-PanelManager* panels() { return PanelManager::getInstance(); }
-
 }  // namespace
 
 void CeowarHandler::GC_CEOWAR_RULE_PANEL(const gc::GC_CEOWAR_RULE_PANEL& message) {
@@ -38,12 +36,12 @@ void CeowarHandler::GC_CEOWAR_RULE_PANEL(const gc::GC_CEOWAR_RULE_PANEL& message
 
 void CeowarHandler::GC_CEOWAR_MY_REPORT_STAGE1(const gc::GC_CEOWAR_MY_REPORT_STAGE1& message) {
     if (const auto window =
-            panels()->showPanel<CEOBattleHaiXuanMyRecordPanelBase>(PanelType::PANEL_CEO_BATTLE_HAI_XUAN_RECORD))
+            Doors::shown<CEOBattleHaiXuanMyRecordPanelBase>(PanelType::PANEL_CEO_BATTLE_HAI_XUAN_RECORD))
         window->setData(message);
 }
 
 void CeowarHandler::GC_CEOWAR_MY_REPORT_STAGE2(const gc::GC_CEOWAR_MY_REPORT_STAGE2& message) {
-    if (const auto window = panels()->showPanel<CEOBattleRecordPanelBase>(PanelType::PANEL_CEO_BATTLE_MY_RECORD))
+    if (const auto window = Doors::shown<CEOBattleRecordPanelBase>(PanelType::PANEL_CEO_BATTLE_MY_RECORD))
         window->setData(message);
 }
 
@@ -51,7 +49,7 @@ void CeowarHandler::GC_CEOWAR_MY_REPORT_STAGE2(const gc::GC_CEOWAR_MY_REPORT_STA
 void CeowarHandler::GC_OPEN_CEOWAR_PANEL(const gc::GC_OPEN_CEOWAR_PANEL& message) {
     CEOBattleModel::edit(ModelWriter()).setBattleData(message);
     if (const auto face =
-            Screens::open<CEOBattleFaceBase>(FaceType::FACE_CEO_BATTLE, {.forward = false, .immediate = true}))
+            Doors::shown<CEOBattleFaceBase>(FaceType::FACE_CEO_BATTLE, Opening::answered(Opening::Move::JumpBack)))
         face->setFaceData();
 }
 
@@ -62,12 +60,12 @@ void CeowarHandler::GC_CEOWAR_USER_TIPS(const gc::GC_CEOWAR_USER_TIPS& message) 
 }
 
 void CeowarHandler::GC_CEOWAR_GET_REPORT_LIST(const gc::GC_CEOWAR_GET_REPORT_LIST& message) {
-    if (const auto window = panels()->showPanel<CEOBattleReportPanelBase>(PanelType::PANEL_CEO_BATTLE_REPORT))
+    if (const auto window = Doors::shown<CEOBattleReportPanelBase>(PanelType::PANEL_CEO_BATTLE_REPORT))
         window->setData(message);
 }
 
 void CeowarHandler::GC_CEOWAR_GET_BET_PANEL(const gc::GC_CEOWAR_GET_BET_PANEL& message) {
-    if (const auto window = panels()->showPanel<CEOBattleDoBetPanelBase>(PanelType::PANEL_CEO_BATTLE_DO_BET))
+    if (const auto window = Doors::shown<CEOBattleDoBetPanelBase>(PanelType::PANEL_CEO_BATTLE_DO_BET))
         window->setData(message);
 }
 
@@ -77,17 +75,17 @@ void CeowarHandler::GC_CEOWAR_BET(const gc::GC_CEOWAR_BET& message) {
 }
 
 void CeowarHandler::GC_CEOWAR_MY_BET(const gc::GC_CEOWAR_MY_BET& message) {
-    if (const auto window = panels()->showPanel<CEOBattleMyBetPanelBase>(PanelType::PANEL_CEO_BATTLE_MY_BET))
+    if (const auto window = Doors::shown<CEOBattleMyBetPanelBase>(PanelType::PANEL_CEO_BATTLE_MY_BET))
         window->setData(message);
 }
 
 void CeowarHandler::GC_CEOWAR_PRICE_RANK(const gc::GC_CEOWAR_PRICE_RANK& message) {
-    if (const auto window = panels()->showPanel<CEOBattleAssetsRankPanelBase>(PanelType::PANEL_CEO_BATTLE_ASSETS_RANK))
+    if (const auto window = Doors::shown<CEOBattleAssetsRankPanelBase>(PanelType::PANEL_CEO_BATTLE_ASSETS_RANK))
         window->setData(message.ranking);
 }
 
 void CeowarHandler::GC_CEOWAR_RULE_DETAIL(const gc::GC_CEOWAR_RULE_DETAIL& message) {
-    if (const auto window = panels()->showPanel<CEOBattleRulesPanelBase>(PanelType::PANEL_CEO_BATTLE_RULE))
+    if (const auto window = Doors::shown<CEOBattleRulesPanelBase>(PanelType::PANEL_CEO_BATTLE_RULE))
         window->setData(message.rules);
 }
 

@@ -4,6 +4,7 @@
 #include "shell/events/ChipEvents.h"
 #include "view/chips/ChipSkillBookPanel.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 
 void ChipHandler::GC_CHIP_EQUIP_BAG_ITEMS(const gc::GC_CHIP_EQUIP_BAG_ITEMS& message) {
     logDebug("ChipGCMessage==>GC_CHIP_EQUIP_BAG_ITEMS==>收到装备芯片背包的内容::镶嵌个数", message.chips.size());
@@ -19,8 +20,7 @@ void ChipHandler::GC_CHIP_ITEM_COMPOSIT_SELECT(const gc::GC_CHIP_ITEM_COMPOSIT_S
 }
 
 void ChipHandler::GC_CHIP_ITEM_BOOK(const gc::GC_CHIP_ITEM_BOOK& message) {
-    if (const auto book =
-            PanelManager::getInstance()->showPanel<ChipSkillBookPanelBase>(PanelType::PANEL_CHIP_SKILL_BOOK))
+    if (const auto book = Doors::shown<ChipSkillBookPanelBase>(PanelType::PANEL_CHIP_SKILL_BOOK))
         book->setData(message.groups);
 }
 

@@ -18,8 +18,7 @@ constexpr PanelType key = PanelType::PANEL_CONTINUOUS_BATTLE;
 /// The set-up of a run: the window comes up, again if it was closed.
 void CleanmissionHandler::GC_OPEN_CLEAN_MISSION_DLG(const gc::GC_OPEN_CLEAN_MISSION_DLG& message) {
     CleanMissionModel::edit(ModelWriter())->progressShown = false;
-    if (const auto window = PanelManager::getInstance()->showPanel<IContinuousBattlePanel>(key))
-        window->openCleanMissionDLG(message);
+    if (const auto window = Doors::shown<IContinuousBattlePanel>(key)) window->openCleanMissionDLG(message);
 }
 
 /// Each progress shows the window again if it was closed. The first of a run, whether it was started from a map or was
@@ -27,8 +26,7 @@ void CleanmissionHandler::GC_OPEN_CLEAN_MISSION_DLG(const gc::GC_OPEN_CLEAN_MISS
 void CleanmissionHandler::GC_DOING_CLEAN_MISSION_DLG(const gc::GC_DOING_CLEAN_MISSION_DLG& message) {
     if (!std::exchange(CleanMissionModel::edit(ModelWriter())->progressShown, true))
         Doors::back(FaceType::FACE_SubCompanyMap);
-    if (const auto window = PanelManager::getInstance()->showPanel<IContinuousBattlePanel>(key))
-        window->showDoingCleanMissionMsg(message);
+    if (const auto window = Doors::shown<IContinuousBattlePanel>(key)) window->showDoingCleanMissionMsg(message);
 }
 
 void CleanmissionHandler::GC_STOP_CLEAN_MISSION(const gc::GC_STOP_CLEAN_MISSION&) {

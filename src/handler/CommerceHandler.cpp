@@ -9,6 +9,7 @@
 #include "view/chamber/DismissCommercePanel.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ PanelManager* panels() { return PanelManager::getInstance(); }
 }  // namespace
 
 void CommerceHandler::GC_OPEN_COMMERCE_PANEL(const gc::GC_OPEN_COMMERCE_PANEL& message) {
-    Screens::open(PanelType::PANEL_COMMERCE_LIST);
+    Doors::open(PanelType::PANEL_COMMERCE_LIST, Opening::answered());
     NResponder::dispatch(ApplicationCMD::CHAMBER_LIST, message);
 }
 
@@ -27,23 +28,23 @@ void CommerceHandler::GC_SHOW_CREATE_COMMERCE_DLG(const gc::GC_SHOW_CREATE_COMME
 }
 
 void CommerceHandler::GC_SHOW_OTHER_COMMERCE_INFO_PANEL(const gc::GC_SHOW_OTHER_COMMERCE_INFO_PANEL& message) {
-    if (const auto window = panels()->showPanel<CheckOtherCommerceBase>(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE))
+    if (const auto window = Doors::shown<CheckOtherCommerceBase>(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE))
         window->setData(message.chamber);
 }
 
 void CommerceHandler::GC_SHOW_OTHER_COMMERCE_MEMBER_LIST(const gc::GC_SHOW_OTHER_COMMERCE_MEMBER_LIST& message) {
     if (const auto window =
-            panels()->showPanel<CheckOtherCommerceMembersBase>(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER))
+            Doors::shown<CheckOtherCommerceMembersBase>(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER))
         window->setData(message);
 }
 
 void CommerceHandler::GC_SHOW_SELF_COMMERCE_INFO_PANEL(const gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL& message) {
-    Screens::open(PanelType::PANEL_COMMERCE, {.immediate = true});
+    Doors::open(PanelType::PANEL_COMMERCE, Opening::answered(Opening::Move::JumpOn));
     NResponder::dispatch(ApplicationCMD::OWN_CHAMBER_INFO, message);
 }
 
 void CommerceHandler::GC_SHOW_SELF_MODIFY_COMMERCE_NOTICE(const gc::GC_SHOW_SELF_MODIFY_COMMERCE_NOTICE& message) {
-    if (const auto dialog = panels()->showPanel<ChangeCommerceMessageBase>(PanelType::PANEL_COMMERCE_CHANGE_MESSAGE))
+    if (const auto dialog = Doors::shown<ChangeCommerceMessageBase>(PanelType::PANEL_COMMERCE_CHANGE_MESSAGE))
         dialog->setData(message.introduction, message.notice);
 }
 
@@ -64,7 +65,7 @@ void CommerceHandler::GC_COMMERCE_APPLICANT_LIST(const gc::GC_COMMERCE_APPLICANT
 }
 
 void CommerceHandler::GC_SHOW_DISMISS_COMMERCE_DLG(const gc::GC_SHOW_DISMISS_COMMERCE_DLG& message) {
-    if (const auto dialog = panels()->showPanel<DismissCommerceBase>(PanelType::PANEL_COMMERCE_DISMISS))
+    if (const auto dialog = Doors::shown<DismissCommerceBase>(PanelType::PANEL_COMMERCE_DISMISS))
         dialog->setData(message);
 }
 

@@ -4,9 +4,10 @@
 #include "shell/events/ChamberQuestEvents.h"
 #include "view/chamberevents/TradeCongress.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 
 void CommercemeetingHandler::GC_COMMERCEMEETING_LIST(const gc::GC_COMMERCEMEETING_LIST& message) {
-    if (const auto congress = PanelManager::getInstance()->showPanel<TradeCongressBase>(PanelType::PANEL_TRADECONGRESS))
+    if (const auto congress = Doors::shown<TradeCongressBase>(PanelType::PANEL_TRADECONGRESS))
         congress->setData(message.members, message.membersNeeded, message.emptySeatButton);
 }
 

@@ -6,6 +6,7 @@
 #include "shell/events/CompanyEvents.h"
 #include "shell/events/HudEvents.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tutorial/WebCoredGuideManager.h"
 #include "view/company/DimensionPanel.h"
 #include "view/company/EmergencyPanel.h"
@@ -72,7 +73,7 @@ void CompanyHandler::GC_BRANCH_UPGRADE_ONE_KEY_INFO(const gc::GC_BRANCH_UPGRADE_
 }
 
 void CompanyHandler::GC_WITHDRAW_SPECIAL(const gc::GC_WITHDRAW_SPECIAL& message) {
-    if (const auto window = panels()->showPanel<SpeedCollectionBase>(PanelType::PANEL_JIA_JI_LING_QUE))
+    if (const auto window = Doors::shown<SpeedCollectionBase>(PanelType::PANEL_JIA_JI_LING_QUE))
         window->updateMsg(message);
 }
 
@@ -94,6 +95,6 @@ void CompanyHandler::GC_BRANCH_CAN_EXPANSION(const gc::GC_BRANCH_CAN_EXPANSION& 
 }
 
 void CompanyHandler::GC_BRANCH_EXPANSION_PNAL(const gc::GC_BRANCH_EXPANSION_PNAL& message) {
-    if (const auto window = panels()->showPanel<DimensionPanelBase>(PanelType::PANEL_SUBCOMPANY_DIMENSION))
+    if (const auto window = Doors::shown<DimensionPanelBase>(PanelType::PANEL_SUBCOMPANY_DIMENSION))
         window->setData(message);
 }

@@ -4,10 +4,10 @@
 #include "model/PlayerDataLocator.h"
 #include "view/chamberevents/CommerceWeiYangPanel.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 
 void FeedcatHandler::GC_FEED_CAT_PANNEL_CONTENT(const gc::GC_FEED_CAT_PANNEL_CONTENT& message) {
-    if (const auto cat = PanelManager::getInstance()->showPanel<CommerceWeiYangPanelBase>(
-            PanelType::PANEL_COMMERCE_ACTIVITY_SHANG_XIANG))
+    if (const auto cat = Doors::shown<CommerceWeiYangPanelBase>(PanelType::PANEL_COMMERCE_ACTIVITY_SHANG_XIANG))
         cat->setData(message);
 }
 

@@ -3,11 +3,12 @@
 #include "shell/events/HudEvents.h"
 #include "shell/events/RewardEvents.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 #include "view/recharge/IFirstRecharge.h"
 
 /// The phone's face slides in, the tablet's window opens; either takes the gift.
 void FirstrechargeHandler::GC_FIRST_RECHARGE(const gc::GC_FIRST_RECHARGE& message) {
-    if (const auto gift = Screens::open<IFirstRecharge>(PanelType::PANEL_FIRST_RECHARGE))
+    if (const auto gift = Doors::shown<IFirstRecharge>(PanelType::PANEL_FIRST_RECHARGE, Opening::answered()))
         gift->setItemData(message.state, message.items);
 }
 

@@ -2,14 +2,13 @@
 
 #include "shell/events/FriendEvents.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/friends/FlowersPanel.h"
 #include "view/friends/FlowersRecordsPanel.h"
 
 namespace {
 
-Ref<FlowersPanelBase> openFlowers() {
-    return PanelManager::getInstance()->showPanel<FlowersPanelBase>(PanelType::PANEL_SEND_FLOWER);
-}
+Ref<FlowersPanelBase> openFlowers() { return Doors::shown<FlowersPanelBase>(PanelType::PANEL_SEND_FLOWER); }
 
 }  // namespace
 
@@ -26,8 +25,7 @@ void FlowersHandler::GC_OPEN_FLOWERSPNAL_INFO(const gc::GC_OPEN_FLOWERSPNAL_INFO
 }
 
 void FlowersHandler::GC_OPEN_FLOWERSLOGPANAL(const gc::GC_OPEN_FLOWERSLOGPANAL& message) {
-    if (const auto log = PanelManager::getInstance()->showPanel<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS))
-        log->showPanelMsg(message);
+    if (const auto log = Doors::shown<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS)) log->showPanelMsg(message);
 }
 
 void FlowersHandler::GC_FLOWERS_LOGPAGES(const gc::GC_FLOWERS_LOGPAGES& message) {

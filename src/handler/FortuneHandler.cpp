@@ -2,9 +2,10 @@
 
 #include "shell/events/DiceEvents.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 
 void FortuneHandler::GC_OPEN_FORTUNE_PANEL(const gc::GC_OPEN_FORTUNE_PANEL& message) {
-    Screens::open(PanelType::PANEL_PERSONAL_TREASURES, {.forward = false, .immediate = true});
+    Doors::open(PanelType::PANEL_PERSONAL_TREASURES, Opening::answered(Opening::Move::JumpBack));
     NResponder::dispatch(ApplicationCMD::PERSONAL_DICE, message);
 }
 

@@ -2,8 +2,9 @@
 
 #include "shell/events/DiceEvents.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 
 void GoodfortuneHandler::GC_GOOD_FORTUNE_PANNEL(const gc::GC_GOOD_FORTUNE_PANNEL& message) {
-    Screens::open(PanelType::PANEL_COMMERCE_TREASURES, {.forward = false, .immediate = true});
+    Doors::open(PanelType::PANEL_COMMERCE_TREASURES, Opening::answered(Opening::Move::JumpBack));
     NResponder::dispatch(ApplicationCMD::CHAMBER_DICE, message);
 }

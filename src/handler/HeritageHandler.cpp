@@ -5,6 +5,7 @@
 #include "model/SecretaryModelLocator.h"
 #include "shell/events/SecretaryEvents.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/heritage/HeritagePanel.h"
 
 void HeritageHandler::GC_HERITAGE_BUTTON(const gc::GC_HERITAGE_BUTTON& message) {
@@ -17,8 +18,7 @@ void HeritageHandler::GC_HERITAGE_SECRETARY_LIST(const gc::GC_HERITAGE_SECRETARY
     auto sorted = message;
     sorted.passers = model->sort(std::move(sorted.passers), &SecretaryGeneral::secretaryId);
     sorted.receivers = model->sort(std::move(sorted.receivers), &SecretaryGeneral::secretaryId);
-    if (const auto panel = PanelManager::getInstance()->showPanel<HeritagePanelBase>(PanelType::PANEL_CHUAN_CHENG))
-        panel->getListMsg(sorted);
+    if (const auto panel = Doors::shown<HeritagePanelBase>(PanelType::PANEL_CHUAN_CHENG)) panel->getListMsg(sorted);
 }
 
 void HeritageHandler::GC_HERITAGE_SECRETARY_MONEY(const gc::GC_HERITAGE_SECRETARY_MONEY& message) {

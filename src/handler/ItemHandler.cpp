@@ -28,13 +28,12 @@ constexpr int scrollTipWidth = 230;
 BagModelLocator& bag() { return *BagModelLocator::edit(ModelWriter()); }
 ShangHunModelLocator& souls() { return *ShangHunModelLocator::edit(ModelWriter()); }
 GemModelLocator& gems() { return *GemModelLocator::edit(ModelWriter()); }
-PanelManager& panels() { return *PanelManager::getInstance(); }
 
 /// The bag as the answer left it.
 void showBag() { Doors::open(PANEL_BAG_EQUIP_UPGRADE, {.data = Opening::Data::Held}); }
 
 void showRecipe(const std::vector<SynthesisInfo>& recipe, EquipMakeBase::Craft craft) {
-    if (const auto forge = panels().showPanel<EquipMakeBase>(PANEL_EQUIP_MAKE)) forge->setData(recipe, craft);
+    if (const auto forge = Doors::shown<EquipMakeBase>(PANEL_EQUIP_MAKE)) forge->setData(recipe, craft);
 }
 
 }  // namespace

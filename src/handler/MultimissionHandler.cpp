@@ -2,9 +2,10 @@
 
 #include "shell/events/GroupBattleEvents.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 
 void MultimissionHandler::GC_TEAM_PANNEL(const gc::GC_TEAM_PANNEL& message) {
-    Screens::open(PanelType::PANEL_GROUP_BATTLE, {.immediate = true});
+    Doors::open(PanelType::PANEL_GROUP_BATTLE, Opening::answered(Opening::Move::JumpOn));
     NResponder::dispatch(ApplicationCMD::GROUP_BATTLE_TEAMS, message);
 }
 

@@ -6,6 +6,7 @@
 #include "view/cars/RideSkillSwapPanel.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsContent.h"
 
@@ -14,7 +15,7 @@ namespace {
 constexpr int skillTipWidth = 220;
 
 /// Brings up the screen of the running tree; its content follows the event that comes next.
-void open(PanelType screen) { Screens::open(screen, {.immediate = true}); }
+void open(PanelType screen) { Doors::open(screen, Opening::answered(Opening::Move::JumpOn)); }
 
 }  // namespace
 
@@ -83,8 +84,7 @@ void MycarHandler::GC_CAR_SHELL_TIPS(const gc::GC_CAR_SHELL_TIPS& message) {
 }
 
 void MycarHandler::GC_CAR_SKILL_ITEM_PANAL(const gc::GC_CAR_SKILL_ITEM_PANAL& message) {
-    if (const auto window =
-            PanelManager::getInstance()->showPanel<RideSkillSwapPanelBase>(PanelType::PANEL_RIDE_SKILL_SWAP))
+    if (const auto window = Doors::shown<RideSkillSwapPanelBase>(PanelType::PANEL_RIDE_SKILL_SWAP))
         window->setData(message);
 }
 

@@ -1,11 +1,10 @@
 #include "handler/NewguycostHandler.h"
 
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/recharge/ConsumeGuidePanel.h"
 
 /// Opens the guide, or fills the one that shows anew.
 void NewguycostHandler::GC_NEW_GUY_COST_PANEL(const gc::GC_NEW_GUY_COST_PANEL& message) {
-    if (const auto guide =
-            PanelManager::getInstance()->showPanel<ConsumeGuidePanelBase>(PanelType::PANEL_CONSUME_GUIDE))
-        guide->setData(message);
+    if (const auto guide = Doors::shown<ConsumeGuidePanelBase>(PanelType::PANEL_CONSUME_GUIDE)) guide->setData(message);
 }

@@ -7,12 +7,12 @@
 #include "shell/events/HudEvents.h"
 #include "shell/events/MallEvents.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/mall/ContinuePrizePanel.h"
 #include "view/mall/MallPanel.h"
 
 void PrizeHandler::GC_PRIZE_LIST(const gc::GC_PRIZE_LIST& message) {
-    if (const auto mall = PanelManager::getInstance()->showPanel<MallPanelBase>(PanelType::PANEL_CHARGE))
-        mall->showPresentList(message.prizes);
+    if (const auto mall = Doors::shown<MallPanelBase>(PanelType::PANEL_CHARGE)) mall->showPresentList(message.prizes);
 }
 
 void PrizeHandler::GC_PRIZE_SUCCESS(const gc::GC_PRIZE_SUCCESS& message) {
@@ -27,7 +27,7 @@ void PrizeHandler::GC_CONLOGIN_PRIZE_EXIST(const gc::GC_CONLOGIN_PRIZE_EXIST& me
 
 void PrizeHandler::GC_CONLOGIN_PRIZE_LIST(const gc::GC_CONLOGIN_PRIZE_LIST& message) {
     PlayerDataLocator::edit(ModelWriter())->loginPacksListed(message.days);
-    const auto window = PanelManager::getInstance()->showPanel<ContinuePrizePanelBase>(PanelType::PANEL_CONTINUE_PRIZE);
+    const auto window = Doors::shown<ContinuePrizePanelBase>(PanelType::PANEL_CONTINUE_PRIZE);
     if (window) window->setData(message.prizes, message.days);
 }
 

@@ -4,9 +4,10 @@
 #include "shell/events/DiceEvents.h"
 #include "shell/events/MapEvents.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 
 void RushportHandler::GC_RUSH_PORT_MAP(const gc::GC_RUSH_PORT_MAP& message) {
-    Screens::open(FaceType::FACE_CHUANG_GUAN, {.forward = true, .immediate = true});
+    Doors::open(FaceType::FACE_CHUANG_GUAN, Opening::answered(Opening::Move::JumpOn));
     NResponder::dispatch(ApplicationCMD::DICE_BOARD, message);
 }
 

@@ -4,15 +4,15 @@
 #include "view/challenge/ChallengeGuiguPanel.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 
 void SiliconvalleyroadHandler::GC_SVROAD_PANEL(const gc::GC_SVROAD_PANEL& message) {
-    Screens::open(FaceType::FACE_CHALLENGE_GUI_GU, {.forward = false, .immediate = true});
+    Doors::open(FaceType::FACE_CHALLENGE_GUI_GU, Opening::answered(Opening::Move::JumpBack));
     NResponder::dispatch(ApplicationCMD::CHALLENGE_GATES, message);
 }
 
 void SiliconvalleyroadHandler::GC_SVROAD_GATE_PANEL(const gc::GC_SVROAD_GATE_PANEL& message) {
-    if (const auto duel =
-            PanelManager::getInstance()->showPanel<ChallengeGuiguPanelBase>(PanelType::PANEL_CHALLENGE_GUI_GU))
+    if (const auto duel = Doors::shown<ChallengeGuiguPanelBase>(PanelType::PANEL_CHALLENGE_GUI_GU))
         duel->setCPanelData(message);
 }
 

@@ -5,17 +5,16 @@
 #include "shell/events/TowerEvents.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 #include "view/tower/MedalExchangePanel.h"
 
 void SkyscraperHandler::GC_SKYSCRAPER_PANNEL(const gc::GC_SKYSCRAPER_PANNEL& message) {
-    Screens::open(FaceType::FACE_SKYSCRAPER, {.forward = false});
+    Doors::open(FaceType::FACE_SKYSCRAPER, Opening::answered(Opening::Move::SlideBack));
     SkyscraperModelLocator::edit(ModelWriter())->setState(message);
 }
 
 void SkyscraperHandler::GC_SKYSCRAPER_BUY_GOLD_STAR_PANNEL(const gc::GC_SKYSCRAPER_BUY_GOLD_STAR_PANNEL& message) {
-    if (const auto shop =
-            PanelManager::getInstance()->showPanel<MedalExchangePanelBase>(PanelType::PANEL_MEDAL_EXCHANGE))
-        shop->setData(message);
+    if (const auto shop = Doors::shown<MedalExchangePanelBase>(PanelType::PANEL_MEDAL_EXCHANGE)) shop->setData(message);
 }
 
 void SkyscraperHandler::GC_SKYSCRAPER_EQUIP_UPDATE_GOLD_STAR_INFO(

@@ -4,13 +4,14 @@
 #include "model/ModelWriter.h"
 #include "shell/events/FriendEvents.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/friends/RankMainPanel.h"
 
 namespace {
 
 constexpr int flowerEntry = 3;
 
-Ref<RankMainBase> openRankings() { return PanelManager::getInstance()->showPanel<RankMainBase>(PanelType::PANEL_RANK); }
+Ref<RankMainBase> openRankings() { return Doors::shown<RankMainBase>(PanelType::PANEL_RANK); }
 
 }  // namespace
 

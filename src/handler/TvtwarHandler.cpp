@@ -6,6 +6,7 @@
 #include "shell/events/HudEvents.h"
 #include "shell/events/TvtwarEvents.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 #include "view/tvtwar/Battle3v3BuZhenPanel.h"
 #include "view/tvtwar/Battle3v3OutFace.h"
 #include "view/tvtwar/Battle3v3ScoreRankPanel.h"
@@ -14,7 +15,7 @@
 namespace {
 
 Ref<Battle3v3OutFaceBase> lobby() {
-    return Screens::open<Battle3v3OutFaceBase>(FaceType::FACE_3V3_OUT, {.forward = true, .immediate = true});
+    return Doors::shown<Battle3v3OutFaceBase>(FaceType::FACE_3V3_OUT, Opening::answered(Opening::Move::JumpOn));
 }
 
 }  // namespace
@@ -29,12 +30,13 @@ void TvtwarHandler::GC_SHOW_MY_TEAM_PANEL(const gc::GC_SHOW_MY_TEAM_PANEL& messa
 }
 
 void TvtwarHandler::GC_TEAM_ARRAY_PANNEL(const gc::GC_TEAM_ARRAY_PANNEL& message) {
-    if (const auto grid = Screens::open<BuZhenPanelBase>(PanelType::PANEL_3V3_BU_ZHEN))
+    if (const auto grid = Doors::shown<BuZhenPanelBase>(PanelType::PANEL_3V3_BU_ZHEN, Opening::answered()))
         grid->setPanelData(message.firstStrike, message.cells);
 }
 
 void TvtwarHandler::GC_TVT_SCORE_RANK(const gc::GC_TVT_SCORE_RANK& message) {
-    if (const auto rank = Screens::open<Battle3v3ScoreRankPanelBase>(PanelType::PANEL_3V3_SCORE_RANK))
+    if (const auto rank =
+            Doors::shown<Battle3v3ScoreRankPanelBase>(PanelType::PANEL_3V3_SCORE_RANK, Opening::answered()))
         rank->setPanelData(message);
 }
 
@@ -45,7 +47,7 @@ void TvtwarHandler::GC_TVT_MATCH_DIALOG(const gc::GC_TVT_MATCH_DIALOG& message) 
 }
 
 void TvtwarHandler::GC_SEC_PANNEL(const gc::GC_SEC_PANNEL& message) {
-    if (const auto choice = Screens::open<SelectSecPanelBase>(PanelType::PANEL_3V3_SELECT_SEC))
+    if (const auto choice = Doors::shown<SelectSecPanelBase>(PanelType::PANEL_3V3_SELECT_SEC, Opening::answered()))
         choice->setPanelData(message.mainSecretaryId, message.minorSecretaryId);
 }
 

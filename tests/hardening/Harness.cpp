@@ -33,7 +33,6 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/frame/ScreenLocks.h"
 #include "view/common/links/Doors.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/recharge/GetTiliSmallMsgPanel.h"
@@ -355,19 +354,12 @@ std::vector<RoundScreen> roundScreens() {
     std::vector<RoundScreen> screens;
     for (const FaceType key : registeredFaces()) {
         screens.push_back({Face, fmt::format("face {}", int(key)),
-                           [key] {
-                               const ScreenLocks::Open byKey;  // every screen by its key, not a way in
-                               faces().showFace(key, true);
-                           },
+                           [key] { Doors::open(key, Opening::asHeld(Opening::Move::SlideOn)); },
                            [] { Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack); },
                            faceKinds[int(key)]});
     }
     for (const PanelType key : registeredPanels()) {
-        screens.push_back({Panel, fmt::format("panel {}", int(key)),
-                           [key] {
-                               const ScreenLocks::Open byKey;
-                               panels().showPanel(key);
-                           },
+        screens.push_back({Panel, fmt::format("panel {}", int(key)), [key] { Doors::open(key, Opening::asHeld()); },
                            [] { panels().closeCurrentPanel(); }, panelKinds[int(key)]});
     }
     for (const PanelType key : registeredPrompts()) {

@@ -10,7 +10,6 @@
 #include "support/SampleWire.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/frame/ScreenLocks.h"
 #include "view/common/links/Doors.h"
 
 namespace {
@@ -48,20 +47,18 @@ std::vector<std::string> changes(const std::map<std::string, std::string>& befor
 
 /// Opens or closes a screen, chosen among those that the tree registers.
 void openOrClose(std::mt19937& random, Trail& trail) {
-    FaceManager* faces = FaceManager::getInstance();
     PanelManager* panels = PanelManager::getInstance();
     const auto pick = [&](const auto& keys) { return keys.at(random() % keys.size()); };
-    const ScreenLocks::Open byKey;  // any screen by its key, not a way in
     switch (random() % 5) {
         case 0: {
             const FaceType key = pick(registeredFaces());
             trail.add(fmt::format("show face {}", int(key)));
-            return faces->showFace(key, true, true);
+            return Doors::open(key, Opening::asHeld());
         }
         case 1: {
             const PanelType key = pick(registeredPanels());
             trail.add(fmt::format("show panel {}", int(key)));
-            panels->showPanel(key);
+            Doors::open(key, Opening::asHeld());
             return;
         }
         case 2: {

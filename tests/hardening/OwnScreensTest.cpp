@@ -24,7 +24,6 @@
 #include "support/SampleWire.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/frame/ScreenLocks.h"
 
 namespace {
 
@@ -85,10 +84,9 @@ bool shows(const OwnScreen& screen) {
 }
 
 void open(const OwnScreen& screen) {
-    const ScreenLocks::Open byKey;  // its own screen by its key, not a way in
     switch (screen.kind) {
-        case Kind::Face: return faces().showFace(FaceType(screen.key), true, true);
-        case Kind::Panel: panels().showPanel(PanelType(screen.key)); return;
+        case Kind::Face: return Doors::open(FaceType(screen.key), Opening::asHeld());
+        case Kind::Panel: Doors::open(PanelType(screen.key), Opening::asHeld()); return;
         case Kind::Prompt: panels().showPromptPanel(PanelType(screen.key)); return;
     }
 }

@@ -28,7 +28,6 @@
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/frame/ScreenLocks.h"
 
 // The system's font library keeps what it loads for good.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -79,12 +78,11 @@ inline void enter(Player& player) {
 }
 
 inline void open(const Screen& screen) {
-    const ScreenLocks::Open byKey;  // every screen by its key, not a way in
     FaceManager* faces = FaceManager::getInstance();
     PanelManager* panels = PanelManager::getInstance();
     switch (screen.manager) {
-        case Screen::Face: faces->showFace(FaceType(screen.key), true, true); break;
-        case Screen::Panel: panels->showPanel(PanelType(screen.key)); break;
+        case Screen::Face: Doors::open(FaceType(screen.key), Opening::asHeld()); break;
+        case Screen::Panel: Doors::open(PanelType(screen.key), Opening::asHeld()); break;
         case Screen::Prompt: panels->showPromptPanel(PanelType(screen.key)); break;
     }
 }

@@ -1,7 +1,8 @@
 """Checks that a handler touches a screen only to open it. It writes the models and raises bus events; a screen that
 shows them follows the model's signal or the event from its build hook. A message that means "show this window" opens
-it, and may hand it the message's data in the same statement: `showPanel`, `showFace`, `showPromptPanel` and a
-screen's own `open`, `Screens::open` for a screen that the trees show as a face or a window, and for a scene
+it through its door, and may hand it the message's data in the same statement: `Doors::open`, `Doors::shown`,
+`showPromptPanel` and a screen's own `open` (`Opening::Show::InTree` for a screen that the trees show as a face or a
+window), and for a scene
 `GameSceneManager::enterScene`, which answers the scene entered. A handler does not ask what shows: the registration row
 pairs the face and the window, and a screen that must not come up at every message says when it may (`static bool
 opensNow()`). Nor can it ask the tree, whose header it does not include (`tools/rules/includes.py`). It closes no
@@ -21,8 +22,8 @@ FINDERS = ["getPanelByType", "getFaceByType", "getPromptPanelByType", "shownPane
 HELD = ["chatPanel", "cdQueneModule"]
 # What asks what shows, closes a screen or talks to the chat, with what to do instead.
 ASKS = {
-    "currentShowFaceType": "asks what shows: open with `Screens::open`, and let the screen say when it opens",
-    "currentShowPanelType": "asks what shows: open with `Screens::open`, and let the screen say when it opens",
+    "currentShowFaceType": "asks what shows: open through its door, `Doors::shown`, and let the screen say when it opens",
+    "currentShowPanelType": "asks what shows: open through its door, `Doors::shown`, and let the screen say when it opens",
     "closePanelByType": "closes a screen: raise an event that the screen follows",
     "whisperTo": "calls the chat: raise an event that the chat follows",
 }

@@ -58,10 +58,10 @@ COMMON_SENDERS = {f"net/message/c2s/{family}CGMessage.h": None
                   for family in ("Player", "Scene", "Human", "Common", "Settings", "Announcement", "Newguycost")}
 # The senders, and the means to write a request without one; the frame keeps the connection (its quiet, its close).
 SENDING = ("net/message/c2s/", "net/base/Sender.h", "net/base/WireBytes.h")
-# The frame's openers of screens, and the doors: the HUD's function table looks up the features' buttons and opens
-# nothing itself, so that a button opens its screen through its feature's door alone.
-OPENERS = ("view/common/frame/PanelManager.h", "view/common/frame/FaceManager.h", "view/common/frame/Screens.h",
-           "view/common/frame/MaskLoading.h", "view/common/links/LinkManager.h", "view/common/links/Doors.h", "app/")
+# The doors, and what the features open them with: the HUD's function table looks up the features' buttons and opens
+# nothing itself, so that a button opens its screen through its feature's door alone. (Only a door can show a screen
+# by its key: the frame's managers do not build there.)
+OPENERS = ("view/common/frame/MaskLoading.h", "view/common/links/LinkManager.h", "view/common/links/Doors.h", "app/")
 FUNCTION_TABLE = "view/hud/functions/FunctionTable."
 CLOSED = {
     FUNCTION_TABLE: ({}, SENDING + OPENERS),

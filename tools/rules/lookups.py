@@ -6,7 +6,7 @@ import sys
 
 # What finds a screen, or opens one and hands it back; each may give an empty `Ref`.
 LOOKUPS = ["getPanelByType", "getPromptPanelByType", "getFaceByType", "showPanel", "showPromptPanel", "shownPanel",
-           "shownFace", "InfoSurePanelBase::open"]
+           "shownFace", "InfoSurePanelBase::open", "Doors::shown", "LinkManager::open"]
 
 
 def blanked(text):

@@ -79,7 +79,7 @@ void goToSecretaries() {
     if (look().onFaces && first) {
         FaceManager* faces = FaceManager::getInstance();
         panels->closeCurrentPanel();
-        faces->showFace(FaceType::FACE_SECRETARY_INFO, true, true);
+        Doors::open(FaceType::FACE_SECRETARY_INFO, {.move = Opening::Move::JumpOn});
         HeritageCGMessage::CG_HERITAGE_BUTTON();
         if (const auto face = faces->getFaceByType<ISecretaryScreen>(FaceType::FACE_SECRETARY_INFO))
             face->setData(*first);
@@ -92,8 +92,8 @@ void goToSecretaries() {
 
 void openChipScreen(int lockedTextId) {
     if (!PlayerDataLocator::getInstance()->chipBagCanUsed()) return PromptInfo::showContent(tr(lockedTextId));
-    if (look().onFaces) return FaceManager::getInstance()->showFace(FaceType::FACE_CHIP, true);
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_CHIP);
+    if (look().onFaces) return Doors::open(FaceType::FACE_CHIP, {.move = Opening::Move::SlideOn});
+    Doors::open(PanelType::PANEL_CHIP);
 }
 
 BagItem::BagItem(int bagId, int slot, Callback<void(BagItem*)> onPicked)

@@ -24,6 +24,7 @@
 #include "view/common/battle/BattleSheets.h"
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ void BattleLoadingUI::handOver() {
     }
     if (std::exchange(waitingForSlide_, false)) Clock::frame().disconnect(this, &BattleLoadingUI::handOver);
     removeFromParent();
-    FaceManager::getInstance()->showFace(is3v3() ? FaceType::FACE_3V3_IN : FaceType::FACE_BATTLE, true, true);
+    Doors::open(is3v3() ? FaceType::FACE_3V3_IN : FaceType::FACE_BATTLE, {.move = Opening::Move::JumpOn});
     blur_->setVisible(false);
     count_->setText("");
 }

@@ -36,6 +36,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/items/CDButton.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/RowList.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsPanel.h"
@@ -564,8 +565,7 @@ BattleReturns::Return BattleResultPanel::returnOf(const BattleReturns::Row& row)
 WebBattleResultPanel::WebBattleResultPanel() : BattleResultPanelBase(tabletLook) { ins = this; }
 
 void WebBattleResultPanel::showBattlePrompt() {
-    if (GuideModelLocator::getInstance()->hasBattlePrompt())
-        PanelManager::getInstance()->showPanel(PanelType::PANEL_BATTLE_PROMPT);
+    if (GuideModelLocator::getInstance()->hasBattlePrompt()) Doors::open(PanelType::PANEL_BATTLE_PROMPT);
 }
 
 bool WebBattleResultPanel::tutorialHoldsTouches() const {

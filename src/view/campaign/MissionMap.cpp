@@ -37,6 +37,7 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tutorial/GuideManager.h"
 #include "view/common/tutorial/GuidePanel.h"
 #include "view/contracts/IContinuousBattlePanel.h"
@@ -505,8 +506,7 @@ void MissionMapBase::repeat() {
     const MissionEnemyInfoData* stage = runnerStage();
     if (!stage) return;
     CleanmissionCGMessage::CG_OPEN_CLEAN_MISSION_DLG(ConstantType::TAN_PAN_TYPE, stage->enemyId);
-    const auto window =
-        PanelManager::getInstance()->showPanel<IContinuousBattlePanel>(PanelType::PANEL_CONTINUOUS_BATTLE);
+    const auto window = Doors::shown<IContinuousBattlePanel>(PanelType::PANEL_CONTINUOUS_BATTLE);
     if (window) window->setName(tr(startText) + stage->enemyName);
 }
 
@@ -517,8 +517,7 @@ void MissionMapBase::reset() {
 
 void sweepMap(const MissionStageInfoData& map) {
     CleanmissionCGMessage::CG_OPEN_CLEAN_MISSION_DLG(ConstantType::SAO_DANG_TYPE, map.stateId);
-    const auto window =
-        PanelManager::getInstance()->showPanel<IContinuousBattlePanel>(PanelType::PANEL_CONTINUOUS_BATTLE);
+    const auto window = Doors::shown<IContinuousBattlePanel>(PanelType::PANEL_CONTINUOUS_BATTLE);
     if (window) window->setName(tr(sweepText) + map.name);
 }
 

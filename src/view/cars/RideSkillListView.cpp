@@ -13,21 +13,21 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
 /// The enhance face slides in, then learns its skill.
 void enhanceOnFace(int skillId) {
     FaceManager* faces = FaceManager::getInstance();
-    faces->showFace(FaceType::FACE_RIDE_SKILL_STRENGTHEN, true);
+    Doors::open(FaceType::FACE_RIDE_SKILL_STRENGTHEN, {.move = Opening::Move::SlideOn});
     if (const auto face = faces->getFaceByType<RideSkillStrengthenFace>(FaceType::FACE_RIDE_SKILL_STRENGTHEN))
         face->view()->setSkillId(skillId);
 }
 
 /// The enhance window takes the list's place.
 void enhanceInWindow(int skillId) {
-    if (const auto window =
-            PanelManager::getInstance()->showPanel<WebRideSkillStrengthenPanel>(PanelType::PANEL_RIDE_SKILL_QIANGHUA))
+    if (const auto window = Doors::shown<WebRideSkillStrengthenPanel>(PanelType::PANEL_RIDE_SKILL_QIANGHUA))
         window->view()->setSkillId(skillId);
 }
 

@@ -7,6 +7,7 @@
 #include "view/chamber/OtherMemberItem.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/RowList.h"
 #include "view/common/lists/RowPager.h"
 
@@ -85,10 +86,9 @@ void CheckOtherCommerceMembersBase::askPage(int pageIndex) {
 CheckOtherCommerceMembersPanel::CheckOtherCommerceMembersPanel() : CheckOtherCommerceMembersBase(phoneLook) {}
 
 void CheckOtherCommerceMembersPanel::initContent() {
-    add(Button::create(
-            tr("commerce_check"),  // Check
-            {this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE); }},
-            {.skin = "huhangstartbtn", .size = 24, .color = 0xFFFFFF}),
+    add(Button::create(tr("commerce_check"),  // Check
+                       {this, [] { Doors::open(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE); }},
+                       {.skin = "huhangstartbtn", .size = 24, .color = 0xFFFFFF}),
         checkButton);
 }
 

@@ -13,6 +13,7 @@
 #include "view/chips/ChipList.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -118,4 +119,4 @@ double ChipSkillBookPanelBase::addGroup(Sprite* content, const ChipCompsitBooks&
     return std::max(textHeight + 2 * rowPadding, pictureHeight);
 }
 
-void WebChipSkillBookPanel::afterClose() { PanelManager::getInstance()->showPanel(PanelType::PANEL_CHIP); }
+void WebChipSkillBookPanel::afterClose() { Doors::open(PanelType::PANEL_CHIP); }

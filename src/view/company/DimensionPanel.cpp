@@ -12,6 +12,7 @@
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -98,5 +99,5 @@ void DimensionPanelBase::setData(const gc::GC_BRANCH_EXPANSION_PNAL& offer) {
 
 void DimensionPanelBase::expand() {
     CompanyCGMessage::CG_BRANCH_EXPANSION(branchId_);
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_SUBCOMPANY);
+    Doors::open(PanelType::PANEL_SUBCOMPANY);
 }

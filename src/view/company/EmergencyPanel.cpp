@@ -8,6 +8,7 @@
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/prompts/PromptInfo.h"
 
 namespace {
@@ -46,8 +47,7 @@ void WebEmergencyPanel::initPanel() {
 }
 
 void EmergencyPanelBase::open(const WithdrawEventModel& event) {
-    if (const auto panel = PanelManager::getInstance()->showPanel<EmergencyPanelBase>(PanelType::PANEL_EMERGENCY))
-        panel->setData(event);
+    if (const auto panel = Doors::shown<EmergencyPanelBase>(PanelType::PANEL_EMERGENCY)) panel->setData(event);
 }
 
 void EmergencyPanelBase::layOut(const Look& look) {

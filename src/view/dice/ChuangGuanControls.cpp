@@ -152,8 +152,7 @@ void ChuangGuanControls::tapHandler(Button* button) {
     switch (button->index) {
         case BACK: return Doors::back(FaceType::FACE_SubCompanyMap);
         case RULES:
-            if (const auto panel =
-                    PanelManager::getInstance()->showPanel<RuleDeclare>(PanelType::PANEL_CHUANG_GUAN_RULE))
+            if (const auto panel = Doors::shown<RuleDeclare>(PanelType::PANEL_CHUANG_GUAN_RULE))
                 panel->showRoles(rules_);
             return;
         case DONE: return view()->finishTask();
@@ -343,8 +342,7 @@ void ChuangGuanControls::tapLucky(std::size_t which) {
     if (which >= lucky_.size()) return;
     const LuckyDice& chosen = lucky_[which];
     if (which == 1 && chosen.hasBuy != 1) return view()->buyLuckyDie(chosen.riceType);
-    if (const auto chooser =
-            PanelManager::getInstance()->showPanel<ChuangGuanRuYi>(PanelType::PANEL_CHUANG_GUAN_RU_YI)) {
+    if (const auto chooser = Doors::shown<ChuangGuanRuYi>(PanelType::PANEL_CHUANG_GUAN_RU_YI)) {
         chooser->ruYiType = chosen.riceType;
         chooser->thrown = {this, [this](int kind, int face) { view()->throwLucky(kind, face); }};
     }

@@ -7,6 +7,7 @@
 #include "platform/text/TextField.h"
 #include "utils/TextUtils.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -51,8 +52,7 @@ void TreasurePrizeRulePanelBase::setData(const std::string& rule) {
 }
 
 void TreasurePrizeRulePanel::open(const std::string& rule, const std::string& titleWord) {
-    if (const auto panel = PanelManager::getInstance()->showPanel<TreasurePrizeRulePanel>(
-            PanelType::PANEL_COMMERCE_TREASURES_PRIZE_TULE)) {
+    if (const auto panel = Doors::shown<TreasurePrizeRulePanel>(PanelType::PANEL_COMMERCE_TREASURES_PRIZE_TULE)) {
         panel->setData(rule);
         if (!titleWord.empty()) panel->setCurrentTitle(titleWord);
     }

@@ -10,6 +10,7 @@
 #include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -75,5 +76,5 @@ void EmployeeListInfo::updateEmployeeStatus() {
 void EmployeeListInfo::choose(Long employeeId) {
     if (!sendTo_) return openEmployee_(employeeId);
     EmployeeCGMessage::CG_EMPLOYEE_SEND(employeeId, *sendTo_);
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_SUBCOMPANY);
+    Doors::open(PanelType::PANEL_SUBCOMPANY);
 }

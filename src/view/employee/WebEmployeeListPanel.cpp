@@ -9,6 +9,7 @@
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 
 namespace {
@@ -60,5 +61,5 @@ void WebEmployeeListPanel::fillRow(IdleEmployeeRow& row, int position) {
 void WebEmployeeListPanel::sendToBranch(Long employeeId) {
     EmployeeCGMessage::CG_EMPLOYEE_SEND(employeeId, openFromCompanyId);
     close();
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_SUBCOMPANY);
+    Doors::open(PanelType::PANEL_SUBCOMPANY);
 }

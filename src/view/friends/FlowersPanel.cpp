@@ -15,6 +15,7 @@
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/friends/FlowerItem.h"
 #include "view/friends/FlowerTotal.h"
 #include "view/friends/RecordsItem.h"
@@ -125,7 +126,7 @@ void FlowersPanelBase::openWithGifts(const std::vector<FlowersLogInfoData>& gift
     PanelManager* panels = PanelManager::getInstance();
     const auto window = panels->getPanelByType<FlowersPanelBase>(PanelType::PANEL_SEND_FLOWER);
     if (!window || !window->look_.opensForGifts) return;
-    panels->showPanel(PanelType::PANEL_SEND_FLOWER);
+    Doors::open(PanelType::PANEL_SEND_FLOWER);
     window->showRecords(gifts);
 }
 

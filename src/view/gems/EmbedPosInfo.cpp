@@ -12,6 +12,7 @@
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/gems/GemSuccinctPanel.h"
 
 struct EmbedPosInfoBase::Look {
@@ -85,7 +86,7 @@ void EmbedPosInfoBase::inlay(const IItem& gem, int position) {
 void EmbedPosInfoBase::takeOut(int position) { DiamondCGMessage::CG_UNMOUNT_DIAMOND(secretaryId_, position); }
 
 void EmbedPosInfoBase::openReset(int position) {
-    if (const auto panel = PanelManager::getInstance()->showPanel<GemSuccinctPanelBase>(PanelType::PANEL_SUCCINCT_GEM))
+    if (const auto panel = Doors::shown<GemSuccinctPanelBase>(PanelType::PANEL_SUCCINCT_GEM))
         panel->setData(secretaryId_, position);
 }
 

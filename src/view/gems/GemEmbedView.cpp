@@ -15,6 +15,7 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/items/ItemPage.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/tips/TipsType.h"
 #include "view/gems/EmbedPosInfo.h"
@@ -134,7 +135,7 @@ void GemEmbedView::layOut(const Look& look, EmbedPosInfoBase* positions, SellGem
                       .height = look.stones.height,
                       .touchable = true,
                       .bold = true});
-    const auto openShop = [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_EXCHANGE_GEM); };
+    const auto openShop = [] { Doors::open(PanelType::PANEL_EXCHANGE_GEM); };
     const ButtonOptions button{
         .skin = look.exchangeSkin, .size = look.exchangeSize, .color = 0xFFFFFF, .stretch = look.exchange.size()};
     add(Button::create(tr("exchange_gem"), {this, openShop}, button), look.exchange.topLeft());  // Exchange

@@ -6,6 +6,7 @@
 #include "view/common/battle/BattleArmy.h"
 #include "view/common/battle/BattleField.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/groupbattle/GroupBattleResult.h"
 #include "view/groupbattle/GroupBattleSecShow.h"
 
@@ -185,8 +186,7 @@ void GroupBattleContinerBase::reset() {
 }
 
 void GroupBattleContinerBase::showResult() {
-    const Ref<GroupBattleResultBase> panel =
-        PanelManager::getInstance()->showPanel<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT);
+    const Ref<GroupBattleResultBase> panel = Doors::shown<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT);
     if (panel) panel->setData(report_->result_report);
 }
 

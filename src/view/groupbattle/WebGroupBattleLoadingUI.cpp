@@ -18,6 +18,7 @@
 #include "view/common/Labels.h"
 #include "view/common/battle/BattleSheets.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 #include "view/groupbattle/GroupBattleWarFace.h"
 
 namespace {
@@ -131,5 +132,5 @@ void WebGroupBattleLoadingUI::openFace() {
         if (const auto face = faces->getFaceByType<GroupBattleFaceBase>(FaceType::FACE_GROUP_BATTLE)) face->replay();
         return;
     }
-    faces->showFace(FaceType::FACE_GROUP_BATTLE, true, true);
+    Doors::open(FaceType::FACE_GROUP_BATTLE, {.move = Opening::Move::JumpOn});
 }

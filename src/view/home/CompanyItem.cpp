@@ -13,6 +13,7 @@
 #include "shell/events/HudEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tutorial/WebCoredGuideManager.h"
 #include "view/contracts/CompanyScreens.h"
 #include "view/contracts/ICDQueueModule.h"
@@ -57,7 +58,7 @@ void CompanyItem::setData(const CompanyModel& company) {
 }
 
 void CompanyItem::tapItem(Event&) {
-    const auto window = PanelManager::getInstance()->showPanel<ICompanyPanel>(PanelType::PANEL_COMPANY);
+    const auto window = Doors::shown<ICompanyPanel>(PanelType::PANEL_COMPANY);
     if (window && look().refreshesTab) window->refreshCurrentTapInfo();
 }
 

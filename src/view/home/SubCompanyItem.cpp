@@ -16,6 +16,7 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tutorial/WebCoredGuideManager.h"
 #include "view/contracts/CompanyScreens.h"
 #include "view/contracts/ICDQueueModule.h"
@@ -170,13 +171,13 @@ void SubCompanyItem::askForBranch() {
 void SubCompanyItem::tapItem(Event&) {
     if (!branchData) return;
     askForBranch();
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_SUBCOMPANY);
+    Doors::open(PanelType::PANEL_SUBCOMPANY);
 }
 
 void SubCompanyItem::sendIn() {
     askForBranch();
     if (const auto window = branchWindow()) window->showSubCompanyInfoTap();
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_SUBCOMPANY);
+    Doors::open(PanelType::PANEL_SUBCOMPANY);
 }
 
 void SubCompanyItem::upgrade() {

@@ -26,6 +26,7 @@
 #include "utils/TextUtils.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tips/TipsType.h"
 #include "view/contracts/IMallPanel.h"
 #include "view/hud/PopEffect.h"
@@ -62,14 +63,13 @@ constexpr ChannelPage channelPages[] = {
 };
 
 const HumanInfoData& human() { return *PlayerDataLocator::getInstance()->humanInfo; }
-void openShop() { PanelManager::getInstance()->showPanel(PanelType::PANEL_SHOP_INFO); }
-void openRankings() { PanelManager::getInstance()->showPanel(PanelType::PANEL_RANK); }
+void openShop() { Doors::open(PanelType::PANEL_SHOP_INFO); }
+void openRankings() { Doors::open(PanelType::PANEL_RANK); }
 
 /// On the packs while the server counts some (and VIP shows, where the packs wait for it), else on the VIP page.
 void openMall(bool packsWaitForVip) {
     const bool packs = MallModel::getInstance()->packCount > 0 && (!packsWaitForVip || GameConfig::showVip != 0);
-    if (const auto mall = PanelManager::getInstance()->showPanel<IMallPanel>(PanelType::PANEL_CHARGE))
-        mall->setCurrentTapIndex(packs ? 2 : 1);
+    if (const auto mall = Doors::shown<IMallPanel>(PanelType::PANEL_CHARGE)) mall->setCurrentTapIndex(packs ? 2 : 1);
 }
 
 void showAmount(MoneyItem* item, int amount) {

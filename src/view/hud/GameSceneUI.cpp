@@ -16,6 +16,7 @@
 #include "shell/events/TutorialEvents.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/ChatManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tutorial/MainNewButtonInfo.h"
 #include "view/common/tutorial/MainSceneGuideBubble.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
@@ -197,7 +198,7 @@ void GameSceneUI::announce() {
         if (deviceLook().scalesCanvas) return insertNext();
         NewFunctionEffect::getInstance()->showNewFunctionEffect({this, &GameSceneUI::insertNext});
     };
-    if (const auto panel = PanelManager::getInstance()->showPanel<NewFunctionPanelBase>(PanelType::PANEL_NEWFUNCBTN))
+    if (const auto panel = Doors::shown<NewFunctionPanelBase>(PanelType::PANEL_NEWFUNCBTN))
         panel->setData({this, confirmed});
 }
 

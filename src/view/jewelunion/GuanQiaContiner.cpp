@@ -11,6 +11,7 @@
 #include "resource/PathProxy.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void GuanQiaContiner::GuanQiaItem::showTips(Event& event) {
 }
 
 void GuanQiaContiner::GuanQiaItem::tapItem(Event&) {
-    if (passed_) PanelManager::getInstance()->showPanel(PanelType::PANEL_EXCHANGE_GEM);
+    if (passed_) Doors::open(PanelType::PANEL_EXCHANGE_GEM);
 }
 
 void GuanQiaContiner::build() {

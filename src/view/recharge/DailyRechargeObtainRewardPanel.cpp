@@ -8,6 +8,7 @@
 #include "shell/events/RewardEvents.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -61,9 +62,7 @@ DailyRechargeObtainRewardPanel::DailyRechargeObtainRewardPanel() : DailyRecharge
 WebDailyRechargeObtainRewardPanel::WebDailyRechargeObtainRewardPanel()
     : DailyRechargeObtainRewardPanelBase(tabletLook) {}
 
-void WebDailyRechargeObtainRewardPanel::goBack() {
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_DAILY_RECHARGE);
-}
+void WebDailyRechargeObtainRewardPanel::goBack() { Doors::open(PanelType::PANEL_DAILY_RECHARGE); }
 
 void DailyRechargeObtainRewardPanelBase::initPanel() {
     const Look& look = look_;

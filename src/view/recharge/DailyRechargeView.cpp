@@ -7,6 +7,7 @@
 #include "shell/events/RewardEvents.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -32,9 +33,7 @@ void RebateSafeBox::setData(int count) {
 
 std::string RebateSafeBox::badgeText() const { return count_->text(); }
 
-void RebateSafeBox::tapItem(Event&) {
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_DAILY_RECHARGE_OBTAIN_REWARD);
-}
+void RebateSafeBox::tapItem(Event&) { Doors::open(PanelType::PANEL_DAILY_RECHARGE_OBTAIN_REWARD); }
 
 void RebateSafeBox::showTips(Event& event) {
     TipsHost::show({tr("daily_recharge_box_tip"), event.stagePoint});  // The uncollected pack will be put into safe.

@@ -13,6 +13,7 @@
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 #include "view/contracts/SecretaryScreens.h"
 #include "view/secretary/SecretaryTexts.h"
 
@@ -143,7 +144,8 @@ void SecretaryInfoBar::open() {
 
 void SecretaryInfoBar::showSecretaryInfoFace() {
     FaceManager* faces = FaceManager::getInstance();
-    faces->showFace(FaceType::FACE_SECRETARY_INFO, true, true, int(PanelType::PANEL_SECRETARY));
+    Doors::open(FaceType::FACE_SECRETARY_INFO,
+                {.move = Opening::Move::JumpOn, .backTo = FaceType(int(PanelType::PANEL_SECRETARY))});
     HeritageCGMessage::CG_HERITAGE_BUTTON();
     if (const auto face = faces->getFaceByType<ISecretaryScreen>(FaceType::FACE_SECRETARY_INFO))
         face->setData(*secretaryData());

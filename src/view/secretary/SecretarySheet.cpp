@@ -22,6 +22,7 @@
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tips/TipsType.h"
 #include "view/contracts/SecretaryScreens.h"
 #include "view/secretary/SecretaryPrompt.h"
@@ -194,11 +195,10 @@ void SecretarySheet::cultivate() {
 /// The modes that Cultivate asked for open the cultivation of the secretary shown; those of another open nothing.
 void SecretarySheet::offerCultivation(const gc::GC_SECRETARY_CAN_DEVELOP& offer) {
     if (!shown_ || shown_->id != offer.secretaryId) return;
-    if (const auto cultivation = Screens::open<ISecretaryScreen>(PanelType::PANEL_SECRETARY_TRAIN))
+    if (const auto cultivation = Doors::shown<ISecretaryScreen>(PanelType::PANEL_SECRETARY_TRAIN, Opening::answered()))
         cultivation->setData(*shown_);
 }
 
 void SecretarySheet::openExam() {
-    if (const auto exam = PanelManager::getInstance()->showPanel<ISecretaryScreen>(PanelType::PANEL_SECRETARY_KAOZHEGN))
-        exam->setData(*shown_);
+    if (const auto exam = Doors::shown<ISecretaryScreen>(PanelType::PANEL_SECRETARY_KAOZHEGN)) exam->setData(*shown_);
 }

@@ -6,6 +6,7 @@
 #include "shell/GameConfig.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr Look tabletLook{.background = "web569_417PanelBg",
                           .saveButton = {325, 369}};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
-void showMenu() { PanelManager::getInstance()->showPanel(PanelType::PANEL_SYSTEM_SET); }
+void showMenu() { Doors::open(PanelType::PANEL_SYSTEM_SET); }
 
 }  // namespace
 

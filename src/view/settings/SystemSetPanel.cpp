@@ -11,6 +11,7 @@
 #include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/settings/FAQPanel.h"
@@ -74,12 +75,11 @@ void SystemSetPanelBase::setData(const std::vector<SettingsInfo>& rows) {
 void SystemSetPanelBase::choose(const SettingsInfo& row) {
     if (!row.isUseable) return PromptInfo::showContent(tr(43));  // N/A yet
     if (!row.link.empty()) return WebNavigateToURLManager::linkTo(row.link);
-    PanelManager* panels = PanelManager::getInstance();
     switch (row.settingType) {
-        case soundRow: panels->showPanel(PanelType::PANEL_GAME_SOUND_SET); break;
-        case spendingRow: panels->showPanel(PanelType::PANEL_GAME_NOTICE_SET); break;
+        case soundRow: Doors::open(PanelType::PANEL_GAME_SOUND_SET); break;
+        case spendingRow: Doors::open(PanelType::PANEL_GAME_NOTICE_SET); break;
         case faqRow:
-            if (const auto page = panels->showPanel<FAQPanelBase>(PanelType::PANEL_FAQ); page && !row.content.empty())
+            if (const auto page = Doors::shown<FAQPanelBase>(PanelType::PANEL_FAQ); page && !row.content.empty())
                 page->setContent(row.content);
             break;
         case exitRow: exitTapped(); break;

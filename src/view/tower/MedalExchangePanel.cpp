@@ -14,6 +14,7 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -96,11 +97,9 @@ void MedalExchangePanelBase::initPanel() {
                      {.step = {0, look.rowHeight / 2}, .view = look.view},
                      {.make = {this, &MedalExchangePanelBase::newRow}, .fill = {this, &MedalExchangePanelBase::fill}}),
                  look.areaBox.topLeft() + Point{3, 5});
-    starsAdd =
-        add(Button::create(tr("stars_add"),
-                           {this, [] { PanelManager::getInstance()->showPanel(PanelType::PANEL_EQUIP_ADD_STAR); }},
-                           {.size = look.starsSize, .kind = look.starsKind}),
-            look.starsAdd);  // Upg.Star
+    starsAdd = add(Button::create(tr("stars_add"), {this, [] { Doors::open(PanelType::PANEL_EQUIP_ADD_STAR); }},
+                                  {.size = look.starsSize, .kind = look.starsKind}),
+                   look.starsAdd);  // Upg.Star
 }
 
 void MedalExchangePanelBase::show() {

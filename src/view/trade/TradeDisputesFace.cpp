@@ -9,6 +9,7 @@
 #include "shell/events/MapEvents.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/maps/ZoneMap.h"
 #include "view/common/maps/ZonePageNav.h"
 #include "view/trade/TradePointPanel.h"
@@ -55,7 +56,7 @@ void TradeDisputesFaceBase::centreArrived(const gc::GC_SHOW_SILVERORE_DLG& centr
     if (const auto panel =
             PanelManager::getInstance()->getPanelByType<TradePointPanelBase>(PanelType::PANEL_TRADE_INFO)) {
         panel->setData(centre);
-        PanelManager::getInstance()->showPanel(PanelType::PANEL_TRADE_INFO);
+        Doors::open(PanelType::PANEL_TRADE_INFO);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "shell/events/TutorialEvents.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/links/Doors.h"
 #include "view/training/CultivationSheet.h"
 
 namespace {
@@ -73,7 +74,8 @@ void SecretaryTrainFace::backward(bool immediate) {
 }
 
 void SecretaryTrainFace::goBack() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_SECRETARY_INFO, true, true, int(PanelType::PANEL_SECRETARY));
+    Doors::open(FaceType::FACE_SECRETARY_INFO,
+                {.move = Opening::Move::JumpOn, .backTo = FaceType(int(PanelType::PANEL_SECRETARY))});
     HeritageCGMessage::CG_HERITAGE_BUTTON();
 }
 

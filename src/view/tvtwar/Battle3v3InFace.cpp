@@ -5,6 +5,7 @@
 #include "shell/events/BattleEvents.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 #include "view/tvtwar/Battle3v3Field.h"
 #include "view/tvtwar/Battle3v3ResultPanel.h"
 
@@ -42,7 +43,7 @@ void addFloors(Sprite* face, Point field, const Floors& floors) {
 }
 
 void openResult(const ShownBattle& battle) {
-    if (const auto result = Screens::open<Battle3v3ResultPanelBase>(PanelType::PANEL_3V3_RESULT))
+    if (const auto result = Doors::shown<Battle3v3ResultPanelBase>(PanelType::PANEL_3V3_RESULT, Opening::answered()))
         result->setData(battle.result(), battle.backFaceType);
 }
 

@@ -177,7 +177,7 @@ void Battle3v3OutFaceBase::setTexts(const std::string& reward, const std::string
 }
 
 void Battle3v3OutFaceBase::showRules() {
-    if (const auto rules = Screens::open<Battle3v3RulePanelBase>(PanelType::PANEL_3V3_RULE))
+    if (const auto rules = Doors::shown<Battle3v3RulePanelBase>(PanelType::PANEL_3V3_RULE, Opening::answered()))
         rules->setRule(mRuleContent);
 }
 

@@ -140,8 +140,7 @@ void WorldMapFace::changeScene(int page) {
 }
 
 void WorldMapFace::pointArrived(const gc::GC_SHOW_CITY_SCENE_DLG& city) {
-    if (const auto panel =
-            PanelManager::getInstance()->showPanel<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT)) {
+    if (const auto panel = Doors::shown<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT)) {
         panel->setData(city);
     }
 }

@@ -18,6 +18,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/maps/ZoneMap.h"
 #include "view/common/maps/ZonePageNav.h"
 #include "view/zonemap/WebZoneMap.h"
@@ -72,7 +73,7 @@ void ZoneMapFaceBase::ask(int sceneId, int page) {
 void ZoneMapFaceBase::askLot(int number) {
     MaskLoading::awaitReply(MaskLoadingType::ZONE_MAP_CITY_INFO_PROGRESS, {MessageType::GC_SHOW_CITY_DLG});
     DistrictCGMessage::CG_SHOW_DISTRICT_CITY(map()->sceneId(), map()->page(), number);
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_ZONE_POINT);
+    Doors::open(PanelType::PANEL_ZONE_POINT);
 }
 
 void ZoneMapFaceBase::districtArrived(const gc::GC_SHOW_DISTRICT& district) {
@@ -81,8 +82,7 @@ void ZoneMapFaceBase::districtArrived(const gc::GC_SHOW_DISTRICT& district) {
 }
 
 void ZoneMapFaceBase::lotArrived(const gc::GC_SHOW_CITY_DLG& lot) {
-    if (const auto panel =
-            PanelManager::getInstance()->showPanel<ZonePointInfoPanelBase>(PanelType::PANEL_ZONE_POINT)) {
+    if (const auto panel = Doors::shown<ZonePointInfoPanelBase>(PanelType::PANEL_ZONE_POINT)) {
         panel->setData(lot, sceneId(), page());
     }
 }
@@ -93,7 +93,7 @@ void ZoneMapFaceBase::logArrived(const gc::GC_DISTRICT_UPDATE_LOG& log) {
 }
 
 void ZoneMapFaceBase::goWorld() {
-    FaceManager::getInstance()->showFace(FaceType::FACE_WORLD_MAP, true, look_.worldAtOnce);
+    Doors::open(FaceType::FACE_WORLD_MAP, {.move = look_.worldAtOnce ? Opening::Move::JumpOn : Opening::Move::SlideOn});
 }
 
 ZoneMapFace::ZoneMapFace() : ZoneMapFaceBase(phoneLook) { ins = this; }

@@ -33,9 +33,7 @@ struct Screens : Fighter {
             CommonEffectPngResource::loadEffectResource(effect);
         player.wait(200ms);
         BattleReportCenter::edit(ModelWriter())->parseReport(message.report, message.backFaceType);
-        PanelManager::getInstance()
-            ->showPanel<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT)
-            ->setData(ShownBattle::current());
+        Doors::shown<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT)->setData(ShownBattle::current());
         player.wait(2s);
     }
     BattlePromptPanelBase* prompt() const {
@@ -227,7 +225,7 @@ TEST_P(BattleGallery, Screens) {
     player.tap(result()->confirmButton);
     Doors::back(FaceType::FACE_SubCompanyMap);
     phone() ? void(PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_BATTLE_PROMPT))
-            : void(PanelManager::getInstance()->showPanel(PanelType::PANEL_BATTLE_PROMPT));
+            : void(Doors::open(PanelType::PANEL_BATTLE_PROMPT));
     player.wait(500ms);
     shoot("advice");
 }

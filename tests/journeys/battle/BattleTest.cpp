@@ -50,8 +50,7 @@ struct Battle : testing::TestWithParam<std::string>, Fighter {
     /// The result window of a report, without its battle.
     BattleResultPanelBase* showResult(const gc::GC_PLAY_BATTLE_REPORT& message) {
         BattleReportCenter::edit(ModelWriter())->parseReport(message.report, message.backFaceType);
-        const auto panel =
-            PanelManager::getInstance()->showPanel<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT);
+        const auto panel = Doors::shown<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT);
         panel->setData(ShownBattle::current());
         player.waitFrames(1);
         return panel.get();

@@ -276,7 +276,7 @@ TEST_P(CampBattle, TheTabletsWindowDoesNotComeOverAFightButTakesTheStanding) {
     } else {
         EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_BATTLE);
         EXPECT_FALSE(campShown());
-        PanelManager::getInstance()->showPanel(PanelType::PANEL_CAMP_BATTLE);
+        Doors::open(PanelType::PANEL_CAMP_BATTLE);
         player.wait(500ms);
     }
     EXPECT_TRUE(player.sees("Won: 7 Rd"));

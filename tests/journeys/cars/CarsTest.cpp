@@ -33,6 +33,7 @@
 #include "view/cars/RideUpgradePrompt.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/tips/TipsPanel.h"
 
@@ -418,9 +419,9 @@ TEST_P(Cars, AnotherRoleSeesNothingOfTheLastCar) {
     PanelManager::getInstance()->clearAllPanel();
     player.wait(300ms);
     if (GameConfig::isPhone()) {
-        FaceManager::getInstance()->showFace(FaceType::FACE_RIDE, true, true);
+        Doors::open(FaceType::FACE_RIDE, {.move = Opening::Move::JumpOn});
     } else {
-        PanelManager::getInstance()->showPanel(PanelType::PANEL_RIDE_MAIN);
+        Doors::open(PanelType::PANEL_RIDE_MAIN);
     }
     player.wait(300ms);
     RideMainView* view = player.all<RideMainView>().back();

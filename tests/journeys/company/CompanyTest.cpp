@@ -14,6 +14,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/prompts/PromptPanel.h"
 #include "view/company/HeadImage.h"
 
@@ -34,7 +35,7 @@ struct Owner {
     CompanyScript& script() const { return *player.server().script<CompanyScript>(); }
 
     void open(PanelType key) {
-        PanelManager::getInstance()->showPanel(key);
+        Doors::open(key);
         player.wait(1s);
         player.sent();
     }

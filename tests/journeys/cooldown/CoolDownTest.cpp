@@ -11,6 +11,7 @@
 #include "standin/scripts/CoolDownScript.h"
 #include "support/game/Player.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/hud/cooldown/CDItem.h"
 #include "view/hud/cooldown/CDQueneModule.h"
 #include "view/hud/cooldown/CdQueueButtonInfo.h"
@@ -130,7 +131,7 @@ TEST_P(CoolDown, AnotherRoleBringsItsOwnRows) {
     const auto other = make<HumanInfoData>();
     other->UUID.set(Long(4242));
     player.receive(gc::GC_HUMAN_DETAIL_INFO{other, {slot(EQUIP_UPGRADE, 3, 0), slot(SUBCOMPANY_UPDATE, 2, 60000)}});
-    if (GameConfig::isPhone()) PanelManager::getInstance()->showPanel(PanelType::PANEL_CD_QUEUEMODULE);
+    if (GameConfig::isPhone()) Doors::open(PanelType::PANEL_CD_QUEUEMODULE);
     EXPECT_THAT(labels(),
                 ElementsAre("Collect Revenue", testing::StartsWith("Train"), "Able to enhance", "Upgrade CD"));
     EXPECT_EQ(queue().getFastIndex(), 2);

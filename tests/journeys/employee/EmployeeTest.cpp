@@ -12,6 +12,7 @@
 #include "support/game/Player.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 #include "view/company/HeadImage.h"
 #include "view/employee/CandidateCard.h"
@@ -49,7 +50,7 @@ void openHiring(Player& player) {
 }
 
 void openBranch(Player& player) {
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_SUBCOMPANY);
+    Doors::open(PanelType::PANEL_SUBCOMPANY);
     const auto company = player.server().script<CompanyScript>();
     company->pushBranch(company->branch(emptyBranch));
     player.wait(500ms);

@@ -13,6 +13,7 @@
 #include "support/game/Player.h"
 #include "view/boss/BossBattlePanel.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 #include "view/events/Activity1111Panel.h"
 #include "view/events/ActivityListPanel.h"
@@ -97,7 +98,7 @@ TEST_P(Events, TheListShowsEveryStateJoinsAndFollowsUpdates) {
     EXPECT_TRUE(player.all<CommonActivePanelBase>().empty());
 
     player.receive(gc::GC_ACTIVITY_LIST{});
-    PanelManager::getInstance()->showPanel<IActivityPanel>(PanelType::PANEL_ACTIVITY)->setData();
+    Doors::shown<IActivityPanel>(PanelType::PANEL_ACTIVITY)->setData();
     player.wait(300ms);
     EXPECT_EQ(list()->bars->count(), 0) << "an empty list shows no bars";
 }
@@ -186,14 +187,14 @@ TEST_P(Events, AClosedWindowsCoolDownStopsTickingAndShowsWhereTheTimeBroughtItWh
     player.wait(5s);
     EXPECT_EQ(window->countDownTxt->text(), "CD 00:09");
 
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_COMMON_ACTIVE);
+    Doors::open(PanelType::PANEL_COMMON_ACTIVE);
     EXPECT_EQ(window->countDownTxt->text(), "CD 00:04");
     player.wait(1s);
     EXPECT_EQ(window->countDownTxt->text(), "CD 00:03");
     window->close();
     player.wait(10s);
     EXPECT_FALSE(window->donateBtn->enable());
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_COMMON_ACTIVE);
+    Doors::open(PanelType::PANEL_COMMON_ACTIVE);
     EXPECT_TRUE(window->donateBtn->enable()) << "the cool-down ran out while it was closed";
     EXPECT_FALSE(window->countDownTxt->visible());
 
@@ -201,7 +202,7 @@ TEST_P(Events, AClosedWindowsCoolDownStopsTickingAndShowsWhereTheTimeBroughtItWh
     player.receive(donation(10'000));
     window->close();
     PanelManager::getInstance()->clearAllPanel();
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_COMMON_ACTIVE);
+    Doors::open(PanelType::PANEL_COMMON_ACTIVE);
     player.wait(2s);
     EXPECT_TRUE(window->donateBtn->enable());
     EXPECT_FALSE(window->countDownTxt->visible());

@@ -33,6 +33,7 @@
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/menus/OperateManager.h"
@@ -600,7 +601,7 @@ TEST_P(Friends, TheRankingsSwitchPageAndReachThePlayer) {
     player.tap(panels().getPanelByType(PanelType::PANEL_FRIEND_CHECK)->closeBtn);
     player.wait(300ms);
     EXPECT_TRUE(rankings->inShow()) << "the details window goes back to the rankings";
-    panels().showPanel(PanelType::PANEL_RANK);
+    Doors::open(PanelType::PANEL_RANK);
     player.server().silence(MessageType::CG_GET_SORT_LIST);  // the phone's strip asks for its first page again
     player.receive(gc::GC_HONER_SORT_LIST{});
     EXPECT_TRUE(player.sees("Rank will refresh at 4:00am tomorrow"));

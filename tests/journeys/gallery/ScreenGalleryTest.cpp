@@ -76,7 +76,6 @@
 #include "view/bag/BagItem.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/frame/ScreenLocks.h"
 #include "view/common/frame/Screens.h"
 #include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
@@ -219,7 +218,8 @@ Long firstSecretary() { return SecretaryModelLocator::getInstance()->secretaryId
 void cultivateTheFirstSecretaryOnThePhone(Player&) {
     const Long first = firstSecretary();
     const auto secretary = SecretaryModelLocator::getInstance()->getSecretary(first);
-    const auto details = Screens::open<ISecretaryScreen>(FaceType::FACE_SECRETARY_INFO, {.immediate = true});
+    const auto details =
+        Doors::shown<ISecretaryScreen>(FaceType::FACE_SECRETARY_INFO, Opening::answered(Opening::Move::JumpOn));
     if (!secretary || !details) return;
     details->setData(*secretary);
     SecretaryCGMessage::CG_SECRETARY_CAN_DEVELOP(first);
@@ -352,8 +352,7 @@ void openTheFaq(Player& player) {
 /// What Multiple does beside a beaten stage of the campaign.
 void repeatAStage(Player& player) {
     CleanmissionCGMessage::CG_OPEN_CLEAN_MISSION_DLG(ConstantType::TAN_PAN_TYPE, 104);
-    if (const auto window =
-            PanelManager::getInstance()->showPanel<IContinuousBattlePanel>(PanelType::PANEL_CONTINUOUS_BATTLE))
+    if (const auto window = Doors::shown<IContinuousBattlePanel>(PanelType::PANEL_CONTINUOUS_BATTLE))
         window->setName(tr(306) + player.server().text("Tea House", "茶馆"));  // Single
 }
 
@@ -382,7 +381,7 @@ void inAChamber(Player& player, int function = 0) {
 
 /// The add-star window lists the unused equipment of the bag, where the purple pieces lie.
 void chooseUnusedEquipment(Player& player) {
-    const auto window = PanelManager::getInstance()->showPanel<EquipAddStarPanelBase>(PanelType::PANEL_EQUIP_ADD_STAR);
+    const auto window = Doors::shown<EquipAddStarPanelBase>(PanelType::PANEL_EQUIP_ADD_STAR);
     player.wait(300ms);
     player.tap(window->menu->defaultButton);
     player.wait(300ms);
@@ -457,20 +456,14 @@ const std::map<PanelType, Route>& panelRoutes() {
          }},
         {PANEL_EQUIP_MAKE, &useABlueprint},
         {PANEL_SUCCINCT_GEM,
-         [](Player&) {
-             PanelManager::getInstance()
-                 ->showPanel<GemSuccinctPanelBase>(PANEL_SUCCINCT_GEM)
-                 ->setData(firstSecretary(), 0);
-         }},
+         [](Player&) { Doors::shown<GemSuccinctPanelBase>(PANEL_SUCCINCT_GEM)->setData(firstSecretary(), 0); }},
         {PANEL_SUBCOMPANY_DIMENSION, [](Player&) { CompanyCGMessage::CG_BRANCH_EXPANSION_PNAL(firstBranch()); }},
         {PANEL_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
         {PANEL_SECRETARY_TRAIN, &cultivateTheFirstSecretary},
         {PANEL_EMPLOYEE_LIST,
          [](Player&) {
              // A vacant seat of a branch was tapped.
-             PanelManager::getInstance()
-                 ->showPanel<IEmployeeChooser>(PANEL_EMPLOYEE_LIST)
-                 ->chooseForBranch(firstBranch());
+             Doors::shown<IEmployeeChooser>(PANEL_EMPLOYEE_LIST)->chooseForBranch(firstBranch());
          }},
         {PANEL_JIA_JI_LING_QUE, [](Player&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL(); }},
         {PANEL_GEM_EMBED, &inlayAForgedWatch},
@@ -484,7 +477,7 @@ const std::map<PanelType, Route>& panelRoutes() {
          }},
         {PANEL_WORLD_POINT,
          [](Player& player) {
-             FaceManager::getInstance()->showFace(FaceType::FACE_WORLD_MAP, true, true);
+             Doors::open(FaceType::FACE_WORLD_MAP, Opening::asHeld());
              player.wait(600ms);
              SceneCGMessage::CG_CLICK_SCENE(113);
          }},
@@ -504,8 +497,7 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_SECRETARY_KAOZHEGN,
          [](Player&) {
              // From the exam button of a secretary's sheet.
-             PanelManager::getInstance()
-                 ->showPanel<ISecretaryScreen>(PanelType::PANEL_SECRETARY_KAOZHEGN)
+             Doors::shown<ISecretaryScreen>(PanelType::PANEL_SECRETARY_KAOZHEGN)
                  ->setData(*SecretaryModelLocator::getInstance()->getSecretaryData(0));
          }},
         {PANEL_RIDE_MAIN, [](Player&) { MycarCGMessage::CG_CAR_INFO(); }},
@@ -518,7 +510,7 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_CHARGE,
          [](Player&) {
              // The VIP button with no pack waiting.
-             PanelManager::getInstance()->showPanel<IMallPanel>(PANEL_CHARGE)->setCurrentTapIndex(1);
+             Doors::shown<IMallPanel>(PANEL_CHARGE)->setCurrentTapIndex(1);
          }},
         {PANEL_MYSTICAL_SHOP, [](Player&) { MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP(); }},
         {PANEL_JEWEL_UNION, [](Player&) { JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE(); }},
@@ -562,7 +554,7 @@ const std::map<PanelType, Route>& panelRoutes() {
         {PANEL_ACTIVITY,
          [](Player&) {
              ActivityCGMessage::CG_ACTIVITY_LIST();
-             PanelManager::getInstance()->showPanel(PANEL_ACTIVITY);
+             Doors::open(PANEL_ACTIVITY);
          }},
         {PANEL_1111_ACTIVITY, [](Player&) { ActivityCGMessage::CG_DISCOUNTRATE_LIST(); }},
         {PANEL_COMMON_ACTIVE, [](Player&) { LinkManager::link("43-9"); }},
@@ -756,10 +748,7 @@ TEST_P(ScreenGallery, EveryFace) {
     openFunction(player, MainFuncButtonType::JEWEL_INSET);
     for (const FaceType key : faces->registeredFaces()) {
         if (key == home) continue;
-        open(player, faceRoutes(), key, [faces](FaceType face) {
-            const ScreenLocks::Open byKey;  // a picture of every screen, not a way in
-            faces->showFace(face, true, true);
-        });
+        open(player, faceRoutes(), key, [](FaceType face) { Doors::open(face, Opening::asHeld()); });
         player.wait(600ms);
         const auto face = faces->getFaceByType(key);
         shoot(face.get());
@@ -782,10 +771,7 @@ TEST_P(ScreenGallery, EveryPanel) {
     const FaceType home = FaceManager::getInstance()->currentShowFaceType();
     openFunction(player, MainFuncButtonType::JEWEL_INSET);  // as above
     for (const PanelType key : panels->registeredPanels()) {
-        open(player, panelRoutes(), key, [panels](PanelType panel) {
-            const ScreenLocks::Open byKey;
-            panels->showPanel(panel);
-        });
+        open(player, panelRoutes(), key, [](PanelType panel) { Doors::open(panel, Opening::asHeld()); });
         player.wait(600ms);
         const auto panel = panels->getPanelByType(key);
         ASSERT_TRUE(panel) << int(key);
@@ -930,17 +916,11 @@ TEST_P(Anchors, EachOfTheTreeIsReachedByItsName) {
     };
     for (const FaceType key : faces->registeredFaces()) {
         if (key == home) continue;
-        open(player, faceRoutes(), key, [faces](FaceType face) {
-            const ScreenLocks::Open byKey;  // a picture of every screen, not a way in
-            faces->showFace(face, true, true);
-        });
+        open(player, faceRoutes(), key, [](FaceType face) { Doors::open(face, Opening::asHeld()); });
         backHome();
     }
     for (const PanelType key : panels->registeredPanels()) {
-        open(player, panelRoutes(), key, [panels](PanelType panel) {
-            const ScreenLocks::Open byKey;
-            panels->showPanel(panel);
-        });
+        open(player, panelRoutes(), key, [](PanelType panel) { Doors::open(panel, Opening::asHeld()); });
         backHome();
     }
     for (const PanelType key : panels->registeredPrompts()) {

@@ -17,7 +17,6 @@
 #include "support/game/SwipedPages.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/frame/ScreenLocks.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/menus/OperateManager.h"
@@ -384,8 +383,7 @@ TEST(GemsOnAPhone, ASweepFromAGemTurnsThePageOnlyWhenLetGoBeforeThePickUp) {
 // A menu that opens while the face slides in goes once it has come, as on every other face.
 TEST(GemsOnAPhone, AMenuOpenedDuringTheSlideGoesWhenTheFaceHasCome) {
     Jeweller at("android");
-    const ScreenLocks::Open byKey;
-    FaceManager::getInstance()->showFace(FaceType::FACE_GEM_EMBED, true);
+    Doors::open(FaceType::FACE_GEM_EMBED, Opening::asHeld(Opening::Move::SlideOn));
     OperateManager::getInstance()->showRankOperate({300, 400}, {});
     ASSERT_TRUE(OperateContiner::getInstance()->onStage());
     at.player.wait(1s);

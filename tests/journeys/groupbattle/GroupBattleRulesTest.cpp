@@ -246,7 +246,7 @@ TEST(PhoneGroupBattleRules, AFaceThatTakesOverFromTheResultStays) {
     play(player, [](Json& report) { report[3]["battleType"] = BattleType::GROUP_BATTLE; });
     face()->stopHandler();
     player.sent();
-    FaceManager::getInstance()->showFace(FaceType::FACE_SECRETARY_INFO, true, true);
+    Doors::open(FaceType::FACE_SECRETARY_INFO, {.move = Opening::Move::JumpOn});
     EXPECT_FALSE(resultShown());
     EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_SECRETARY_INFO);
     EXPECT_THAT(player.sent(), IsEmpty());

@@ -19,6 +19,7 @@
 #include "view/common/battle/Role.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/groupbattle/GroupBattleContiner.h"
 #include "view/groupbattle/GroupBattleResult.h"
 #include "view/groupbattle/GroupBattleSecShow.h"
@@ -222,7 +223,7 @@ TEST(PhoneGroupBattle, ABattleThatIsReadyDuringASlideOpensWhenTheSlideEnds) {
     player.receive(BattleReports::groupReport());
     const auto* loading = WebGroupBattleLoadingUI::getInstance();
     waitFor(player, [&] { return loading->blurLayer->visible() && loading->blurLayer->alpha() < 0.82; });
-    FaceManager::getInstance()->showFace(FaceType::FACE_SECRETARY_INFO, true);
+    Doors::open(FaceType::FACE_SECRETARY_INFO, {.move = Opening::Move::SlideOn});
     ASSERT_TRUE(BaseFace::inMoving);
     waitFor(player, [] { return !BaseFace::inMoving; });
     EXPECT_EQ(shownFace(), FaceType::FACE_SECRETARY_INFO);

@@ -68,7 +68,7 @@ struct OtherFace final : BaseFace {
     void initFace() override {}
 };
 
-void showFace(FaceType key) { FaceManager::getInstance()->showFace(key, true, true); }
+void showFace(FaceType key) { Doors::open(key, {.move = Opening::Move::JumpOn}); }
 void leaveHome() {
     FaceManager::getInstance()->registerFace<OtherFace>(FaceType::FACE_COMPANY);
     showFace(FaceType::FACE_COMPANY);

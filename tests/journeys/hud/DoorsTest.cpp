@@ -17,7 +17,6 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/frame/ScreenLocks.h"
 #include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 #include "view/contest/CEOBattleRigistrationPanel.h"
@@ -312,21 +311,15 @@ TEST_P(Doors, EveryWayIntoTheEscortClearsTheSpeedUp) {
     EXPECT_FALSE(HuHangModelLocator::getInstance()->isInSpeed());
 }
 
-// A screen with a door shown by its key anywhere but in the door is a fault: of the phone's face of a pair too.
-TEST_P(Doors, AScreenWithADoorOpensOnlyThroughIt) {
-    PanelManager* panels = PanelManager::getInstance();
-    for (const ScreenKey key : ::Doors::keys()) {
-        if (key.face != FaceType::NONE) {
-            EXPECT_THROW(faces()->showFace(key.face, true), std::logic_error) << "face " << int(key.face);
-        } else if (panels->isRegistered(key.panel)) {
-            EXPECT_THROW(panels->showPanel(key.panel), std::logic_error) << "window " << int(key.panel);
-        }
-    }
-    if (GameConfig::isPhone()) EXPECT_THROW(faces()->showFace(FaceType::FACE_HUNTITEM, true), std::logic_error);
-    if (!GameConfig::isPhone()) EXPECT_THROW(panels->showPanel(PanelType::PANEL_HUNTITEM), std::logic_error);
-    EXPECT_NO_THROW(panels->showPanel(PanelType::PANEL_RANK)) << "a screen without a door";
-    const ScreenLocks::Open byKey;
-    EXPECT_NO_THROW(panels->showPanel(PanelType::PANEL_BAG_EQUIP_UPGRADE));
+// A screen that its feature gives no door of its own opens through its plain door, which only shows it; the phone's
+// face of a pair goes through its window's door.
+TEST_P(Doors, AScreenWithoutADoorOfItsOwnOnlyShows) {
+    EXPECT_EQ(after([] { ::Doors::open(PanelType::PANEL_RANK, {.by = Screen}); }),
+              (Led{home, PanelType::PANEL_RANK, false, {}}));
+    EXPECT_EQ(after([] { ::Doors::open(FaceType::FACE_JINGYINGMAP, {.by = Screen}); }).face,
+              FaceType::FACE_JINGYINGMAP);
+    if (GameConfig::isPhone())
+        EXPECT_EQ(after([] { ::Doors::open(FaceType::FACE_BUZHEN, {.by = Screen}); }).face, FaceType::FACE_BUZHEN);
 }
 
 // A way that knows its screen by the key alone goes back through the screen's door: the escort's shows it as it was
@@ -343,9 +336,8 @@ TEST_P(Doors, AWayBackByTheKeyGoesThroughTheDoor) {
 }
 
 TEST(DoorRows, ASecondDoorOrButtonIsAFaultOfTheProgram) {
-    static constexpr Door door[] = {{PanelType::PANEL_SECRETARY, [](const Opening&) {}}};
+    static constexpr Door door[] = {{.key = PanelType::PANEL_SECRETARY, .open = [](const Doorway&, const Opening&) {}}};
     EXPECT_THROW(::Doors::add(door), std::logic_error);
-    EXPECT_THROW(::Doors::open(PanelType::PANEL_COLLECT), std::logic_error) << "no door opens it";
     static constexpr FunctionRow button[] = {{Bar::Lower, BAG, 8, "a", "b", 0, [](const Opening&) {}}};
     EXPECT_THROW(addFunctions(button), std::logic_error);
 }

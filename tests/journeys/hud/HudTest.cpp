@@ -39,7 +39,6 @@
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/frame/ScreenLocks.h"
 #include "view/common/links/Doors.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prizes/CeoBattlePresent.h"
@@ -634,7 +633,7 @@ TEST_P(TickerPlace, TheTickerRunsAtItsPlaceOverTheHomeAndItsWindowsAndLetsTapsTh
     EXPECT_THAT(unreachedUnderTheStrip(player), IsEmpty()) << "home";
     for (const PanelType window :
          {PanelType::PANEL_COMPANY, PanelType::PANEL_MAIN_QUEST, PanelType::PANEL_SYSTEM_SET}) {
-        PanelManager::getInstance()->showPanel(window);
+        Doors::open(window);
         player.wait(1s);
         EXPECT_THAT(stripTakesTouches(player), IsEmpty()) << int(window);
         EXPECT_THAT(unreachedUnderTheStrip(player), IsEmpty()) << int(window);
@@ -1022,10 +1021,7 @@ TEST_P(TickerPlace, TheRunningTickerStaysOverEveryOtherFace) {
     ASSERT_TRUE(hudTicker(player));
     for (const FaceType face : faces->registeredFaces()) {
         if (face == home) continue;
-        {
-            const ScreenLocks::Open byKey;  // every face by its key, not a way in
-            faces->showFace(face, true);
-        }
+        { Doors::open(face, Opening::asHeld(Opening::Move::SlideOn)); }
         PromptInfo::showSystemMessage("news over another face");
         player.wait(1s);
         EXPECT_TRUE(hudTicker(player)) << int(face);

@@ -291,9 +291,9 @@ TEST_P(Lobby, TeamsThatComeDuringAGroupBattleWaitForTheLobby) {
     EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_GROUP_BATTLE) << "the battle stays";
     // As the way back of a report that names the lobby brings it up, without a list of its own.
     if (phone()) {
-        FaceManager::getInstance()->showFace(FaceType::FACE_GROUP_BATTLE_PHONE, true, true);
+        Doors::open(FaceType::FACE_GROUP_BATTLE_PHONE, {.move = Opening::Move::JumpOn});
     } else {
-        PanelManager::getInstance()->showPanel(PanelType::PANEL_GROUP_BATTLE);
+        Doors::open(PanelType::PANEL_GROUP_BATTLE);
     }
     player.wait(300ms);
     ASSERT_TRUE(up());

@@ -32,6 +32,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
 #include "view/common/prompts/PromptPanel.h"
 #include "view/recharge/ConsumeGuidePanel.h"
@@ -485,7 +486,7 @@ TEST_P(Recharge, TheSuperEventPagesItsTabsAndShowsEachKindOfEvent) {
     player.tap("Consume");
     player.wait(300ms);
     EXPECT_THAT(rechargeIds(player), ElementsAre(10801));
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_RECHARGE_ACTIVITY);
+    Doors::open(PanelType::PANEL_RECHARGE_ACTIVITY);
     AllactivityCGMessage::CG_ALL_ACTIVITY_LIST();
     player.wait(300ms);
 

@@ -19,6 +19,7 @@
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prompts/PromptPanel.h"
 #include "view/settings/GameAnnouncementPanel.h"
@@ -35,7 +36,7 @@ void openMenu(Player& player) {
 }
 
 void openBoard(Player& player) {
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_GAME_ANNOUN);
+    Doors::open(PanelType::PANEL_GAME_ANNOUN);
     player.wait(100ms);
 }
 

@@ -160,7 +160,7 @@ TEST_P(Tower, TheMedalExchangeBuysRefillsAndAsksForTheTowerAsItCloses) {
     EXPECT_EQ(player.sentIds(), std::vector<int>{13001}) << "over the tower";
     Doors::back(FaceType::FACE_SubCompanyMap);
     player.wait(1s);
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_MEDAL_EXCHANGE);
+    Doors::open(PanelType::PANEL_MEDAL_EXCHANGE);
     player.sent();
     player.tap(shop->closeBtn);
     EXPECT_THAT(player.sentIds(), IsEmpty()) << "elsewhere";

@@ -10,6 +10,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/maps/ZoneMap.h"
 #include "view/common/maps/ZonePageNav.h"
 #include "view/common/prompts/InfoSurePanel.h"
@@ -136,7 +137,7 @@ TEST_P(Trade, AClosedWindowsTimeStopsTickingAndAChangeOfRoleForgetsIt) {
     EXPECT_EQ(panel().timeLine()->text(), "00:59:59");
 
     PanelManager::getInstance()->clearAllPanel();
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_TRADE_INFO);
+    Doors::open(PanelType::PANEL_TRADE_INFO);
     player.wait(2s);
     EXPECT_EQ(panel().timeLine()->text(), "");
 }

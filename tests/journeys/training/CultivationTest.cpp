@@ -87,8 +87,8 @@ TEST_P(Cultivation, AProposalOutlastsTheScreenUntilItIsCancelled) {
 }
 
 TEST_P(Cultivation, ShowsTheFirstFourModesAndAsksNothingWithoutASecretary) {
-    phone() ? FaceManager::getInstance()->showFace(FaceType::FACE_SECRETARY_TRAIN, true)
-            : void(PanelManager::getInstance()->showPanel(PanelType::PANEL_SECRETARY_TRAIN));
+    phone() ? Doors::open(FaceType::FACE_SECRETARY_TRAIN, {.move = Opening::Move::SlideOn})
+            : void(Doors::open(PanelType::PANEL_SECRETARY_TRAIN));
     settle();
     player.tap("Cultivate");
     EXPECT_THAT(player.sent(), IsEmpty());

@@ -1,6 +1,7 @@
 #include "Staff.h"
 #include "components/Button.h"
 #include "components/DropDownMenu.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -8,9 +9,7 @@ struct Examiner : Staff {
     using Staff::Staff;
 
     void open(int position) {
-        PanelManager::getInstance()
-            ->showPanel<ISecretaryScreen>(PanelType::PANEL_SECRETARY_KAOZHEGN)
-            ->setData(secretary(position));
+        Doors::shown<ISecretaryScreen>(PanelType::PANEL_SECRETARY_KAOZHEGN)->setData(secretary(position));
         settle();
     }
 };
@@ -41,7 +40,7 @@ TEST_P(Exam, NamesTheAssistantAndTheOrderAndStartsAfreshForTheNext) {
 
 TEST_P(Exam, NeedsAnExamineeButNoAssistant) {
     employ(0);
-    PanelManager::getInstance()->showPanel(PanelType::PANEL_SECRETARY_KAOZHEGN);
+    Doors::open(PanelType::PANEL_SECRETARY_KAOZHEGN);
     settle();
     player.tap("Exam");
     EXPECT_THAT(player.sent(), testing::IsEmpty());

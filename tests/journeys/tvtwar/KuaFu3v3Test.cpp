@@ -25,6 +25,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 #include "view/common/lists/RowPager.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/tvtwar/Battle3v3BuZhenPanel.h"
@@ -94,7 +95,8 @@ class KuaFu3v3 : public testing::TestWithParam<std::string> {
 protected:
     KuaFu3v3OutFaceBase& face() {
         if (!face_) {
-            face_ = Screens::open<KuaFu3v3OutFaceBase>(FaceType::FACE_KUA_FU_3V3_OUT, {.immediate = true});
+            face_ = Doors::shown<KuaFu3v3OutFaceBase>(FaceType::FACE_KUA_FU_3V3_OUT,
+                                                      Opening::answered(Opening::Move::JumpOn));
             player.wait(600ms);
             kuaFuSent(player);
         }
@@ -102,7 +104,7 @@ protected:
     }
     template <class T>
     T& window(PanelType key) {
-        const auto panel = Screens::open<T>(key);
+        const auto panel = Doors::shown<T>(key, Opening::answered());
         player.wait(600ms);
         return *panel;
     }

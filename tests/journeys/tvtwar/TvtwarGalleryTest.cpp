@@ -10,6 +10,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 #include "view/tvtwar/ArmyListPanel.h"
 #include "view/tvtwar/Battle3v3OutFace.h"
@@ -137,7 +138,8 @@ TEST_P(TvtwarGallery, TheLobbyItsWindowsAndAFight) {
 
 /// The cross-server contest's face, which no reply opens yet, through its data methods, with long values.
 TEST_P(TvtwarGallery, TheContestsTeamsAndOwnTeam) {
-    const auto face = Screens::open<KuaFu3v3OutFaceBase>(FaceType::FACE_KUA_FU_3V3_OUT, {.immediate = true});
+    const auto face =
+        Doors::shown<KuaFu3v3OutFaceBase>(FaceType::FACE_KUA_FU_3V3_OUT, Opening::answered(Opening::Move::JumpOn));
     ASSERT_TRUE(face);
     face->setRuleInfo({.rules = "Teams of three from every server meet in the <b>Summit</b>.", .signUp = 1});
     KuaFuTeamList list{.stage = 1, .page = 1, .pages = 40, .lookSwitch = 2, .top3Switch = 1};

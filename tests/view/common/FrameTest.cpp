@@ -9,7 +9,7 @@
 #include "shell/events/QuestEvents.h"
 #include "view/common/FrameBench.h"
 #include "view/common/frame/MaskLoading.h"
-#include "view/common/frame/ScreenLocks.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -20,6 +20,14 @@ constexpr PanelType shop = PanelType::PANEL_COLLECT, bag = PanelType::PANEL_SAOD
 
 std::string calls;
 
+/// What the plain door of a screen does for another screen's button (`Doorway::show`).
+void showFace(FaceType key, bool forward, bool immediate = false, int backTo = 0) {
+    using enum Opening::Move;
+    const Opening::Move move = forward ? (immediate ? JumpOn : SlideOn) : (immediate ? JumpBack : SlideBack);
+    Doors::open(key, {.by = Opening::By::Screen, .move = move, .backTo = FaceType(backTo)});
+}
+Ref<BasePanel> showPanel(PanelType key) { return Doors::shown<BasePanel>(key, {.by = Opening::By::Screen}); }
+
 template <FaceType key, char mark>
 struct Face : BaseFace {
     Face() : BaseFace(key) {}
@@ -28,7 +36,7 @@ struct Face : BaseFace {
         initBg();
         setTitle("Title");
         initAllPanelBg(30, 160);
-        showBackBtn({this, [] { FaceManager::getInstance()->showFace(home, false); }})->setY(600);
+        showBackBtn({this, [] { showFace(home, false); }})->setY(600);
         GameConfig::resetRect(this);
         showFaceUpDown();
     }
@@ -51,16 +59,16 @@ struct Panel : BasePanel {
 struct ReturningPanel : Panel<PanelType::PANEL_SECRETARY_TRAIN> {
     void close() override {
         BasePanel::close();
-        PanelManager::getInstance()->showPanel(shop);
+        showPanel(shop);
     }
 };
 
 /// Shows the arena as it closes, as a bag item that sends the player to the secretaries does.
 template <bool slide>
-struct DivertingPanel : Panel<PanelType::PANEL_SECRETARY> {
+struct DivertingPanel : Panel<PanelType::PANEL_RANK> {
     void close() override {
         BasePanel::close();
-        FaceManager::getInstance()->showFace(arena, true, !slide);
+        showFace(arena, true, !slide);
     }
 };
 
@@ -72,13 +80,12 @@ struct Frames : testing::TestWithParam<std::string>, FrameBench {
         panels->registerPanel<Panel<bag>>(bag);
         panels->registerPromptPanel<Panel<question>>(question);
         panels->registerPanel<ReturningPanel>(PanelType::PANEL_SECRETARY_TRAIN);
-        panels->registerPanel<DivertingPanel<false>>(PanelType::PANEL_SECRETARY);
-        panels->registerPanel<DivertingPanel<true>>(PanelType::PANEL_SECRETARY_LEARN);
+        panels->registerPanel<DivertingPanel<false>>(PanelType::PANEL_RANK);
+        panels->registerPanel<DivertingPanel<true>>(PanelType::PANEL_SHOP_INFO);
         faces->registerFace<Face<props, 'p'>>(props);
-        faces->showFace(home, false, true);
+        showFace(home, false, true);
         calls.clear();
     }
-    const ScreenLocks::Open byKey;  // stand-ins under the keys of screens that have doors
 };
 INSTANTIATE_TEST_SUITE_P(, Frames, testing::Values("android", "ipad"), [](const auto& info) { return info.param; });
 
@@ -89,11 +96,11 @@ TEST(ScreenKeys, KeepTheNumbersThatCrossTheWire) {
 }
 
 TEST_P(Frames, AFaceSlidesInSixFramesDropsSwitchesMeanwhileAndIsKept) {
-    const auto window = panels->showPanel(shop);
-    faces->showFace(arena, true, false, 7);
+    const auto window = showPanel(shop);
+    showFace(arena, true, false, 7);
     EXPECT_FALSE(window->inShow());
     waitFrames(5);
-    faces->showFace(home, false, true);
+    showFace(home, false, true);
     EXPECT_FALSE(faces->getFaceByType(arena)->isShow());
     waitFrames(1);
     EXPECT_EQ(faces->getFaceByType(arena)->getBackToFace(), 7);
@@ -101,15 +108,15 @@ TEST_P(Frames, AFaceSlidesInSixFramesDropsSwitchesMeanwhileAndIsKept) {
     EXPECT_FALSE(MaskLoading::inShowing());
 
     tap(faces->getFaceByType(arena)->backBtn);
-    faces->showFace(arena, true, true);
-    faces->showFace(FaceType::FACE_MULTI_SELL, true);
+    showFace(arena, true, true);
+    showFace(FaceType::FACE_MULTI_SELL, true);
     EXPECT_EQ(calls, "a+ a! h- h! a- h- a! ");
     EXPECT_EQ(BaseFace::slipContainer->numChildren(), 1);
 }
 
 TEST_P(Frames, ClearingEverythingDuringASlideEndsCleanlyAndBuildsAnew) {
     panels->getPanelByType(bag);
-    faces->showFace(arena, true);
+    showFace(arena, true);
     waitFrames(2);
     Loop::run([&] {
         panels->clearAllPanel();
@@ -117,7 +124,7 @@ TEST_P(Frames, ClearingEverythingDuringASlideEndsCleanlyAndBuildsAnew) {
     });
     const Weak<BaseFace> old = cast<BaseFace>(BaseFace::slipContainer->childAt(0));
     wait(1s);
-    faces->showFace(home, false, true);
+    showFace(home, false, true);
     wait(1s);
     EXPECT_EQ(calls, "a+ cleared a! h- h+ a- h! ");
     EXPECT_FALSE(old);
@@ -125,15 +132,15 @@ TEST_P(Frames, ClearingEverythingDuringASlideEndsCleanlyAndBuildsAnew) {
 }
 
 TEST_P(Frames, AFaceThatAWindowShowsAsItClosesGivesWayToTheOneAskedForUnlessItSlides) {
-    panels->showPanel(PanelType::PANEL_SECRETARY);
-    faces->showFace(props, true, true);
+    showPanel(PanelType::PANEL_RANK);
+    showFace(props, true, true);
     EXPECT_EQ(calls, "p+ a+ h- a! a- p! ");
     EXPECT_EQ(faces->currentShowFaceType(), props);
     ASSERT_EQ(BaseFace::slipContainer->numChildren(), 1);
     EXPECT_EQ(BaseFace::slipContainer->childAt(0), faces->getFaceByType(props).get());
 
-    panels->showPanel(PanelType::PANEL_SECRETARY_LEARN);
-    faces->showFace(home, false, true);
+    showPanel(PanelType::PANEL_SHOP_INFO);
+    showFace(home, false, true);
     wait(1s);
     EXPECT_EQ(faces->currentShowFaceType(), arena);
     ASSERT_EQ(BaseFace::slipContainer->numChildren(), 1);
@@ -142,33 +149,33 @@ TEST_P(Frames, AFaceThatAWindowShowsAsItClosesGivesWayToTheOneAskedForUnlessItSl
 }
 
 TEST_P(Frames, APanelIsCentredTakesItsPromptWithItAndKeepsItsKeyWhenItClosesItself) {
-    const auto first = panels->showPanel(shop);
+    const auto first = showPanel(shop);
     const Point center =
         first->stageBounds().center() - Rect{0, 0, StageManager::stageWidth(), StageManager::stageHeight()}.center();
     EXPECT_LT(center.length(), 6);
     EXPECT_NEAR(first->stageBounds().width, first->bgWidth, 6) << "the window scales itself to the device";
     panels->showPromptPanel(question);
-    EXPECT_EQ(panels->showPanel(shop), first);
+    EXPECT_EQ(showPanel(shop), first);
     EXPECT_EQ(BasePanel::holder->numChildren(), 4);
 
-    const auto second = panels->showPanel(bag);
+    const auto second = showPanel(bag);
     EXPECT_EQ(BasePanel::holder->numChildren(), 2);
     EXPECT_THROW(tap(faces->getFaceByType(home)->backBtn), std::runtime_error);
     tap(second->closeBtn);
     EXPECT_EQ(calls, "closed ");
     EXPECT_EQ(BasePanel::holder->numChildren(), 0);
     EXPECT_EQ(panels->currentShowPanelType(), bag);
-    EXPECT_FALSE(panels->showPanel(PanelType::PANEL_ALERT));
+    EXPECT_FALSE(showPanel(PanelType::PANEL_ALERT));
 }
 
 TEST_P(Frames, AWindowThatOpensAnotherAsItClosesLeavesOnlyItsReplacementOpen) {
-    const auto returning = panels->showPanel(PanelType::PANEL_SECRETARY_TRAIN);
+    const auto returning = showPanel(PanelType::PANEL_SECRETARY_TRAIN);
     tap(returning->closeBtn);
     EXPECT_EQ(panels->currentShowPanelType(), shop);
     EXPECT_TRUE(panels->getPanelByType(shop)->inShow());
 
-    panels->showPanel(PanelType::PANEL_SECRETARY_TRAIN);
-    const auto replacement = panels->showPanel(bag);
+    showPanel(PanelType::PANEL_SECRETARY_TRAIN);
+    const auto replacement = showPanel(bag);
     EXPECT_FALSE(panels->getPanelByType(shop)->inShow());
     EXPECT_TRUE(replacement->inShow());
     EXPECT_EQ(panels->currentShowPanelType(), bag);
@@ -177,7 +184,7 @@ TEST_P(Frames, AWindowThatOpensAnotherAsItClosesLeavesOnlyItsReplacementOpen) {
 
 TEST_P(Frames, TheBusyMaskTakesTouchesUntilItsKeysAreLoweredOrExpire) {
     constexpr MaskKey upgrade{"upgrade"}, itemUse{"itemUse"}, reward{"reward"};
-    const auto window = panels->showPanel(shop);
+    const auto window = showPanel(shop);
     for (const auto key : {upgrade, itemUse, itemUse}) MaskLoading::show(key);
     MaskLoading::hide(itemUse);
     wait(9900ms);
@@ -213,7 +220,7 @@ TEST_P(Frames, AWaitForAReplyEndsWithTheFirstOfItsRepliesOneWaitAReply) {
 TEST_P(Frames, GalleryOfAFaceAndABusyWindow) {
     if (GameConfig::isPhone()) galleryShot("frame-face-android");
     faces->getFaceByType(home)->setVisible(false);
-    panels->showPanel(shop);
+    showPanel(shop);
     MaskLoading::show(MaskLoadingType::BAG_ITEM_USE);
     wait(300ms);
     galleryShot("frame-window-" + GetParam());

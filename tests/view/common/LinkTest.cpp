@@ -11,6 +11,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 #include "view/contracts/CompanyScreens.h"
 #include "view/contracts/IBagPanel.h"
@@ -110,7 +111,7 @@ struct Links : PieceBench {
         for (const char* code : codes) {
             SCOPED_TRACE(code);
             panels->closeCurrentPanel();
-            faces->showFace(elsewhere, true, true);
+            Doors::open(elsewhere, {.move = Opening::Move::JumpOn});
             LinkManager::link(code);
             driver.wait(500ms);
             EXPECT_EQ(faces->currentShowFaceType(), outcome.face == FaceType::NONE ? elsewhere : outcome.face);

@@ -14,6 +14,7 @@
 #include "shell/events/BagEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/common/frame/MaskLoading.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tutorial/GuideManager.h"
 #include "view/common/tutorial/GuideMessageBox.h"
 #include "view/common/tutorial/GuidePanel.h"
@@ -91,7 +92,7 @@ struct Tutorial : FrameBench, Object {
     }
 
     void announce() {
-        panel = panels->showPanel<NewFunctionPanelBase>(PanelType::PANEL_NEWFUNCBTN);
+        panel = Doors::shown<NewFunctionPanelBase>(PanelType::PANEL_NEWFUNCBTN);
         panel->setData({this, [this] { ++confirmed; }});
         wait(100ms);
     }

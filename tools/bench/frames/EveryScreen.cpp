@@ -21,7 +21,6 @@
 #include "utils/StringUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/frame/ScreenLocks.h"
 #include "view/common/links/Doors.h"
 
 namespace {
@@ -130,12 +129,10 @@ struct Screen {
         return fmt::format("{} {}", kinds[int(kind)], key);
     }
     void open() const {
-        const ScreenLocks::Open byKey;  // every screen by its key, not a way in
-        FaceManager& faces = *FaceManager::getInstance();
         PanelManager& panels = *PanelManager::getInstance();
         switch (kind) {
-            case Kind::Face: faces.showFace(FaceType(key), true, true); return;
-            case Kind::Panel: panels.showPanel(PanelType(key)); return;
+            case Kind::Face: Doors::open(FaceType(key), Opening::asHeld()); return;
+            case Kind::Panel: Doors::open(PanelType(key), Opening::asHeld()); return;
             case Kind::Prompt: panels.showPromptPanel(PanelType(key)); return;
         }
     }

@@ -19,7 +19,6 @@
 #include "utils/StringUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/frame/ScreenLocks.h"
 #include "view/common/links/LinkManager.h"
 
 namespace {
@@ -142,22 +141,21 @@ void openFirstTime(Bench& bench, const std::string& kind, int key, const std::fu
 }
 
 void openEveryScreen(Bench& bench) {
-    const ScreenLocks::Open byKey;  // every screen by its key, not a way in
     FaceManager& faces = *FaceManager::getInstance();
     PanelManager& panels = *PanelManager::getInstance();
     const FaceType home = faces.currentShowFaceType();
     for (const FaceType key : faces.registeredFaces()) {
         if (faces.isFaceHadInited(key) || !chosen(fmt::format("face {}", int(key)))) continue;
         openFirstTime(bench, "face", int(key), [&] {
-            faces.showFace(key, true, true);
+            Doors::open(key, Opening::asHeld());
             return faces.getFaceByType(key);
         });
-        faces.showFace(home, false, true);
+        Doors::open(home, Opening::asHeld(Opening::Move::JumpBack));
         bench.player().wait(1s);
     }
     for (const PanelType key : panels.registeredPanels()) {
         if (!chosen(fmt::format("panel {}", int(key)))) continue;
-        openFirstTime(bench, "panel", int(key), [&] { return panels.showPanel(key); });
+        openFirstTime(bench, "panel", int(key), [&] { return Doors::shown(key, Opening::asHeld()); });
         panels.closeCurrentPanel();
         bench.player().wait(1s);
     }

@@ -57,15 +57,17 @@ class SendersByWhatTheyInclude(unittest.TestCase):
     def test_the_function_table_opens_nothing_itself(self):
         for path in ("view/hud/functions/FunctionTable.cpp", "view/hud/functions/FunctionTable.h"):
             for header in ("net/message/c2s/RushportCGMessage.h", "net/message/c2s/ArrayCGMessage.h",
-                           "net/base/Sender.h", "view/common/frame/PanelManager.h", "view/common/frame/Screens.h",
-                           "view/common/frame/FaceManager.h", "view/common/links/LinkManager.h",
+                           "net/base/Sender.h", "view/common/frame/MaskLoading.h", "view/common/links/LinkManager.h",
                            "view/common/links/Doors.h", "app/Feature.h"):
                 with self.subTest(path=path, header=header):
                     self.assertEqual([line for line, _ in faults(path, "components/Pick.h", header)], [2])
-        self.assertEqual(len(faults("view/hud/functions/FunctionTable.cpp", "../../common/frame/PanelManager.h",
+        self.assertEqual(len(faults("view/hud/functions/FunctionTable.cpp", "../../common/links/Doors.h",
                                     "./../../dice/../../net/message/c2s/ArrayCGMessage.h")), 2)
         self.assertEqual(faults("view/hud/functions/FunctionTable.cpp", "view/common/links/Opening.h",
                                 "model/PlayerDataLocator.h"), [])
+        # The frame's managers show nothing there: only a door can.
+        self.assertEqual(faults("view/hud/functions/FunctionTable.cpp", "view/common/frame/PanelManager.h",
+                                "view/common/frame/FaceManager.h", "view/common/frame/Screens.h"), [])
 
     def test_other_folders_comments_and_other_headers_pass(self):
         self.assertEqual(faults("view/hud/functions/FunctionBar.cpp", "net/message/c2s/RushportCGMessage.h"), [])

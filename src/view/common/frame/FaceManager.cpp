@@ -2,11 +2,9 @@
 
 #include "net/base/TCPServer.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/frame/ScreenLocks.h"
 
 void FaceManager::showFace(FaceType key, bool forward, bool immediate, int backToFace) {
     if (BaseFace::inMoving || !faces_.has(key)) return;
-    ScreenLocks::check(key);
     const Ref<BaseFace> face = faces_.get(key);
     if (face != current_) {
         const Ref<BaseFace> last = std::exchange(current_, face);  // held until the new face has taken its place

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "view/common/frame/BaseFace.h"
+#include "view/common/frame/Doorway.h"
 #include "view/common/frame/ScreenRegistry.h"
 
 /// Builds each face on first use, keeps it, and switches between them.
@@ -22,9 +23,6 @@ public:
         }
     }
 
-    /// Closes the open windows, then switches. Dropped during a slide, and for a key that this tree does not register.
-    /// Showing the current face only sets its back-to key.
-    void showFace(FaceType key, bool forward, bool immediate = false, int backToFace = 0);
     /// Builds it without showing it. Empty for a key that this tree does not register; `T` may be a contract.
     template <class T = BaseFace>
     Ref<T> getFaceByType(FaceType key) {
@@ -45,6 +43,13 @@ public:
     void clearAllFace();
 
 private:
+    // Only a door shows a face (`Doorway`), and the frame's own `Screens`.
+    friend class Doorway;
+    friend class Screens;
+    /// Closes the open windows, then switches. Dropped during a slide, and for a key that this tree does not register.
+    /// Showing the current face only sets its back-to key.
+    void showFace(FaceType key, bool forward, bool immediate = false, int backToFace = 0);
+
     using Faces = ScreenRegistry<FaceType, BaseFace>;
 
     Faces faces_;

@@ -1,7 +1,6 @@
 #include "view/common/frame/PanelManager.h"
 
 #include "net/base/TCPServer.h"
-#include "view/common/frame/ScreenLocks.h"
 
 namespace {
 
@@ -13,7 +12,6 @@ void closeIfShown(const Ref<BasePanel>& panel) {
 
 Ref<BasePanel> PanelManager::open(PanelType key) {
     if (!panels_.has(key)) return nullptr;
-    ScreenLocks::check(key);
     if (current_ && current_->inShow() && current_ == panels_.find(key)) return current_;
     const Ref<BasePanel> previous = current_;
     closeIfShown(previous);

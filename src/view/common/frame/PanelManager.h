@@ -2,6 +2,7 @@
 
 #include "platform/Signal.h"
 #include "view/common/frame/BasePanel.h"
+#include "view/common/frame/Doorway.h"
 #include "view/common/frame/ScreenRegistry.h"
 
 /// Builds each panel on first use, keeps it for good, and tracks the one current panel and the one prompt panel.
@@ -21,11 +22,6 @@ public:
         prompts_.add(key, &Panels::kindOf<Panel>);
     }
 
-    /// Closes the current panel first, unless it is this one.
-    template <class T = BasePanel>
-    Ref<T> showPanel(PanelType key) {
-        return cast<T>(open(key));
-    }
     bool isRegistered(PanelType key) const { return panels_.has(key); }
     /// Builds it without showing it.
     template <class T = BasePanel>
@@ -66,6 +62,15 @@ public:
     Signal<> opened;
 
 private:
+    // Only a door shows a window (`Doorway`), and the frame's own `Screens`.
+    friend class Doorway;
+    friend class Screens;
+    /// Closes the current panel first, unless it is this one.
+    template <class T = BasePanel>
+    Ref<T> showPanel(PanelType key) {
+        return cast<T>(open(key));
+    }
+
     using Panels = ScreenRegistry<PanelType, BasePanel>;
     Ref<BasePanel> open(PanelType key);
     Ref<BasePanel> openPrompt(PanelType key);

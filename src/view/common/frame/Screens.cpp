@@ -1,5 +1,4 @@
 #include "view/common/frame/Screens.h"
-#include "view/common/frame/ScreenLocks.h"
 
 #include <map>
 
@@ -35,9 +34,49 @@ bool heldBack(const std::map<Key, bool (*)()>& rules, Key key) {
 
 }  // namespace
 
-void Screens::pair(FaceType face, PanelType panel) {
-    rows().faceOf[panel] = face;
-    ScreenLocks::pair(face, panel);
+void Screens::pair(FaceType face, PanelType panel) { rows().faceOf[panel] = face; }
+
+PanelType Screens::panelOf(FaceType face) { return ::panelOf(face); }
+
+Ref<Sprite> Screens::onView(ScreenKey key, bool inTree) {
+    FaceManager* faces = FaceManager::getInstance();
+    PanelManager* panels = PanelManager::getInstance();
+    if (!inTree) {
+        if (key.face != FaceType::NONE)
+            return faces->currentShowFaceType() == key.face ? faces->getFaceByType(key.face) : nullptr;
+        return panels->currentShowPanelType() == key.panel ? panels->getPanelByType(key.panel) : nullptr;
+    }
+    if (key.face != FaceType::NONE && !faces->isRegistered(key.face)) key = panelOf(key.face);
+    if (key.panel != PanelType::NONE && !panels->isRegistered(key.panel)) {
+        const auto face = rows().faceOf.find(key.panel);
+        if (face == rows().faceOf.end()) return nullptr;
+        key = face->second;
+    }
+    if (key.face != FaceType::NONE)
+        return heldBack(rows().facesHeldBack, key.face) ? nullptr : faces->getFaceByType(key.face);
+    if (key.panel == PanelType::NONE || heldBack(rows().panelsHeldBack, key.panel)) return nullptr;
+    return panels->getPanelByType(key.panel);
+}
+
+void Doorway::show(ScreenKey key, const Opening& opening) const {
+    using enum Opening::Move;
+    const ScreenEntry entry{.forward = opening.move == SlideOn || opening.move == JumpOn,
+                            .immediate = opening.move == JumpBack || opening.move == JumpOn,
+                            .backTo = opening.backTo};
+    if (opening.show == Opening::Show::InTree) {
+        key.face != FaceType::NONE ? void(Screens::open(key.face, entry)) : void(Screens::open(key.panel, entry));
+    } else if (key.face != FaceType::NONE) {
+        move(key.face, opening);
+    } else {
+        PanelManager::getInstance()->showPanel(key.panel);
+    }
+}
+
+void Doorway::move(FaceType key, const Opening& opening) const {
+    using enum Opening::Move;
+    const bool on = opening.move == SlideOn || opening.move == JumpOn;
+    const bool atOnce = opening.move == JumpBack || opening.move == JumpOn;
+    FaceManager::getInstance()->showFace(key, on, atOnce, int(opening.backTo));
 }
 
 void Screens::holdBack(FaceType key, Rule opensNow) { rows().facesHeldBack[key] = opensNow; }

@@ -2,16 +2,9 @@
 
 #include <concepts>
 
+#include "view/common/frame/Doorway.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
-
-/// How a face comes in as `Screens::open` opens it; a window only shows.
-struct ScreenEntry {
-    bool forward = true;
-    bool immediate = false;
-    /// Where the face's way back leads; `NONE` for its own.
-    FaceType backTo = FaceType::NONE;
-};
 
 /// Opens a feature's screen in the running tree by a key that its registration row gives it: a face or a window of
 /// both trees by its own key, and a screen that the phone shows as a face and the tablet as a window
@@ -21,17 +14,18 @@ struct ScreenEntry {
 /// The result is empty when the running tree registers neither key, and when the screen holds back: a class that
 /// does not come up at every message declares `static bool opensNow()`, and while that is false the call opens
 /// nothing, so that what the message brought waits in its model for the screen to show it.
+///
+/// Only a door opens a screen (`Doorway`): the rest of the frame reads.
 class Screens final {
 public:
     using Entry = ScreenEntry;
 
+    /// What a door has just opened, for its data, as `T`. `ByKey`, the screen of the key while it is the one on view;
+    /// `InTree`, the running tree's screen of either key of a pair, as `Doorway::open` gives it: none while it holds
+    /// back.
     template <class T = Sprite>
-    static Ref<T> open(FaceType key, Entry entry = {}) {
-        return cast<T>(openFace(key, entry, true));
-    }
-    template <class T = Sprite>
-    static Ref<T> open(PanelType key, Entry entry = {}) {
-        return cast<T>(openPanel(key, entry, true));
+    static Ref<T> shown(ScreenKey key, Opening::Show show = Opening::Show::InTree) {
+        return cast<T>(onView(key, show == Opening::Show::InTree));
     }
 
     /// Whether the face is the one on view.
@@ -39,6 +33,8 @@ public:
 
     /// The phone's face and the tablet's window of one screen.
     static void pair(FaceType face, PanelType panel);
+    /// The window that the face pairs with, when there is exactly one; else `NONE`.
+    static PanelType panelOf(FaceType face);
     /// Registers the class's `opensNow`, where it has one.
     template <class Class, class Key>
     static void follow(Key key) {
@@ -49,9 +45,35 @@ public:
     }
 
 private:
+    friend class Doorway;
+    template <class T = Sprite>
+    static Ref<T> open(FaceType key, Entry entry = {}) {
+        return cast<T>(openFace(key, entry, true));
+    }
+    template <class T = Sprite>
+    static Ref<T> open(PanelType key, Entry entry = {}) {
+        return cast<T>(openPanel(key, entry, true));
+    }
+
     using Rule = bool (*)();
+    static Ref<Sprite> onView(ScreenKey key, bool inTree);
     static Ref<Sprite> openFace(FaceType key, const Entry& entry, bool orPair);
     static Ref<Sprite> openPanel(PanelType key, const Entry& entry, bool orPair);
     static void holdBack(FaceType key, Rule opensNow);
     static void holdBack(PanelType key, Rule opensNow);
 };
+
+template <class T>
+Ref<T> Doorway::open(FaceType key, ScreenEntry entry) const {
+    return Screens::open<T>(key, entry);
+}
+
+template <class T>
+Ref<T> Doorway::open(PanelType key, ScreenEntry entry) const {
+    return Screens::open<T>(key, entry);
+}
+
+template <class T>
+Ref<T> Doorway::showPanel(PanelType key) const {
+    return PanelManager::getInstance()->showPanel<T>(key);
+}

@@ -5,27 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "view/common/frame/PanelManager.h"
+#include "view/common/frame/Doorway.h"
+#include "view/common/frame/Screens.h"
 #include "view/common/links/Opening.h"
 #include "view/contracts/ScreenKeys.h"
 
-/// A screen's key, of a face or of a window.
-struct ScreenKey {
-    constexpr ScreenKey(FaceType face) : face(face) {}
-    constexpr ScreenKey(PanelType panel) : panel(panel) {}
-    FaceType face = FaceType::NONE;
-    PanelType panel = PanelType::NONE;
-    auto operator<=>(const ScreenKey&) const = default;
-};
-
 /// The one opener of a screen, declared by its feature beside the screen's registration row. A screen that the
-/// phone shows as a face and the tablet as a window (`ScreenRows::pair`) has one door, under its window's key.
+/// phone shows as a face and the tablet as a window (`ScreenRows::pair`) has one door, under its window's key. Every
+/// other screen of the rows opens through its plain door, which only shows it (`Doorway::show`).
 ///
-/// Every way in calls the door: showing its screen by the key anywhere else throws (`ScreenLocks`). A way that knows
-/// its screen only by a key (a battle's back face, a window to reopen) goes through `Doors::back`.
+/// Every way in calls the door: only a door is handed the `Doorway` that shows a screen by its key, so a way in that
+/// is not a door does not build. A way that knows its screen only by a key (a battle's back face, a window to reopen)
+/// goes through `Doors::back`.
 struct Door {
     ScreenKey key;
-    void (*open)(const Opening& opening);
+    void (*open)(const Doorway& way, const Opening& opening);
 };
 
 namespace Doors {
@@ -33,16 +27,22 @@ namespace Doors {
 /// Adds a feature's doors as the program loads. A second door for a key is a fault of the program.
 void add(std::span<const Door> doors);
 
-/// Opens the screen through its door. A key without a door is a fault of the program.
-void open(ScreenKey key, const Opening& opening = {});
+// `Doors::open(key, opening)`, declared beside `Doorway`, opens the screen through its door: the feature's own, the
+// door of its pair's window for a pair's face, or else the plain one.
 
-/// Opens the window through its door and gives it, as `T`, where it shows: for what a handler's answer brought,
-/// as `Doors::shown<CEOBattleRigistrationPanelBase>(key, {.data = Opening::Data::Held})->setData(message)`.
-template <class T>
-Ref<T> shown(PanelType key, const Opening& opening) {
+/// Opens the screen through its door and gives it, as `T`, where it shows and does not hold back (`Screens::shown`):
+/// for what a handler's answer brought, as
+/// `Doors::shown<CEOBattleRigistrationPanelBase>(key, {.data = Opening::Data::Held})->setData(message)`.
+template <class T = Sprite>
+Ref<T> shown(ScreenKey key, const Opening& opening = {}) {
     open(key, opening);
-    PanelManager& panels = *PanelManager::getInstance();
-    return panels.currentShowPanelType() == key ? panels.getPanelByType<T>(key) : nullptr;
+    return Screens::shown<T>(key, opening.show);
+}
+
+/// The opener of a row that leads through a door and does no more, as a HUD button's (`FunctionRow::open`).
+template <auto key>
+void to(const Opening& opening) {
+    open(key, opening);
 }
 
 /// Goes back to a screen known by its key alone, as it was: a battle's or a report's back face, a window that a
@@ -50,9 +50,6 @@ Ref<T> shown(PanelType key, const Opening& opening) {
 /// (`Opening::By::Back`, moving as `move` says); one without shows by the key.
 void back(FaceType key, Opening::Move move = Opening::Move::JumpBack);
 void back(PanelType key);
-
-/// Shows a door's own face as the opening moves it (`Opening::move`), for a door to call.
-void move(FaceType key, const Opening& opening);
 
 /// Asks for the tutorial that the opening names, if any: a door calls it where its screen is open.
 void checkGuide(const Opening& opening);

@@ -7,7 +7,6 @@
 #include "model/GuideModelLocator.h"
 #include "shell/GameConfig.h"
 #include "utils/StringUtil.h"
-#include "view/common/frame/FaceManager.h"
 #include "view/common/tutorial/GuideManager.h"
 #include "view/common/tutorial/GuidePanel.h"
 #include "view/contracts/IQuestPanel.h"
@@ -63,9 +62,9 @@ void linkToQuestPanel() {
     if (const auto panel = open<IQuestPanel>(PanelType::PANEL_MAIN_QUEST)) panel->refresh();
 }
 
-void slideTo(FaceType face, FaceType backTo) { FaceManager::getInstance()->showFace(face, true, false, int(backTo)); }
+void slideTo(FaceType face, FaceType backTo) { Doors::open(face, {.move = Opening::Move::SlideOn, .backTo = backTo}); }
 
-void jumpTo(FaceType face) { FaceManager::getInstance()->showFace(face, true, true); }
+void jumpTo(FaceType face) { Doors::open(face, {.move = Opening::Move::JumpOn}); }
 
 void checkGuide(int functionId) { look().askForGuide(functionId); }
 

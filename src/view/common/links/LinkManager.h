@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 #include "view/contracts/ScreenKeys.h"
 
@@ -37,13 +36,13 @@ int number(const Arguments& arguments, std::size_t index);
 
 void linkToQuestPanel();
 
-/// What the rows share: a face slid to or jumped to, a panel opened (empty when this tree has no such panel), and
-/// the tutorial's check of a function.
+/// What the rows share: a face slid to or jumped to, a panel opened (empty when this tree has no such panel), each
+/// through its door, and the tutorial's check of a function.
 void slideTo(FaceType face, FaceType backTo = FaceType::NONE);
 void jumpTo(FaceType face);
 template <class Contract = BasePanel>
 Ref<Contract> open(PanelType panel) {
-    return PanelManager::getInstance()->showPanel<Contract>(panel);
+    return Doors::shown<Contract>(panel);
 }
 void checkGuide(int functionId);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/contracts/ScreenKeys.h"
+
 /// How a screen is asked for, and what its opening does besides showing it. Every way into a screen (a button of
 /// the HUD, a link code, a handler) hands its door one of these, so that what the ways do differently stays an
 /// argument of the one door:
@@ -28,4 +30,21 @@ struct Opening {
     int page = 0;
     Data data = Data::Asked;
     Move move = Move::JumpBack;
+    /// Where the face's way back leads; `NONE` for its own.
+    FaceType backTo = FaceType::NONE;
+    /// How a screen's plain door shows it (`Doorway::show`): by the key's own manager, which switches to a face anew
+    /// (setting its way back) and shows nothing of a key that the running tree does not register; or as the running
+    /// tree has the screen, by either key of a pair, leaving a screen that shows as it is, and opening nothing while
+    /// it holds back (`opensNow`), as a server's answer opens its screen.
+    enum class Show { ByKey, InTree };
+    Show show = Show::ByKey;
+
+    /// The screen as a server's answer opens it: the running tree's, sliding on by default (`Show::InTree`).
+    static constexpr Opening answered(Move move = Move::SlideOn) { return {.move = move, .show = Show::InTree}; }
+
+    /// The screen as the client holds it, asking for nothing, coming on at once by default: a way back, and a picture
+    /// of every screen.
+    static constexpr Opening asHeld(Move move = Move::JumpOn) {
+        return {.by = By::Back, .data = Data::Held, .move = move};
+    }
 };

@@ -4,6 +4,7 @@
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 
 namespace {
 
@@ -26,4 +27,4 @@ void CdQueueButtonInfo::show() {
     effect_->show(shakePasses, IEffect::onTop, shakeFrameTime, {this, [this] { button_->setVisible(true); }}, false);
 }
 
-void CdQueueButtonInfo::openQueue() { PanelManager::getInstance()->showPanel(PanelType::PANEL_CD_QUEUEMODULE); }
+void CdQueueButtonInfo::openQueue() { Doors::open(PanelType::PANEL_CD_QUEUEMODULE); }

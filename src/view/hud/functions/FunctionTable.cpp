@@ -7,7 +7,6 @@
 
 #include "components/Pick.h"
 #include "model/PlayerDataLocator.h"
-#include "view/common/frame/ScreenLocks.h"
 
 // The lookup of the features' buttons. What a button opens is its feature's: this file opens nothing itself.
 
@@ -40,7 +39,6 @@ void FunctionRow::tap() const {
     Opening button = opening;
     button.by = Opening::By::Button;
     button.from = id;
-    const ScreenLocks::Open byDoor(ScreenLocks::isDoor(open));
     open(button);
 }
 

@@ -6,6 +6,7 @@
 #include "shell/StageManager.h"
 #include "shell/events/HudEvents.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/tutorial/GuidePanel.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
 #include "view/common/tutorial/NewFunctionEffect.h"
@@ -71,7 +72,7 @@ void WebFunctionList::announce() {
     const auto flash = [this] {
         NewFunctionEffect::getInstance()->showNewFunctionEffect({this, [this] { takeNext(false); }});
     };
-    if (const auto panel = PanelManager::getInstance()->showPanel<NewFunctionPanelBase>(PanelType::PANEL_NEWFUNCBTN))
+    if (const auto panel = Doors::shown<NewFunctionPanelBase>(PanelType::PANEL_NEWFUNCBTN))
         panel->setData({this, flash});
 }
 

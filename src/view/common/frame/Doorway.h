@@ -1,0 +1,62 @@
+#pragma once
+
+#include <compare>
+
+#include "platform/Ref.h"
+#include "view/common/links/Opening.h"
+#include "view/contracts/ScreenKeys.h"
+
+class Sprite;
+class BasePanel;
+
+/// A screen's key, of a face or of a window.
+struct ScreenKey {
+    constexpr ScreenKey(FaceType face) : face(face) {}
+    constexpr ScreenKey(PanelType panel) : panel(panel) {}
+    FaceType face = FaceType::NONE;
+    PanelType panel = PanelType::NONE;
+    auto operator<=>(const ScreenKey&) const = default;
+};
+
+/// How a face comes in as a door opens it by `Doorway::open`; a window only shows.
+struct ScreenEntry {
+    bool forward = true;
+    bool immediate = false;
+    /// Where the face's way back leads; `NONE` for its own.
+    FaceType backTo = FaceType::NONE;
+};
+
+class Doorway;
+namespace Doors {
+/// Opens the screen through its door (`Doors.h`).
+void open(ScreenKey key, const Opening& opening = {});
+}  // namespace Doors
+
+/// What a door may do and nothing else: show a screen by its key. `Doors::open` hands its door one, and only it can
+/// make one, so that a way into a screen that is not a door does not build: `FaceManager::showFace`,
+/// `PanelManager::showPanel` and `Screens::open` are private, and this is their one friend outside the frame.
+class Doorway {
+public:
+    Doorway(const Doorway&) = delete;
+    Doorway& operator=(const Doorway&) = delete;
+
+    /// What the plain door of a screen does, the one of every screen that its feature gives no door of its own:
+    /// shows it as the opening says (`Opening::show`, `Opening::move`, `Opening::backTo`).
+    void show(ScreenKey key, const Opening& opening) const;
+
+    /// The running tree's screen by either key of a pair, left as it is where it shows, as `T` (`Screens::open`).
+    template <class T = Sprite>
+    Ref<T> open(FaceType key, ScreenEntry entry = {}) const;
+    template <class T = Sprite>
+    Ref<T> open(PanelType key, ScreenEntry entry = {}) const;
+
+    /// The face by its own key, as the opening moves it (`Opening::move`, `Opening::backTo`).
+    void move(FaceType key, const Opening& opening) const;
+    /// The window by its own key (`PanelManager`).
+    template <class T = BasePanel>
+    Ref<T> showPanel(PanelType key) const;
+
+private:
+    Doorway() = default;
+    friend void Doors::open(ScreenKey key, const Opening& opening);
+};
