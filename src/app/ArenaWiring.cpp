@@ -22,11 +22,12 @@ void openArena(const Doorway& way, const Opening& opening) {
 }
 
 constexpr LinkManager::Row links[] = {
-    {11,
-     [](const LinkManager::Arguments&) {
-         Doors::openByLink(FaceType::FACE_JINGJICHANG, 11, {.guide = MainFuncButtonType::JINGJICHANG});
-     }},
-    {20, &Doors::follow<FaceType::FACE_JINGJICHANG, 20>},
+    {.code = 11,
+     .follow =
+         [](const LinkManager::Arguments&) {
+             Doors::openByLink(FaceType::FACE_JINGJICHANG, 11, {.guide = MainFuncButtonType::JINGJICHANG});
+         }},
+    {.code = 20, .follow = &Doors::follow<FaceType::FACE_JINGJICHANG, 20>},
 };
 
 constexpr BattleReturns::Row returns[] = {
@@ -34,11 +35,18 @@ constexpr BattleReturns::Row returns[] = {
      .phone = [] { Doors::open(FaceType::FACE_JINGJICHANG, {.by = Opening::By::Back}); }},
 };
 
-constexpr Door doors[] = {{.key = FaceType::FACE_JINGJICHANG, .open = &openArena}};
+constexpr Door doors[] = {
+    {.key = FaceType::FACE_JINGJICHANG, .open = &openArena},
+};
 
 constexpr FunctionRow functions[] = {
-    {Bar::Upper, MainFuncButtonType::JINGJICHANG, 16, "ipadMainsceneJingJiChang", "webMainsceneJingJiChang",
-     FunctionRow::guide | FunctionRow::badge, &Doors::to<FaceType::FACE_JINGJICHANG>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::JINGJICHANG,
+     .index = 16,
+     .phoneSkin = "ipadMainsceneJingJiChang",
+     .tabletSkin = "webMainsceneJingJiChang",
+     .traits = FunctionRow::guide | FunctionRow::badge,
+     .open = &Doors::to<FaceType::FACE_JINGJICHANG>},
 };
 
 const Feature arena{

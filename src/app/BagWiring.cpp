@@ -48,7 +48,9 @@ void addScreens(const ScreenRows& add) {
     add.prompt<EnchanceForSure, WebEnchanceForSure>(PANEL_ENCHANCE_FOR_SURE);
 }
 void openBag(const Doorway& way, const Opening& opening);
-constexpr Door doors[] = {{.key = PanelType::PANEL_BAG_EQUIP_UPGRADE, .open = &openBag}};
+constexpr Door doors[] = {
+    {.key = PanelType::PANEL_BAG_EQUIP_UPGRADE, .open = &openBag},
+};
 
 void addAnchors() {
     anchor<BagAndEquipUpgradePanel>("BagAndEquipUpgradePanel");
@@ -80,16 +82,21 @@ void openBag(const Doorway& way, const Opening& opening) {
     if (panel && opening.page == firstLockedCell) panel->toFirstLockedItem();
 }
 constexpr FunctionRow functions[] = {
-    {Bar::Lower, BAG, 8, "ipadMainsceneBag", "webMainsceneBag", FunctionRow::guide | FunctionRow::badge,
-     &Doors::to<PanelType::PANEL_BAG_EQUIP_UPGRADE>},
-    {Bar::Lower,
-     EQUIP_UPGRADE,
-     9,
-     "ipadMainsceneEquip",
-     "webMainsceneEquip",
-     FunctionRow::guide,
-     &Doors::to<PanelType::PANEL_BAG_EQUIP_UPGRADE>,
-     {.page = enhancePage}},
+    {.bar = Bar::Lower,
+     .id = BAG,
+     .index = 8,
+     .phoneSkin = "ipadMainsceneBag",
+     .tabletSkin = "webMainsceneBag",
+     .traits = FunctionRow::guide | FunctionRow::badge,
+     .open = &Doors::to<PanelType::PANEL_BAG_EQUIP_UPGRADE>},
+    {.bar = Bar::Lower,
+     .id = EQUIP_UPGRADE,
+     .index = 9,
+     .phoneSkin = "ipadMainsceneEquip",
+     .tabletSkin = "webMainsceneEquip",
+     .traits = FunctionRow::guide,
+     .open = &Doors::to<PanelType::PANEL_BAG_EQUIP_UPGRADE>,
+     .opening = {.page = enhancePage}},
 };
 
 template <int code, int guide, int page = bagPage>
@@ -98,10 +105,10 @@ void followLink(const LinkManager::Arguments&) {
 }
 
 constexpr LinkManager::Row links[] = {
-    {6, &followLink<6, BAG>},
-    {17, &followLink<17, EQUIP_UPGRADE, enhancePage>},
-    {32, &Doors::follow<PANEL_BAG_EQUIP_UPGRADE, 32>},
-    {41, &Doors::follow<PANEL_BAG_EQUIP_UPGRADE, 41>},
+    {.code = 6, .follow = &followLink<6, BAG>},
+    {.code = 17, .follow = &followLink<17, EQUIP_UPGRADE, enhancePage>},
+    {.code = 32, .follow = &Doors::follow<PANEL_BAG_EQUIP_UPGRADE, 32>},
+    {.code = 41, .follow = &Doors::follow<PANEL_BAG_EQUIP_UPGRADE, 41>},
 };
 
 const Feature bag{"bag",

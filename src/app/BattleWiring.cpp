@@ -55,7 +55,9 @@ void replayReport(const LinkManager::Arguments& arguments) {
                                                      int(FaceType::FACE_SubCompanyMap));
 }
 
-constexpr LinkManager::Row links[] = {{10001, &replayReport}};
+constexpr LinkManager::Row links[] = {
+    {.code = 10001, .follow = &replayReport},
+};
 
 constexpr FaceScene scenes[] = {{.face = FaceType::FACE_BATTLE, .scene = UnitManager::Scene::Figures}};
 

@@ -22,7 +22,7 @@ void addAnchors() {
 }
 
 constexpr LinkManager::Row links[] = {
-    {23, &Doors::follow<FaceType::FACE_MISSION_MAP, 23>},
+    {.code = 23, .follow = &Doors::follow<FaceType::FACE_MISSION_MAP, 23>},
 };
 
 constexpr BattleReturns::Row returns[] = {
@@ -41,13 +41,32 @@ void openMissionMap(const Doorway& way, const Opening& opening) {
     if (opening.by == Opening::By::Back) return way.move(FaceType::FACE_MISSION_MAP, opening);
     way.move(FaceType::FACE_MISSION_MAP, {.move = Opening::Move::JumpOn});
 }
-constexpr Door doors[] = {{.key = FaceType::FACE_MISSION_MAP, .open = &openMissionMap}};
+/// The elite map, the upper bar's elite button's and the mission route's of the elite kind: it jumps in, and the end of
+/// its battles goes back to it at once.
+void openEliteMap(const Doorway& way, const Opening& opening) {
+    if (opening.by == Opening::By::Back) return way.move(FaceType::FACE_JINGYINGMAP, opening);
+    way.move(FaceType::FACE_JINGYINGMAP, {.move = Opening::Move::JumpOn});
+}
+constexpr Door doors[] = {
+    {.key = FaceType::FACE_MISSION_MAP, .open = &openMissionMap},
+    {.key = FaceType::FACE_JINGYINGMAP, .open = &openEliteMap},
+};
 
 constexpr FunctionRow functions[] = {
-    {Bar::Upper, MainFuncButtonType::MISSION_MAP, 14, "ipadMainsceneTanPan", "webMainsceneTanPan",
-     FunctionRow::guide | FunctionRow::badge, &Doors::to<FaceType::FACE_MISSION_MAP>},
-    {Bar::Upper, MainFuncButtonType::JINGYING_MAP, 15, "ipadMainsceneJingYingFuBen", "webMainsceneJingYingFuBen",
-     FunctionRow::guide, &LinkManager::jumpTo<FaceType::FACE_JINGYINGMAP>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::MISSION_MAP,
+     .index = 14,
+     .phoneSkin = "ipadMainsceneTanPan",
+     .tabletSkin = "webMainsceneTanPan",
+     .traits = FunctionRow::guide | FunctionRow::badge,
+     .open = &Doors::to<FaceType::FACE_MISSION_MAP>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::JINGYING_MAP,
+     .index = 15,
+     .phoneSkin = "ipadMainsceneJingYingFuBen",
+     .tabletSkin = "webMainsceneJingYingFuBen",
+     .traits = FunctionRow::guide,
+     .open = &Doors::to<FaceType::FACE_JINGYINGMAP>},
 };
 
 const Feature campaign{"campaign",

@@ -22,13 +22,25 @@ void addScreens(const ScreenRows& add) {
     add.prompt<RideGaiZhuangPromptPanel, WebRideGaiZhuangPromptPanel>(PANEL_RIDE_GAI_ZHUANG_TURE);
 }
 
-constexpr LinkManager::Row links[] = {{53, [](const LinkManager::Arguments&) { MycarCGMessage::CG_CAR_INFO(); }}};
+constexpr LinkManager::Row links[] = {
+    {.code = 53, .follow = [](const LinkManager::Arguments&) { MycarCGMessage::CG_CAR_INFO(); }},
+};
 
 constexpr FunctionRow functions[] = {
-    {Bar::Upper, MainFuncButtonType::RIDE, 51, "ipadMainsceneRide", "webMainSecneRide", 0,
-     &request<&MycarCGMessage::CG_CAR_INFO>},
-    {Bar::Upper, MainFuncButtonType::RIDE_GAI_ZHUANG, 52, "ipadMainsceneRideGaiZhuang", "webMainSecneRideGaiZhuang", 0,
-     &request<&MycarCGMessage::CG_CAR_MODIFY_PANAL>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::RIDE,
+     .index = 51,
+     .phoneSkin = "ipadMainsceneRide",
+     .tabletSkin = "webMainSecneRide",
+     .traits = 0,
+     .open = &request<&MycarCGMessage::CG_CAR_INFO>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::RIDE_GAI_ZHUANG,
+     .index = 52,
+     .phoneSkin = "ipadMainsceneRideGaiZhuang",
+     .tabletSkin = "webMainSecneRideGaiZhuang",
+     .traits = 0,
+     .open = &request<&MycarCGMessage::CG_CAR_MODIFY_PANAL>},
 };
 
 const Feature cars{"cars",

@@ -13,8 +13,13 @@ void addScreens(const ScreenRows& add) {
 }
 
 constexpr FunctionRow functions[] = {
-    {Bar::Upper, MainFuncButtonType::CHALLENGE_GUI_GU, 55, "ipadMainsceneTiaozhanguigu", "webMainsceneTiaozhanguigu", 0,
-     &request<&SiliconvalleyroadCGMessage::CG_SVROAD_PANEL>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::CHALLENGE_GUI_GU,
+     .index = 55,
+     .phoneSkin = "ipadMainsceneTiaozhanguigu",
+     .tabletSkin = "webMainsceneTiaozhanguigu",
+     .traits = 0,
+     .open = &request<&SiliconvalleyroadCGMessage::CG_SVROAD_PANEL>},
 };
 
 const Feature challenge{"challenge",

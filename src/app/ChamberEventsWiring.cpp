@@ -32,8 +32,13 @@ void addMessages(const MessageRows& add) {
 }
 
 constexpr FunctionRow functions[] = {
-    {Bar::Upper, MainFuncButtonType::COMMERCE_ACTIVITY, 25, "ipadMainSceneTradeCongressButton",
-     "webMainSceneCommerceButton", FunctionRow::guide, &request<&CommerceactivityCGMessage::CG_COMMERCE_ACTIVITY_LIST>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::COMMERCE_ACTIVITY,
+     .index = 25,
+     .phoneSkin = "ipadMainSceneTradeCongressButton",
+     .tabletSkin = "webMainSceneCommerceButton",
+     .traits = FunctionRow::guide,
+     .open = &request<&CommerceactivityCGMessage::CG_COMMERCE_ACTIVITY_LIST>},
 };
 
 const Feature chamberevents{"chamberevents",

@@ -37,8 +37,13 @@ void prepareMemberMenu() {
 }
 
 constexpr FunctionRow functions[] = {
-    {Bar::Lower, MainFuncButtonType::SHANGHUI, 24, "ipadMainSceneShangHui", "webshanghuiMainBtn", FunctionRow::guide,
-     &request<&CommerceCGMessage::CG_CLICK_COMMERCE_PANEL>},
+    {.bar = Bar::Lower,
+     .id = MainFuncButtonType::SHANGHUI,
+     .index = 24,
+     .phoneSkin = "ipadMainSceneShangHui",
+     .tabletSkin = "webshanghuiMainBtn",
+     .traits = FunctionRow::guide,
+     .open = &request<&CommerceCGMessage::CG_CLICK_COMMERCE_PANEL>},
 };
 
 const Feature chamber{"chamber",

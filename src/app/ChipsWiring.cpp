@@ -14,13 +14,30 @@ void addScreens(const ScreenRows& add) {
     add.panel<ChipSkillBookPanel, WebChipSkillBookPanel>(PANEL_CHIP_SKILL_BOOK);
 }
 
-constexpr FunctionRow functions[] = {
-    {Bar::Upper, MainFuncButtonType::CHIP_INFO, 56, "ipadMainsceneChip", "webMainSceneChip", 0,
-     [](const Opening&) { Doors::open(PanelType::PANEL_CHIP, Opening::answered()); }},
+/// The chips, the phone's face and the tablet's window: the upper bar's chip button and the bag's chip items slide the
+/// face in; the skill book's close goes back to the tablet's window as it was, and a way back comes on as it says.
+void openChips(const Doorway& way, const Opening& opening) {
+    if (opening.by == Opening::By::Back)
+        return way.show(PanelType::PANEL_CHIP, {.move = opening.move, .show = Opening::Show::InTree});
+    way.open(PanelType::PANEL_CHIP);
+}
+constexpr Door doors[] = {
+    {.key = PanelType::PANEL_CHIP, .open = &openChips},
 };
 
-const Feature chips{"chips", {.screens = &addScreens, .functions = functions, .messages = [](const MessageRows& add) {
-                                  add.family<ChipGCMessage, ChipHandler>();
-                              }}};
+constexpr FunctionRow functions[] = {
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::CHIP_INFO,
+     .index = 56,
+     .phoneSkin = "ipadMainsceneChip",
+     .tabletSkin = "webMainSceneChip",
+     .traits = 0,
+     .open = &Doors::to<PanelType::PANEL_CHIP>},
+};
+
+const Feature chips{
+    "chips", {.screens = &addScreens, .doors = doors, .functions = functions, .messages = [](const MessageRows& add) {
+                  add.family<ChipGCMessage, ChipHandler>();
+              }}};
 
 }  // namespace

@@ -55,14 +55,37 @@ constexpr Look phoneLook{
 constexpr Look tabletLook{.before = [] {}, .after = [](ICompanyPanel& panel) { panel.refreshCurrentTapInfo(); }};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
-void openCompany(const LinkManager::Arguments&) {
+/// The company window's page that a way in asks for (`Opening::page`).
+enum CompanyPage { CompanyAsItIs, CompanyUpgrade };
+
+/// The company window. A text's link 2 slides the phone's home face in first and refreshes the tablet's current tab;
+/// link 25 shows the upgrade tab; the cool-down row, the emergency's answer and the company on the map open it as it
+/// is.
+void openCompany(const Doorway& way, const Opening& opening) {
+    if (opening.page == CompanyUpgrade) {
+        if (const auto panel = way.showPanel<ICompanyPanel>(PanelType::PANEL_COMPANY)) panel->showCompanyUpgradeinfo();
+        return;
+    }
+    if (opening.by != Opening::By::Link) return void(way.showPanel(PanelType::PANEL_COMPANY));
     look().before();
-    if (const auto panel = LinkManager::open<ICompanyPanel>(PanelType::PANEL_COMPANY)) look().after(*panel);
+    if (const auto panel = way.showPanel<ICompanyPanel>(PanelType::PANEL_COMPANY)) look().after(*panel);
 }
 
-void openCompanyUpgrade(const LinkManager::Arguments&) {
-    if (const auto panel = LinkManager::open<ICompanyPanel>(PanelType::PANEL_COMPANY)) panel->showCompanyUpgradeinfo();
+/// The branch window. A text's link 4 selects its branch tab before it shows; the staff's lists, the expansion and the
+/// branches on the map open it as it is.
+void openBranches(const Doorway& way, const Opening& opening) {
+    if (opening.by == Opening::By::Link) {
+        if (const auto panel =
+                PanelManager::getInstance()->getPanelByType<ISubCompanyPanel>(PanelType::PANEL_SUBCOMPANY))
+            panel->showSubCompanyInfoTap();
+    }
+    way.showPanel(PanelType::PANEL_SUBCOMPANY);
 }
+
+constexpr Door doors[] = {
+    {.key = PanelType::PANEL_COMPANY, .open = &openCompany},
+    {.key = PanelType::PANEL_SUBCOMPANY, .open = &openBranches},
+};
 
 /// The argument counts the branches from 1; one outside the list does nothing.
 void openBranch(const LinkManager::Arguments& arguments) {
@@ -70,27 +93,35 @@ void openBranch(const LinkManager::Arguments& arguments) {
     const auto& branches = CompanyModelLocator::getInstance()->getSubCompanyIdList();
     if (position < 0 || position >= int(branches.size())) return;
     const Long branchId = branches[position];
-    if (const auto panel = PanelManager::getInstance()->getPanelByType<ISubCompanyPanel>(PanelType::PANEL_SUBCOMPANY))
-        panel->showSubCompanyInfoTap();
-    LinkManager::open(PanelType::PANEL_SUBCOMPANY);
+    Doors::openByLink(PanelType::PANEL_SUBCOMPANY, 4);
     CompanyCGMessage::CG_BRANCH_INFO(branchId);
 }
 
 constexpr LinkManager::Row links[] = {
-    {2, &openCompany},
-    {4, &openBranch},
-    {25, &openCompanyUpgrade},
-    {39, [](const LinkManager::Arguments&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL(); }},
+    {.code = 2, .follow = &Doors::follow<PanelType::PANEL_COMPANY, 2>},
+    {.code = 4, .follow = &openBranch},
+    {.code = 25,
+     .follow =
+         [](const LinkManager::Arguments&) {
+             Doors::openByLink(PanelType::PANEL_COMPANY, 25, {.page = CompanyUpgrade});
+         }},
+    {.code = 39, .follow = [](const LinkManager::Arguments&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL(); }},
 };
 
 constexpr FunctionRow functions[] = {
-    {Bar::Upper, MainFuncButtonType::JIA_JI_LING_QUE, 44, "ipadMainsceneEmergencyGet", "webMainsceneEmergencyGet",
-     FunctionRow::guide | FunctionRow::badge, &request<&CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::JIA_JI_LING_QUE,
+     .index = 44,
+     .phoneSkin = "ipadMainsceneEmergencyGet",
+     .tabletSkin = "webMainsceneEmergencyGet",
+     .traits = FunctionRow::guide | FunctionRow::badge,
+     .open = &request<&CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL>},
 };
 
 const Feature company{"company",
                       {
                           .screens = &addScreens,
+                          .doors = doors,
                           .functions = functions,
                           .anchors = &addAnchors,
                           .messages = [](const MessageRows& add) { add.family<CompanyGCMessage, CompanyHandler>(); },

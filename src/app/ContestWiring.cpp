@@ -36,7 +36,9 @@ void addScreens(const ScreenRows& add) {
     add.panel<CEOBattleReportPanel, WebCEOBattleReportPanel>(PanelType::PANEL_CEO_BATTLE_REPORT);
 }
 void enterContest(const Doorway& way, const Opening& opening);
-constexpr Door doors[] = {{.key = PanelType::PANEL_CEO_BATTLE_RIGISTRATION, .open = &enterContest}};
+constexpr Door doors[] = {
+    {.key = PanelType::PANEL_CEO_BATTLE_RIGISTRATION, .open = &enterContest},
+};
 
 /// The HUD's two contest buttons ask for one registration, of the contest or of the cross-server contest; the answer
 /// shows it.
@@ -47,10 +49,20 @@ void enterContest(const Doorway& way, const Opening& opening) {
 }
 
 constexpr FunctionRow functions[] = {
-    {Bar::Upper, MainFuncButtonType::CEO_BATTLE, 46, "ipadMainSceneCeoBattleButton", "webMainSceneCeoBattle", 0,
-     &Doors::to<PanelType::PANEL_CEO_BATTLE_RIGISTRATION>},
-    {Bar::Upper, MainFuncButtonType::KUA_FU_BATTLE, 49, "ipadMainSecneCeoBattleKuaFu", "webMainSecneCeoBattleKuaFu", 0,
-     &Doors::to<PanelType::PANEL_CEO_BATTLE_RIGISTRATION>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::CEO_BATTLE,
+     .index = 46,
+     .phoneSkin = "ipadMainSceneCeoBattleButton",
+     .tabletSkin = "webMainSceneCeoBattle",
+     .traits = 0,
+     .open = &Doors::to<PanelType::PANEL_CEO_BATTLE_RIGISTRATION>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::KUA_FU_BATTLE,
+     .index = 49,
+     .phoneSkin = "ipadMainSecneCeoBattleKuaFu",
+     .tabletSkin = "webMainSecneCeoBattleKuaFu",
+     .traits = 0,
+     .open = &Doors::to<PanelType::PANEL_CEO_BATTLE_RIGISTRATION>},
 };
 
 /// The contest's state and rewards are the role's: the same role keeps them from scene to scene. The HUD's buttons

@@ -31,19 +31,27 @@ void openLearning(const Doorway& way, const Opening& opening) {
 }
 
 constexpr LinkManager::Row links[] = {
-    {14,
-     [](const LinkManager::Arguments&) {
-         Doors::openByLink(PanelType::PANEL_SECRETARY_LEARN, 14, {.guide = MainFuncButtonType::SECRETARY_LEARN});
-     }},
-    {40, &Doors::follow<PanelType::PANEL_SECRETARY_LEARN, 40>},
-    {52, &Doors::follow<PanelType::PANEL_SECRETARY_LEARN, 52>},
+    {.code = 14,
+     .follow =
+         [](const LinkManager::Arguments&) {
+             Doors::openByLink(PanelType::PANEL_SECRETARY_LEARN, 14, {.guide = MainFuncButtonType::SECRETARY_LEARN});
+         }},
+    {.code = 40, .follow = &Doors::follow<PanelType::PANEL_SECRETARY_LEARN, 40>},
+    {.code = 52, .follow = &Doors::follow<PanelType::PANEL_SECRETARY_LEARN, 52>},
 };
 
-constexpr Door doors[] = {{.key = PanelType::PANEL_SECRETARY_LEARN, .open = &openLearning}};
+constexpr Door doors[] = {
+    {.key = PanelType::PANEL_SECRETARY_LEARN, .open = &openLearning},
+};
 
 constexpr FunctionRow functions[] = {
-    {Bar::Lower, MainFuncButtonType::SECRETARY_LEARN, 10, "ipadMainsceneTrain", "webMainsceneTrain", FunctionRow::guide,
-     &Doors::to<PanelType::PANEL_SECRETARY_LEARN>},
+    {.bar = Bar::Lower,
+     .id = MainFuncButtonType::SECRETARY_LEARN,
+     .index = 10,
+     .phoneSkin = "ipadMainsceneTrain",
+     .tabletSkin = "webMainsceneTrain",
+     .traits = FunctionRow::guide,
+     .open = &Doors::to<PanelType::PANEL_SECRETARY_LEARN>},
 };
 
 const Feature cultivation{

@@ -37,10 +37,20 @@ void addMessages(const MessageRows& add) {
 constexpr FaceScene scenes[] = {{.face = FaceType::FACE_CHUANG_GUAN, .scene = UnitManager::Scene::Figures}};
 
 constexpr FunctionRow functions[] = {
-    {Bar::Upper, MainFuncButtonType::CHUANG_GUAN, 48, "ipadMainsceneChuangGuan", "webMainSceneChuangGuan", 0,
-     &request<&RushportCGMessage::CG_RUSH_PORT_MAP>},
-    {Bar::Upper, MainFuncButtonType::PERSONAL_FORTUNE, 57, "ipadMainscenePersonalTreasure",
-     "webMainScenePersonalFortune", 0, &request<&FortuneCGMessage::CG_OPEN_FORTUNE_PANEL>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::CHUANG_GUAN,
+     .index = 48,
+     .phoneSkin = "ipadMainsceneChuangGuan",
+     .tabletSkin = "webMainSceneChuangGuan",
+     .traits = 0,
+     .open = &request<&RushportCGMessage::CG_RUSH_PORT_MAP>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::PERSONAL_FORTUNE,
+     .index = 57,
+     .phoneSkin = "ipadMainscenePersonalTreasure",
+     .tabletSkin = "webMainScenePersonalFortune",
+     .traits = 0,
+     .open = &request<&FortuneCGMessage::CG_OPEN_FORTUNE_PANEL>},
 };
 
 const Feature dice{"dice",

@@ -28,7 +28,9 @@ void addScreens(const ScreenRows& add) {
     add.prompt<EmployeeFirePanel, WebEmployeeFirePanel>(PANEL_EMPLOYEE_FIRE);
 }
 void openStaff(const Doorway& way, const Opening& opening);
-constexpr Door doors[] = {{.key = PanelType::PANEL_EMPLOYEE, .open = &openStaff}};
+constexpr Door doors[] = {
+    {.key = PanelType::PANEL_EMPLOYEE, .open = &openStaff},
+};
 
 void addAnchors() {
     Addressable<TapBar>("TapBar").member("itemList", &TapBar::itemList);
@@ -80,8 +82,13 @@ void openStaff(const Doorway& way, const Opening& opening) {
 }
 
 constexpr FunctionRow functions[] = {
-    {Bar::Lower, EMPLOYEE, 13, "ipadMainsceneEmployee", "webMainsceneEmployee", FunctionRow::guide,
-     &Doors::to<PanelType::PANEL_EMPLOYEE>},
+    {.bar = Bar::Lower,
+     .id = EMPLOYEE,
+     .index = 13,
+     .phoneSkin = "ipadMainsceneEmployee",
+     .tabletSkin = "webMainsceneEmployee",
+     .traits = FunctionRow::guide,
+     .open = &Doors::to<PanelType::PANEL_EMPLOYEE>},
 };
 
 template <int code, StaffOpening page>
@@ -90,15 +97,16 @@ void followLink(const LinkManager::Arguments&) {
 }
 
 constexpr LinkManager::Row links[] = {
-    {5,
-     [](const LinkManager::Arguments&) {
-         Doors::openByLink(PanelType::PANEL_EMPLOYEE, 5,
-                           {.guide = look().hireTabGuide, .page = int(StaffOpening::HireWhileNobody)});
-     }},
-    {8, &followLink<8, StaffOpening::ListWhileNobody>},
-    {31, &followLink<31, StaffOpening::Hiring>},
-    {36, &Doors::follow<PanelType::PANEL_EMPLOYEE, 36>},
-    {50, &Doors::follow<PanelType::PANEL_EMPLOYEE, 50>},
+    {.code = 5,
+     .follow =
+         [](const LinkManager::Arguments&) {
+             Doors::openByLink(PanelType::PANEL_EMPLOYEE, 5,
+                               {.guide = look().hireTabGuide, .page = int(StaffOpening::HireWhileNobody)});
+         }},
+    {.code = 8, .follow = &followLink<8, StaffOpening::ListWhileNobody>},
+    {.code = 31, .follow = &followLink<31, StaffOpening::Hiring>},
+    {.code = 36, .follow = &Doors::follow<PanelType::PANEL_EMPLOYEE, 36>},
+    {.code = 50, .follow = &Doors::follow<PanelType::PANEL_EMPLOYEE, 50>},
 };
 
 const Feature employee{"employee",

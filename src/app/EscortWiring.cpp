@@ -18,11 +18,18 @@ void enterEscort(const Doorway& way, const Opening& opening) {
     HuHangModelLocator::edit(ModelWriter())->chooseSpeedUp(HuHangModelLocator::SpeedUp::None);
     EscortCGMessage::CG_ENTER_ESCORT_SCENE();
 }
-constexpr Door doors[] = {{.key = FaceType::FACE_HUHANG, .open = &enterEscort}};
+constexpr Door doors[] = {
+    {.key = FaceType::FACE_HUHANG, .open = &enterEscort},
+};
 
 constexpr FunctionRow functions[] = {
-    {Bar::Upper, MainFuncButtonType::HUHANG, 20, "ipadMainSceneHuhang", "webMainSceneHuhang", FunctionRow::guide,
-     &Doors::to<FaceType::FACE_HUHANG>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::HUHANG,
+     .index = 20,
+     .phoneSkin = "ipadMainSceneHuhang",
+     .tabletSkin = "webMainSceneHuhang",
+     .traits = FunctionRow::guide,
+     .open = &Doors::to<FaceType::FACE_HUHANG>},
 };
 
 /// With the dialog of the escort's preparation.
@@ -34,11 +41,11 @@ void prepareEscort(const LinkManager::Arguments& arguments) {
 
 using Doors::follow;
 constexpr LinkManager::Row links[] = {
-    {29, &prepareEscort<29>},
-    {46, &prepareEscort<46>},
-    {35, &follow<FaceType::FACE_HUHANG, 35>},
-    {44, &follow<FaceType::FACE_HUHANG, 44>},
-    {45, &follow<FaceType::FACE_HUHANG, 45>},
+    {.code = 29, .follow = &prepareEscort<29>},
+    {.code = 46, .follow = &prepareEscort<46>},
+    {.code = 35, .follow = &follow<FaceType::FACE_HUHANG, 35>},
+    {.code = 44, .follow = &follow<FaceType::FACE_HUHANG, 44>},
+    {.code = 45, .follow = &follow<FaceType::FACE_HUHANG, 45>},
 };
 
 constexpr BattleReturns::Row returns[] = {

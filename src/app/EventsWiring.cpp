@@ -28,14 +28,16 @@ void addScreens(const ScreenRows& add) {
 }
 
 constexpr LinkManager::Row links[] = {
-    {30,
-     [](const LinkManager::Arguments& arguments) {
-         CommerceactivityCGMessage::CG_CLICK_COMMERCE_ACITVITY(LinkManager::number(arguments, 0));
-     }},
-    {43,
-     [](const LinkManager::Arguments& arguments) {
-         ActivityCGMessage::CG_CLICK_ACITVITY(LinkManager::number(arguments, 0));
-     }},
+    {.code = 30,
+     .follow =
+         [](const LinkManager::Arguments& arguments) {
+             CommerceactivityCGMessage::CG_CLICK_COMMERCE_ACITVITY(LinkManager::number(arguments, 0));
+         }},
+    {.code = 43,
+     .follow =
+         [](const LinkManager::Arguments& arguments) {
+             ActivityCGMessage::CG_CLICK_ACITVITY(LinkManager::number(arguments, 0));
+         }},
 };
 
 /// The phone's list fills from the model as it opens, the tablet's waits for the answer; the phone lists only the
@@ -69,10 +71,20 @@ void openEvents(const Opening&) {
 }
 
 constexpr FunctionRow functions[] = {
-    {Bar::Upper, MainFuncButtonType::ACTIVITY, 22, "ipadMainSceneActivityButton", "webMainSceneActivityButton",
-     FunctionRow::guide, &openEvents},
-    {Bar::Upper, MainFuncButtonType::ACTIVITY_1111, 47, "ipadMainsceneActivityZheKou", "webMainsceneZhekou", 0,
-     &request<&ActivityCGMessage::CG_DISCOUNTRATE_LIST>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::ACTIVITY,
+     .index = 22,
+     .phoneSkin = "ipadMainSceneActivityButton",
+     .tabletSkin = "webMainSceneActivityButton",
+     .traits = FunctionRow::guide,
+     .open = &openEvents},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::ACTIVITY_1111,
+     .index = 47,
+     .phoneSkin = "ipadMainsceneActivityZheKou",
+     .tabletSkin = "webMainsceneZhekou",
+     .traits = 0,
+     .open = &request<&ActivityCGMessage::CG_DISCOUNTRATE_LIST>},
 };
 
 const Feature events{"events",

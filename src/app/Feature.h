@@ -158,11 +158,11 @@ struct FaceScene {
 ///
 ///     const Feature quest{"quest", {
 ///         .screens = [](const ScreenRows& add) { add.panel<QuestMainPanel, WebQuestPanel>(PANEL_MAIN_QUEST); },
-///         .doors = doors,  // constexpr Door doors[] = {{PANEL_MAIN_QUEST, &openQuests}};
-///         .functions = functions,  // its HUD buttons: constexpr FunctionRow functions[] = {{Bar::Upper, ...}};
+///         .doors = doors,  // constexpr Door doors[] = {{.key = PANEL_MAIN_QUEST, .open = &openQuests}};
+///         .functions = functions,  // its HUD buttons: constexpr FunctionRow functions[] = {{.bar = Bar::Upper, ...}};
 ///         .anchors = [] { anchor<QuestMainPanel>("QuestMainPanel"); },
 ///         .messages = [](const MessageRows& add) { add.family<QuestGCMessage, QuestHandler>(); },
-///         .links = links,  // constexpr LinkManager::Row links[] = {{12, &askEnemyRoute}};
+///         .links = links,  // constexpr LinkManager::Row links[] = {{.code = 12, .follow = &askEnemyRoute}};
 ///     }};
 ///
 /// A feature registers itself, its doors, its buttons, its link codes and its battle returns as the program loads; the

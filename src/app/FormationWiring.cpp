@@ -40,18 +40,26 @@ void addScreens(const ScreenRows& add) {
     add.pair<BuzhenFace, WebBuzhenPanel>(FaceType::FACE_BUZHEN, PanelType::PANEL_BUZHEN);
     add.prompt<ZhenxingUpgradePanel, WebZhenxingUpgradePanel>(PanelType::PANEL_ZHENXING_UPGRADE);
 }
-constexpr Door doors[] = {{.key = PanelType::PANEL_BUZHEN, .open = &openFormation}};
+constexpr Door doors[] = {
+    {.key = PanelType::PANEL_BUZHEN, .open = &openFormation},
+};
 
 constexpr FunctionRow functions[] = {
-    {Bar::Lower, BUZHEN, 11, "ipadMainsceneBuZhen", "webMainsceneBuZhen", FunctionRow::guide,
-     &Doors::to<PanelType::PANEL_BUZHEN>},
+    {.bar = Bar::Lower,
+     .id = BUZHEN,
+     .index = 11,
+     .phoneSkin = "ipadMainsceneBuZhen",
+     .tabletSkin = "webMainsceneBuZhen",
+     .traits = FunctionRow::guide,
+     .open = &Doors::to<PanelType::PANEL_BUZHEN>},
 };
 
 constexpr LinkManager::Row links[] = {
-    {18,
-     [](const LinkManager::Arguments&) {
-         Doors::openByLink(PanelType::PANEL_BUZHEN, 18, {.guide = look().linkGuide});
-     }},
+    {.code = 18,
+     .follow =
+         [](const LinkManager::Arguments&) {
+             Doors::openByLink(PanelType::PANEL_BUZHEN, 18, {.guide = look().linkGuide});
+         }},
 };
 
 void addAnchors() {

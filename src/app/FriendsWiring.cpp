@@ -42,7 +42,9 @@ void openUnreadChat(const Doorway& way, const Opening& opening) {
     if (panel && sender) panel->showCertainChatMsg(*sender);
 }
 
-constexpr LinkManager::Row links[] = {{33, &Doors::follow<PanelType::PANEL_FRIEND, 33>}};
+constexpr LinkManager::Row links[] = {
+    {.code = 33, .follow = &Doors::follow<PanelType::PANEL_FRIEND, 33>},
+};
 
 constexpr BattleReturns::Row returns[] = {
     {.battleType = BattleType::FRIENDPK,
@@ -58,11 +60,18 @@ void forgetFriends(bool anotherRole) {
     if (anotherRole) FriendModelLocator::edit(ModelWriter())->forgetRole();
 }
 
-constexpr Door doors[] = {{.key = PanelType::PANEL_FRIEND, .open = &openUnreadChat}};
+constexpr Door doors[] = {
+    {.key = PanelType::PANEL_FRIEND, .open = &openUnreadChat},
+};
 
 constexpr FunctionRow functions[] = {
-    {Bar::Lower, MainFuncButtonType::FRIEND, 19, "ipadMainSecneFriend", "webMainSecneFriend", FunctionRow::guide,
-     &Doors::to<PanelType::PANEL_FRIEND>},
+    {.bar = Bar::Lower,
+     .id = MainFuncButtonType::FRIEND,
+     .index = 19,
+     .phoneSkin = "ipadMainSecneFriend",
+     .tabletSkin = "webMainSecneFriend",
+     .traits = FunctionRow::guide,
+     .open = &Doors::to<PanelType::PANEL_FRIEND>},
 };
 
 const Feature friends{"friends",

@@ -26,17 +26,19 @@ void addMessages(const MessageRows& add) {
 }
 
 /// The phone's face comes in at once; a window that returns to the inlay shows the tablet's window, and nothing on
-/// the phone.
+/// the phone; what the client holds shows in either tree as the way in moves it.
 void openInlay(const Doorway& way, const Opening& opening) {
+    if (opening.data == Opening::Data::Held)
+        return way.show(PanelType::PANEL_GEM_EMBED, {.move = opening.move, .show = Opening::Show::InTree});
     if (opening.by == Opening::By::Back) return void(way.showPanel(PanelType::PANEL_GEM_EMBED));
     way.open(PanelType::PANEL_GEM_EMBED, {.immediate = true});
 }
 
 constexpr LinkManager::Row links[] = {
-    {27, &Doors::follow<PanelType::PANEL_GEM_EMBED, 27>},
-    {47, &Doors::follow<PanelType::PANEL_GEM_EMBED, 47>},
-    {48, [](const LinkManager::Arguments&) { LinkManager::open(PanelType::PANEL_EXCHANGE_GEM); }},
-    {49, [](const LinkManager::Arguments&) { JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE(); }},
+    {.code = 27, .follow = &Doors::follow<PanelType::PANEL_GEM_EMBED, 27>},
+    {.code = 47, .follow = &Doors::follow<PanelType::PANEL_GEM_EMBED, 47>},
+    {.code = 48, .follow = [](const LinkManager::Arguments&) { LinkManager::open(PanelType::PANEL_EXCHANGE_GEM); }},
+    {.code = 49, .follow = [](const LinkManager::Arguments&) { JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE(); }},
 };
 
 constexpr BattleReturns::Row returns[] = {
@@ -53,13 +55,25 @@ constexpr BattleReturns::Row returns[] = {
          }},
 };
 
-constexpr Door doors[] = {{.key = PanelType::PANEL_GEM_EMBED, .open = &openInlay}};
+constexpr Door doors[] = {
+    {.key = PanelType::PANEL_GEM_EMBED, .open = &openInlay},
+};
 
 constexpr FunctionRow functions[] = {
-    {Bar::Upper, MainFuncButtonType::JEWEL_UNION, 32, "ipadMainJewelUnion", "webMainsceneJewelUnion", 0,
-     &request<&JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE>},
-    {Bar::Upper, MainFuncButtonType::JEWEL_INSET, 40, "webMainsceneJewelInset", "webMainsceneJewelInset", 0,
-     &Doors::to<PanelType::PANEL_GEM_EMBED>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::JEWEL_UNION,
+     .index = 32,
+     .phoneSkin = "ipadMainJewelUnion",
+     .tabletSkin = "webMainsceneJewelUnion",
+     .traits = 0,
+     .open = &request<&JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::JEWEL_INSET,
+     .index = 40,
+     .phoneSkin = "webMainsceneJewelInset",
+     .tabletSkin = "webMainsceneJewelInset",
+     .traits = 0,
+     .open = &Doors::to<PanelType::PANEL_GEM_EMBED>},
 };
 
 const Feature gems{"gems",

@@ -36,7 +36,9 @@ void goHome(const Doorway& way, const Opening& opening) { way.move(FaceType::FAC
 
 constexpr FaceScene scenes[] = {{.face = FaceType::FACE_SubCompanyMap, .scene = UnitManager::Scene::CompanyMap}};
 
-constexpr Door doors[] = {{.key = FaceType::FACE_SubCompanyMap, .open = &goHome}};
+constexpr Door doors[] = {
+    {.key = FaceType::FACE_SubCompanyMap, .open = &goHome},
+};
 
 const Feature home{"home",
                    {

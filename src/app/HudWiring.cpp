@@ -159,12 +159,27 @@ void openSurvey(const Opening&) {
 }
 
 constexpr FunctionRow functions[] = {
-    {Bar::Upper, MainFuncButtonType::COLLECT_PRIZE, 33, "ipadMainSceneCollect", "webMainSceneCollect",
-     FunctionRow::keepsHint, &collectBookmarkGift},
-    {Bar::Upper, MainFuncButtonType::YUN_YING_ACTIVE, 54, "ipadMainsceneYunYingActive", "webMainSceneYunYingActive",
-     FunctionRow::keepsHint, [](const Opening&) { openPage(PlayerDataLocator::getInstance()->browser_url); }},
-    {Bar::Upper, MainFuncButtonType::WEN_JUAN_DIAO_CHA, 58, "ipadMainSecneWenJuanDiaoCha", "webMainSecneWenJuanDiaoCha",
-     0, &openSurvey},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::COLLECT_PRIZE,
+     .index = 33,
+     .phoneSkin = "ipadMainSceneCollect",
+     .tabletSkin = "webMainSceneCollect",
+     .traits = FunctionRow::keepsHint,
+     .open = &collectBookmarkGift},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::YUN_YING_ACTIVE,
+     .index = 54,
+     .phoneSkin = "ipadMainsceneYunYingActive",
+     .tabletSkin = "webMainSceneYunYingActive",
+     .traits = FunctionRow::keepsHint,
+     .open = [](const Opening&) { openPage(PlayerDataLocator::getInstance()->browser_url); }},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::WEN_JUAN_DIAO_CHA,
+     .index = 58,
+     .phoneSkin = "ipadMainSecneWenJuanDiaoCha",
+     .tabletSkin = "webMainSecneWenJuanDiaoCha",
+     .traits = 0,
+     .open = &openSurvey},
 };
 
 const Feature hud{"hud",

@@ -65,17 +65,28 @@ void connectMall() {
 }
 
 constexpr LinkManager::Row links[] = {
-    {22,
-     [](const LinkManager::Arguments&) {
-         if (const auto panel = LinkManager::open<IMallPanel>(PanelType::PANEL_CHARGE)) panel->showVipPanel();
-     }},
+    {.code = 22,
+     .follow =
+         [](const LinkManager::Arguments&) {
+             if (const auto panel = LinkManager::open<IMallPanel>(PanelType::PANEL_CHARGE)) panel->showVipPanel();
+         }},
 };
 
 constexpr FunctionRow functions[] = {
-    {Bar::Upper, MainFuncButtonType::MYSTICAL_SHOP, 50, "ipadMainsceneMysticalShop", "webMainSceneMysticalShop", 0,
-     &request<&MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP>},
-    {Bar::Upper, MainFuncButtonType::SIGN_IN_EACHDAY, 53, "ipadMainsceneSignIn", "webMainSceneSignIn", 0,
-     &request<&SigninCGMessage::CG_SIGNIN_PANNEL>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::MYSTICAL_SHOP,
+     .index = 50,
+     .phoneSkin = "ipadMainsceneMysticalShop",
+     .tabletSkin = "webMainSceneMysticalShop",
+     .traits = 0,
+     .open = &request<&MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::SIGN_IN_EACHDAY,
+     .index = 53,
+     .phoneSkin = "ipadMainsceneSignIn",
+     .tabletSkin = "webMainSceneSignIn",
+     .traits = 0,
+     .open = &request<&SigninCGMessage::CG_SIGNIN_PANNEL>},
 };
 
 const Feature mall{"mall",

@@ -25,7 +25,10 @@ void askEnemyRoute(const LinkManager::Arguments& arguments) {
     QuestCGMessage::CG_GET_ENEMY_ROUTE(LinkManager::number(arguments, 0));
 }
 
-constexpr LinkManager::Row links[] = {{12, &askEnemyRoute}, {13, &askEnemyRoute}};
+constexpr LinkManager::Row links[] = {
+    {.code = 12, .follow = &askEnemyRoute},
+    {.code = 13, .follow = &askEnemyRoute},
+};
 
 const Feature quest{
     "quest",

@@ -28,7 +28,19 @@ void addScreens(const ScreenRows& add) {
     add.prompt<SecretaryFirePanel, WebSecretaryFirePanel>(PANEL_SECRETARY_FIRE);
 }
 void openSecretaries(const Doorway& way, const Opening& opening);
-constexpr Door doors[] = {{.key = PanelType::PANEL_SECRETARY, .open = &openSecretaries}};
+
+/// The phone's details face of a secretary: the bag's way to the secretaries, the sheet's bar and the training's way
+/// back show it and ask for the heritage's buttons; the screen that shows it hands it its secretary. A way back by its
+/// key shows it as it was.
+void openSecretaryDetails(const Doorway& way, const Opening& opening) {
+    way.move(FaceType::FACE_SECRETARY_INFO, opening);
+    if (opening.by == Opening::By::Screen) HeritageCGMessage::CG_HERITAGE_BUTTON();
+}
+
+constexpr Door doors[] = {
+    {.key = PanelType::PANEL_SECRETARY, .open = &openSecretaries},
+    {.key = FaceType::FACE_SECRETARY_INFO, .open = &openSecretaryDetails},
+};
 
 void addAnchors() {
     anchor<SecretaryPanel>("SecretaryPanel");
@@ -91,30 +103,30 @@ void openSecretaries(const Doorway& way, const Opening& opening) {
 }
 
 constexpr FunctionRow functions[] = {
-    {Bar::Lower,
-     SECRETARY,
-     7,
-     "ipadMainsceneSecretary",
-     "webMainsceneSecretary",
-     FunctionRow::guide,
-     &Doors::to<PanelType::PANEL_SECRETARY>,
-     {.page = int(StaffPage::List)}},
-    {Bar::Lower,
-     SECRETARY_HIRE,
-     23,
-     "ipadMainSceneSecretaryHire",
-     "webMainSceneSecretaryHire",
-     FunctionRow::guide,
-     &Doors::to<PanelType::PANEL_SECRETARY>,
-     {.page = int(StaffPage::Hire)}},
+    {.bar = Bar::Lower,
+     .id = SECRETARY,
+     .index = 7,
+     .phoneSkin = "ipadMainsceneSecretary",
+     .tabletSkin = "webMainsceneSecretary",
+     .traits = FunctionRow::guide,
+     .open = &Doors::to<PanelType::PANEL_SECRETARY>,
+     .opening = {.page = int(StaffPage::List)}},
+    {.bar = Bar::Lower,
+     .id = SECRETARY_HIRE,
+     .index = 23,
+     .phoneSkin = "ipadMainSceneSecretaryHire",
+     .tabletSkin = "webMainSceneSecretaryHire",
+     .traits = FunctionRow::guide,
+     .open = &Doors::to<PanelType::PANEL_SECRETARY>,
+     .opening = {.page = int(StaffPage::Hire)}},
 };
 
 void openAt(int code, const Opening& opening) { Doors::openByLink(PanelType::PANEL_SECRETARY, code, opening); }
 
 constexpr LinkManager::Row links[] = {
-    {15, [](const LinkManager::Arguments&) { openAt(15, {.page = int(StaffPage::Hire)}); }},
-    {16, [](const LinkManager::Arguments&) { openAt(16, {.guide = look().listTabGuide}); }},
-    {51, [](const LinkManager::Arguments&) { openAt(51, {.data = look().listData}); }},
+    {.code = 15, .follow = [](const LinkManager::Arguments&) { openAt(15, {.page = int(StaffPage::Hire)}); }},
+    {.code = 16, .follow = [](const LinkManager::Arguments&) { openAt(16, {.guide = look().listTabGuide}); }},
+    {.code = 51, .follow = [](const LinkManager::Arguments&) { openAt(51, {.data = look().listData}); }},
 };
 
 const Feature secretary{

@@ -25,8 +25,13 @@ void addMessages(const MessageRows& add) {
 }
 
 constexpr FunctionRow functions[] = {
-    {Bar::Upper, MainFuncButtonType::GAME_ANNOUNCEMENT, 45, "ipadMainsceneActivityShow", "webMainsceneActivityShow", 0,
-     &LinkManager::show<PanelType::PANEL_GAME_ANNOUN>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::GAME_ANNOUNCEMENT,
+     .index = 45,
+     .phoneSkin = "ipadMainsceneActivityShow",
+     .tabletSkin = "webMainsceneActivityShow",
+     .traits = 0,
+     .open = &LinkManager::show<PanelType::PANEL_GAME_ANNOUN>},
 };
 
 const Feature settings{"settings", {.screens = &addScreens, .functions = functions, .messages = &addMessages}};

@@ -89,23 +89,24 @@ void openHunt(const Doorway& way, const Opening& opening) {
 }
 
 constexpr FunctionRow functions[] = {
-    {Bar::Lower,
-     MainFuncButtonType::SHANGHUN,
-     12,
-     "ipadMainsceneShangHun",
-     "webMainsceneShangHun",
-     FunctionRow::guide,
-     &Doors::to<PanelType::PANEL_SHANGHUN>,
-     {.mask = Opening::Mask::Busy}},
+    {.bar = Bar::Lower,
+     .id = MainFuncButtonType::SHANGHUN,
+     .index = 12,
+     .phoneSkin = "ipadMainsceneShangHun",
+     .tabletSkin = "webMainsceneShangHun",
+     .traits = FunctionRow::guide,
+     .open = &Doors::to<PanelType::PANEL_SHANGHUN>,
+     .opening = {.mask = Opening::Mask::Busy}},
 };
 
 constexpr LinkManager::Row links[] = {
-    {21,
-     [](const LinkManager::Arguments&) {
-         Doors::openByLink(PanelType::PANEL_HUNTITEM, 21, {.mask = Opening::Mask::Busy});
-     }},
-    {28, [](const LinkManager::Arguments&) { Doors::openByLink(look().code28, 28); }},
-    {42, &Doors::follow<PanelType::PANEL_SHANGHUN, 42>},
+    {.code = 21,
+     .follow =
+         [](const LinkManager::Arguments&) {
+             Doors::openByLink(PanelType::PANEL_HUNTITEM, 21, {.mask = Opening::Mask::Busy});
+         }},
+    {.code = 28, .follow = [](const LinkManager::Arguments&) { Doors::openByLink(look().code28, 28); }},
+    {.code = 42, .follow = &Doors::follow<PanelType::PANEL_SHANGHUN, 42>},
 };
 
 const Feature souls{"souls",

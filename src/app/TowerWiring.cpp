@@ -22,10 +22,20 @@ constexpr BattleReturns::Row returns[] = {
 };
 
 constexpr FunctionRow functions[] = {
-    {Bar::Upper, MainFuncButtonType::SKYSCRAPER, 59, "mainSceneSkyscraper", "webMainSceneSkyscraper",
-     FunctionRow::keepsHint, &request<&SkyscraperCGMessage::CG_SKYSCRAPER_PANNEL>},
-    {Bar::Upper, MainFuncButtonType::EQUIP_ADD_STAR, 60, "mainSceneEquipAddStar", "webMainSceneEquipAddStar",
-     FunctionRow::keepsHint, &LinkManager::show<PanelType::PANEL_EQUIP_ADD_STAR>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::SKYSCRAPER,
+     .index = 59,
+     .phoneSkin = "mainSceneSkyscraper",
+     .tabletSkin = "webMainSceneSkyscraper",
+     .traits = FunctionRow::keepsHint,
+     .open = &request<&SkyscraperCGMessage::CG_SKYSCRAPER_PANNEL>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::EQUIP_ADD_STAR,
+     .index = 60,
+     .phoneSkin = "mainSceneEquipAddStar",
+     .tabletSkin = "webMainSceneEquipAddStar",
+     .traits = FunctionRow::keepsHint,
+     .open = &LinkManager::show<PanelType::PANEL_EQUIP_ADD_STAR>},
 };
 
 const Feature tower{"tower",

@@ -14,8 +14,13 @@ constexpr BattleReturns::Row returns[] = {
 };
 
 constexpr FunctionRow functions[] = {
-    {Bar::Upper, MainFuncButtonType::TRADEDISPUTE, 21, "ipadMainSceneTradeDispute", "webMainSceneTradeDispute",
-     FunctionRow::guide, &LinkManager::jumpTo<FaceType::FACE_TRADE_MAP>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::TRADEDISPUTE,
+     .index = 21,
+     .phoneSkin = "ipadMainSceneTradeDispute",
+     .tabletSkin = "webMainSceneTradeDispute",
+     .traits = FunctionRow::guide,
+     .open = &LinkManager::jumpTo<FaceType::FACE_TRADE_MAP>},
 };
 
 const Feature trade{"trade",

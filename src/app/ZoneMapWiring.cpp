@@ -53,22 +53,30 @@ void showDistrict(const LinkManager::Arguments& arguments) {
 }
 
 constexpr LinkManager::Row links[] = {
-    {3, &showDistrict},
-    {7,
-     [](const LinkManager::Arguments&) {
-         Doors::openByLink(FaceType::FACE_ZONE_MAP, 7, {.guide = MainFuncButtonType::ZONE_MAP});
-     }},
+    {.code = 3, .follow = &showDistrict},
+    {.code = 7,
+     .follow =
+         [](const LinkManager::Arguments&) {
+             Doors::openByLink(FaceType::FACE_ZONE_MAP, 7, {.guide = MainFuncButtonType::ZONE_MAP});
+         }},
 };
 
 constexpr BattleReturns::Row returns[] = {
     {.battleType = BattleType::ZONE, .phone = [] { Doors::open(FaceType::FACE_ZONE_MAP, {.by = Opening::By::Back}); }},
 };
 
-constexpr Door doors[] = {{.key = FaceType::FACE_ZONE_MAP, .open = &openZoneMap}};
+constexpr Door doors[] = {
+    {.key = FaceType::FACE_ZONE_MAP, .open = &openZoneMap},
+};
 
 constexpr FunctionRow functions[] = {
-    {Bar::Upper, MainFuncButtonType::ZONE_MAP, 17, "ipadMainsceneDiTu", "webMainsceneDiTu", FunctionRow::guide,
-     &Doors::to<FaceType::FACE_ZONE_MAP>},
+    {.bar = Bar::Upper,
+     .id = MainFuncButtonType::ZONE_MAP,
+     .index = 17,
+     .phoneSkin = "ipadMainsceneDiTu",
+     .tabletSkin = "webMainsceneDiTu",
+     .traits = FunctionRow::guide,
+     .open = &Doors::to<FaceType::FACE_ZONE_MAP>},
 };
 
 const Feature zonemap{

@@ -33,7 +33,7 @@ void MissionHandler::GC_MISSION_TIPS_INFO(const gc::GC_MISSION_TIPS_INFO& messag
 void MissionHandler::GC_GET_ROUTE(const gc::GC_GET_ROUTE& message) {
     TuiTuModelLocator::edit(ModelWriter())->leadTo({message.missionType, message.stageId, message.enemyId});
     if (message.missionType == 0) Doors::open(FaceType::FACE_MISSION_MAP, {.data = Opening::Data::Held});
-    if (message.missionType == eliteMap) Doors::open(FaceType::FACE_JINGYINGMAP, {.move = Opening::Move::JumpOn});
+    if (message.missionType == eliteMap) Doors::open(FaceType::FACE_JINGYINGMAP, {.data = Opening::Data::Held});
 }
 
 void MissionHandler::GC_ENTER_MISSION_STAGE_FUNC(const gc::GC_ENTER_MISSION_STAGE_FUNC& message) {

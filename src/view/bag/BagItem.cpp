@@ -7,7 +7,6 @@
 #include "model/SecretaryModelLocator.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/ChipCGMessage.h"
-#include "net/message/c2s/HeritageCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "net/message/data/CommonItem.h"
 #include "resource/PathProxy.h"
@@ -79,8 +78,7 @@ void goToSecretaries() {
     if (look().onFaces && first) {
         FaceManager* faces = FaceManager::getInstance();
         panels->closeCurrentPanel();
-        Doors::open(FaceType::FACE_SECRETARY_INFO, {.move = Opening::Move::JumpOn});
-        HeritageCGMessage::CG_HERITAGE_BUTTON();
+        Doors::open(FaceType::FACE_SECRETARY_INFO, {.by = Opening::By::Screen, .move = Opening::Move::JumpOn});
         if (const auto face = faces->getFaceByType<ISecretaryScreen>(FaceType::FACE_SECRETARY_INFO))
             face->setData(*first);
         return;
@@ -92,8 +90,7 @@ void goToSecretaries() {
 
 void openChipScreen(int lockedTextId) {
     if (!PlayerDataLocator::getInstance()->chipBagCanUsed()) return PromptInfo::showContent(tr(lockedTextId));
-    if (look().onFaces) return Doors::open(FaceType::FACE_CHIP, {.move = Opening::Move::SlideOn});
-    Doors::open(PanelType::PANEL_CHIP);
+    Doors::open(PanelType::PANEL_CHIP, {.by = Opening::By::Screen});
 }
 
 BagItem::BagItem(int bagId, int slot, Callback<void(BagItem*)> onPicked)

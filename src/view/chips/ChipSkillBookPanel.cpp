@@ -119,4 +119,4 @@ double ChipSkillBookPanelBase::addGroup(Sprite* content, const ChipCompsitBooks&
     return std::max(textHeight + 2 * rowPadding, pictureHeight);
 }
 
-void WebChipSkillBookPanel::afterClose() { Doors::open(PanelType::PANEL_CHIP); }
+void WebChipSkillBookPanel::afterClose() { Doors::back(PanelType::PANEL_CHIP); }

@@ -4,7 +4,6 @@
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "model/SecretaryModelLocator.h"
-#include "net/message/c2s/HeritageCGMessage.h"
 #include "resource/PathProxy.h"
 #include "shell/events/SecretaryEvents.h"
 #include "utils/ColorUtil.h"
@@ -144,9 +143,9 @@ void SecretaryInfoBar::open() {
 
 void SecretaryInfoBar::showSecretaryInfoFace() {
     FaceManager* faces = FaceManager::getInstance();
-    Doors::open(FaceType::FACE_SECRETARY_INFO,
-                {.move = Opening::Move::JumpOn, .backTo = FaceType(int(PanelType::PANEL_SECRETARY))});
-    HeritageCGMessage::CG_HERITAGE_BUTTON();
+    Doors::open(FaceType::FACE_SECRETARY_INFO, {.by = Opening::By::Screen,
+                                                .move = Opening::Move::JumpOn,
+                                                .backTo = FaceType(int(PanelType::PANEL_SECRETARY))});
     if (const auto face = faces->getFaceByType<ISecretaryScreen>(FaceType::FACE_SECRETARY_INFO))
         face->setData(*secretaryData());
 }

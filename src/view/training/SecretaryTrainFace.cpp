@@ -2,7 +2,6 @@
 
 #include "components/Button.h"
 #include "lang/Texts.h"
-#include "net/message/c2s/HeritageCGMessage.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
 #include "shell/events/TutorialEvents.h"
@@ -74,9 +73,9 @@ void SecretaryTrainFace::backward(bool immediate) {
 }
 
 void SecretaryTrainFace::goBack() {
-    Doors::open(FaceType::FACE_SECRETARY_INFO,
-                {.move = Opening::Move::JumpOn, .backTo = FaceType(int(PanelType::PANEL_SECRETARY))});
-    HeritageCGMessage::CG_HERITAGE_BUTTON();
+    Doors::open(FaceType::FACE_SECRETARY_INFO, {.by = Opening::By::Screen,
+                                                .move = Opening::Move::JumpOn,
+                                                .backTo = FaceType(int(PanelType::PANEL_SECRETARY))});
 }
 
 void SecretaryTrainFace::clear() { sheet_->dispose(); }

@@ -191,6 +191,12 @@ const Opens opens[] = {
     {PanelType::PANEL_GEM_EMBED, FaceType::FACE_GEM_EMBED, PanelType::PANEL_GEM_EMBED},
     {PanelType::PANEL_CEO_BATTLE_RIGISTRATION, PanelType::PANEL_CEO_BATTLE_RIGISTRATION,
      PanelType::PANEL_CEO_BATTLE_RIGISTRATION},
+    {FaceType::FACE_JINGYINGMAP, FaceType::FACE_JINGYINGMAP, FaceType::FACE_JINGYINGMAP},
+    {PanelType::PANEL_COMPANY, PanelType::PANEL_COMPANY, PanelType::PANEL_COMPANY},
+    {PanelType::PANEL_SUBCOMPANY, PanelType::PANEL_SUBCOMPANY, PanelType::PANEL_SUBCOMPANY},
+    {PanelType::PANEL_CHIP, FaceType::FACE_CHIP, PanelType::PANEL_CHIP},
+    // The phone's alone: the tablet stays on the company's map.
+    {FaceType::FACE_SECRETARY_INFO, FaceType::FACE_SECRETARY_INFO, FaceType::FACE_SubCompanyMap},
 };
 
 // Every door is registered once, under the key written above, and opens its screen of the running tree: a window over
@@ -274,6 +280,23 @@ const Way ways[] = {
      {.by = Screen},
      {FaceType::FACE_HUHANG, none, false, {CG_ENTER_ESCORT_SCENE}},
      {FaceType::FACE_HUHANG, none, false, {CG_ENTER_ESCORT_SCENE}}},
+    // The phone's details of a secretary ask for the heritage as another screen shows them, not on a way back.
+    {"the sheet's way to a secretary's details",
+     FaceType::FACE_SECRETARY_INFO,
+     {.by = Screen, .move = Opening::Move::JumpOn},
+     {FaceType::FACE_SECRETARY_INFO, none, false, {CG_HERITAGE_BUTTON}},
+     {home, none, false, {CG_HERITAGE_BUTTON}}},
+    {"a way back to a secretary's details",
+     FaceType::FACE_SECRETARY_INFO,
+     {.by = Back},
+     {FaceType::FACE_SECRETARY_INFO, none, false, {}},
+     {home, none, false, {}}},
+    // The skill book's close goes back to the chips: the tablet's window, or the phone's face.
+    {"the skill book's way back to the chips",
+     PanelType::PANEL_CHIP,
+     {.by = Back},
+     {FaceType::FACE_CHIP, none, false, {}},
+     {home, PanelType::PANEL_CHIP, false, {}}},
     {"the cool-down's arena",
      FaceType::FACE_JINGJICHANG,
      {.by = Screen},
@@ -336,9 +359,19 @@ TEST_P(Doors, AWayBackByTheKeyGoesThroughTheDoor) {
 }
 
 TEST(DoorRows, ASecondDoorOrButtonIsAFaultOfTheProgram) {
-    static constexpr Door door[] = {{.key = PanelType::PANEL_SECRETARY, .open = [](const Doorway&, const Opening&) {}}};
+    static constexpr Door door[] = {
+        {.key = PanelType::PANEL_SECRETARY, .open = [](const Doorway&, const Opening&) {}},
+    };
     EXPECT_THROW(::Doors::add(door), std::logic_error);
-    static constexpr FunctionRow button[] = {{Bar::Lower, BAG, 8, "a", "b", 0, [](const Opening&) {}}};
+    static constexpr FunctionRow button[] = {
+        {.bar = Bar::Lower,
+         .id = BAG,
+         .index = 8,
+         .phoneSkin = "a",
+         .tabletSkin = "b",
+         .traits = 0,
+         .open = [](const Opening&) {}},
+    };
     EXPECT_THROW(addFunctions(button), std::logic_error);
 }
 

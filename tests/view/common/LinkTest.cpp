@@ -215,11 +215,17 @@ TEST_F(Links, CarryTheirArgumentsToTheServer) {
 }
 
 TEST(LinkRows, ACodeBelongsToOneFeature) {
-    constexpr LinkManager::Row taken[] = {{2, [](const LinkManager::Arguments&) {}}};
+    constexpr LinkManager::Row taken[] = {
+        {.code = 2, .follow = [](const LinkManager::Arguments&) {}},
+    };
     EXPECT_THROW(LinkManager::add(taken), std::logic_error);
-    constexpr LinkManager::Row fresh[] = {{90001, [](const LinkManager::Arguments& arguments) {
-                                               called("fresh" + std::to_string(LinkManager::number(arguments, 1)));
-                                           }}};
+    constexpr LinkManager::Row fresh[] = {
+        {.code = 90001,
+         .follow =
+             [](const LinkManager::Arguments& arguments) {
+                 called("fresh" + std::to_string(LinkManager::number(arguments, 1)));
+             }},
+    };
     LinkManager::add(fresh);
     LinkManager::link("90001-x-7");
     LinkManager::link("90001");

@@ -62,7 +62,7 @@ void openByLink(ScreenKey key, int code, Opening opening = {});
 
 /// A link code that leads through the screen's door and no further (a `LinkManager::Row`'s):
 ///
-///     constexpr LinkManager::Row links[] = {{42, &Doors::follow<PanelType::PANEL_SHANGHUN, 42>}};
+///     constexpr LinkManager::Row links[] = {{.code = 42, .follow = &Doors::follow<PanelType::PANEL_SHANGHUN, 42>}};
 template <auto key, int code>
 void follow(const std::vector<std::string>& /*arguments*/) {
     openByLink(key, code);
