@@ -46,9 +46,17 @@ constexpr FunctionRow functions[] = {
      .open = &request<&CommerceCGMessage::CG_CLICK_COMMERCE_PANEL>},
 };
 
+/// Another chamber's members: the members' answer shows them and hands them the list; a member's details go back to
+/// them as they were.
+void openOtherMembers(const Doorway& way, const Opening&) {
+    way.showPanel(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER);
+}
+constexpr Door doors[] = {{.key = PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER, .open = &openOtherMembers}};
+
 const Feature chamber{"chamber",
                       {
                           .screens = &addScreens,
+                          .doors = doors,
                           .functions = functions,
                           .messages = [](const MessageRows& add) { add.family<CommerceGCMessage, CommerceHandler>(); },
                           .prepare = &prepareMemberMenu,

@@ -60,8 +60,18 @@ void forgetFriends(bool anotherRole) {
     if (anotherRole) FriendModelLocator::edit(ModelWriter())->forgetRole();
 }
 
+/// The flowers: the answer of a gift or of the records shows the window and hands it what came; the records' own
+/// button shows it again.
+void openFlowers(const Doorway& way, const Opening&) { way.showPanel(PanelType::PANEL_SEND_FLOWER); }
+
+/// The rankings: the HUD's ranking button and the rankings' answer show them as they are; a player's details go back to
+/// them as they were.
+void openRankings(const Doorway& way, const Opening&) { way.showPanel(PanelType::PANEL_RANK); }
+
 constexpr Door doors[] = {
     {.key = PanelType::PANEL_FRIEND, .open = &openUnreadChat},
+    {.key = PanelType::PANEL_SEND_FLOWER, .open = &openFlowers},
+    {.key = PanelType::PANEL_RANK, .open = &openRankings},
 };
 
 constexpr FunctionRow functions[] = {

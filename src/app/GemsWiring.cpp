@@ -37,7 +37,7 @@ void openInlay(const Doorway& way, const Opening& opening) {
 constexpr LinkManager::Row links[] = {
     {.code = 27, .follow = &Doors::follow<PanelType::PANEL_GEM_EMBED, 27>},
     {.code = 47, .follow = &Doors::follow<PanelType::PANEL_GEM_EMBED, 47>},
-    {.code = 48, .follow = [](const LinkManager::Arguments&) { LinkManager::open(PanelType::PANEL_EXCHANGE_GEM); }},
+    {.code = 48, .follow = &Doors::follow<PanelType::PANEL_EXCHANGE_GEM, 48>},
     {.code = 49, .follow = [](const LinkManager::Arguments&) { JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE(); }},
 };
 
@@ -55,8 +55,12 @@ constexpr BattleReturns::Row returns[] = {
          }},
 };
 
+/// The gem exchange: a text's link 48, the inlay's gem shop button and a passed stage of the jewel alliance show it.
+void openGemExchange(const Doorway& way, const Opening&) { way.showPanel(PanelType::PANEL_EXCHANGE_GEM); }
+
 constexpr Door doors[] = {
     {.key = PanelType::PANEL_GEM_EMBED, .open = &openInlay},
+    {.key = PanelType::PANEL_EXCHANGE_GEM, .open = &openGemExchange},
 };
 
 constexpr FunctionRow functions[] = {

@@ -64,12 +64,25 @@ void connectMall() {
     IPrizeButton::makers[Prize::LoginPack] = {forever, &made<IPrizeButton, QiandaoPresent, WebQiandaoPresent>};
 }
 
+/// The mall. A text's link 22 shows its VIP page; the money bar's recharge button shows the tab that it names
+/// (`Opening::page`, the mall's own tab number); the prize list's answer shows it as it is and hands it the prizes.
+void openMall(const Doorway& way, const Opening& opening) {
+    const auto mall = way.showPanel<IMallPanel>(PanelType::PANEL_CHARGE);
+    if (!mall) return;
+    if (opening.by == Opening::By::Link) return mall->showVipPanel();
+    if (opening.page) mall->setCurrentTapIndex(opening.page);
+}
+
+/// The shop: the HUD's shop button and the shop's answer, which hands it its goods, show it as it is.
+void openShop(const Doorway& way, const Opening&) { way.showPanel(PanelType::PANEL_SHOP_INFO); }
+
+constexpr Door doors[] = {
+    {.key = PanelType::PANEL_CHARGE, .open = &openMall},
+    {.key = PanelType::PANEL_SHOP_INFO, .open = &openShop},
+};
+
 constexpr LinkManager::Row links[] = {
-    {.code = 22,
-     .follow =
-         [](const LinkManager::Arguments&) {
-             if (const auto panel = LinkManager::open<IMallPanel>(PanelType::PANEL_CHARGE)) panel->showVipPanel();
-         }},
+    {.code = 22, .follow = &Doors::follow<PanelType::PANEL_CHARGE, 22>},
 };
 
 constexpr FunctionRow functions[] = {
@@ -92,6 +105,7 @@ constexpr FunctionRow functions[] = {
 const Feature mall{"mall",
                    {
                        .screens = &addScreens,
+                       .doors = doors,
                        .functions = functions,
                        .anchors = &addAnchors,
                        .messages = &addMessages,

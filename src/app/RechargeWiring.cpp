@@ -73,7 +73,7 @@ constexpr FunctionRow functions[] = {
      .phoneSkin = "ipadMainsceneDailyRecharge",
      .tabletSkin = "webMainsceneDailyRecharge",
      .traits = 0,
-     .open = [](const Opening&) { Doors::open(PanelType::PANEL_DAILY_RECHARGE, Opening::answered()); }},
+     .open = &Doors::to<PanelType::PANEL_DAILY_RECHARGE>},
     {.bar = Bar::Upper,
      .id = MainFuncButtonType::MONTH_CARD,
      .index = 62,
@@ -97,9 +97,19 @@ constexpr FunctionRow functions[] = {
      .open = &request<&AllactivityCGMessage::CG_ALL_ACTIVITY_LIST>},
 };
 
+/// The daily rebate, the phone's face and the tablet's window: the HUD's rebate button slides it in; the tablet's
+/// reward window goes back to it as it was, and a way back comes on as it says.
+void openRebate(const Doorway& way, const Opening& opening) {
+    if (opening.by == Opening::By::Back)
+        return way.show(PanelType::PANEL_DAILY_RECHARGE, {.move = opening.move, .show = Opening::Show::InTree});
+    way.open(PanelType::PANEL_DAILY_RECHARGE);
+}
+constexpr Door doors[] = {{.key = PanelType::PANEL_DAILY_RECHARGE, .open = &openRebate}};
+
 const Feature recharge{"recharge",
                        {
                            .screens = &addScreens,
+                           .doors = doors,
                            .functions = functions,
                            .messages = &addMessages,
                            .prepare = &prepareReward,

@@ -34,6 +34,11 @@ constexpr FunctionRow functions[] = {
      .open = &LinkManager::show<PanelType::PANEL_GAME_ANNOUN>},
 };
 
-const Feature settings{"settings", {.screens = &addScreens, .functions = functions, .messages = &addMessages}};
+/// The settings menu: the settings' answer shows it and hands it its rows; the settings window's menu button shows it.
+void openSettings(const Doorway& way, const Opening&) { way.showPanel(PanelType::PANEL_SYSTEM_SET); }
+constexpr Door doors[] = {{.key = PanelType::PANEL_SYSTEM_SET, .open = &openSettings}};
+
+const Feature settings{"settings",
+                       {.screens = &addScreens, .doors = doors, .functions = functions, .messages = &addMessages}};
 
 }  // namespace

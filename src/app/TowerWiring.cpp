@@ -35,11 +35,16 @@ constexpr FunctionRow functions[] = {
      .phoneSkin = "mainSceneEquipAddStar",
      .tabletSkin = "webMainSceneEquipAddStar",
      .traits = FunctionRow::keepsHint,
-     .open = &LinkManager::show<PanelType::PANEL_EQUIP_ADD_STAR>},
+     .open = &Doors::to<PanelType::PANEL_EQUIP_ADD_STAR>},
 };
+
+/// The gold stars: the HUD's gold-star button and the medal exchange's stars button show them.
+void openGoldStars(const Doorway& way, const Opening&) { way.showPanel(PanelType::PANEL_EQUIP_ADD_STAR); }
+constexpr Door doors[] = {{.key = PanelType::PANEL_EQUIP_ADD_STAR, .open = &openGoldStars}};
 
 const Feature tower{"tower",
                     {.screens = &addScreens,
+                     .doors = doors,
                      .functions = functions,
                      .messages = [](const MessageRows& add) { add.family<SkyscraperGCMessage, SkyscraperHandler>(); },
                      .battleReturns = returns}};

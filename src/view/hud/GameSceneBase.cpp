@@ -63,13 +63,13 @@ constexpr ChannelPage channelPages[] = {
 };
 
 const HumanInfoData& human() { return *PlayerDataLocator::getInstance()->humanInfo; }
-void openShop() { Doors::open(PanelType::PANEL_SHOP_INFO); }
-void openRankings() { Doors::open(PanelType::PANEL_RANK); }
+void openShop() { Doors::open(PanelType::PANEL_SHOP_INFO, {.by = Opening::By::Screen}); }
+void openRankings() { Doors::open(PanelType::PANEL_RANK, {.by = Opening::By::Screen}); }
 
 /// On the packs while the server counts some (and VIP shows, where the packs wait for it), else on the VIP page.
 void openMall(bool packsWaitForVip) {
     const bool packs = MallModel::getInstance()->packCount > 0 && (!packsWaitForVip || GameConfig::showVip != 0);
-    if (const auto mall = Doors::shown<IMallPanel>(PanelType::PANEL_CHARGE)) mall->setCurrentTapIndex(packs ? 2 : 1);
+    Doors::open(PanelType::PANEL_CHARGE, {.by = Opening::By::Screen, .page = packs ? 2 : 1});
 }
 
 void showAmount(MoneyItem* item, int amount) {

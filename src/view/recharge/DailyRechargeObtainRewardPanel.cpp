@@ -62,7 +62,7 @@ DailyRechargeObtainRewardPanel::DailyRechargeObtainRewardPanel() : DailyRecharge
 WebDailyRechargeObtainRewardPanel::WebDailyRechargeObtainRewardPanel()
     : DailyRechargeObtainRewardPanelBase(tabletLook) {}
 
-void WebDailyRechargeObtainRewardPanel::goBack() { Doors::open(PanelType::PANEL_DAILY_RECHARGE); }
+void WebDailyRechargeObtainRewardPanel::goBack() { Doors::back(PanelType::PANEL_DAILY_RECHARGE); }
 
 void DailyRechargeObtainRewardPanelBase::initPanel() {
     const Look& look = look_;

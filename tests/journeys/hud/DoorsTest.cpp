@@ -197,6 +197,16 @@ const Opens opens[] = {
     {PanelType::PANEL_CHIP, FaceType::FACE_CHIP, PanelType::PANEL_CHIP},
     // The phone's alone: the tablet stays on the company's map.
     {FaceType::FACE_SECRETARY_INFO, FaceType::FACE_SECRETARY_INFO, FaceType::FACE_SubCompanyMap},
+    {PanelType::PANEL_CHARGE, PanelType::PANEL_CHARGE, PanelType::PANEL_CHARGE},
+    {PanelType::PANEL_SHOP_INFO, PanelType::PANEL_SHOP_INFO, PanelType::PANEL_SHOP_INFO},
+    {PanelType::PANEL_EXCHANGE_GEM, PanelType::PANEL_EXCHANGE_GEM, PanelType::PANEL_EXCHANGE_GEM},
+    {PanelType::PANEL_EQUIP_ADD_STAR, PanelType::PANEL_EQUIP_ADD_STAR, PanelType::PANEL_EQUIP_ADD_STAR},
+    {PanelType::PANEL_DAILY_RECHARGE, FaceType::FACE_DAILY_RECHARGE, PanelType::PANEL_DAILY_RECHARGE},
+    {PanelType::PANEL_SEND_FLOWER, PanelType::PANEL_SEND_FLOWER, PanelType::PANEL_SEND_FLOWER},
+    {PanelType::PANEL_RANK, PanelType::PANEL_RANK, PanelType::PANEL_RANK},
+    {PanelType::PANEL_SYSTEM_SET, PanelType::PANEL_SYSTEM_SET, PanelType::PANEL_SYSTEM_SET},
+    {PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER, PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER,
+     PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER},
 };
 
 // Every door is registered once, under the key written above, and opens its screen of the running tree: a window over
@@ -337,8 +347,8 @@ TEST_P(Doors, EveryWayIntoTheEscortClearsTheSpeedUp) {
 // A screen that its feature gives no door of its own opens through its plain door, which only shows it; the phone's
 // face of a pair goes through its window's door.
 TEST_P(Doors, AScreenWithoutADoorOfItsOwnOnlyShows) {
-    EXPECT_EQ(after([] { ::Doors::open(PanelType::PANEL_RANK, {.by = Screen}); }),
-              (Led{home, PanelType::PANEL_RANK, false, {}}));
+    EXPECT_EQ(after([] { ::Doors::open(PanelType::PANEL_SIGN_IN, {.by = Screen}); }),
+              (Led{home, PanelType::PANEL_SIGN_IN, false, {}}));
     EXPECT_EQ(after([] { ::Doors::open(FaceType::FACE_JINGYINGMAP, {.by = Screen}); }).face,
               FaceType::FACE_JINGYINGMAP);
     if (GameConfig::isPhone())
