@@ -48,10 +48,7 @@ struct Look {
     void (*before)();
     void (*after)(ICompanyPanel& panel);
 };
-constexpr Look phoneLook{
-    .before =
-        [] { Doors::open(FaceType::FACE_SubCompanyMap, {.by = Opening::By::Link, .move = Opening::Move::SlideOn}); },
-    .after = [](ICompanyPanel&) {}};
+constexpr Look phoneLook{.before = [] { Doors::home(Opening::Move::SlideOn); }, .after = [](ICompanyPanel&) {}};
 constexpr Look tabletLook{.before = [] {}, .after = [](ICompanyPanel& panel) { panel.refreshCurrentTapInfo(); }};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 

@@ -89,7 +89,7 @@ void presentQueued(int id, bool reopened) {
     } else if (id == JEWEL_UNION || id == CHALLENGE_GUI_GU) {
         NResponder::dispatch(ApplicationCMD::GAMESCENE_ADD_FUNCTIONBUTTON, true);
     } else if (first) {
-        Doors::open(FaceType::FACE_SubCompanyMap);
+        Doors::home();
         NResponder::dispatch(ApplicationCMD::GAMESCENE_ADD_NEW_FUNCTION);
     }
 }

@@ -57,7 +57,7 @@ void followTheWar() {
     NResponder::add(ApplicationCMD::ACTIVITY_CHANGED, forever, [](int activityId, int state) {
         if (activityId != ActivityId::TEAM_WAR || state != ActivityState::ENDED) return;
         if (!Screens::shows(FaceType::FACE_3V3_OUT)) return;
-        Doors::open(FaceType::FACE_SubCompanyMap);
+        Doors::home();
         NResponder::dispatch(ApplicationCMD::TVT_LEAVE_TEAM);
         NResponder::dispatch(ApplicationCMD::TVT_WAR_LEFT);
     });

@@ -24,8 +24,7 @@ void CleanmissionHandler::GC_OPEN_CLEAN_MISSION_DLG(const gc::GC_OPEN_CLEAN_MISS
 /// Each progress shows the window again if it was closed. The first of a run, whether it was started from a map or was
 /// under way at login, comes over the home face.
 void CleanmissionHandler::GC_DOING_CLEAN_MISSION_DLG(const gc::GC_DOING_CLEAN_MISSION_DLG& message) {
-    if (!std::exchange(CleanMissionModel::edit(ModelWriter())->progressShown, true))
-        Doors::back(FaceType::FACE_SubCompanyMap);
+    if (!std::exchange(CleanMissionModel::edit(ModelWriter())->progressShown, true)) Doors::home();
     if (const auto window = Doors::shown<IContinuousBattlePanel>(key)) window->showDoingCleanMissionMsg(message);
 }
 

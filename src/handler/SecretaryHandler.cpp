@@ -12,7 +12,7 @@ using enum FaceType;
 SecretaryModelLocator& model() { return *SecretaryModelLocator::edit(ModelWriter()); }
 
 void returnToList(const SecretaryData& hiredOrDismissed) {
-    Doors::back(FACE_SubCompanyMap, Opening::Move::SlideBack);
+    Doors::home(Opening::Move::SlideBack);
     NResponder::dispatch(ApplicationCMD::SECRETARY_ROSTER_CHANGED);
     Doors::open(PanelType::PANEL_SECRETARY);
     NResponder::dispatch(ApplicationCMD::SECRETARY_NUM_CHANGED);

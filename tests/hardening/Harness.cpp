@@ -355,8 +355,7 @@ std::vector<RoundScreen> roundScreens() {
     for (const FaceType key : registeredFaces()) {
         screens.push_back({Face, fmt::format("face {}", int(key)),
                            [key] { Doors::open(key, Opening::asHeld(Opening::Move::SlideOn)); },
-                           [] { Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack); },
-                           faceKinds[int(key)]});
+                           [] { Doors::home(Opening::Move::SlideBack); }, faceKinds[int(key)]});
     }
     for (const PanelType key : registeredPanels()) {
         screens.push_back({Panel, fmt::format("panel {}", int(key)), [key] { Doors::open(key, Opening::asHeld()); },

@@ -68,7 +68,7 @@ void openOrClose(std::mt19937& random, Trail& trail) {
             return;
         }
         case 3: trail.add("close the panels"); return panels->closeCurrentPanel();
-        default: trail.add("home"); return Doors::back(FaceType::FACE_SubCompanyMap);
+        default: trail.add("home"); return Doors::home();
     }
 }
 

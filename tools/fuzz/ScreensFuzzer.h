@@ -28,6 +28,7 @@
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 
 // The system's font library keeps what it loads for good.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -78,7 +79,6 @@ inline void enter(Player& player) {
 }
 
 inline void open(const Screen& screen) {
-    FaceManager* faces = FaceManager::getInstance();
     PanelManager* panels = PanelManager::getInstance();
     switch (screen.manager) {
         case Screen::Face: Doors::open(FaceType(screen.key), Opening::asHeld()); break;

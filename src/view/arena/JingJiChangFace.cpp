@@ -455,7 +455,7 @@ void JingJiChangFaceBase::challenge(const ArenaMemberData& opponent) {
 }
 
 void JingJiChangFaceBase::goBack() {
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     cleanJingJiChangNotice();
 }
 

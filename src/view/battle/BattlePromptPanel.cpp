@@ -97,7 +97,7 @@ void BattlePromptPanelBase::lightStars(std::size_t count) {
 
 void BattlePromptPanelBase::enhance() {
     BasePanel::close();
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     Doors::open(PanelType::PANEL_BAG_EQUIP_UPGRADE, {.by = Opening::By::Screen, .page = enhancePage});
     lowerFlag();
 }

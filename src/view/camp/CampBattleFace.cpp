@@ -206,7 +206,7 @@ void CampBattleFace::initFace() {
 void CampBattleFace::startCampBattle() { view_->join(); }
 
 void CampBattleFace::goHome() {
-    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack);
+    Doors::home(Opening::Move::SlideBack);
     disposePanelCenterBg();
 }
 
@@ -217,5 +217,5 @@ void CampBattleFace::backHandler() {
 
 /// The war's end leads back to the company map, also from another face, as the server leaves the war.
 void CampBattleFace::activityChanged(int activityId, int state) {
-    if (activityId == ActivityId::CAMP_WAR && state == ActivityState::ENDED) Doors::back(FaceType::FACE_SubCompanyMap);
+    if (activityId == ActivityId::CAMP_WAR && state == ActivityState::ENDED) Doors::home();
 }

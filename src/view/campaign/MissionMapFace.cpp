@@ -117,7 +117,7 @@ bool giveWayToNewFunction(MissionMapBase* map) {
     const PlayerDataLocator* player = PlayerDataLocator::getInstance();
     if (player->getAddMainButtonLen() == 0) return false;
     if (map) map->waitShowHappy = false;
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     const int id = player->addOneMainButton().front()->id;
     if (id == MainFuncButtonType::JEWEL_UNION || id == MainFuncButtonType::CHALLENGE_GUI_GU) {
         NResponder::dispatch(ApplicationCMD::GAMESCENE_ADD_FUNCTIONBUTTON, true);
@@ -328,7 +328,7 @@ void MissionMapFaceBase::inTurn(std::function<void()> answer) {
     answer();
 }
 
-void MissionMapFaceBase::goBack() { Doors::back(FaceType::FACE_SubCompanyMap); }
+void MissionMapFaceBase::goBack() { Doors::home(); }
 
 MissionMapFace::MissionMapFace() : MissionMapFaceBase(normalPhone, phone::look) { ins = this; }
 

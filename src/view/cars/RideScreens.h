@@ -51,7 +51,7 @@ private:
     void goBack() {
         if (look_.back) return look_.back();
         disposePanelCenterBg();
-        Doors::back(FaceType::FACE_SubCompanyMap);
+        Doors::home();
     }
 
     const RideFaceLook& look_;

@@ -246,7 +246,7 @@ void ChallengeGuiguFaceBase::showPassedEffect(int gateId) {
 void ChallengeGuiguFaceBase::startGate(int gateId) { SiliconvalleyroadCGMessage::CG_SVROAD_GATE_PANEL(gateId); }
 
 void ChallengeGuiguFaceBase::goBack() {
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     for (const auto& building : buildings_) building->hideEffect();
     hideMarker();
 }

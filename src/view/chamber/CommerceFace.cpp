@@ -55,7 +55,7 @@ void CommerceFace::afterShow() {
 
 /// The two large pictures go until the face shows again.
 void CommerceFace::backHandler() {
-    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack);
+    Doors::home(Opening::Move::SlideBack);
     unselectedCheckBox();
     disposePanelCenterBg();
     panel_->setImage(nullptr);

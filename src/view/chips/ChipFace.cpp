@@ -60,4 +60,4 @@ void ChipFace::afterShow() {
     tabs_->show();
 }
 
-void ChipFace::goBack() { Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack); }
+void ChipFace::goBack() { Doors::home(Opening::Move::SlideBack); }

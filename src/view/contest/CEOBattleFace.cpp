@@ -551,6 +551,6 @@ void CEOBattleFaceBase::takeChat() {
 }
 
 void CEOBattleFaceBase::goBack() {
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     if (look_.fitted) disposePanelCenterBg();
 }

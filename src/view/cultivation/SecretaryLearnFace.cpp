@@ -70,6 +70,6 @@ void SecretaryLearnFace::updateData() { LearnBoard::requestData(); }
 void SecretaryLearnFace::clear() { board_->clear(); }
 
 void SecretaryLearnFace::goBack() {
-    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack);
+    Doors::home(Opening::Move::SlideBack);
     disposePanelCenterBg();
 }

@@ -150,7 +150,7 @@ void ChuangGuanControls::build() {
 
 void ChuangGuanControls::tapHandler(Button* button) {
     switch (button->index) {
-        case BACK: return Doors::back(FaceType::FACE_SubCompanyMap);
+        case BACK: return Doors::home();
         case RULES:
             if (const auto panel = Doors::shown<RuleDeclare>(PanelType::PANEL_CHUANG_GUAN_RULE))
                 panel->showRoles(rules_);

@@ -22,7 +22,7 @@ constexpr const char* tabletFrame = "web569_417PanelBg";
 
 void DiceFace::initFace() {
     background_ = add(make<Bitmap>());
-    showBackBtn({this, [](Button*) { Doors::back(FaceType::FACE_SubCompanyMap); }})->setPosition(20, 20);
+    showBackBtn({this, [](Button*) { Doors::home(); }})->setPosition(20, 20);
     table_ = add(makeTable());
     GameConfig::resetRect(this);
 }

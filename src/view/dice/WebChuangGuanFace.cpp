@@ -32,7 +32,6 @@ const WebChuangGuanFace::Look& WebChuangGuanFace::look() { return pickByTablet(i
 void WebChuangGuanFace::initFace() {
     const Look& shown = look();
     view_ = add(make<DiceBoardView>(*shown.board, Callback<bool()>{this, [this] { return isShow(); }}), shown.mapAt);
-    back = add(Button::create("", {this, [](Button*) { Doors::back(FaceType::FACE_SubCompanyMap); }},
-                              {.kind = ButtonType::BACK}),
-               {10, shown.backY});
+    back =
+        add(Button::create("", {this, [](Button*) { Doors::home(); }}, {.kind = ButtonType::BACK}), {10, shown.backY});
 }

@@ -533,7 +533,7 @@ void HuHangFace::showNavigate(const std::string& name, int left, int percent) {
 
 void HuHangFace::leave() {
     leaveScene();
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
 }
 
 WebHuHangFace::WebHuHangFace() : HuHangFaceBase(pickByTablet(ipadLook, webLook), 910) {}
@@ -578,6 +578,6 @@ void WebHuHangFace::shown() {
 }
 
 void WebHuHangFace::leave() {
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     leaveScene();
 }

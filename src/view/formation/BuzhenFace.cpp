@@ -101,7 +101,7 @@ Ref<BuzhenSecretaryItemGrid> BuzhenFace::firstFreeSecretary() const { return she
 /// Lists elsewhere put the default formation's members first again.
 void BuzhenFace::goBack() {
     SecretaryModelLocator::Choices().selectDefaultArray();
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     disposePanelCenterBg();
     disposeAllPanelBg();
 }

@@ -28,6 +28,6 @@ void GemEmbedFace::forward(bool immediate) {
 }
 
 void GemEmbedFace::goBack() {
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     disposePanelCenterBg();
 }

@@ -60,6 +60,6 @@ void GroupBattleFace::close() { lobby->closed(); }
 void GroupBattleFace::clear() { lobby->clear(); }
 
 void GroupBattleFace::goBack() {
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     disposePanelCenterBg();
 }

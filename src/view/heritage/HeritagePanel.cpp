@@ -223,6 +223,6 @@ void HeritagePanelBase::playSuccess() {
 }
 
 void HeritagePanelBase::leave() {
-    if (look_.leavesForMap) Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideOn);
+    if (look_.leavesForMap) Doors::home(Opening::Move::SlideOn);
     Doors::open(PanelType::PANEL_SECRETARY, {.by = Opening::By::Screen, .page = int(StaffPage::List)});
 }

@@ -129,6 +129,6 @@ Ref<SubcompanyMapBase> WebSubCompanyMapFace::makeMap() {
 void WebSubCompanyMapFace::oneKeyUnlocked() { SubCompanyMapFaceBase::oneKeyUnlocked(); }
 
 void WebSubCompanyMapFace::closePanel() {
-    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack);
+    Doors::home(Opening::Move::SlideBack);
     if (map_) map_->clear();
 }

@@ -135,7 +135,7 @@ void JewelUnionFace::afterShow() {
 }
 
 void JewelUnionFace::goBack() {
-    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack);
+    Doors::home(Opening::Move::SlideBack);
     disposePanelCenterBg();
 }
 

@@ -27,5 +27,5 @@ const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook
 void GameWorldScene::show() {
     BaseFace::slipContainer = faceLayer_;
     BasePanel::holder = InfoMovie::holder = panelLayer_;
-    if (look().opensHome) Doors::back(FaceType::FACE_SubCompanyMap);
+    if (look().opensHome) Doors::home();
 }

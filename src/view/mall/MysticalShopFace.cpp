@@ -57,6 +57,6 @@ void MysticalShopFace::afterShow() {
 }
 
 void MysticalShopFace::goBack() {
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     disposePanelCenterBg();
 }

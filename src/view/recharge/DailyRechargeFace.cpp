@@ -55,6 +55,6 @@ void DailyRechargeFace::afterShow() {
 }
 
 void DailyRechargeFace::goBack() {
-    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack);
+    Doors::home(Opening::Move::SlideBack);
     disposePanelCenterBg();
 }

@@ -58,6 +58,6 @@ void FirstRechargeFace::setItemData(int state, const std::vector<Ref<CommonItem>
 
 void FirstRechargeFace::goBack() {
     view_->stopEffect();
-    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack);
+    Doors::home(Opening::Move::SlideBack);
     disposePanelCenterBg();
 }

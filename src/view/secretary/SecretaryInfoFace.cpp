@@ -177,6 +177,6 @@ void SecretaryInfoFace::goBack() {
         if (const auto cultivation = faces->getFaceByType<ISecretaryScreen>(FaceType::FACE_SECRETARY_TRAIN))
             cultivation->disposeBg();
     }
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     if (getBackToFace() != 0) Doors::back(PanelType(getBackToFace()));
 }

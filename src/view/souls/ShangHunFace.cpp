@@ -185,6 +185,6 @@ void ShangHunFace::hunt() {
 }
 
 void ShangHunFace::goBack() {
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     disposePanelCenterBg();
 }

@@ -238,4 +238,4 @@ void SkyscraperFaceBase::fight() {
     SkyscraperCGMessage::CG_SKYSCRAPER_START_BATTLE();
 }
 
-void SkyscraperFaceBase::goBack() { Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideOn); }
+void SkyscraperFaceBase::goBack() { Doors::home(Opening::Move::SlideOn); }

@@ -182,7 +182,7 @@ void Battle3v3OutFaceBase::showRules() {
 }
 
 void Battle3v3OutFaceBase::goBack() {
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     TvtwarCGMessage::CG_LEAVE_ACTIVITY();
     reset();
 }

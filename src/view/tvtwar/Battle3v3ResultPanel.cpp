@@ -92,7 +92,7 @@ void Battle3v3ResultPanelBase::replayed() { NResponder::dispatch(ApplicationCMD:
 
 /// OK, a press beside the buttons and every close by the frame leave the battle.
 void Battle3v3ResultPanelBase::leave() {
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     if (backFaceType_ != 0 && backFaceType_ == Battle3v3Model::BATTLE_BACK_TYPE) {
         SummitpkCGMessage::CG_MY_TEAM_BATTLE_REPORT();
     } else {

@@ -149,7 +149,7 @@ void KuaFu3v3OutFaceBase::hideSections() {
 }
 
 void KuaFu3v3OutFaceBase::goBack() {
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     hideSections();
 }
 

@@ -28,7 +28,7 @@ struct Screens : Fighter {
     using Fighter::Fighter;
 
     void showResult(const gc::GC_PLAY_BATTLE_REPORT& message) {
-        Doors::back(FaceType::FACE_SubCompanyMap);
+        Doors::home();
         for (const char* effect : {"tiaozhanguiguResult1", "tiaozhanguiguResult3", "fullScreenFlowerEffect"})
             CommonEffectPngResource::loadEffectResource(effect);
         player.wait(200ms);
@@ -223,7 +223,7 @@ TEST_P(BattleGallery, Screens) {
     raiseBattlePrompt();
     showResult(report(BattleType::MISSION));
     player.tap(result()->confirmButton);
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     phone() ? void(PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_BATTLE_PROMPT))
             : void(Doors::open(PanelType::PANEL_BATTLE_PROMPT));
     player.wait(500ms);

@@ -153,7 +153,7 @@ TEST_P(Battle, AReportThatMayBeEndedOffersTheStopControlFromTheFightsStart) {
 TEST_P(Battle, AFaceThatIsLeftOrClearedPlaysNothingMore) {
     fight(report(BattleType::MISSION));
     player.wait(300ms);
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     player.wait(20s);
     EXPECT_FALSE(result()) << "left before the VS animation";
     EXPECT_EQ(face(), FaceType::FACE_SubCompanyMap);

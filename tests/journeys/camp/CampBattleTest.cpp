@@ -332,7 +332,7 @@ TEST_P(CampBattle, ARoleChangeBuildsTheFaceAnewAndClearsTheWindow) {
     PanelManager::getInstance()->clearAllPanel();
     FaceManager::getInstance()->clearAllFace();
     Feature::forgetRole(true);
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     player.wait(500ms);
     EXPECT_FALSE(ActivityModelLocator::getInstance()->isAutoBattle());
     open();

@@ -40,7 +40,7 @@ protected:
         player.tap(map.startBar.get());
         player.wait(500ms);
         MaskLoading::hide(MaskLoadingType::BATTLE_GET_REPORT_PROGRESS);
-        Doors::back(FaceType::FACE_SubCompanyMap);
+        Doors::home();
         player.wait(500ms);
         open(MainFuncButtonType::MISSION_MAP);
     }

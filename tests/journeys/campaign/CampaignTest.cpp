@@ -67,7 +67,7 @@ protected:
     MissionMapFaceBase& openElite() { return open(MainFuncButtonType::JINGYING_MAP); }
     /// Leaves for the home face and comes back, which asks for the map again.
     void reopen(int function) {
-        Doors::back(FaceType::FACE_SubCompanyMap);
+        Doors::home();
         player.wait(500ms);
         open(function);
     }
@@ -95,7 +95,7 @@ TEST_P(Campaign, TheRunnerGoesWithItsMap) {
     Census::start();
     openNormal();
     ASSERT_EQ(Census::count()["Runner"], 1);
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     player.wait(500ms);
     FaceManager::getInstance()->clearAllFace();
     player.wait(500ms);
@@ -464,7 +464,7 @@ TEST_P(Campaign, TheWaysToOtherMapsAreNamedClearOfTheStages) {
                 EXPECT_THAT(namesOverlappingTheEnds(map), IsEmpty()) << count << " stages, at " << stage;
             }
         }
-        Doors::back(FaceType::FACE_SubCompanyMap);
+        Doors::home();
         player.wait(500ms);
     }
 }

@@ -206,7 +206,7 @@ TEST_P(Chips, AnotherRoleStartsOnItsFirstSecretary) {
     other->name = "Zoe";
     other->isHired = 1;
     SecretaryModelLocator::edit(ModelWriter())->setSecretaryList({other});
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     player.wait(300ms);
 
     EXPECT_EQ(open().at(0), frames({{12204, "00000000 00000384"}}).at(0));

@@ -119,7 +119,7 @@ TEST_P(ContestGallery, EveryPhase) {
     player.wait(phase);
     player.tap(face->buttons().heavenTab);
     shot("final-ended");
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     shot("rewards");
 }
 

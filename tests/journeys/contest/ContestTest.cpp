@@ -417,7 +417,7 @@ TEST_P(Contest, RewardsShowOnTheHudAndTheButtonGlows) {
     reach(4);
     tapContest();  // the ended final brings both rewards
     contestSent(player);
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     player.wait(1s);
     ASSERT_EQ(player.all<CeoBattlePresentBase>().size(), 2u);
     std::vector<int> asked;
@@ -585,7 +585,7 @@ TEST_P(Contest, AnotherRoleBuildsTheFaceAnew) {
     PanelManager::getInstance()->clearAllPanel();
     FaceManager::getInstance()->clearAllFace();
     Feature::forgetRole(true);
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     player.wait(500ms);
     player.receive(bracket(2, 4, BATTLE_GOING, true, OP_TYPE_BET, 3));
     player.wait(500ms);

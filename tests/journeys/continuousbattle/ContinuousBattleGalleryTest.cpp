@@ -34,7 +34,7 @@ TEST_P(ContinuousBattleGallery, SweepSetUpRunAndEnd) {
     player.wait(500ms);
     shot("sweep");
     player.tap(window().closeBtn.get());
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     player.wait(500ms);
 
     tapFunction(player, MainFuncButtonType::MISSION_MAP);

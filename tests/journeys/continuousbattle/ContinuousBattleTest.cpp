@@ -226,7 +226,7 @@ TEST_P(ContinuousBattle, ASweepStartsWithAllItsStrengthWhateverWasTyped) {
     ContinuousBattlePanelBase& negotiation = openByMultiple();
     player.fill(negotiation.roundsInput.get(), "2");
     player.tap(negotiation.closeBtn.get());
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     player.wait(500ms);
     cleanSent(player);
 

@@ -450,7 +450,7 @@ TEST_P(DiceBoardTest, LeavingMidThrowStartsNoWalk) {
         for (auto waited = 0ms; waited < walkOut && controls->phase() != left.leftIn; waited += 10ms) player.wait(10ms);
         ASSERT_EQ(controls->phase(), left.leftIn);
         if (left.slides) {
-            Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideOn);
+            Doors::home(Opening::Move::SlideOn);
         } else {
             player.tap(controls->back.get());
         }

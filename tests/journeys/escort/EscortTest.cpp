@@ -279,14 +279,14 @@ TEST_P(Escort, EveryOpenerClearsTheSpeedUpSoThatTheLaneComesBack) {
     player.wait(4s);
     ASSERT_TRUE(HuHangModelLocator::getInstance()->isInSpeed());
     for (const auto opener : {+[] { LinkManager::link("35"); }, +[] { LinkManager::link("44"); }}) {
-        Doors::back(FaceType::FACE_SubCompanyMap);
+        Doors::home();
         HuHangModelLocator::edit(ModelWriter())->chooseSpeedUp(HuHangModelLocator::SpeedUp::Played);
         opener();
         player.wait(1s);
         EXPECT_EQ(face(), FaceType::FACE_HUHANG);
     }
     // And the way back from an intercept.
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     HuHangModelLocator::edit(ModelWriter())->chooseSpeedUp(HuHangModelLocator::SpeedUp::Played);
     fight(report(BattleType::HUSONG));
     player.tap(waitForResult()->confirmButton);
@@ -411,7 +411,7 @@ TEST_P(Escort, AnotherRoleBuildsTheLaneAnewAndTheOldOnesWorkEndsWithIt) {
     const Weak<HuHangFaceBase> old = lane();
     player.receive(gc::GC_ESCORT_SPEEDUP_RESULT{"Landed!", 0});
     ASSERT_TRUE(old->isInSpeed());
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     FaceManager::getInstance()->clearAllFace();
     player.sent();
     player.wait(5s);

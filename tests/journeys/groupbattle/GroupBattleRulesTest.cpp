@@ -145,7 +145,7 @@ TEST_P(GroupBattleRules, TheFightsRunBehindTheTalkBeforeThem) {
 
 TEST_P(GroupBattleRules, LeavingTheFaceOrTheRoleStopsTheFightsWithoutAResult) {
     play(player);
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     for (const auto& field : fields().battleFieldArray) EXPECT_FALSE(field->playing());
     player.wait(60s);
     EXPECT_FALSE(resultShown());

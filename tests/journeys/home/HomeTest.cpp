@@ -41,7 +41,7 @@ struct Mayor : Player {
         deviceSize = screen;
         launch();
         logIn();
-        if (GameConfig::isWeb()) Doors::back(FaceType::FACE_SubCompanyMap);
+        if (GameConfig::isWeb()) Doors::home();
         wait(2s);
         sent();
     }
@@ -202,7 +202,7 @@ TEST_P(Home, WhatHappensBehindAnotherFaceShowsOnReturn) {
     CompanyModelLocator::edit(ModelWriter())->vipFuncControlDic.YiJianShengJi = true;
     EXPECT_EQ(site->branchData->level, 24);
 
-    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::JumpOn);
+    Doors::home(Opening::Move::JumpOn);
     EXPECT_TRUE(player.sees("Lv.41"));
     EXPECT_TRUE(site->upgradeAtOnceBtn->visible());
     EXPECT_FALSE(site->upgradeAtOnceBtn->hitTestNode(site->sendInBtn));
@@ -251,7 +251,7 @@ TEST_P(Home, TrafficKeepsGoingEvenAfterALongAbsence) {
     Mayor player(GetParam());
     leaveHome();
     Clock::advance(60000);
-    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::JumpOn);
+    Doors::home(Opening::Move::JumpOn);
     player.wait(1s);
     ASSERT_THAT(player.all<CarEffect>(), SizeIs(4));
     const auto& figures = player.all<CarEffect>()[0]->parent()->children();
@@ -298,7 +298,7 @@ TEST(WebHome, WorksWithoutAHudAndItsBackButtonStopsTheTraffic) {
     player.tap(player.all<BaseFace>().at(0)->backBtn.get());
     EXPECT_THAT(player.all<CarEffect>(), IsEmpty());
     leaveHome();
-    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::JumpOn);
+    Doors::home(Opening::Move::JumpOn);
     EXPECT_THAT(player.all<CarEffect>(), SizeIs(4));
 }
 

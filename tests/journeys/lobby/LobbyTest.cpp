@@ -312,7 +312,7 @@ TEST_P(Lobby, TeamsLeaveAGroupBattleOnScreenAndAnotherRoleStopsTheOldLobby) {
     player.receive(gc::GC_TEAM_PANNEL{.state = 1, .teams = {sampleTeam(1)}, .missions = {{7, "Map"}}});
     EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_GROUP_BATTLE);
     EXPECT_FALSE(up());
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
 
     open();
     // Held weakly: a new lobby may take the place in memory of one that is gone.
@@ -321,7 +321,7 @@ TEST_P(Lobby, TeamsLeaveAGroupBattleOnScreenAndAnotherRoleStopsTheOldLobby) {
     FaceManager::getInstance()->clearAllFace();
     EXPECT_THAT(asked(4s), IsEmpty()) << "the old lobby asks no more";
     if (phone()) {
-        Doors::back(FaceType::FACE_SubCompanyMap);
+        Doors::home();
         open();
         EXPECT_FALSE(old.get()) << "the phone builds a new lobby";
     } else {

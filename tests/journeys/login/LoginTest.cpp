@@ -63,7 +63,7 @@ TEST_P(EveryPlatform, AGameWorldBeforeThePlayersRecordFillsInWhenItComes) {
     player.receive(gc::GC_HUMAN_DETAIL_INFO{human});
     EXPECT_TRUE(player.sees("77"));  // the campaign's stamina
 
-    Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack);
+    Doors::home(Opening::Move::SlideBack);
     player.wait(1s);
     const bool hud = GetParam() != "web";
     EXPECT_EQ(player.sees("Quinn"), hud);

@@ -407,7 +407,7 @@ TEST_P(MallGallery, Screens) {
     shot("mystery");
     player.tap(player.all<MysteryGoodsRow>().at(0)->buyBtn);
     shot("mystery-bought");
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     PanelManager::getInstance()->closeCurrentPanel();
     SigninCGMessage::CG_SIGNIN_PANNEL();
     shot("sign-in");

@@ -63,7 +63,7 @@ TEST_P(RechargeGallery, TheFirstTopUpTheMonthCardAndTheGuide) {
     player.receive(gc::GC_FIRST_RECHARGE{0, {}});
     shoot("first-recharge-empty");
     if (GameConfig::isPhone()) {
-        Doors::back(FaceType::FACE_SubCompanyMap);
+        Doors::home();
         player.wait(600ms);
     } else {
         closeWindows();

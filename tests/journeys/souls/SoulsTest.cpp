@@ -734,7 +734,7 @@ TEST_P(Souls, AnotherRoleStartsOnItsFirstSecretary) {
     another->id = Long(900);
     another->name = "Yara";
     SecretaryModelLocator::edit(ModelWriter())->setSecretaryList({another, other});
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     player.wait(300ms);
     openSouls();
     EXPECT_EQ(secretary(), SecretaryModelLocator::getInstance()->secretaryIdList().at(0));

@@ -158,7 +158,7 @@ TEST_P(Tower, TheMedalExchangeBuysRefillsAndAsksForTheTowerAsItCloses) {
     player.sent();
     player.tap(shop->closeBtn);
     EXPECT_EQ(player.sentIds(), std::vector<int>{13001}) << "over the tower";
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     player.wait(1s);
     Doors::open(PanelType::PANEL_MEDAL_EXCHANGE);
     player.sent();

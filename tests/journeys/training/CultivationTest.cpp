@@ -93,7 +93,7 @@ TEST_P(Cultivation, ShowsTheFirstFourModesAndAsksNothingWithoutASecretary) {
     player.tap("Cultivate");
     EXPECT_THAT(player.sent(), IsEmpty());
 
-    phone() ? Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::SlideBack) : leave();
+    phone() ? Doors::home(Opening::Move::SlideBack) : leave();
     settle();
     open();
     player.receive(gc::GC_SECRETARY_CAN_DEVELOP{

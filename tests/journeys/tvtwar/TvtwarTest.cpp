@@ -338,7 +338,7 @@ TEST_P(Tvtwar, MatchingAndLeavingCloseTheTeamsWindows) {
 /// The lobby asks for the teams only while it shows: another face stops it, and only a team list brings it back.
 TEST_P(Tvtwar, TheRefreshStopsWithTheLobby) {
     open();
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     player.wait(7s);
     EXPECT_THAT(tvtSent(player), IsEmpty());
     EXPECT_TRUE(shows(FaceType::FACE_SubCompanyMap));

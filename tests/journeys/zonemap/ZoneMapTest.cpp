@@ -259,7 +259,7 @@ TEST_P(ZoneMap, DataOnTheHomeMapBringsTheFaceAndALinkShowsTheDistrictItNames) {
     EXPECT_TRUE(player.sees("Old Town District"));
     EXPECT_THAT(player.sent(), IsEmpty());
 
-    Doors::back(FaceType::FACE_SubCompanyMap);
+    Doors::home();
     player.wait(300ms);
     player.sent();
     LinkManager::link("3-12-2");

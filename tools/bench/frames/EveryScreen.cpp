@@ -178,7 +178,7 @@ void goHome(Player& player) {
     PanelManager::getInstance()->closePromptPanel();
     PanelManager::getInstance()->closeCurrentPanel();
     FaceManager& faces = *FaceManager::getInstance();
-    if (faces.currentShowFaceType() != FaceType::FACE_SubCompanyMap) Doors::back(FaceType::FACE_SubCompanyMap);
+    if (faces.currentShowFaceType() != FaceType::FACE_SubCompanyMap) Doors::home();
     player.wait(1s);
 }
 

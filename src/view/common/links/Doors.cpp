@@ -51,6 +51,8 @@ void back(FaceType key, Opening::Move move) { open(key, {.by = Opening::By::Back
 
 void back(PanelType key) { open(key, {.by = Opening::By::Back}); }
 
+void home(Opening::Move move) { back(FaceType::FACE_SubCompanyMap, move); }
+
 void openByLink(ScreenKey key, int code, Opening opening) {
     opening.by = Opening::By::Link;
     opening.from = code;

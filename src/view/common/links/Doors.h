@@ -51,6 +51,9 @@ void to(const Opening& opening) {
 void back(FaceType key, Opening::Move move = Opening::Move::JumpBack);
 void back(PanelType key);
 
+/// Goes home, to the company's map that every screen leads back to, through its door: at once by default.
+void home(Opening::Move move = Opening::Move::JumpBack);
+
 /// Asks for the tutorial that the opening names, if any: a door calls it where its screen is open.
 void checkGuide(const Opening& opening);
 

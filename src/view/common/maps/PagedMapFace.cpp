@@ -104,4 +104,4 @@ double PagedMapFace::layOutTabletRow() {
     return gap;
 }
 
-void PagedMapFace::goBack() { Doors::back(FaceType::FACE_SubCompanyMap); }
+void PagedMapFace::goBack() { Doors::home(); }

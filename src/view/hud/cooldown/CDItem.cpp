@@ -165,7 +165,7 @@ void CDItemBase::openFeature() {
         case CDType::COMPANY_TAKE_GOLD: Doors::open(PanelType::PANEL_COMPANY); break;
         case CDType::EQUIP_UPGRADE: ItemCGMessage::CG_SHOW_EQUIP_ENHANCE_PANEL(); break;
         case CDType::SECRETARY_TUFEI: Doors::open(PanelType::PANEL_SECRETARY_LEARN, {.by = Opening::By::Screen}); break;
-        case CDType::SUBCOMPANY_UPDATE: Doors::back(FaceType::FACE_SubCompanyMap, Opening::Move::JumpOn); break;
+        case CDType::SUBCOMPANY_UPDATE: Doors::home(Opening::Move::JumpOn); break;
         case CDType::ARENA_TIAOZHAN: Doors::open(FaceType::FACE_JINGJICHANG, {.by = Opening::By::Screen}); break;
     }
 }
