@@ -42,29 +42,6 @@ DEDUCED = re.compile(r"\b(?:std::)?array\s*(?:(?:\w+::)*\w+\s*=?\s*)?(\{)")
 TO_ARRAY = re.compile(rf"\b(?:std::)?to_array\s*(?:<\s*({TYPE})\s*>)?\s*\(\s*(\{{)")
 
 
-# The doors, the link codes and the HUD's functions wait for their named fields in the wirings that hold them now, and
-# nowhere else: a new wiring names the fields of its rows at once.
-def wirings(*features):
-    return {f"app/{feature}Wiring.cpp" for feature in features}
-
-
-WAITING = {
-    "Door": wirings(
-        "Arena", "Bag", "Campaign", "Contest", "Cultivation", "Employee", "Escort", "Formation", "Friends",
-        "Gems", "Home", "Secretary", "Souls", "ZoneMap"
-    ),
-    "LinkManager::Row": wirings(
-        "Arena", "Bag", "Battle", "Campaign", "Cars", "Company", "Cultivation", "Employee", "Escort",
-        "Events", "Formation", "Friends", "Gems", "Mall", "Quest", "Secretary", "Souls", "ZoneMap"
-    ),
-    "FunctionRow": wirings(
-        "Arena", "Bag", "Campaign", "Cars", "Challenge", "Chamber", "ChamberEvents", "Chips", "Company",
-        "Contest", "Cultivation", "Dice", "Employee", "Escort", "Events", "Formation", "Friends", "Gems",
-        "Hud", "Mall", "Recharge", "Secretary", "Settings", "Souls", "Tower", "Trade", "ZoneMap"
-    ),
-}
-
-
 def blanked(text):
     """The text with its comments replaced by spaces and its literals by their quotes around spaces, so that positions
     and lines stay and a literal is still something."""
@@ -265,7 +242,7 @@ def faults_of(texts):
     structs, aliases = aggregates(texts), array_aliases(texts)
     for path, text in texts.items():
         for name, brace, levels in tables_of_rows(text, structs, aliases):
-            if name.split("::")[-1] not in structs or path in WAITING.get(name, ()):
+            if name.split("::")[-1] not in structs:
                 continue
             for at in rows_in(text, brace, levels):
                 if positional(text, at, name.split("::")[-1]):

@@ -88,13 +88,15 @@ class ATableOfRows(unittest.TestCase):
             with self.subTest(table=table):
                 self.assertEqual(faults(table), [])
 
-    def test_the_rows_that_wait_for_their_names_pass_in_their_own_wirings_alone(self):
-        doors = "constexpr Door doors[] = {{FaceType::FACE_ZONE_MAP, &openZoneMap}};"
+    def test_the_doors_the_link_codes_and_the_buttons_name_their_fields_in_every_wiring(self):
         texts = {"view/common/links/Doors.h": "struct Door { ScreenKey key; void (*open)(const Opening&); };"}
-        for path, expected in (("app/ZoneMapWiring.cpp", 0), ("app/NewWiring.cpp", 1)):
-            with self.subTest(path=path):
-                found = [fault for fault in tables.faults_of({**texts, path: doors}) if fault[0] == path]
-                self.assertEqual(len(found), expected)
+        for doors, expected in (("constexpr Door doors[] = {{FaceType::FACE_ZONE_MAP, &openZoneMap}};", 1),
+                                ("constexpr Door doors[] = {{.key = FaceType::FACE_ZONE_MAP, .open = &openZoneMap}};",
+                                 0)):
+            for path in ("app/ZoneMapWiring.cpp", "app/NewWiring.cpp"):
+                with self.subTest(path=path, doors=doors):
+                    found = [fault for fault in tables.faults_of({**texts, path: doors}) if fault[0] == path]
+                    self.assertEqual(len(found), expected)
 
 
 class ALayoutTable(unittest.TestCase):
