@@ -32,14 +32,12 @@ constexpr FunctionRow functions[] = {
      .index = 51,
      .phoneSkin = "ipadMainsceneRide",
      .tabletSkin = "webMainSecneRide",
-     .traits = 0,
      .open = &request<&MycarCGMessage::CG_CAR_INFO>},
     {.bar = Bar::Upper,
      .id = MainFuncButtonType::RIDE_GAI_ZHUANG,
      .index = 52,
      .phoneSkin = "ipadMainsceneRideGaiZhuang",
      .tabletSkin = "webMainSecneRideGaiZhuang",
-     .traits = 0,
      .open = &request<&MycarCGMessage::CG_CAR_MODIFY_PANAL>},
 };
 

@@ -18,7 +18,6 @@ constexpr FunctionRow functions[] = {
      .index = 55,
      .phoneSkin = "ipadMainsceneTiaozhanguigu",
      .tabletSkin = "webMainsceneTiaozhanguigu",
-     .traits = 0,
      .open = &request<&SiliconvalleyroadCGMessage::CG_SVROAD_PANEL>},
 };
 

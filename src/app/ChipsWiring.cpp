@@ -31,7 +31,6 @@ constexpr FunctionRow functions[] = {
      .index = 56,
      .phoneSkin = "ipadMainsceneChip",
      .tabletSkin = "webMainSceneChip",
-     .traits = 0,
      .open = &Doors::to<PanelType::PANEL_CHIP>},
 };
 

@@ -54,14 +54,12 @@ constexpr FunctionRow functions[] = {
      .index = 46,
      .phoneSkin = "ipadMainSceneCeoBattleButton",
      .tabletSkin = "webMainSceneCeoBattle",
-     .traits = 0,
      .open = &Doors::to<PanelType::PANEL_CEO_BATTLE_RIGISTRATION>},
     {.bar = Bar::Upper,
      .id = MainFuncButtonType::KUA_FU_BATTLE,
      .index = 49,
      .phoneSkin = "ipadMainSecneCeoBattleKuaFu",
      .tabletSkin = "webMainSecneCeoBattleKuaFu",
-     .traits = 0,
      .open = &Doors::to<PanelType::PANEL_CEO_BATTLE_RIGISTRATION>},
 };
 

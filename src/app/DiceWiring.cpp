@@ -42,14 +42,12 @@ constexpr FunctionRow functions[] = {
      .index = 48,
      .phoneSkin = "ipadMainsceneChuangGuan",
      .tabletSkin = "webMainSceneChuangGuan",
-     .traits = 0,
      .open = &request<&RushportCGMessage::CG_RUSH_PORT_MAP>},
     {.bar = Bar::Upper,
      .id = MainFuncButtonType::PERSONAL_FORTUNE,
      .index = 57,
      .phoneSkin = "ipadMainscenePersonalTreasure",
      .tabletSkin = "webMainScenePersonalFortune",
-     .traits = 0,
      .open = &request<&FortuneCGMessage::CG_OPEN_FORTUNE_PANEL>},
 };
 

@@ -83,7 +83,6 @@ constexpr FunctionRow functions[] = {
      .index = 47,
      .phoneSkin = "ipadMainsceneActivityZheKou",
      .tabletSkin = "webMainsceneZhekou",
-     .traits = 0,
      .open = &request<&ActivityCGMessage::CG_DISCOUNTRATE_LIST>},
 };
 

@@ -69,14 +69,12 @@ constexpr FunctionRow functions[] = {
      .index = 32,
      .phoneSkin = "ipadMainJewelUnion",
      .tabletSkin = "webMainsceneJewelUnion",
-     .traits = 0,
      .open = &request<&JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE>},
     {.bar = Bar::Upper,
      .id = MainFuncButtonType::JEWEL_INSET,
      .index = 40,
      .phoneSkin = "webMainsceneJewelInset",
      .tabletSkin = "webMainsceneJewelInset",
-     .traits = 0,
      .open = &Doors::to<PanelType::PANEL_GEM_EMBED>},
 };
 

@@ -178,7 +178,6 @@ constexpr FunctionRow functions[] = {
      .index = 58,
      .phoneSkin = "ipadMainSecneWenJuanDiaoCha",
      .tabletSkin = "webMainSecneWenJuanDiaoCha",
-     .traits = 0,
      .open = &openSurvey},
 };
 

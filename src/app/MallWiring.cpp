@@ -91,14 +91,12 @@ constexpr FunctionRow functions[] = {
      .index = 50,
      .phoneSkin = "ipadMainsceneMysticalShop",
      .tabletSkin = "webMainSceneMysticalShop",
-     .traits = 0,
      .open = &request<&MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP>},
     {.bar = Bar::Upper,
      .id = MainFuncButtonType::SIGN_IN_EACHDAY,
      .index = 53,
      .phoneSkin = "ipadMainsceneSignIn",
      .tabletSkin = "webMainSceneSignIn",
-     .traits = 0,
      .open = &request<&SigninCGMessage::CG_SIGNIN_PANNEL>},
 };
 

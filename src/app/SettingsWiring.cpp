@@ -30,7 +30,6 @@ constexpr FunctionRow functions[] = {
      .index = 45,
      .phoneSkin = "ipadMainsceneActivityShow",
      .tabletSkin = "webMainsceneActivityShow",
-     .traits = 0,
      .open = &LinkManager::show<PanelType::PANEL_GAME_ANNOUN>},
 };
 

@@ -24,7 +24,7 @@ struct FunctionRow {
     int id;                              // a `MainFuncButtonType`
     int index;                           // of the button
     const char *phoneSkin, *tabletSkin;  // null where that tree has no button
-    unsigned traits;
+    unsigned traits = 0;
     void (*open)(const Opening& opening);
     /// What the button asks of the door besides: `by` and `from` are the button's.
     Opening opening = {};
