@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "model/ModelWriter.h"
 #include "model/battle/BattleReportCenter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto* center = BattleReportCenter::getInstance();
+    auto* center = BattleReportCenter::edit(ModelWriter());
     const auto before = center->report();
     if (!center->parseReport(std::string_view(reinterpret_cast<const char*>(data), size), 0)) {
         if (center->report() != before) std::abort();
