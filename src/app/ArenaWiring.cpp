@@ -18,7 +18,6 @@ void addAnchors() {
 void openArena(const Doorway& way, const Opening& opening) {
     if (opening.by == Opening::By::Back) return way.move(FaceType::FACE_JINGJICHANG, opening);
     way.move(FaceType::FACE_JINGJICHANG, {.move = Opening::Move::JumpOn});
-    Doors::checkGuide(opening);
 }
 
 constexpr LinkManager::Row links[] = {

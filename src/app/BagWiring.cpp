@@ -47,9 +47,9 @@ void addScreens(const ScreenRows& add) {
     add.panel<EquipMakePanel, WebEquipMakePanel>(PANEL_EQUIP_MAKE);
     add.prompt<EnchanceForSure, WebEnchanceForSure>(PANEL_ENCHANCE_FOR_SURE);
 }
-void openBag(const Doorway& way, const Opening& opening);
+void openBag(const Doorway& way, const Opening& opening, BagPage page);
 constexpr Door doors[] = {
-    {.key = PanelType::PANEL_BAG_EQUIP_UPGRADE, .open = &openBag},
+    Doors::named<&openBag>(bagDoor),
 };
 
 void addAnchors() {
@@ -66,20 +66,19 @@ void addAnchors() {
 
 /// The HUD's button turns the window to its enhance page before it shows; a link or another screen turns it after.
 /// A screen that returns to the window, and the server's answer that changed it, show it as it is.
-void openBag(const Doorway& way, const Opening& opening) {
+void openBag(const Doorway& way, const Opening& opening, BagPage page) {
     PanelManager& panels = *PanelManager::getInstance();
     if (opening.by == Opening::By::Back || opening.data == Opening::Data::Held)
         return void(way.showPanel(PANEL_BAG_EQUIP_UPGRADE));
-    if (opening.page == enhancePage && opening.by == Opening::By::Button) {
+    if (page == BagPage::Enhance && opening.by == Opening::By::Button) {
         if (const auto panel = panels.getPanelByType<IBagPanel>(PANEL_BAG_EQUIP_UPGRADE))
             panel->showEquipUpgradePanel();
-        way.showPanel(PANEL_BAG_EQUIP_UPGRADE);
-        return Doors::checkGuide(opening);
+        return void(way.showPanel(PANEL_BAG_EQUIP_UPGRADE));
     }
     const auto panel = way.showPanel<IBagPanel>(PANEL_BAG_EQUIP_UPGRADE);
-    if (panel) opening.page == enhancePage ? panel->showEquipUpgradePanel() : panel->showBagPanel();
-    Doors::checkGuide(opening);
-    if (panel && opening.page == firstLockedCell) panel->toFirstLockedItem();
+    if (!panel) return;
+    page == BagPage::Enhance ? panel->showEquipUpgradePanel() : panel->showBagPanel();
+    if (page == BagPage::FirstLockedCell) panel->toFirstLockedItem();
 }
 constexpr FunctionRow functions[] = {
     {.bar = Bar::Lower,
@@ -88,27 +87,26 @@ constexpr FunctionRow functions[] = {
      .phoneSkin = "ipadMainsceneBag",
      .tabletSkin = "webMainsceneBag",
      .traits = FunctionRow::guide | FunctionRow::badge,
-     .open = &Doors::to<PanelType::PANEL_BAG_EQUIP_UPGRADE>},
+     .open = &Doors::to<bagDoor, BagPage::Bag>},
     {.bar = Bar::Lower,
      .id = EQUIP_UPGRADE,
      .index = 9,
      .phoneSkin = "ipadMainsceneEquip",
      .tabletSkin = "webMainsceneEquip",
      .traits = FunctionRow::guide,
-     .open = &Doors::to<PanelType::PANEL_BAG_EQUIP_UPGRADE>,
-     .opening = {.page = enhancePage}},
+     .open = &Doors::to<bagDoor, BagPage::Enhance>},
 };
 
-template <int code, int guide, int page = bagPage>
+template <int code, BagPage page, int guide = 0>
 void followLink(const LinkManager::Arguments&) {
-    Doors::openByLink(PANEL_BAG_EQUIP_UPGRADE, code, {.guide = guide, .page = page});
+    Doors::openByLink(bagDoor, page, code, {.guide = guide});
 }
 
 constexpr LinkManager::Row links[] = {
-    {.code = 6, .follow = &followLink<6, BAG>},
-    {.code = 17, .follow = &followLink<17, EQUIP_UPGRADE, enhancePage>},
-    {.code = 32, .follow = &Doors::follow<PANEL_BAG_EQUIP_UPGRADE, 32>},
-    {.code = 41, .follow = &Doors::follow<PANEL_BAG_EQUIP_UPGRADE, 41>},
+    {.code = 6, .follow = &followLink<6, BagPage::Bag, BAG>},
+    {.code = 17, .follow = &followLink<17, BagPage::Enhance, EQUIP_UPGRADE>},
+    {.code = 32, .follow = &followLink<32, BagPage::Bag>},
+    {.code = 41, .follow = &followLink<41, BagPage::Bag>},
 };
 
 const Feature bag{"bag",

@@ -52,14 +52,11 @@ constexpr Look phoneLook{.before = [] { Doors::home(Opening::Move::SlideOn); }, 
 constexpr Look tabletLook{.before = [] {}, .after = [](ICompanyPanel& panel) { panel.refreshCurrentTapInfo(); }};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
-/// The company window's page that a way in asks for (`Opening::page`).
-enum CompanyPage { CompanyAsItIs, CompanyUpgrade };
-
 /// The company window. A text's link 2 slides the phone's home face in first and refreshes the tablet's current tab;
 /// link 25 shows the upgrade tab; the cool-down row, the emergency's answer and the company on the map open it as it
 /// is.
-void openCompany(const Doorway& way, const Opening& opening) {
-    if (opening.page == CompanyUpgrade) {
+void openCompany(const Doorway& way, const Opening& opening, CompanyPage page) {
+    if (page == CompanyPage::Upgrade) {
         if (const auto panel = way.showPanel<ICompanyPanel>(PanelType::PANEL_COMPANY)) panel->showCompanyUpgradeinfo();
         return;
     }
@@ -80,7 +77,7 @@ void openBranches(const Doorway& way, const Opening& opening) {
 }
 
 constexpr Door doors[] = {
-    {.key = PanelType::PANEL_COMPANY, .open = &openCompany},
+    Doors::named<&openCompany>(companyDoor),
     {.key = PanelType::PANEL_SUBCOMPANY, .open = &openBranches},
 };
 
@@ -95,12 +92,13 @@ void openBranch(const LinkManager::Arguments& arguments) {
 }
 
 constexpr LinkManager::Row links[] = {
-    {.code = 2, .follow = &Doors::follow<PanelType::PANEL_COMPANY, 2>},
+    {.code = 2,
+     .follow = [](const LinkManager::Arguments&) { Doors::openByLink(companyDoor, CompanyPage::AsItIs, 2); }},
     {.code = 4, .follow = &openBranch},
     {.code = 25,
      .follow =
          [](const LinkManager::Arguments&) {
-             Doors::openByLink(PanelType::PANEL_COMPANY, 25, {.page = CompanyUpgrade});
+             Doors::openByLink(companyDoor, CompanyPage::Upgrade, 25);
          }},
     {.code = 39, .follow = [](const LinkManager::Arguments&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL(); }},
 };

@@ -25,9 +25,8 @@ void addAnchors() {
 }
 
 /// The screen asks for the learning places as it opens.
-void openLearning(const Doorway& way, const Opening& opening) {
+void openLearning(const Doorway& way, const Opening&) {
     if (const auto screen = way.open<ISecretaryLearn>(PanelType::PANEL_SECRETARY_LEARN)) screen->updateData();
-    Doors::checkGuide(opening);
 }
 
 constexpr LinkManager::Row links[] = {

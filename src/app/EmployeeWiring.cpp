@@ -27,9 +27,9 @@ void addScreens(const ScreenRows& add) {
     add.panel<void, WebEmployeeListPanel>(PANEL_EMPLOYEE_LIST);
     add.prompt<EmployeeFirePanel, WebEmployeeFirePanel>(PANEL_EMPLOYEE_FIRE);
 }
-void openStaff(const Doorway& way, const Opening& opening);
+void openStaff(const Doorway& way, const Opening& opening, StaffOpening page);
 constexpr Door doors[] = {
-    {.key = PanelType::PANEL_EMPLOYEE, .open = &openStaff},
+    Doors::named<&openStaff>(staffDoor),
 };
 
 void addAnchors() {
@@ -69,16 +69,14 @@ constexpr Look tabletLook{.show = &showOnTablet, .hireTabGuide = EMPLOYEE};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 /// A screen that returns to the window shows it as it was.
-void openStaff(const Doorway& way, const Opening& opening) {
+void openStaff(const Doorway& way, const Opening& opening, StaffOpening page) {
     PanelManager& panels = *PanelManager::getInstance();
     if (opening.by == Opening::By::Back) return void(way.showPanel(PanelType::PANEL_EMPLOYEE));
     const auto panel = panels.getPanelByType<IEmployeePanel>(PanelType::PANEL_EMPLOYEE);
     if (!panel) return;
-    const auto page = StaffOpening(opening.page);
     if (page == StaffOpening::WholeStaff) panel->leaveBranchChoice();
     way.showPanel(PanelType::PANEL_EMPLOYEE);
     look().show(*panel, page);
-    Doors::checkGuide(opening);
 }
 
 constexpr FunctionRow functions[] = {
@@ -88,25 +86,24 @@ constexpr FunctionRow functions[] = {
      .phoneSkin = "ipadMainsceneEmployee",
      .tabletSkin = "webMainsceneEmployee",
      .traits = FunctionRow::guide,
-     .open = &Doors::to<PanelType::PANEL_EMPLOYEE>},
+     .open = &Doors::to<staffDoor, StaffOpening::WholeStaff>},
 };
 
 template <int code, StaffOpening page>
 void followLink(const LinkManager::Arguments&) {
-    Doors::openByLink(PanelType::PANEL_EMPLOYEE, code, {.page = int(page)});
+    Doors::openByLink(staffDoor, page, code);
 }
 
 constexpr LinkManager::Row links[] = {
     {.code = 5,
      .follow =
          [](const LinkManager::Arguments&) {
-             Doors::openByLink(PanelType::PANEL_EMPLOYEE, 5,
-                               {.guide = look().hireTabGuide, .page = int(StaffOpening::HireWhileNobody)});
+             Doors::openByLink(staffDoor, StaffOpening::HireWhileNobody, 5, {.guide = look().hireTabGuide});
          }},
     {.code = 8, .follow = &followLink<8, StaffOpening::ListWhileNobody>},
     {.code = 31, .follow = &followLink<31, StaffOpening::Hiring>},
-    {.code = 36, .follow = &Doors::follow<PanelType::PANEL_EMPLOYEE, 36>},
-    {.code = 50, .follow = &Doors::follow<PanelType::PANEL_EMPLOYEE, 50>},
+    {.code = 36, .follow = &followLink<36, StaffOpening::WholeStaff>},
+    {.code = 50, .follow = &followLink<50, StaffOpening::WholeStaff>},
 };
 
 const Feature employee{"employee",

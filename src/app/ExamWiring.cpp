@@ -17,7 +17,7 @@ constexpr BattleReturns::Row returns[] = {
      .tablet =
          [] {
              BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
-             Doors::open(PanelType::PANEL_SECRETARY, {.by = Opening::By::Screen, .page = int(StaffPage::List)});
+             Doors::open(secretaryDoor, StaffPage::List, {.by = Opening::By::Screen});
          }},
 };
 

@@ -30,10 +30,9 @@ constexpr Look phoneLook{.ask = [] {}, .linkGuide = 0};
 constexpr Look tabletLook{.ask = &askForFormation, .linkGuide = BUZHEN};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
-void openFormation(const Doorway& way, const Opening& opening) {
+void openFormation(const Doorway& way, const Opening&) {
     look().ask();
     way.open(PanelType::PANEL_BUZHEN);
-    Doors::checkGuide(opening);
 }
 
 void addScreens(const ScreenRows& add) {

@@ -64,25 +64,25 @@ void connectMall() {
     IPrizeButton::makers[Prize::LoginPack] = {forever, &made<IPrizeButton, QiandaoPresent, WebQiandaoPresent>};
 }
 
-/// The mall. A text's link 22 shows its VIP page; the money bar's recharge button shows the tab that it names
-/// (`Opening::page`, the mall's own tab number); the prize list's answer shows it as it is and hands it the prizes.
-void openMall(const Doorway& way, const Opening& opening) {
+/// The mall. A text's link 22 shows its VIP page; the money bar's recharge button shows the tab that it names; the
+/// prize list's answer shows it as it is and hands it the prizes.
+void openMall(const Doorway& way, const Opening& opening, MallTab tab) {
     const auto mall = way.showPanel<IMallPanel>(PanelType::PANEL_CHARGE);
     if (!mall) return;
     if (opening.by == Opening::By::Link) return mall->showVipPanel();
-    if (opening.page) mall->setCurrentTapIndex(opening.page);
+    if (tab != MallTab::AsItIs) mall->setCurrentTapIndex(int(tab));
 }
 
 /// The shop: the HUD's shop button and the shop's answer, which hands it its goods, show it as it is.
 void openShop(const Doorway& way, const Opening&) { way.showPanel(PanelType::PANEL_SHOP_INFO); }
 
 constexpr Door doors[] = {
-    {.key = PanelType::PANEL_CHARGE, .open = &openMall},
+    Doors::named<&openMall>(mallDoor),
     {.key = PanelType::PANEL_SHOP_INFO, .open = &openShop},
 };
 
 constexpr LinkManager::Row links[] = {
-    {.code = 22, .follow = &Doors::follow<PanelType::PANEL_CHARGE, 22>},
+    {.code = 22, .follow = [](const LinkManager::Arguments&) { Doors::openByLink(mallDoor, MallTab::Vip, 22); }},
 };
 
 constexpr FunctionRow functions[] = {

@@ -27,7 +27,11 @@ void addScreens(const ScreenRows& add) {
     add.prompt<SecretaryHirePanel, WebSecretaryHirePanel>(PANEL_SECRETARY_HIRE);
     add.prompt<SecretaryFirePanel, WebSecretaryFirePanel>(PANEL_SECRETARY_FIRE);
 }
-void openSecretaries(const Doorway& way, const Opening& opening);
+void openSecretaries(const Doorway& way, const Opening& opening, StaffPage page);
+/// Every way to the secretaries asks for the heritage's state, unless the window holds it.
+void askForHeritage(const Opening& opening) {
+    if (opening.data == Opening::Data::Asked) HeritageCGMessage::CG_HERITAGE_BUTTON();
+}
 
 /// The phone's details face of a secretary: the bag's way to the secretaries, the sheet's bar and the training's way
 /// back show it and ask for the heritage's buttons; the screen that shows it hands it its secretary. A way back by its
@@ -38,7 +42,7 @@ void openSecretaryDetails(const Doorway& way, const Opening& opening) {
 }
 
 constexpr Door doors[] = {
-    {.key = PanelType::PANEL_SECRETARY, .open = &openSecretaries},
+    Doors::named<&openSecretaries>(secretaryDoor, &askForHeritage),
     {.key = FaceType::FACE_SECRETARY_INFO, .open = &openSecretaryDetails},
 };
 
@@ -83,10 +87,8 @@ constexpr Look tabletLook{.hireFromButton = [](ISecretaryPanel& panel) { panel.s
                           .listData = Opening::Data::Held};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
-/// At the page of `opening.page`, a `StaffPage`; the server's answer and a screen that returns to the window show it
-/// as it was. Each asks for the heritage's state, unless the window holds it.
-void openSecretaries(const Doorway& way, const Opening& opening) {
-    const auto page = StaffPage(opening.page);
+/// At `page`; the server's answer and a screen that returns to the window show it as it was.
+void openSecretaries(const Doorway& way, const Opening& opening, StaffPage page) {
     const bool asItWas = opening.by == Opening::By::Server || opening.by == Opening::By::Back;
     if (asItWas) {
         way.showPanel(PanelType::PANEL_SECRETARY);
@@ -98,8 +100,6 @@ void openSecretaries(const Doorway& way, const Opening& opening) {
             look().refresh(*panel);
         }
     }
-    Doors::checkGuide(opening);
-    if (opening.data == Opening::Data::Asked) HeritageCGMessage::CG_HERITAGE_BUTTON();
 }
 
 constexpr FunctionRow functions[] = {
@@ -109,24 +109,25 @@ constexpr FunctionRow functions[] = {
      .phoneSkin = "ipadMainsceneSecretary",
      .tabletSkin = "webMainsceneSecretary",
      .traits = FunctionRow::guide,
-     .open = &Doors::to<PanelType::PANEL_SECRETARY>,
-     .opening = {.page = int(StaffPage::List)}},
+     .open = &Doors::to<secretaryDoor, StaffPage::List>},
     {.bar = Bar::Lower,
      .id = SECRETARY_HIRE,
      .index = 23,
      .phoneSkin = "ipadMainSceneSecretaryHire",
      .tabletSkin = "webMainSceneSecretaryHire",
      .traits = FunctionRow::guide,
-     .open = &Doors::to<PanelType::PANEL_SECRETARY>,
-     .opening = {.page = int(StaffPage::Hire)}},
+     .open = &Doors::to<secretaryDoor, StaffPage::Hire>},
 };
 
-void openAt(int code, const Opening& opening) { Doors::openByLink(PanelType::PANEL_SECRETARY, code, opening); }
+template <int code, StaffPage page>
+void openAt(const Opening& opening) {
+    Doors::openByLink(secretaryDoor, page, code, opening);
+}
 
 constexpr LinkManager::Row links[] = {
-    {.code = 15, .follow = [](const LinkManager::Arguments&) { openAt(15, {.page = int(StaffPage::Hire)}); }},
-    {.code = 16, .follow = [](const LinkManager::Arguments&) { openAt(16, {.guide = look().listTabGuide}); }},
-    {.code = 51, .follow = [](const LinkManager::Arguments&) { openAt(51, {.data = look().listData}); }},
+    {.code = 15, .follow = [](const LinkManager::Arguments&) { openAt<15, StaffPage::Hire>({}); }},
+    {.code = 16, .follow = [](const LinkManager::Arguments&) { openAt<16, StaffPage::List>({.guide = look().listTabGuide}); }},
+    {.code = 51, .follow = [](const LinkManager::Arguments&) { openAt<51, StaffPage::List>({.data = look().listData}); }},
 };
 
 const Feature secretary{

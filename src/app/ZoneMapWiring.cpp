@@ -7,6 +7,7 @@
 #include "shell/constants/BattleType.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "view/common/maps/ZoneMap.h"
+#include "view/contracts/ZoneMapScreens.h"
 #include "view/zonemap/WebWorldMap.h"
 #include "view/zonemap/WebWorldMapFace.h"
 #include "view/zonemap/WebZoneMap.h"
@@ -32,23 +33,19 @@ void addAnchors() {
         .member("btnArray", &WebWorldMapPointInfoPanel::btnArray);
 }
 
-/// The map's pages, as `Opening::page`: the districts' map, or the district that a link asks the server for.
-enum ZonePage { districts, askedDistrict };
-
 /// The HUD's button and a link to a district show the map at once; another link slides it in; the world map goes
 /// back to it at once.
-void openZoneMap(const Doorway& way, const Opening& opening) {
+void openZoneMap(const Doorway& way, const Opening& opening, ZonePage page) {
     if (opening.by == Opening::By::Back) return way.move(FaceType::FACE_ZONE_MAP, opening);
-    opening.by == Opening::By::Button || opening.page == askedDistrict
+    opening.by == Opening::By::Button || page == ZonePage::AskedDistrict
         ? way.move(FaceType::FACE_ZONE_MAP, {.move = Opening::Move::JumpOn})
         : way.move(FaceType::FACE_ZONE_MAP, {.move = Opening::Move::SlideOn});
-    Doors::checkGuide(opening);
 }
 
 /// A scene and its page: "3-7-2".
 void showDistrict(const LinkManager::Arguments& arguments) {
     if (arguments.size() > 2) return;
-    Doors::openByLink(FaceType::FACE_ZONE_MAP, 3, {.page = askedDistrict});
+    Doors::openByLink(zoneMapDoor, ZonePage::AskedDistrict, 3);
     DistrictCGMessage::CG_SHOW_DISTRICT(LinkManager::number(arguments, 0), LinkManager::number(arguments, 1));
 }
 
@@ -57,16 +54,16 @@ constexpr LinkManager::Row links[] = {
     {.code = 7,
      .follow =
          [](const LinkManager::Arguments&) {
-             Doors::openByLink(FaceType::FACE_ZONE_MAP, 7, {.guide = MainFuncButtonType::ZONE_MAP});
+             Doors::openByLink(zoneMapDoor, ZonePage::Districts, 7, {.guide = MainFuncButtonType::ZONE_MAP});
          }},
 };
 
 constexpr BattleReturns::Row returns[] = {
-    {.battleType = BattleType::ZONE, .phone = [] { Doors::open(FaceType::FACE_ZONE_MAP, {.by = Opening::By::Back}); }},
+    {.battleType = BattleType::ZONE, .phone = [] { Doors::open(zoneMapDoor, {.by = Opening::By::Back}); }},
 };
 
 constexpr Door doors[] = {
-    {.key = FaceType::FACE_ZONE_MAP, .open = &openZoneMap},
+    Doors::named<&openZoneMap>(zoneMapDoor),
 };
 
 constexpr FunctionRow functions[] = {
@@ -76,7 +73,7 @@ constexpr FunctionRow functions[] = {
      .phoneSkin = "ipadMainsceneDiTu",
      .tabletSkin = "webMainsceneDiTu",
      .traits = FunctionRow::guide,
-     .open = &Doors::to<FaceType::FACE_ZONE_MAP>},
+     .open = &Doors::to<zoneMapDoor, ZonePage::Districts>},
 };
 
 const Feature zonemap{

@@ -4,6 +4,7 @@
 #include "model/SecretaryModelLocator.h"
 #include "shell/events/SecretaryEvents.h"
 #include "view/common/links/Doors.h"
+#include "view/contracts/StaffScreens.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ SecretaryModelLocator& model() { return *SecretaryModelLocator::edit(ModelWriter
 void returnToList(const SecretaryData& hiredOrDismissed) {
     Doors::home(Opening::Move::SlideBack);
     NResponder::dispatch(ApplicationCMD::SECRETARY_ROSTER_CHANGED);
-    Doors::open(PanelType::PANEL_SECRETARY);
+    Doors::open(secretaryDoor);
     NResponder::dispatch(ApplicationCMD::SECRETARY_NUM_CHANGED);
     NResponder::dispatch(ApplicationCMD::SECRETARY_FIRE_SEC, hiredOrDismissed);
 }

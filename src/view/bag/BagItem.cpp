@@ -83,7 +83,7 @@ void goToSecretaries() {
             face->setData(*first);
         return;
     }
-    Doors::open(PanelType::PANEL_SECRETARY, {.by = Opening::By::Screen, .page = int(StaffPage::List)});
+    Doors::open(secretaryDoor, StaffPage::List, {.by = Opening::By::Screen});
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "view/common/items/ItemPage.h"
 #include "view/common/links/Doors.h"
 #include "view/common/lists/ViewScrollHolder.h"
+#include "view/contracts/IBagPanel.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ void WebEquipMakePanel::initPanel() {
 
 void EquipMakeBase::layOut() {
     setTitle(tr(408));  // Forge
-    showCloseBtn({this, [] { Doors::open(PanelType::PANEL_BAG_EQUIP_UPGRADE, {.by = Opening::By::Back}); }});
+    showCloseBtn({this, [] { Doors::open(bagDoor, {.by = Opening::By::Back}); }});
     addFrame(this, look_.frame, look_.productBox);
     addFrame(this, look_.frame, look_.materialBox);
 

@@ -98,7 +98,7 @@ void BattlePromptPanelBase::lightStars(std::size_t count) {
 void BattlePromptPanelBase::enhance() {
     BasePanel::close();
     Doors::home();
-    Doors::open(PanelType::PANEL_BAG_EQUIP_UPGRADE, {.by = Opening::By::Screen, .page = enhancePage});
+    Doors::open(bagDoor, BagPage::Enhance, {.by = Opening::By::Screen});
     lowerFlag();
 }
 

@@ -2,6 +2,11 @@
 
 #include "platform/Callback.h"
 #include "platform/Ref.h"
+#include "view/contracts/ScreenKeys.h"
+
+/// The company window's page that a way in asks for, its door's ways.
+enum class CompanyPage { AsItIs, Upgrade };
+inline constexpr NamedDoor<CompanyPage> companyDoor{PanelType::PANEL_COMPANY};
 
 struct BranchModel;
 

@@ -1,7 +1,10 @@
 #pragma once
 
-/// The window's pages, as its door's `Opening::page`: the bag, the enhancing, or the bag at its first locked cell.
-enum BagPage { bagPage, enhancePage, firstLockedCell };
+#include "view/contracts/ScreenKeys.h"
+
+/// What the bag's window opens at, its door's ways: the bag, the enhancing, or the bag at its first locked cell.
+enum class BagPage { Bag, Enhance, FirstLockedCell };
+inline constexpr NamedDoor<BagPage> bagDoor{PanelType::PANEL_BAG_EQUIP_UPGRADE};
 
 /// `PANEL_BAG_EQUIP_UPGRADE`
 class IBagPanel {

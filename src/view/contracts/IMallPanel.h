@@ -1,5 +1,12 @@
 #pragma once
 
+#include "view/contracts/ScreenKeys.h"
+
+/// The mall's tab that its door turns to, in the mall's own numbering (`IMallPanel::setCurrentTapIndex`); the one
+/// that it shows for `AsItIs`.
+enum class MallTab { AsItIs, Vip, Packs };
+inline constexpr NamedDoor<MallTab> mallDoor{PanelType::PANEL_CHARGE};
+
 /// `PANEL_CHARGE`
 class IMallPanel {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+
 // The numbers cross the wire, in tutorial steps and as the back face of a battle report: never reorder the keys.
 inline constexpr int firstFaceKey = 1000, firstPanelKey = 2;
 
@@ -189,4 +191,23 @@ enum class PanelType {
     PANEL_RECHARGE_ACTIVITY = PANEL_FAQ + 2,  // one number is reserved
     PANEL_CONSUME_GUIDE,
     PANEL_MONTH_CARD,
+};
+
+/// A screen's key, of a face or of a window; neither for none.
+struct ScreenKey {
+    constexpr ScreenKey() = default;
+    constexpr ScreenKey(FaceType face) : face(face) {}
+    constexpr ScreenKey(PanelType panel) : panel(panel) {}
+    FaceType face = FaceType::NONE;
+    PanelType panel = PanelType::NONE;
+    auto operator<=>(const ScreenKey&) const = default;
+};
+
+/// The door of a screen whose ways in ask for more than the shared `Opening`: a page, a tab, a district. It is
+/// declared beside the screen's contract, so that every feature calls it by name with the screen's own `Ways`
+/// (`Doors::open(secretaryDoor, StaffPage::Hire, opening)`), and its feature's wiring fills it (`Doors::named`). A
+/// caller that knows only the key opens it at `Ways{}`, the value that every `Ways` gives first.
+template <class Ways>
+struct NamedDoor {
+    ScreenKey key;
 };

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "shell/Long.h"
+#include "view/contracts/ScreenKeys.h"
 
-/// The two pages of the employee window and of the secretary window.
+/// The two pages of the employee window and of the secretary window; the secretaries' door's ways.
 enum class StaffPage { List, Hire };
-/// What the staff window opens at, as its door's `Opening::page`: the whole staff, rather than the choice that a
-/// branch last asked for; the list or the hire page, which the phone turns to only while nobody is employed; hiring;
-/// or the window as it was, which the tablet fills again.
+inline constexpr NamedDoor<StaffPage> secretaryDoor{PanelType::PANEL_SECRETARY};
+/// What the staff window opens at, its door's ways: the whole staff, rather than the choice that a branch last asked
+/// for; the list or the hire page, which the phone turns to only while nobody is employed; hiring; or the window as
+/// it was, which the tablet fills again.
 enum class StaffOpening { WholeStaff, ListWhileNobody, HireWhileNobody, Hiring, Refilled };
+inline constexpr NamedDoor<StaffOpening> staffDoor{PanelType::PANEL_EMPLOYEE};
 
 /// `PANEL_EMPLOYEE`
 class IEmployeePanel {

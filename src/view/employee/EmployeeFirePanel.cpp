@@ -8,6 +8,7 @@
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/common/links/Doors.h"
+#include "view/contracts/StaffScreens.h"
 
 namespace {
 
@@ -44,5 +45,5 @@ void FirePromptBase::onOk() {
 
 void FirePromptBase::onCancel() {
     close();
-    Doors::open(PanelType::PANEL_EMPLOYEE, {.by = Opening::By::Back});
+    Doors::open(staffDoor, {.by = Opening::By::Back});
 }

@@ -58,7 +58,7 @@ constexpr int chooserRows = 10;
 constexpr int orderAhead = 1, orderBack = 2;
 
 void returnToSecretaries() {
-    Doors::open(PanelType::PANEL_SECRETARY, {.by = Opening::By::Screen, .page = int(StaffPage::List)});
+    Doors::open(secretaryDoor, StaffPage::List, {.by = Opening::By::Screen});
 }
 
 }  // namespace

@@ -224,5 +224,5 @@ void HeritagePanelBase::playSuccess() {
 
 void HeritagePanelBase::leave() {
     if (look_.leavesForMap) Doors::home(Opening::Move::SlideOn);
-    Doors::open(PanelType::PANEL_SECRETARY, {.by = Opening::By::Screen, .page = int(StaffPage::List)});
+    Doors::open(secretaryDoor, StaffPage::List, {.by = Opening::By::Screen});
 }

@@ -58,7 +58,7 @@ void CompanyItem::setData(const CompanyModel& company) {
 }
 
 void CompanyItem::tapItem(Event&) {
-    const auto window = Doors::shown<ICompanyPanel>(PanelType::PANEL_COMPANY);
+    const auto window = Doors::shown<ICompanyPanel>(companyDoor);
     if (window && look().refreshesTab) window->refreshCurrentTapInfo();
 }
 

@@ -110,14 +110,14 @@ void ConsumeGuidePanelBase::goTo(int kind) {
     switch (kind) {
         case Strength: GetTiliSmallMsgPanelBase::instance()->show(); break;
         case BagCells:
-            Doors::open(PanelType::PANEL_BAG_EQUIP_UPGRADE,
-                        {.by = Opening::By::Screen, .guide = MainFuncButtonType::BAG, .page = firstLockedCell});
+            Doors::open(bagDoor, BagPage::FirstLockedCell,
+                        {.by = Opening::By::Screen, .guide = MainFuncButtonType::BAG});
             break;
         case Secretaries:
-            Doors::open(PanelType::PANEL_SECRETARY, {.by = Opening::By::Screen, .page = int(StaffPage::List)});
+            Doors::open(secretaryDoor, StaffPage::List, {.by = Opening::By::Screen});
             break;
         case Employees:
-            Doors::open(PanelType::PANEL_EMPLOYEE, {.by = Opening::By::Screen, .page = int(StaffOpening::Refilled)});
+            Doors::open(staffDoor, StaffOpening::Refilled, {.by = Opening::By::Screen});
             break;
         case MysteryShop: MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP(); break;
         case Escort: Doors::open(FaceType::FACE_HUHANG, {.by = Opening::By::Screen}); break;

@@ -145,7 +145,7 @@ void SecretaryInfoBar::showSecretaryInfoFace() {
     FaceManager* faces = FaceManager::getInstance();
     Doors::open(FaceType::FACE_SECRETARY_INFO, {.by = Opening::By::Screen,
                                                 .move = Opening::Move::JumpOn,
-                                                .backTo = FaceType(int(PanelType::PANEL_SECRETARY))});
+                                                .backTo = PanelType::PANEL_SECRETARY});
     if (const auto face = faces->getFaceByType<ISecretaryScreen>(FaceType::FACE_SECRETARY_INFO))
         face->setData(*secretaryData());
 }

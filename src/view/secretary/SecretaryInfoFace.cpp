@@ -178,5 +178,5 @@ void SecretaryInfoFace::goBack() {
             cultivation->disposeBg();
     }
     Doors::home();
-    if (getBackToFace() != 0) Doors::back(PanelType(getBackToFace()));
+    if (const PanelType back = backTo().panel; back != PanelType::NONE) Doors::back(back);
 }

@@ -93,8 +93,8 @@ void HuntItemFace::afterShow() {
 }
 
 void HuntItemFace::goBack() {
-    if (const int back = getBackToFace(); back && back != int(FaceType::FACE_SHANGHUN))
-        Doors::back(FaceType(back), Opening::Move::SlideBack);
+    if (const FaceType back = backTo().face; back != FaceType::NONE && back != FaceType::FACE_SHANGHUN)
+        Doors::back(back, Opening::Move::SlideBack);
     else
         Doors::open(PanelType::PANEL_SHANGHUN, {.by = Opening::By::Back});
     disposePanelCenterBg();

@@ -75,7 +75,7 @@ void SecretaryTrainFace::backward(bool immediate) {
 void SecretaryTrainFace::goBack() {
     Doors::open(FaceType::FACE_SECRETARY_INFO, {.by = Opening::By::Screen,
                                                 .move = Opening::Move::JumpOn,
-                                                .backTo = FaceType(int(PanelType::PANEL_SECRETARY))});
+                                                .backTo = PanelType::PANEL_SECRETARY});
 }
 
 void SecretaryTrainFace::clear() { sheet_->dispose(); }

@@ -9,6 +9,7 @@
 #include "view/common/PracticeItem.h"
 #include "view/common/links/Doors.h"
 #include "view/training/CultivationSheet.h"
+#include "view/contracts/StaffScreens.h"
 
 namespace {
 
@@ -55,5 +56,5 @@ void WebSecretaryTrainPanel::setData(const SecretaryData& secretary) { sheet_->s
 
 void WebSecretaryTrainPanel::close() {
     BasePanel::close();
-    Doors::open(PanelType::PANEL_SECRETARY, {.by = Opening::By::Back});
+    Doors::open(secretaryDoor, {.by = Opening::By::Back});
 }

@@ -13,6 +13,7 @@
 #include "view/common/links/Doors.h"
 #include "view/zonemap/WebWorldMap.h"
 #include "view/zonemap/WorldMapPointInfoPanel.h"
+#include "view/contracts/ZoneMapScreens.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void WebWorldMapFace::nextMap() { SceneCGMessage::CG_SHOW_SCENE_LIST_PAGEING(++c
 
 void WebWorldMapFace::goBack() {
     if (currentPage_ >= 2) return SceneCGMessage::CG_SHOW_SCENE_LIST_PAGEING(currentPage_ - 1);
-    Doors::open(FaceType::FACE_ZONE_MAP, {.by = Opening::By::Back});
+    Doors::open(zoneMapDoor, {.by = Opening::By::Back});
 }
 
 void WebWorldMapFace::pointArrived(const gc::GC_SHOW_CITY_SCENE_DLG& city) {

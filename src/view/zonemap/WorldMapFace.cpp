@@ -22,6 +22,7 @@
 #include "view/common/links/Doors.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/zonemap/WorldMapPointInfoPanel.h"
+#include "view/contracts/ZoneMapScreens.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ void WorldMapFace::pointArrived(const gc::GC_SHOW_CITY_SCENE_DLG& city) {
 }
 
 void WorldMapFace::goBack() {
-    Doors::open(FaceType::FACE_ZONE_MAP, {.by = Opening::By::Back});
+    Doors::open(zoneMapDoor, {.by = Opening::By::Back});
     disposeAllPanelBg();
     for (const auto& page : mapList()) {
         for (const auto& point : page->points()) point->freePicture();

@@ -233,6 +233,8 @@ struct Way {
     ScreenKey key;
     Opening opening;
     Led phone, tablet;
+    /// How a caller that knows the screen's named door opens it with its ways; null to open by the key.
+    void (*named)(const Opening& opening) = nullptr;
 };
 
 using namespace MessageType;
@@ -261,9 +263,10 @@ const Way ways[] = {
     // A screen that leaves for the secretaries' list asks for the heritage; a return to them as they were too.
     {"the bag's way to the secretaries",
      PanelType::PANEL_SECRETARY,
-     {.by = Screen, .page = int(StaffPage::List)},
+     {.by = Screen},
      {home, PanelType::PANEL_SECRETARY, false, {CG_HERITAGE_BUTTON}},
-     {home, PanelType::PANEL_SECRETARY, false, {CG_HERITAGE_BUTTON}}},
+     {home, PanelType::PANEL_SECRETARY, false, {CG_HERITAGE_BUTTON}},
+     &::Doors::to<secretaryDoor, StaffPage::List>},
     {"the training's close button",
      PanelType::PANEL_SECRETARY,
      {.by = Back},
@@ -272,9 +275,10 @@ const Way ways[] = {
     // The guide's bag asks for the bag's tutorial; the answers that changed the bag only show it.
     {"the spending guide's bag",
      PanelType::PANEL_BAG_EQUIP_UPGRADE,
-     {.by = Screen, .guide = MainFuncButtonType::BAG, .page = firstLockedCell},
+     {.by = Screen, .guide = MainFuncButtonType::BAG},
      {home, PanelType::PANEL_BAG_EQUIP_UPGRADE, false, {guide}},
-     {home, PanelType::PANEL_BAG_EQUIP_UPGRADE, false, {guide}}},
+     {home, PanelType::PANEL_BAG_EQUIP_UPGRADE, false, {guide}},
+     &::Doors::to<bagDoor, BagPage::FirstLockedCell>},
     {"the bag's answer",
      PanelType::PANEL_BAG_EQUIP_UPGRADE,
      {.data = Opening::Data::Held},
@@ -319,7 +323,7 @@ TEST_P(Doors, EveryWayInLeadsThroughTheDoorAsItDidByItself) {
         SCOPED_TRACE(way.name);
         Led expected = GameConfig::isPhone() ? way.phone : way.tablet;
         std::ranges::replace(expected.requests, guide, guideRequest());
-        EXPECT_EQ(after([&] { ::Doors::open(way.key, way.opening); }), expected);
+        EXPECT_EQ(after([&] { way.named ? way.named(way.opening) : ::Doors::open(way.key, way.opening); }), expected);
     }
 }
 

@@ -21,10 +21,10 @@ constexpr PanelType shop = PanelType::PANEL_COLLECT, bag = PanelType::PANEL_SAOD
 std::string calls;
 
 /// What the plain door of a screen does for another screen's button (`Doorway::show`).
-void showFace(FaceType key, bool forward, bool immediate = false, int backTo = 0) {
+void showFace(FaceType key, bool forward, bool immediate = false, ScreenKey backTo = {}) {
     using enum Opening::Move;
     const Opening::Move move = forward ? (immediate ? JumpOn : SlideOn) : (immediate ? JumpBack : SlideBack);
-    Doors::open(key, {.by = Opening::By::Screen, .move = move, .backTo = FaceType(backTo)});
+    Doors::open(key, {.by = Opening::By::Screen, .move = move, .backTo = backTo});
 }
 Ref<BasePanel> showPanel(PanelType key) { return Doors::shown<BasePanel>(key, {.by = Opening::By::Screen}); }
 
@@ -97,13 +97,13 @@ TEST(ScreenKeys, KeepTheNumbersThatCrossTheWire) {
 
 TEST_P(Frames, AFaceSlidesInSixFramesDropsSwitchesMeanwhileAndIsKept) {
     const auto window = showPanel(shop);
-    showFace(arena, true, false, 7);
+    showFace(arena, true, false, PanelType::PANEL_SECRETARY);
     EXPECT_FALSE(window->inShow());
     waitFrames(5);
     showFace(home, false, true);
     EXPECT_FALSE(faces->getFaceByType(arena)->isShow());
     waitFrames(1);
-    EXPECT_EQ(faces->getFaceByType(arena)->getBackToFace(), 7);
+    EXPECT_EQ(faces->getFaceByType(arena)->backTo(), ScreenKey(PanelType::PANEL_SECRETARY));
     EXPECT_EQ(faces->getFaceByType(arena)->localToGlobal().x, 0);
     EXPECT_FALSE(MaskLoading::inShowing());
 

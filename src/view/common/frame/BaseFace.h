@@ -51,9 +51,9 @@ public:
     virtual void setIsShow(bool shown) { isShow_ = shown; }
     FaceType faceType() const { return type_; }
 
-    /// The number of a face or of a panel, as the face that reads it sees fit; 0 for none.
-    int getBackToFace() const { return backToFace_; }
-    void setBackToFace(int key) { backToFace_ = key; }
+    /// Where the opener asked the face's way back to lead, a face or a window; none for the face's own way.
+    ScreenKey backTo() const { return backTo_; }
+    void setBackTo(ScreenKey key) { backTo_ = key; }
     void resetTitle(std::string_view text);
 
     Ref<Button> backBtn;
@@ -82,7 +82,7 @@ private:
     void addStrips(double width, double height);
 
     FaceType type_;
-    int backToFace_ = 0;
+    ScreenKey backTo_;
     bool isShow_ = false;
     Ref<TextField> title_;
     Background centerBackground_, allPanelBackground_;

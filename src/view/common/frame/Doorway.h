@@ -1,7 +1,5 @@
 #pragma once
 
-#include <compare>
-
 #include "platform/Ref.h"
 #include "view/common/links/Opening.h"
 #include "view/contracts/ScreenKeys.h"
@@ -9,27 +7,20 @@
 class Sprite;
 class BasePanel;
 
-/// A screen's key, of a face or of a window.
-struct ScreenKey {
-    constexpr ScreenKey(FaceType face) : face(face) {}
-    constexpr ScreenKey(PanelType panel) : panel(panel) {}
-    FaceType face = FaceType::NONE;
-    PanelType panel = PanelType::NONE;
-    auto operator<=>(const ScreenKey&) const = default;
-};
-
 /// How a face comes in as a door opens it by `Doorway::open`; a window only shows.
 struct ScreenEntry {
     bool forward = true;
     bool immediate = false;
-    /// Where the face's way back leads; `NONE` for its own.
-    FaceType backTo = FaceType::NONE;
+    /// Where the face's way back leads, a face or a window; none for its own.
+    ScreenKey backTo;
 };
 
 class Doorway;
 namespace Doors {
 /// Opens the screen through its door (`Doors.h`).
 void open(ScreenKey key, const Opening& opening = {});
+/// Opens the screen through its named door, with the door's ways (`Doors::open(door, ways, opening)`).
+void openWith(ScreenKey key, const void* waysTag, const void* ways, const Opening& opening);
 }  // namespace Doors
 
 /// What a door may do and nothing else: show a screen by its key. `Doors::open` hands its door one, and only it can
@@ -59,4 +50,5 @@ public:
 private:
     Doorway() = default;
     friend void Doors::open(ScreenKey key, const Opening& opening);
+    friend void Doors::openWith(ScreenKey key, const void* waysTag, const void* ways, const Opening& opening);
 };

@@ -3,7 +3,7 @@
 #include "net/base/TCPServer.h"
 #include "view/common/frame/PanelManager.h"
 
-void FaceManager::showFace(FaceType key, bool forward, bool immediate, int backToFace) {
+void FaceManager::showFace(FaceType key, bool forward, bool immediate, ScreenKey backTo) {
     if (BaseFace::inMoving || !faces_.has(key)) return;
     const Ref<BaseFace> face = faces_.get(key);
     if (face != current_) {
@@ -19,7 +19,7 @@ void FaceManager::showFace(FaceType key, bool forward, bool immediate, int backT
         switched.emit(key);
         forward ? face->forward(immediate) : face->backward(immediate);
     }
-    face->setBackToFace(backToFace);
+    face->setBackTo(backTo);
 }
 
 void FaceManager::clearAllFace() {

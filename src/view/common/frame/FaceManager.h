@@ -48,7 +48,7 @@ private:
     friend class Screens;
     /// Closes the open windows, then switches. Dropped during a slide, and for a key that this tree does not register.
     /// Showing the current face only sets its back-to key.
-    void showFace(FaceType key, bool forward, bool immediate = false, int backToFace = 0);
+    void showFace(FaceType key, bool forward, bool immediate = false, ScreenKey backTo = {});
 
     using Faces = ScreenRegistry<FaceType, BaseFace>;
 

@@ -76,7 +76,7 @@ void Doorway::move(FaceType key, const Opening& opening) const {
     using enum Opening::Move;
     const bool on = opening.move == SlideOn || opening.move == JumpOn;
     const bool atOnce = opening.move == JumpBack || opening.move == JumpOn;
-    FaceManager::getInstance()->showFace(key, on, atOnce, int(opening.backTo));
+    FaceManager::getInstance()->showFace(key, on, atOnce, opening.backTo);
 }
 
 void Screens::holdBack(FaceType key, Rule opensNow) { rows().facesHeldBack[key] = opensNow; }
@@ -90,7 +90,7 @@ Ref<Sprite> Screens::openFace(FaceType key, const Entry& entry, bool orPair) {
         return panel == PanelType::NONE ? nullptr : openPanel(panel, entry, false);
     }
     if (heldBack(rows().facesHeldBack, key)) return nullptr;
-    if (faces->currentShowFaceType() != key) faces->showFace(key, entry.forward, entry.immediate, int(entry.backTo));
+    if (faces->currentShowFaceType() != key) faces->showFace(key, entry.forward, entry.immediate, entry.backTo);
     return faces->getFaceByType(key);
 }
 

@@ -10,11 +10,9 @@
 namespace Doors {
 namespace {
 
-using Opener = void (*)(const Doorway&, const Opening&);
-
 /// Made on first use, since the features add their doors while the program loads.
-std::map<ScreenKey, Opener>& doors() {
-    static std::map<ScreenKey, Opener> table;
+std::map<ScreenKey, Door>& doors() {
+    static std::map<ScreenKey, Door> table;
     return table;
 }
 
@@ -24,11 +22,17 @@ std::string nameOf(ScreenKey key) {
 }
 
 /// The feature's own door of the key, or of the window that its face pairs with; null for the plain door.
-Opener doorOf(ScreenKey key) {
-    if (const auto door = doors().find(key); door != doors().end()) return door->second;
+const Door* doorOf(ScreenKey key) {
+    if (const auto door = doors().find(key); door != doors().end()) return &door->second;
     if (key.face == FaceType::NONE) return nullptr;
     const auto paired = doors().find(Screens::panelOf(key.face));
-    return paired == doors().end() ? nullptr : paired->second;
+    return paired == doors().end() ? nullptr : &paired->second;
+}
+
+/// What follows every door: the opening's tutorial, then what the door asks of the server.
+void askAfter(const Door* door, const Opening& opening) {
+    checkGuide(opening);
+    if (door && door->thenAsk) door->thenAsk(opening);
 }
 
 }  // namespace
@@ -36,15 +40,31 @@ Opener doorOf(ScreenKey key) {
 void add(std::span<const Door> added) {
     for (const Door& door : added) {
         if (!door.open) throw std::logic_error("the door of the " + nameOf(door.key) + " opens nothing");
-        if (!doors().emplace(door.key, door.open).second)
+        if (!door.openWith != !door.ways)
+            throw std::logic_error("the named door of the " + nameOf(door.key) + " names no ways");
+        if (!doors().emplace(door.key, door).second)
             throw std::logic_error("two doors open the " + nameOf(door.key));
     }
 }
 
 void open(ScreenKey key, const Opening& opening) {
     const Doorway way;
-    if (const Opener door = doorOf(key)) return door(way, opening);
-    way.show(key, opening);
+    const Door* door = doorOf(key);
+    door ? door->open(way, opening) : way.show(key, opening);
+    askAfter(door, opening);
+}
+
+void openWith(ScreenKey key, const void* waysTag, const void* ways, const Opening& opening) {
+    const Door* door = doorOf(key);
+    // A named door that its feature left unfilled opens at its first ways; the doors' test holds every one filled.
+    if (!door || door->ways != waysTag) return open(key, opening);
+    door->openWith(Doorway(), opening, ways);
+    askAfter(door, opening);
+}
+
+bool filledWith(ScreenKey key, const void* waysTag) {
+    const Door* door = doorOf(key);
+    return door && door->ways == waysTag;
 }
 
 void back(FaceType key, Opening::Move move) { open(key, {.by = Opening::By::Back, .move = move}); }

@@ -6,7 +6,10 @@
 /// the HUD, a link code, a handler) hands its door one of these, so that what the ways do differently stays an
 /// argument of the one door:
 ///
-///     openFormation({.by = Opening::By::Link, .from = 18, .guide = MainFuncButtonType::BUZHEN});
+///     Doors::openByLink(PanelType::PANEL_BUZHEN, 18, {.guide = MainFuncButtonType::BUZHEN});
+///
+/// What only one screen's ways ask for (a page, a tab, a district) is not here but the `Ways` of its named door
+/// (`NamedDoor`).
 struct Opening {
     /// Who asks: the server's answer (a handler), the HUD's button, a link code, a button of another screen, or a
     /// screen that the player leaves for the door's screen as it was (its close or back button).
@@ -23,15 +26,13 @@ struct Opening {
     /// The function of the HUD's button, or the link's code; 0 for the server.
     int from = 0;
     Mask mask = Mask::None;
-    /// The function whose tutorial the door asks for once the screen is open (`Doors::checkGuide`); 0 for none. The
-    /// HUD's bar asks for its button's itself, after the door.
+    /// The function whose tutorial is asked for once the door has opened the screen (`Doors::checkGuide`); 0 for
+    /// none. No door asks for it itself.
     int guide = 0;
-    /// The screen's page to show, in its own numbering (a `StaffPage`, say); 0 for the one that it opens at.
-    int page = 0;
     Data data = Data::Asked;
     Move move = Move::JumpBack;
-    /// Where the face's way back leads; `NONE` for its own.
-    FaceType backTo = FaceType::NONE;
+    /// Where the face's way back leads, a face or a window; none for its own.
+    ScreenKey backTo;
     /// How a screen's plain door shows it (`Doorway::show`): by the key's own manager, which switches to a face anew
     /// (setting its way back) and shows nothing of a key that the running tree does not register; or as the running
     /// tree has the screen, by either key of a pair, leaving a screen that shows as it is, and opening nothing while

@@ -20,6 +20,7 @@
 #include "view/common/tips/TipsPanel.h"
 #include "view/common/tips/TipsType.h"
 #include "view/contracts/StaffScreens.h"
+#include "view/contracts/CompanyScreens.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ void CDItemBase::tapItem(Event&) {
 
 void CDItemBase::openFeature() {
     switch (kind()) {
-        case CDType::COMPANY_TAKE_GOLD: Doors::open(PanelType::PANEL_COMPANY); break;
+        case CDType::COMPANY_TAKE_GOLD: Doors::open(companyDoor); break;
         case CDType::EQUIP_UPGRADE: ItemCGMessage::CG_SHOW_EQUIP_ENHANCE_PANEL(); break;
         case CDType::SECRETARY_TUFEI: Doors::open(PanelType::PANEL_SECRETARY_LEARN, {.by = Opening::By::Screen}); break;
         case CDType::SUBCOMPANY_UPDATE: Doors::home(Opening::Move::JumpOn); break;

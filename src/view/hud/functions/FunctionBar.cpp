@@ -144,7 +144,6 @@ void FunctionBar::prepareFunction(int functionId, Button* button) {
 
 void FunctionBar::btnLinkTo(const FunctionRow& row) {
     row.tap();
-    if (row.has(FunctionRow::guide)) sendGuide(row.id);
     if (!row.has(FunctionRow::keepsHint)) checkNewButtonInfo(row.id);
 }
 

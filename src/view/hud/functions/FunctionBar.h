@@ -60,8 +60,6 @@ protected:
     void removeButton(int number);
     /// Takes the new-function hint down when it points at the function.
     virtual void checkNewButtonInfo(int functionId) = 0;
-    /// Lets the tutorial of the tree know that a function's button was tapped.
-    virtual void sendGuide(int functionId) = 0;
 
     /// The event button glows while an event is open.
     void refreshActivityGlow();

@@ -3,7 +3,6 @@
 #include "components/DeviceLook.h"
 #include "platform/Clock.h"
 #include "shell/GameConfig.h"
-#include "view/common/tutorial/GuideManager.h"
 #include "view/common/tutorial/MainNewButtonInfo.h"
 
 namespace {
@@ -28,8 +27,6 @@ void PhoneFunctionBar::present(Button* button, const OpenedFuncInfoData* functio
     button->setVisible(false);
     slowMoveButton(function, target, {this, showBtn});
 }
-
-void PhoneFunctionBar::sendGuide(int functionId) { GuideManager::getInstance()->checkAndSendGuide(functionId); }
 
 void PhoneFunctionBar::checkNewButtonInfo(int functionId) {
     MainNewButtonInfo* hint = MainNewButtonInfo::getInstance();

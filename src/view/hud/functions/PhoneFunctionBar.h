@@ -15,5 +15,4 @@ protected:
     /// "android" shows the hint at once; the iPhone keeps the button hidden until its icon has flown to the target.
     void present(Button* button, const OpenedFuncInfoData* function, Point target, Callback<> onDone = {});
     void checkNewButtonInfo(int functionId) override;
-    void sendGuide(int functionId) override;
 };

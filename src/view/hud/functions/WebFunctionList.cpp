@@ -7,7 +7,6 @@
 #include "shell/events/HudEvents.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
-#include "view/common/tutorial/GuidePanel.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
 #include "view/common/tutorial/NewFunctionEffect.h"
 #include "view/common/tutorial/WebNewButtonInfo.h"
@@ -98,8 +97,6 @@ void WebFunctionList::showNewButtonInfo(const OpenedFuncInfoData& function) {
 }
 
 void WebFunctionList::removeNewButtonInfo() { removeChild(hint_); }
-
-void WebFunctionList::sendGuide(int functionId) { GuidePanel::checkAndSendGuide(functionId); }
 
 void WebFunctionList::checkNewButtonInfo(int functionId) {
     if (hint_ && hint_->currentButtonId() == functionId) removeNewButtonInfo();

@@ -33,7 +33,6 @@ protected:
     void takeNext(bool direct);
     static void announceNext();
     void checkNewButtonInfo(int functionId) override;
-    void sendGuide(int functionId) override;
 
     std::set<int> numbers_;  // each has a cell, with or without a button
 
