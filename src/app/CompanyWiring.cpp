@@ -96,10 +96,7 @@ constexpr LinkManager::Row links[] = {
      .follow = [](const LinkManager::Arguments&) { Doors::openByLink(companyDoor, CompanyPage::AsItIs, 2); }},
     {.code = 4, .follow = &openBranch},
     {.code = 25,
-     .follow =
-         [](const LinkManager::Arguments&) {
-             Doors::openByLink(companyDoor, CompanyPage::Upgrade, 25);
-         }},
+     .follow = [](const LinkManager::Arguments&) { Doors::openByLink(companyDoor, CompanyPage::Upgrade, 25); }},
     {.code = 39, .follow = [](const LinkManager::Arguments&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL(); }},
 };
 

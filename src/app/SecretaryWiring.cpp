@@ -126,8 +126,10 @@ void openAt(const Opening& opening) {
 
 constexpr LinkManager::Row links[] = {
     {.code = 15, .follow = [](const LinkManager::Arguments&) { openAt<15, StaffPage::Hire>({}); }},
-    {.code = 16, .follow = [](const LinkManager::Arguments&) { openAt<16, StaffPage::List>({.guide = look().listTabGuide}); }},
-    {.code = 51, .follow = [](const LinkManager::Arguments&) { openAt<51, StaffPage::List>({.data = look().listData}); }},
+    {.code = 16,
+     .follow = [](const LinkManager::Arguments&) { openAt<16, StaffPage::List>({.guide = look().listTabGuide}); }},
+    {.code = 51,
+     .follow = [](const LinkManager::Arguments&) { openAt<51, StaffPage::List>({.data = look().listData}); }},
 };
 
 const Feature secretary{

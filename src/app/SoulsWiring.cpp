@@ -28,11 +28,11 @@ void addScreens(const ScreenRows& add) {
 
 void addMessages(const MessageRows& add) { add.family<HuntGCMessage, HuntHandler>(); }
 
-void openSouls(const Doorway& way, const Opening& opening);
-void openHunt(const Doorway& way, const Opening& opening);
+void openSouls(const Doorway& way, const Opening& opening, SoulsMask mask);
+void openHunt(const Doorway& way, const Opening& opening, SoulsMask mask);
 constexpr Door doors[] = {
-    {.key = PanelType::PANEL_SHANGHUN, .open = &openSouls},
-    {.key = PanelType::PANEL_HUNTITEM, .open = &openHunt},
+    Doors::named<&openSouls>(soulsDoor),
+    Doors::named<&openHunt>(huntDoor),
 };
 
 /// The phone's face of the souls shows the busy mask while it waits for them, where the way in asks for it, and its
@@ -44,7 +44,7 @@ struct Look {
     void (*backToSouls)(const Doorway& way);
     void (*enterHunt)(const Doorway& way);
     void (*backToHunt)(const Doorway& way);
-    ScreenKey code28;
+    NamedDoor<SoulsMask> code28;
 };
 void slideToHunt(const Doorway& way, Opening::Move move) {
     way.move(FaceType::FACE_HUNTITEM, {.move = move, .backTo = FaceType::FACE_SHANGHUN});
@@ -57,7 +57,7 @@ constexpr Look phoneLook{
     .backToSouls = [](const Doorway& way) { way.move(FaceType::FACE_SHANGHUN, {.move = Opening::Move::SlideBack}); },
     .enterHunt = [](const Doorway& way) { slideToHunt(way, Opening::Move::SlideOn); },
     .backToHunt = [](const Doorway& way) { slideToHunt(way, Opening::Move::SlideBack); },
-    .code28 = PanelType::PANEL_SHANGHUN,
+    .code28 = soulsDoor,
 };
 constexpr Look tabletLook{
     .busy = nullptr,
@@ -68,23 +68,23 @@ constexpr Look tabletLook{
             way.showPanel(PanelType::PANEL_HUNTITEM);
         },
     .backToHunt = [](const Doorway& way) { way.showPanel(PanelType::PANEL_HUNTITEM); },
-    .code28 = PanelType::PANEL_HUNTITEM,
+    .code28 = huntDoor,
 };
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
-void openSouls(const Doorway& way, const Opening& opening) {
+void openSouls(const Doorway& way, const Opening& opening, SoulsMask mask) {
     if (opening.by == Opening::By::Back) return look().backToSouls(way);
-    if (opening.mask == Opening::Mask::Busy && look().busy) MaskLoading::show(*look().busy);
+    if (mask == SoulsMask::Busy && look().busy) MaskLoading::show(*look().busy);
     showSouls(way);
 }
 
 /// The server's answer shows the hunt that it brought, a screen that leaves the hunt's exchange returns to the hunt
 /// as it was, and every other way goes in.
-void openHunt(const Doorway& way, const Opening& opening) {
+void openHunt(const Doorway& way, const Opening& opening, SoulsMask mask) {
     if (opening.by == Opening::By::Back) return look().backToHunt(way);
     if (opening.data == Opening::Data::Held)
         return void(way.open(PanelType::PANEL_HUNTITEM, {.backTo = FaceType::FACE_SHANGHUN}));
-    if (opening.mask == Opening::Mask::Busy) MaskLoading::show(MaskLoadingType::MINGGE_HUNT_FACE);
+    if (mask == SoulsMask::Busy) MaskLoading::show(MaskLoadingType::MINGGE_HUNT_FACE);
     look().enterHunt(way);
 }
 
@@ -95,18 +95,14 @@ constexpr FunctionRow functions[] = {
      .phoneSkin = "ipadMainsceneShangHun",
      .tabletSkin = "webMainsceneShangHun",
      .traits = FunctionRow::guide,
-     .open = &Doors::to<PanelType::PANEL_SHANGHUN>,
-     .opening = {.mask = Opening::Mask::Busy}},
+     .open = &Doors::to<soulsDoor, SoulsMask::Busy>},
 };
 
 constexpr LinkManager::Row links[] = {
-    {.code = 21,
-     .follow =
-         [](const LinkManager::Arguments&) {
-             Doors::openByLink(PanelType::PANEL_HUNTITEM, 21, {.mask = Opening::Mask::Busy});
-         }},
-    {.code = 28, .follow = [](const LinkManager::Arguments&) { Doors::openByLink(look().code28, 28); }},
-    {.code = 42, .follow = &Doors::follow<PanelType::PANEL_SHANGHUN, 42>},
+    {.code = 21, .follow = [](const LinkManager::Arguments&) { Doors::openByLink(huntDoor, SoulsMask::Busy, 21); }},
+    {.code = 28,
+     .follow = [](const LinkManager::Arguments&) { Doors::openByLink(look().code28, SoulsMask::None, 28); }},
+    {.code = 42, .follow = [](const LinkManager::Arguments&) { Doors::openByLink(soulsDoor, SoulsMask::None, 42); }},
 };
 
 const Feature souls{"souls",

@@ -6,6 +6,7 @@
 #include "shell/events/SoulsEvents.h"
 #include "view/common/links/Doors.h"
 #include "view/common/tips/AskedTips.h"
+#include "view/contracts/IShanghunPanel.h"
 #include "view/souls/FoundSoulLine.h"
 #include "view/souls/SoulRecommendation.h"
 
@@ -18,7 +19,7 @@ ShangHunModelLocator& souls() { return *ShangHunModelLocator::edit(ModelWriter()
 void HuntHandler::GC_HUNT_UPDATE(const gc::GC_HUNT_UPDATE& message) {
     souls().setLieMingInfo(message.freeNum, message.hunters, message.vip, message.souls);
     // A hunting screen that shows redraws from the model; one that opens draws from it as it comes up.
-    Doors::open(PanelType::PANEL_HUNTITEM, {.data = Opening::Data::Held});
+    Doors::open(huntDoor, {.data = Opening::Data::Held});
 }
 
 void HuntHandler::GC_CLICK_HUNTER(const gc::GC_CLICK_HUNTER& message) { FoundSoulLine::show(message); }

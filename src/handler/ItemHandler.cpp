@@ -95,8 +95,7 @@ void ItemHandler::GC_RESET_CAPACITY(const gc::GC_RESET_CAPACITY& message) {
 
 void ItemHandler::GC_SHOW_EQUIP_ENHANCE_PANEL(const gc::GC_SHOW_EQUIP_ENHANCE_PANEL& message) {
     bag().equipUpgradeInfo = {message.unusedValue1, message.unusedValue2, message.unusedFlag, message.unusedValue3};
-    if (const auto window = Doors::shown<BagWindow>(bagDoor, {.data = Opening::Data::Held}))
-        window->refreshEnhancing();
+    if (const auto window = Doors::shown<BagWindow>(bagDoor, {.data = Opening::Data::Held})) window->refreshEnhancing();
 }
 
 void ItemHandler::GC_EQUIP_ENHANCE_INFO(const gc::GC_EQUIP_ENHANCE_INFO& message) {

@@ -8,7 +8,7 @@ constructor only the screens named as its friends can call. What is left for thi
 - no screen assigns a static field of a model, which no instance guards;
 - a model holds nothing `mutable`, so that a const call changes nothing;
 - a model's field holds a record by `Held<>` (or `Ref<const>`), never by `Ref<>`, whose object a const model would
-  hand out writable;
+  hand out writable, nor by a name that stands for one (`using Rows = std::vector<Ref<Row>>;`, in any header);
 - no screen casts a model's constness away (`const_cast`), or makes an instance of its own (`singleton<Model>()`)."""
 import pathlib
 import re
@@ -22,6 +22,30 @@ from playerdata import declarators, statements  # noqa: E402
 MODEL = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:[^{;]*\bModel<\s*\1\s*>[^{;]*\{")
 # What changes a field in place, beside an assignment.
 CHANGES = r"emplace|emplace_back|push_back|push_front|reset|clear|insert|erase|assign|swap|pop_front|pop_back"
+
+
+WRITABLE_REF = r"\bRef\s*<\s*(?!const\b)"
+
+
+def writable_aliases(texts):
+    """The names that the sources declare for a type that holds a record by `Ref<>`, through other such names too:
+    `using Rows = std::vector<Ref<Row>>;`, `template <class T> using Shared = Ref<T>;`, `typedef Ref<Row> RowRef;`.
+    A function's type that returns one holds nothing (`using Maker = Ref<Row> (*)();`)."""
+    declared = {}
+    for text in texts:
+        code = blanked(text)
+        for match in re.finditer(r"\busing\s+(\w+)\s*=\s*([^;]+);", code):
+            declared[match.group(1)] = match.group(2)
+        for match in re.finditer(r"\btypedef\s+([^;]+?)\s*\b(\w+)\s*;", code):
+            declared[match.group(2)] = match.group(1)
+    found, pattern = set(), WRITABLE_REF
+    while True:
+        more = {name for name, target in declared.items()
+                if name not in found and "(*)" not in re.sub(r"\s", "", target) and re.search(pattern, target)}
+        if not more:
+            return found
+        found |= more
+        pattern = WRITABLE_REF + r"|\b(?:" + "|".join(sorted(found)) + r")\b"
 
 
 def body_of(code, head):
@@ -74,9 +98,11 @@ def assignments(code, name):
     return [match.start() for match in re.finditer(pattern, code)]
 
 
-def faults_of(models, screens):
+def faults_of(models, screens, elsewhere=()):
     """`models` maps a model's header ("model/X.h") to its text, `screens` maps the paths of the screens' files to
-    their texts."""
+    their texts; `elsewhere` holds the texts of the other headers, whose names for types the models may use."""
+    aliases = writable_aliases([*models.values(), *elsewhere])
+    holds_ref = WRITABLE_REF + (r"|\b(?:" + "|".join(sorted(aliases)) + r")\b" if aliases else "")
     fields = {header: sorted(set((model, name, frozenset(guards)) for model, name, guards in model_fields(text)))
               for header, text in sorted(models.items())}
     for header, text in sorted(models.items()):
@@ -92,13 +118,13 @@ def faults_of(models, screens):
             body = body_of(code, head)
             for nested in re.finditer(r"\b(?:struct|class)\s+(\w+)[^;{]*\{", body):
                 for statement in body_of(body, nested).split(";"):
-                    if "(" not in statement and re.search(r"\bRef\s*<\s*(?!const\b)", statement.split("=")[0]):
+                    if "(" not in statement and re.search(holds_ref, statement.split("=")[0]):
                         at = code.find(statement.strip(), head.end())
                         yield (f"src/{header}", code.count("\n", 0, at) + 1,
                                f"`{head.group(1)}::{nested.group(1)}` holds a record by `Ref<>`, which a const model "
                                "hands out writable: hold it by `Held<>`")
         for model, name, _, statement in model_fields(text, with_statement=True):
-            if re.search(r"\bRef\s*<\s*(?!const\b)", statement.split("=")[0]):
+            if re.search(holds_ref, statement.split("=")[0]):
                 yield (f"src/{header}", text.count("\n", 0, text.find(statement.split("=")[0].strip())) + 1,
                        f"`{model}::{name}` holds a record by `Ref<>`, which a const model hands out writable: hold it by "
                        "`Held<>`")
@@ -127,7 +153,9 @@ if __name__ == "__main__":
 
     models = {f"model/{file.relative_to(source / 'model')}": file.read_text(encoding="utf-8")
               for file in sorted((source / "model").rglob("*")) if file.suffix in (".h", ".cpp")}
+    headers = [file.read_text(encoding="utf-8") for file in sorted(source.rglob("*.h"))
+               if not file.is_relative_to(source / "model")]
     faults = [f"{path}:{line}: {fault}"
-              for path, line, fault in faults_of(models, {**texts("view"), **texts("components")})]
+              for path, line, fault in faults_of(models, {**texts("view"), **texts("components")}, headers)]
     print("\n".join(faults) or "The rule of the models and the screens holds.")
     sys.exit(bool(faults))

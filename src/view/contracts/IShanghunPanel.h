@@ -1,5 +1,13 @@
 #pragma once
 
+#include "view/contracts/ScreenKeys.h"
+
+/// Whether a busy mask covers the souls' screens until their data arrives, where the screen has one: the ways of
+/// the souls' door and of the hunt's.
+enum class SoulsMask { None, Busy };
+inline constexpr NamedDoor<SoulsMask> soulsDoor{PanelType::PANEL_SHANGHUN};
+inline constexpr NamedDoor<SoulsMask> huntDoor{PanelType::PANEL_HUNTITEM};
+
 /// `PANEL_SHANGHUN`
 class IShanghunPanel {
 public:

@@ -113,12 +113,8 @@ void ConsumeGuidePanelBase::goTo(int kind) {
             Doors::open(bagDoor, BagPage::FirstLockedCell,
                         {.by = Opening::By::Screen, .guide = MainFuncButtonType::BAG});
             break;
-        case Secretaries:
-            Doors::open(secretaryDoor, StaffPage::List, {.by = Opening::By::Screen});
-            break;
-        case Employees:
-            Doors::open(staffDoor, StaffOpening::Refilled, {.by = Opening::By::Screen});
-            break;
+        case Secretaries: Doors::open(secretaryDoor, StaffPage::List, {.by = Opening::By::Screen}); break;
+        case Employees: Doors::open(staffDoor, StaffOpening::Refilled, {.by = Opening::By::Screen}); break;
         case MysteryShop: MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP(); break;
         case Escort: Doors::open(FaceType::FACE_HUHANG, {.by = Opening::By::Screen}); break;
         default: break;

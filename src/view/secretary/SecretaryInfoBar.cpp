@@ -143,9 +143,8 @@ void SecretaryInfoBar::open() {
 
 void SecretaryInfoBar::showSecretaryInfoFace() {
     FaceManager* faces = FaceManager::getInstance();
-    Doors::open(FaceType::FACE_SECRETARY_INFO, {.by = Opening::By::Screen,
-                                                .move = Opening::Move::JumpOn,
-                                                .backTo = PanelType::PANEL_SECRETARY});
+    Doors::open(FaceType::FACE_SECRETARY_INFO,
+                {.by = Opening::By::Screen, .move = Opening::Move::JumpOn, .backTo = PanelType::PANEL_SECRETARY});
     if (const auto face = faces->getFaceByType<ISecretaryScreen>(FaceType::FACE_SECRETARY_INFO))
         face->setData(*secretaryData());
 }

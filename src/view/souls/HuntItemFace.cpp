@@ -10,6 +10,7 @@
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/items/Item.h"
 #include "view/common/links/Doors.h"
+#include "view/contracts/IShanghunPanel.h"
 #include "view/souls/HuntView.h"
 #include "view/souls/MingGeItemGrid.h"
 
@@ -96,6 +97,6 @@ void HuntItemFace::goBack() {
     if (const FaceType back = backTo().face; back != FaceType::NONE && back != FaceType::FACE_SHANGHUN)
         Doors::back(back, Opening::Move::SlideBack);
     else
-        Doors::open(PanelType::PANEL_SHANGHUN, {.by = Opening::By::Back});
+        Doors::open(soulsDoor, {.by = Opening::By::Back});
     disposePanelCenterBg();
 }

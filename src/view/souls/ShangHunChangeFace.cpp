@@ -12,6 +12,7 @@
 #include "utils/StringUtil.h"
 #include "view/common/links/Doors.h"
 #include "view/common/lists/RowPager.h"
+#include "view/contracts/IShanghunPanel.h"
 #include "view/souls/ShangHunItem.h"
 
 namespace {
@@ -112,6 +113,6 @@ void ShangHunChangeFace::setPieces(const s32& pieces) {
 }
 
 void ShangHunChangeFace::goBack() {
-    Doors::open(PanelType::PANEL_HUNTITEM, {.by = Opening::By::Back});
+    Doors::open(huntDoor, {.by = Opening::By::Back});
     disposePanelCenterBg();
 }

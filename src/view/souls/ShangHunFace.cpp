@@ -22,6 +22,7 @@
 #include "view/common/links/Doors.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
 #include "view/common/tips/AskedTips.h"
+#include "view/contracts/IShanghunPanel.h"
 #include "view/souls/ShangHunBagItem.h"
 #include "view/souls/SoulGrid.h"
 
@@ -180,9 +181,7 @@ void ShangHunFace::recommend(Button* button) {
 
 void ShangHunFace::merge() { grid_->askMergeAll(); }
 
-void ShangHunFace::hunt() {
-    Doors::open(PanelType::PANEL_HUNTITEM, {.by = Opening::By::Screen, .mask = Opening::Mask::Busy});
-}
+void ShangHunFace::hunt() { Doors::open(huntDoor, SoulsMask::Busy, {.by = Opening::By::Screen}); }
 
 void ShangHunFace::goBack() {
     Doors::home();

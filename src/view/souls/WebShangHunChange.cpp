@@ -10,6 +10,7 @@
 #include "view/common/Labels.h"
 #include "view/common/links/Doors.h"
 #include "view/common/lists/RowPager.h"
+#include "view/contracts/IShanghunPanel.h"
 #include "view/souls/ShangHunItem.h"
 
 namespace {
@@ -49,7 +50,7 @@ constexpr Heading headings[] = {
 void WebShangHunChange::initPanel() {
     initBackground("web569_417PanelBg");
     setTitle(tr(10165));  // Soul Exch.
-    showCloseBtn({this, [] { Doors::open(PanelType::PANEL_HUNTITEM, {.by = Opening::By::Back}); }});
+    showCloseBtn({this, [] { Doors::open(huntDoor, {.by = Opening::By::Back}); }});
     addFrame(this, "webBlackRectBg", {12, 72, 545, 338});
     addPicture(this, "webShangHunChange", {12, 44});
     for (const Heading& heading : headings)

@@ -24,6 +24,7 @@
 #include "view/common/links/Doors.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
 #include "view/common/tips/AskedTips.h"
+#include "view/contracts/IShanghunPanel.h"
 #include "view/souls/ShangHunBagItem.h"
 #include "view/souls/SoulGrid.h"
 #include "view/souls/WebShanghunSecretaryItem.h"
@@ -209,6 +210,4 @@ void WebShanghunPanel::recommend(Point) {
 
 void WebShanghunPanel::merge() { grid_->askMergeAll(); }
 
-void WebShanghunPanel::hunt() {
-    Doors::open(PanelType::PANEL_HUNTITEM, {.by = Opening::By::Screen, .mask = Opening::Mask::Busy});
-}
+void WebShanghunPanel::hunt() { Doors::open(huntDoor, SoulsMask::Busy, {.by = Opening::By::Screen}); }

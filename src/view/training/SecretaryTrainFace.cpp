@@ -73,9 +73,8 @@ void SecretaryTrainFace::backward(bool immediate) {
 }
 
 void SecretaryTrainFace::goBack() {
-    Doors::open(FaceType::FACE_SECRETARY_INFO, {.by = Opening::By::Screen,
-                                                .move = Opening::Move::JumpOn,
-                                                .backTo = PanelType::PANEL_SECRETARY});
+    Doors::open(FaceType::FACE_SECRETARY_INFO,
+                {.by = Opening::By::Screen, .move = Opening::Move::JumpOn, .backTo = PanelType::PANEL_SECRETARY});
 }
 
 void SecretaryTrainFace::clear() { sheet_->dispose(); }

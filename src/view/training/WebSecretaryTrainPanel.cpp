@@ -8,8 +8,8 @@
 #include "view/common/Labels.h"
 #include "view/common/PracticeItem.h"
 #include "view/common/links/Doors.h"
-#include "view/training/CultivationSheet.h"
 #include "view/contracts/StaffScreens.h"
+#include "view/training/CultivationSheet.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "shell/events/MapEvents.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
+#include "view/contracts/ZoneMapScreens.h"
 #include "view/zonemap/WebWorldMap.h"
 #include "view/zonemap/WorldMapPointInfoPanel.h"
-#include "view/contracts/ZoneMapScreens.h"
 
 namespace {
 

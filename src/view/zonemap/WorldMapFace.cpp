@@ -21,8 +21,8 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 #include "view/common/lists/ViewScrollHolder.h"
-#include "view/zonemap/WorldMapPointInfoPanel.h"
 #include "view/contracts/ZoneMapScreens.h"
+#include "view/zonemap/WorldMapPointInfoPanel.h"
 
 namespace {
 

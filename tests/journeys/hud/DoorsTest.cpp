@@ -20,8 +20,12 @@
 #include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 #include "view/contest/CEOBattleRigistrationPanel.h"
+#include "view/contracts/CompanyScreens.h"
 #include "view/contracts/IBagPanel.h"
+#include "view/contracts/IMallPanel.h"
+#include "view/contracts/IShanghunPanel.h"
 #include "view/contracts/StaffScreens.h"
+#include "view/contracts/ZoneMapScreens.h"
 #include "view/hud/functions/FunctionTable.h"
 
 // A screen has one door, which the HUD's button and the links reach alike: they lead to the same screen, and differ
@@ -247,9 +251,10 @@ const Way ways[] = {
     // from the exchange and at the server's answer as it asks again.
     {"the souls' hunt button",
      PanelType::PANEL_HUNTITEM,
-     {.by = Screen, .mask = Opening::Mask::Busy},
+     {.by = Screen},
      {FaceType::FACE_HUNTITEM, none, true, {CG_OPEN_HUNT}},
-     {home, PanelType::PANEL_HUNTITEM, false, {CG_OPEN_HUNT}}},
+     {home, PanelType::PANEL_HUNTITEM, false, {CG_OPEN_HUNT}},
+     &::Doors::to<huntDoor, SoulsMask::Busy>},
     {"the exchange's way back to the hunt",
      PanelType::PANEL_HUNTITEM,
      {.by = Back},
@@ -370,6 +375,21 @@ TEST_P(Doors, AWayBackByTheKeyGoesThroughTheDoor) {
         EXPECT_EQ(after([] { ::Doors::back(FaceType::FACE_BUZHEN); }).face, FaceType::FACE_BUZHEN);
     EXPECT_EQ(after([] { ::Doors::back(FaceType::FACE_JINGYINGMAP); }).face, FaceType::FACE_JINGYINGMAP)
         << "a face without a door";
+}
+
+// Each named door is filled by its feature with an opener of its own ways, so that no call with them falls back to
+// the plain door; a door named with another screen's ways finds none.
+TEST_P(Doors, EveryNamedDoorIsFilledWithItsOwnWays) {
+    EXPECT_TRUE(::Doors::isFilled(secretaryDoor));
+    EXPECT_TRUE(::Doors::isFilled(staffDoor));
+    EXPECT_TRUE(::Doors::isFilled(bagDoor));
+    EXPECT_TRUE(::Doors::isFilled(companyDoor));
+    EXPECT_TRUE(::Doors::isFilled(mallDoor));
+    EXPECT_TRUE(::Doors::isFilled(zoneMapDoor));
+    EXPECT_TRUE(::Doors::isFilled(soulsDoor));
+    EXPECT_TRUE(::Doors::isFilled(huntDoor));
+    EXPECT_FALSE(::Doors::isFilled(NamedDoor<StaffPage>{PanelType::PANEL_EMPLOYEE}));
+    EXPECT_FALSE(::Doors::isFilled(NamedDoor<StaffPage>{PanelType::PANEL_SIGN_IN}));
 }
 
 TEST(DoorRows, ASecondDoorOrButtonIsAFaultOfTheProgram) {

@@ -86,6 +86,27 @@ class WhatTheCompilerLeaves(unittest.TestCase):
             with self.subTest(field=field):
                 self.assertEqual(held(field), [])
 
+    def test_a_name_for_a_writable_ref_is_one(self):
+        def held(fields, elsewhere=""):
+            source = "class Records final : public Model<Records> {\npublic:\n" + fields + "\n};"
+            found = models.faults_of({"model/Records.h": source}, {}, [elsewhere])
+            return [fault for _, _, fault in found if "Held" in fault]
+        named = {"using Rows = std::vector<Ref<Row>>;": "Rows shown;",
+                 "template <class T>\nusing Shared = Ref<T>;": "Shared<Row> current;",
+                 "typedef Ref<Row> RowRef;": "std::map<int, RowRef> byId;",
+                 "using RowRef = Ref<Row>;\nusing Rows = std::deque<RowRef>;": "Rows waiting_;",
+                 "namespace rows { using Current = Ref< Row >; }": "rows::Current current;"}
+        for alias, field in named.items():
+            with self.subTest(alias=alias):
+                self.assertTrue(held(field, alias), "declared in another header")
+                self.assertTrue(held(alias + "\n" + field), "declared in the model")
+        for alias, field in {"using Shown = Ref<const Row>;": "Shown shown;",
+                             "using Maker = Ref<Row> (*)();": "Maker make;",
+                             "using Rows = std::vector<Held<Row>>;": "Rows rows;",
+                             "using Rows = std::vector<Ref<Row>>;": "std::vector<OtherRows> rows;"}.items():
+            with self.subTest(alias=alias):
+                self.assertEqual(held(field, alias), [])
+
     def test_a_screen_reaches_no_model_past_getInstance(self):
         for screen in ("const_cast<FeatureModel*>(FeatureModel::getInstance())->shownId = 1;",
                        "auto& model = const_cast<FeatureModel&>(*FeatureModel::getInstance());",

@@ -42,8 +42,7 @@ void add(std::span<const Door> added) {
         if (!door.open) throw std::logic_error("the door of the " + nameOf(door.key) + " opens nothing");
         if (!door.openWith != !door.ways)
             throw std::logic_error("the named door of the " + nameOf(door.key) + " names no ways");
-        if (!doors().emplace(door.key, door).second)
-            throw std::logic_error("two doors open the " + nameOf(door.key));
+        if (!doors().emplace(door.key, door).second) throw std::logic_error("two doors open the " + nameOf(door.key));
     }
 }
 

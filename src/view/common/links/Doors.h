@@ -133,7 +133,7 @@ void openByLink(NamedDoor<Ways> door, Ways ways, int code, Opening opening = {})
 
 /// A link code that leads through the screen's door and no further (a `LinkManager::Row`'s):
 ///
-///     constexpr LinkManager::Row links[] = {{.code = 42, .follow = &Doors::follow<PanelType::PANEL_SHANGHUN, 42>}};
+///     constexpr LinkManager::Row links[] = {{.code = 27, .follow = &Doors::follow<PanelType::PANEL_GEM_EMBED, 27>}};
 template <auto key, int code>
 void follow(const std::vector<std::string>& /*arguments*/) {
     openByLink(key, code);

@@ -14,8 +14,6 @@ struct Opening {
     /// Who asks: the server's answer (a handler), the HUD's button, a link code, a button of another screen, or a
     /// screen that the player leaves for the door's screen as it was (its close or back button).
     enum class By { Server, Button, Link, Screen, Back };
-    /// Whether a busy mask covers the screen until its data arrives, where the door has one.
-    enum class Mask { None, Busy };
     /// Whether the door asks the server for the screen's data, or shows what the client holds.
     enum class Data { Asked, Held };
     /// How a face comes on where the way in says (a way back, and the company's map): at once or sliding, as the
@@ -25,7 +23,6 @@ struct Opening {
     By by = By::Server;
     /// The function of the HUD's button, or the link's code; 0 for the server.
     int from = 0;
-    Mask mask = Mask::None;
     /// The function whose tutorial is asked for once the door has opened the screen (`Doors::checkGuide`); 0 for
     /// none. No door asks for it itself.
     int guide = 0;

@@ -19,8 +19,8 @@
 #include "view/common/links/Doors.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/common/tips/TipsType.h"
-#include "view/contracts/StaffScreens.h"
 #include "view/contracts/CompanyScreens.h"
+#include "view/contracts/StaffScreens.h"
 
 namespace {
 

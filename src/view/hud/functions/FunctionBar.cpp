@@ -17,6 +17,7 @@
 #include "shell/events/HudEvents.h"
 #include "shell/events/MapEvents.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/links/Doors.h"
 #include "view/contracts/IBagPanel.h"
 #include "view/contracts/StaffScreens.h"
 
@@ -144,6 +145,8 @@ void FunctionBar::prepareFunction(int functionId, Button* button) {
 
 void FunctionBar::btnLinkTo(const FunctionRow& row) {
     row.tap();
+    // As after every door: the function's own tutorial, where its row asks for one.
+    if (row.has(FunctionRow::guide)) Doors::checkGuide({.guide = row.id});
     if (!row.has(FunctionRow::keepsHint)) checkNewButtonInfo(row.id);
 }
 

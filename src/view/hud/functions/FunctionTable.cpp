@@ -7,7 +7,6 @@
 
 #include "components/Pick.h"
 #include "model/PlayerDataLocator.h"
-#include "view/common/links/Doors.h"
 
 // The lookup of the features' buttons. What a button opens is its feature's: this file opens nothing itself.
 
@@ -41,8 +40,6 @@ void FunctionRow::tap() const {
     button.by = Opening::By::Button;
     button.from = id;
     open(button);
-    // After the opener, as after every door: the function's own tutorial, where its row asks for one.
-    if (has(guide)) Doors::checkGuide({.guide = id});
 }
 
 void addFunctions(std::span<const FunctionRow> added) {

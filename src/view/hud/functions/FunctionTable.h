@@ -15,7 +15,7 @@ bool inRangeOf(Bar bar, int number);
 /// `app/<Feature>Wiring.cpp`, which hands the feature's door (or its request) the opening of a button.
 struct FunctionRow {
     enum Trait : unsigned {
-        guide = 1,      // a tap asks for the function's tutorial, once the button's opener has run
+        guide = 1,      // a tap asks for the function's tutorial once the button's opener has run
         keepsHint = 2,  // a tap leaves the new-function hint where it is
         badge = 4,
     };
@@ -31,7 +31,7 @@ struct FunctionRow {
 
     const char* skin() const;
     bool has(Trait trait) const { return traits & trait; }
-    /// What a tap does before the bar's hint checks: the opener, then the function's tutorial (`guide`).
+    /// What a tap does before the bar's tutorial and hint checks.
     void tap() const;
 };
 

@@ -1,0 +1,12 @@
+// in view/exam
+// does not build: no matching function for call to 'open'
+// A screen that asks a door for a page by a number that every door shares: a page is a named door's own way.
+#include "view/common/links/Doors.h"
+
+namespace {
+
+[[maybe_unused]] void openTheSecretaries() {
+    Doors::open(PanelType::PANEL_SECRETARY, {.by = Opening::By::Screen, .page = 1});
+}
+
+}  // namespace
