@@ -24,9 +24,9 @@ constexpr LinkManager::Row links[] = {
     {.code = 11,
      .follow =
          [](const LinkManager::Arguments&) {
-             Doors::openByLink(FaceType::FACE_JINGJICHANG, 11, {.guide = MainFuncButtonType::JINGJICHANG});
+             Doors::openByLink(FaceType::FACE_JINGJICHANG, {.guide = MainFuncButtonType::JINGJICHANG});
          }},
-    {.code = 20, .follow = &Doors::follow<FaceType::FACE_JINGJICHANG, 20>},
+    {.code = 20, .follow = &Doors::follow<FaceType::FACE_JINGJICHANG>},
 };
 
 constexpr BattleReturns::Row returns[] = {

@@ -97,16 +97,16 @@ constexpr FunctionRow functions[] = {
      .open = &Doors::to<bagDoor, BagPage::Enhance>},
 };
 
-template <int code, BagPage page, int guide = 0>
+template <BagPage page, int guide = 0>
 void followLink(const LinkManager::Arguments&) {
-    Doors::openByLink(bagDoor, page, code, {.guide = guide});
+    Doors::openByLink(bagDoor, page, {.guide = guide});
 }
 
 constexpr LinkManager::Row links[] = {
-    {.code = 6, .follow = &followLink<6, BagPage::Bag, BAG>},
-    {.code = 17, .follow = &followLink<17, BagPage::Enhance, EQUIP_UPGRADE>},
-    {.code = 32, .follow = &followLink<32, BagPage::Bag>},
-    {.code = 41, .follow = &followLink<41, BagPage::Bag>},
+    {.code = 6, .follow = &followLink<BagPage::Bag, BAG>},
+    {.code = 17, .follow = &followLink<BagPage::Enhance, EQUIP_UPGRADE>},
+    {.code = 32, .follow = &followLink<BagPage::Bag>},
+    {.code = 41, .follow = &followLink<BagPage::Bag>},
 };
 
 const Feature bag{"bag",

@@ -22,7 +22,7 @@ void addAnchors() {
 }
 
 constexpr LinkManager::Row links[] = {
-    {.code = 23, .follow = &Doors::follow<FaceType::FACE_MISSION_MAP, 23>},
+    {.code = 23, .follow = &Doors::follow<FaceType::FACE_MISSION_MAP>},
 };
 
 constexpr BattleReturns::Row returns[] = {

@@ -87,16 +87,14 @@ void openBranch(const LinkManager::Arguments& arguments) {
     const auto& branches = CompanyModelLocator::getInstance()->getSubCompanyIdList();
     if (position < 0 || position >= int(branches.size())) return;
     const Long branchId = branches[position];
-    Doors::openByLink(PanelType::PANEL_SUBCOMPANY, 4);
+    Doors::openByLink(PanelType::PANEL_SUBCOMPANY);
     CompanyCGMessage::CG_BRANCH_INFO(branchId);
 }
 
 constexpr LinkManager::Row links[] = {
-    {.code = 2,
-     .follow = [](const LinkManager::Arguments&) { Doors::openByLink(companyDoor, CompanyPage::AsItIs, 2); }},
+    {.code = 2, .follow = [](const LinkManager::Arguments&) { Doors::openByLink(companyDoor, CompanyPage::AsItIs); }},
     {.code = 4, .follow = &openBranch},
-    {.code = 25,
-     .follow = [](const LinkManager::Arguments&) { Doors::openByLink(companyDoor, CompanyPage::Upgrade, 25); }},
+    {.code = 25, .follow = [](const LinkManager::Arguments&) { Doors::openByLink(companyDoor, CompanyPage::Upgrade); }},
     {.code = 39, .follow = [](const LinkManager::Arguments&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL(); }},
 };
 

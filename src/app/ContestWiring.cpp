@@ -35,17 +35,16 @@ void addScreens(const ScreenRows& add) {
     add.panel<CEOBattleRecordPanel, WebCEOBattleRecordPanel>(PanelType::PANEL_CEO_BATTLE_MY_RECORD);
     add.panel<CEOBattleReportPanel, WebCEOBattleReportPanel>(PanelType::PANEL_CEO_BATTLE_REPORT);
 }
-void enterContest(const Doorway& way, const Opening& opening);
+void enterContest(const Doorway& way, const Opening& opening, ContestStage stage);
 constexpr Door doors[] = {
-    {.key = PanelType::PANEL_CEO_BATTLE_RIGISTRATION, .open = &enterContest},
+    Doors::named<&enterContest>(contestDoor),
 };
 
 /// The HUD's two contest buttons ask for one registration, of the contest or of the cross-server contest; the answer
 /// shows it.
-void enterContest(const Doorway& way, const Opening& opening) {
-    using enum ContestStage;
+void enterContest(const Doorway& way, const Opening& opening, ContestStage stage) {
     if (opening.data == Opening::Data::Held) return void(way.showPanel(PanelType::PANEL_CEO_BATTLE_RIGISTRATION));
-    CEOBattleRigistrationPanelBase::askFor(opening.from == MainFuncButtonType::KUA_FU_BATTLE ? CrossServer : Local);
+    CEOBattleRigistrationPanelBase::askFor(stage);
 }
 
 constexpr FunctionRow functions[] = {
@@ -54,13 +53,13 @@ constexpr FunctionRow functions[] = {
      .index = 46,
      .phoneSkin = "ipadMainSceneCeoBattleButton",
      .tabletSkin = "webMainSceneCeoBattle",
-     .open = &Doors::to<PanelType::PANEL_CEO_BATTLE_RIGISTRATION>},
+     .open = &Doors::to<contestDoor, ContestStage::Local>},
     {.bar = Bar::Upper,
      .id = MainFuncButtonType::KUA_FU_BATTLE,
      .index = 49,
      .phoneSkin = "ipadMainSecneCeoBattleKuaFu",
      .tabletSkin = "webMainSecneCeoBattleKuaFu",
-     .open = &Doors::to<PanelType::PANEL_CEO_BATTLE_RIGISTRATION>},
+     .open = &Doors::to<contestDoor, ContestStage::CrossServer>},
 };
 
 /// The contest's state and rewards are the role's: the same role keeps them from scene to scene. The HUD's buttons

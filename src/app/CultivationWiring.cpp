@@ -33,10 +33,10 @@ constexpr LinkManager::Row links[] = {
     {.code = 14,
      .follow =
          [](const LinkManager::Arguments&) {
-             Doors::openByLink(PanelType::PANEL_SECRETARY_LEARN, 14, {.guide = MainFuncButtonType::SECRETARY_LEARN});
+             Doors::openByLink(PanelType::PANEL_SECRETARY_LEARN, {.guide = MainFuncButtonType::SECRETARY_LEARN});
          }},
-    {.code = 40, .follow = &Doors::follow<PanelType::PANEL_SECRETARY_LEARN, 40>},
-    {.code = 52, .follow = &Doors::follow<PanelType::PANEL_SECRETARY_LEARN, 52>},
+    {.code = 40, .follow = &Doors::follow<PanelType::PANEL_SECRETARY_LEARN>},
+    {.code = 52, .follow = &Doors::follow<PanelType::PANEL_SECRETARY_LEARN>},
 };
 
 constexpr Door doors[] = {

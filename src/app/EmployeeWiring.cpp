@@ -89,21 +89,21 @@ constexpr FunctionRow functions[] = {
      .open = &Doors::to<staffDoor, StaffOpening::WholeStaff>},
 };
 
-template <int code, StaffOpening page>
+template <StaffOpening page>
 void followLink(const LinkManager::Arguments&) {
-    Doors::openByLink(staffDoor, page, code);
+    Doors::openByLink(staffDoor, page);
 }
 
 constexpr LinkManager::Row links[] = {
     {.code = 5,
      .follow =
          [](const LinkManager::Arguments&) {
-             Doors::openByLink(staffDoor, StaffOpening::HireWhileNobody, 5, {.guide = look().hireTabGuide});
+             Doors::openByLink(staffDoor, StaffOpening::HireWhileNobody, {.guide = look().hireTabGuide});
          }},
-    {.code = 8, .follow = &followLink<8, StaffOpening::ListWhileNobody>},
-    {.code = 31, .follow = &followLink<31, StaffOpening::Hiring>},
-    {.code = 36, .follow = &followLink<36, StaffOpening::WholeStaff>},
-    {.code = 50, .follow = &followLink<50, StaffOpening::WholeStaff>},
+    {.code = 8, .follow = &followLink<StaffOpening::ListWhileNobody>},
+    {.code = 31, .follow = &followLink<StaffOpening::Hiring>},
+    {.code = 36, .follow = &followLink<StaffOpening::WholeStaff>},
+    {.code = 50, .follow = &followLink<StaffOpening::WholeStaff>},
 };
 
 const Feature employee{"employee",

@@ -33,19 +33,18 @@ constexpr FunctionRow functions[] = {
 };
 
 /// With the dialog of the escort's preparation.
-template <int code>
 void prepareEscort(const LinkManager::Arguments& arguments) {
-    Doors::follow<FaceType::FACE_HUHANG, code>(arguments);
+    Doors::follow<FaceType::FACE_HUHANG>(arguments);
     EscortCGMessage::CG_REQUEST_ESCORT_DIALOG();
 }
 
 using Doors::follow;
 constexpr LinkManager::Row links[] = {
-    {.code = 29, .follow = &prepareEscort<29>},
-    {.code = 46, .follow = &prepareEscort<46>},
-    {.code = 35, .follow = &follow<FaceType::FACE_HUHANG, 35>},
-    {.code = 44, .follow = &follow<FaceType::FACE_HUHANG, 44>},
-    {.code = 45, .follow = &follow<FaceType::FACE_HUHANG, 45>},
+    {.code = 29, .follow = &prepareEscort},
+    {.code = 46, .follow = &prepareEscort},
+    {.code = 35, .follow = &follow<FaceType::FACE_HUHANG>},
+    {.code = 44, .follow = &follow<FaceType::FACE_HUHANG>},
+    {.code = 45, .follow = &follow<FaceType::FACE_HUHANG>},
 };
 
 constexpr BattleReturns::Row returns[] = {

@@ -57,7 +57,7 @@ constexpr LinkManager::Row links[] = {
     {.code = 18,
      .follow =
          [](const LinkManager::Arguments&) {
-             Doors::openByLink(PanelType::PANEL_BUZHEN, 18, {.guide = look().linkGuide});
+             Doors::openByLink(PanelType::PANEL_BUZHEN, {.guide = look().linkGuide});
          }},
 };
 

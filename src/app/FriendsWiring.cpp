@@ -43,7 +43,7 @@ void openUnreadChat(const Doorway& way, const Opening& opening) {
 }
 
 constexpr LinkManager::Row links[] = {
-    {.code = 33, .follow = &Doors::follow<PanelType::PANEL_FRIEND, 33>},
+    {.code = 33, .follow = &Doors::follow<PanelType::PANEL_FRIEND>},
 };
 
 constexpr BattleReturns::Row returns[] = {

@@ -35,9 +35,9 @@ void openInlay(const Doorway& way, const Opening& opening) {
 }
 
 constexpr LinkManager::Row links[] = {
-    {.code = 27, .follow = &Doors::follow<PanelType::PANEL_GEM_EMBED, 27>},
-    {.code = 47, .follow = &Doors::follow<PanelType::PANEL_GEM_EMBED, 47>},
-    {.code = 48, .follow = &Doors::follow<PanelType::PANEL_EXCHANGE_GEM, 48>},
+    {.code = 27, .follow = &Doors::follow<PanelType::PANEL_GEM_EMBED>},
+    {.code = 47, .follow = &Doors::follow<PanelType::PANEL_GEM_EMBED>},
+    {.code = 48, .follow = &Doors::follow<PanelType::PANEL_EXCHANGE_GEM>},
     {.code = 49, .follow = [](const LinkManager::Arguments&) { JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE(); }},
 };
 

@@ -82,7 +82,7 @@ constexpr Door doors[] = {
 };
 
 constexpr LinkManager::Row links[] = {
-    {.code = 22, .follow = [](const LinkManager::Arguments&) { Doors::openByLink(mallDoor, MallTab::Vip, 22); }},
+    {.code = 22, .follow = [](const LinkManager::Arguments&) { Doors::openByLink(mallDoor, MallTab::Vip); }},
 };
 
 constexpr FunctionRow functions[] = {

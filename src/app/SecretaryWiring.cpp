@@ -119,17 +119,16 @@ constexpr FunctionRow functions[] = {
      .open = &Doors::to<secretaryDoor, StaffPage::Hire>},
 };
 
-template <int code, StaffPage page>
+template <StaffPage page>
 void openAt(const Opening& opening) {
-    Doors::openByLink(secretaryDoor, page, code, opening);
+    Doors::openByLink(secretaryDoor, page, opening);
 }
 
 constexpr LinkManager::Row links[] = {
-    {.code = 15, .follow = [](const LinkManager::Arguments&) { openAt<15, StaffPage::Hire>({}); }},
+    {.code = 15, .follow = [](const LinkManager::Arguments&) { openAt<StaffPage::Hire>({}); }},
     {.code = 16,
-     .follow = [](const LinkManager::Arguments&) { openAt<16, StaffPage::List>({.guide = look().listTabGuide}); }},
-    {.code = 51,
-     .follow = [](const LinkManager::Arguments&) { openAt<51, StaffPage::List>({.data = look().listData}); }},
+     .follow = [](const LinkManager::Arguments&) { openAt<StaffPage::List>({.guide = look().listTabGuide}); }},
+    {.code = 51, .follow = [](const LinkManager::Arguments&) { openAt<StaffPage::List>({.data = look().listData}); }},
 };
 
 const Feature secretary{

@@ -99,10 +99,9 @@ constexpr FunctionRow functions[] = {
 };
 
 constexpr LinkManager::Row links[] = {
-    {.code = 21, .follow = [](const LinkManager::Arguments&) { Doors::openByLink(huntDoor, SoulsMask::Busy, 21); }},
-    {.code = 28,
-     .follow = [](const LinkManager::Arguments&) { Doors::openByLink(look().code28, SoulsMask::None, 28); }},
-    {.code = 42, .follow = [](const LinkManager::Arguments&) { Doors::openByLink(soulsDoor, SoulsMask::None, 42); }},
+    {.code = 21, .follow = [](const LinkManager::Arguments&) { Doors::openByLink(huntDoor, SoulsMask::Busy); }},
+    {.code = 28, .follow = [](const LinkManager::Arguments&) { Doors::openByLink(look().code28, SoulsMask::None); }},
+    {.code = 42, .follow = [](const LinkManager::Arguments&) { Doors::openByLink(soulsDoor, SoulsMask::None); }},
 };
 
 const Feature souls{"souls",

@@ -45,7 +45,7 @@ void openZoneMap(const Doorway& way, const Opening& opening, ZonePage page) {
 /// A scene and its page: "3-7-2".
 void showDistrict(const LinkManager::Arguments& arguments) {
     if (arguments.size() > 2) return;
-    Doors::openByLink(zoneMapDoor, ZonePage::AskedDistrict, 3);
+    Doors::openByLink(zoneMapDoor, ZonePage::AskedDistrict);
     DistrictCGMessage::CG_SHOW_DISTRICT(LinkManager::number(arguments, 0), LinkManager::number(arguments, 1));
 }
 
@@ -54,7 +54,7 @@ constexpr LinkManager::Row links[] = {
     {.code = 7,
      .follow =
          [](const LinkManager::Arguments&) {
-             Doors::openByLink(zoneMapDoor, ZonePage::Districts, 7, {.guide = MainFuncButtonType::ZONE_MAP});
+             Doors::openByLink(zoneMapDoor, ZonePage::Districts, {.guide = MainFuncButtonType::ZONE_MAP});
          }},
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/common/frame/BasePanel.h"
+#include "view/contracts/ScreenKeys.h"
 
 class Bitmap;
 class Button;
@@ -9,8 +10,9 @@ namespace gc {
 struct GC_CEOWAR_RULE_PANEL;
 }
 
-/// Which contest the player asks to enter.
+/// Which contest the player asks to enter: the ways of the registration's door, whose HUD buttons each ask for one.
 enum class ContestStage { Local, CrossServer };
+inline constexpr NamedDoor<ContestStage> contestDoor{PanelType::PANEL_CEO_BATTLE_RIGISTRATION};
 
 /// Registration for the contest, local or across servers: its rules and the champion's reward, and Register until
 /// the player is registered.

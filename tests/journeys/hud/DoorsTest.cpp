@@ -388,6 +388,7 @@ TEST_P(Doors, EveryNamedDoorIsFilledWithItsOwnWays) {
     EXPECT_TRUE(::Doors::isFilled(zoneMapDoor));
     EXPECT_TRUE(::Doors::isFilled(soulsDoor));
     EXPECT_TRUE(::Doors::isFilled(huntDoor));
+    EXPECT_TRUE(::Doors::isFilled(contestDoor));
     EXPECT_FALSE(::Doors::isFilled(NamedDoor<StaffPage>{PanelType::PANEL_EMPLOYEE}));
     EXPECT_FALSE(::Doors::isFilled(NamedDoor<StaffPage>{PanelType::PANEL_SIGN_IN}));
 }

@@ -72,9 +72,8 @@ void back(PanelType key) { open(key, {.by = Opening::By::Back}); }
 
 void home(Opening::Move move) { back(FaceType::FACE_SubCompanyMap, move); }
 
-void openByLink(ScreenKey key, int code, Opening opening) {
+void openByLink(ScreenKey key, Opening opening) {
     opening.by = Opening::By::Link;
-    opening.from = code;
     open(key, opening);
 }
 

@@ -123,20 +123,19 @@ void checkGuide(const Opening& opening);
 std::vector<ScreenKey> keys();
 
 /// Opens the screen for a link code, with what else the code asks of the door.
-void openByLink(ScreenKey key, int code, Opening opening = {});
+void openByLink(ScreenKey key, Opening opening = {});
 template <class Ways>
-void openByLink(NamedDoor<Ways> door, Ways ways, int code, Opening opening = {}) {
+void openByLink(NamedDoor<Ways> door, Ways ways, Opening opening = {}) {
     opening.by = Opening::By::Link;
-    opening.from = code;
     open(door, ways, opening);
 }
 
 /// A link code that leads through the screen's door and no further (a `LinkManager::Row`'s):
 ///
-///     constexpr LinkManager::Row links[] = {{.code = 27, .follow = &Doors::follow<PanelType::PANEL_GEM_EMBED, 27>}};
-template <auto key, int code>
+///     constexpr LinkManager::Row links[] = {{.code = 27, .follow = &Doors::follow<PanelType::PANEL_GEM_EMBED>}};
+template <auto key>
 void follow(const std::vector<std::string>& /*arguments*/) {
-    openByLink(key, code);
+    openByLink(key);
 }
 
 }  // namespace Doors

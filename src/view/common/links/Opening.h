@@ -6,7 +6,7 @@
 /// the HUD, a link code, a handler) hands its door one of these, so that what the ways do differently stays an
 /// argument of the one door:
 ///
-///     Doors::openByLink(PanelType::PANEL_BUZHEN, 18, {.guide = MainFuncButtonType::BUZHEN});
+///     Doors::openByLink(PanelType::PANEL_BUZHEN, {.guide = MainFuncButtonType::BUZHEN});
 ///
 /// What only one screen's ways ask for (a page, a tab, a district) is not here but the `Ways` of its named door
 /// (`NamedDoor`).
@@ -21,8 +21,6 @@ struct Opening {
     enum class Move { JumpBack, SlideBack, SlideOn, JumpOn };
 
     By by = By::Server;
-    /// The function of the HUD's button, or the link's code; 0 for the server.
-    int from = 0;
     /// The function whose tutorial is asked for once the door has opened the screen (`Doors::checkGuide`); 0 for
     /// none. No door asks for it itself.
     int guide = 0;

@@ -35,12 +35,7 @@ bool inRangeOf(Bar bar, int number) {
 
 const char* FunctionRow::skin() const { return this->*look().skin; }
 
-void FunctionRow::tap() const {
-    Opening button = opening;
-    button.by = Opening::By::Button;
-    button.from = id;
-    open(button);
-}
+void FunctionRow::tap() const { open({.by = Opening::By::Button}); }
 
 void addFunctions(std::span<const FunctionRow> added) {
     for (const FunctionRow& row : added) {

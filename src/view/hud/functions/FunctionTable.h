@@ -26,8 +26,6 @@ struct FunctionRow {
     const char *phoneSkin, *tabletSkin;  // null where that tree has no button
     unsigned traits = 0;
     void (*open)(const Opening& opening);
-    /// What the button asks of the door besides: `by` and `from` are the button's.
-    Opening opening = {};
 
     const char* skin() const;
     bool has(Trait trait) const { return traits & trait; }
