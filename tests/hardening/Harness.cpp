@@ -215,7 +215,23 @@ StepLimit::StepLimit(std::chrono::milliseconds limit, Gauge gauge) : limit_(limi
     for (int turn = 0; turn < turns; ++turn) quickest_ = std::min(quickest_, gauge_());
 }
 
-bool StepLimit::slow(std::chrono::nanoseconds took) {
+bool StepLimit::slow(std::chrono::nanoseconds took, const Again& again) {
+    if (!overStretched(took)) return false;
+    // Past what any load may stretch the limit, a step is a stall, whether or not it would stall again.
+    if (took >= limit_ * mostStretch) return true;
+    const auto second = again ? again() : std::nullopt;
+    if (!second) return true;
+    const std::string first = lastOver_;
+    if (!overStretched(*second)) {
+        ++takenAgain_;
+        lastOver_ = first + fmt::format("; taken again, {:.1f} ms", double(second->count()) / 1e6);
+        return false;
+    }
+    lastOver_ = first + "; taken again, " + lastOver_;
+    return true;
+}
+
+bool StepLimit::overStretched(std::chrono::nanoseconds took) {
     if (took < limit_) return false;
     // The middle of several turns, as the step itself was timed once, through whatever the load did meanwhile.
     std::array<std::chrono::nanoseconds, 9> now{};
@@ -236,8 +252,10 @@ bool StepLimit::slow(std::chrono::nanoseconds took) {
 }
 
 std::string StepLimit::str() const {
-    return fmt::format("{} steps over {} ms within what the load stretched it to (at most {:.2f} times)", excused_,
-                       limit_.count(), mostStretch_);
+    return fmt::format(
+        "{} steps over {} ms within what the load stretched it to (at most {:.2f} times), {} more quick when taken "
+        "again",
+        excused_, limit_.count(), mostStretch_, takenAgain_);
 }
 
 u32 seedOf(u32 bounded) { return u32(figure("BREVO_SEED", int(bounded))); }

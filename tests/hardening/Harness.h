@@ -29,6 +29,10 @@ std::chrono::milliseconds longestStep();
 /// far as the load of that moment stretches the gauge's work (`gaugeWork`), against the quickest that the round has
 /// seen of it, but never past `mostStretch` times the limit. A step that is slow in itself stays over that; one that
 /// only met a busy machine does not; and one that no load explains, as a stall, fails however busy the machine is.
+///
+/// The load of the moment after a step is not the load that the step met, so a step over its stretched limit is taken
+/// again where it can be, the same message with the same body: it is slow in itself only if it is slow again. A load
+/// that comes and goes meets one of the two and not both; a body that makes the client stall stalls it twice.
 class StepLimit {
 public:
     /// The most that a load may stretch the limit. The loads of the suite beside the other builds stretched the gauge
@@ -36,20 +40,27 @@ public:
     static constexpr double mostStretch = 2;
     /// The processor time of a fixed piece of work.
     using Gauge = std::function<std::chrono::nanoseconds()>;
+    /// The step taken again, and its processor time; none where it cannot be taken again (the message ended the
+    /// connection, say).
+    using Again = std::function<std::optional<std::chrono::nanoseconds>()>;
     explicit StepLimit(std::chrono::milliseconds limit = longestStep(), Gauge gauge = &gaugeWork);
-    /// Whether a step that took this much is slow in itself.
-    bool slow(std::chrono::nanoseconds took);
+    /// Whether a step that took this much is slow in itself: over its stretched limit, and over it again when it is
+    /// taken again.
+    bool slow(std::chrono::nanoseconds took, const Again& again = {});
     /// The figures of the last step over the plain limit, for the report of a failure.
     const std::string& lastOver() const { return lastOver_; }
     /// How many steps over the plain limit the load accounted for, and the most that it stretched the gauge.
     std::string str() const;
 
 private:
+    /// Whether the time is over the limit as far as the load of the moment stretches it, noting the figures.
+    bool overStretched(std::chrono::nanoseconds took);
+
     std::chrono::milliseconds limit_;
     Gauge gauge_;
     std::chrono::nanoseconds quickest_ = std::chrono::nanoseconds::max();
     std::string lastOver_;
-    int excused_ = 0;
+    int excused_ = 0, takenAgain_ = 0;
     double mostStretch_ = 1;
 };
 /// BREVO_SEED when it is set, else the suite's own seed. A failure prints it, and setting it replays the round.

@@ -96,12 +96,12 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
     auto slowest = std::chrono::nanoseconds::zero();
     std::string_view slowestName;
     StepLimit limit;
-    const auto note = [&](std::chrono::nanoseconds took, std::string_view name) {
+    const auto note = [&](std::chrono::nanoseconds took, std::string_view name, const StepLimit::Again& again = {}) {
         if (took > slowest) {
             slowest = took;
             slowestName = name;
         }
-        EXPECT_FALSE(limit.slow(took)) << name << ": " << limit.lastOver() << "; " << trail.str();
+        EXPECT_FALSE(limit.slow(took, again)) << name << ": " << limit.lastOver() << "; " << trail.str();
     };
     for (int round = 0; round < rounds; ++round) {
         auto order = messages;
@@ -120,10 +120,17 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
                 ++tooLong;
                 continue;
             }
-            const auto start = threadTime();
-            player.server().push(message.id, *body);
-            player.waitFrames(1);
-            note(threadTime() - start, message.name);
+            const auto push = [&] {
+                return timeOf([&] {
+                    player.server().push(message.id, *body);
+                    player.waitFrames(1);
+                });
+            };
+            note(push(), message.name, [&]() -> std::optional<std::chrono::nanoseconds> {
+                if (!player.server().hasClient() || !player.inGameWorld()) return std::nullopt;
+                trail.add(fmt::format("{} #{} again", message.name, sent));
+                return push();
+            });
             ++sent;
 
             // A message may end the connection or lead back to the login: the harness logs in again, as the
