@@ -205,7 +205,8 @@ void HeritagePanelBase::getMoneyCost(const gc::GC_HERITAGE_SECRETARY_MONEY& term
     for (const MoneyBond& cost : terms.costs) {
         const std::string amount =
             Joins::words(std::to_string(cost.num), StringUtil::getMoneyTypeName(cost.currencyMoneyType));
-        costs = costs.empty() ? amount : Joins::words(costs + ",", amount);
+        // Each cost joins the text as it stands, which is not written out again: a long list costs as much a cost.
+        costs += costs.empty() ? amount : Joins::words(",", amount);
         showCost(cost);
     }
     startButton_->tipsMsgInfo = Joins::words(tr("heritage_cost"), costs);

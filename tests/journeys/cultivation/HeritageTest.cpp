@@ -6,6 +6,7 @@
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/ThreadTime.h"
 #include "support/game/Hud.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/PromptInfo.h"
@@ -122,6 +123,23 @@ TEST_P(Inheriting, TheTermsShowGainsAndCosts) {
     EXPECT_EQ(player.all<ButtonWithTips>().back()->tipsMsgInfo, "The inheritance will cost 4321 Gold, 20 Practice");
     pick(player, receiver, "Choose receiver");
     EXPECT_FALSE(player.sees("4321"));
+}
+
+/// A hostile server's list of thousands of costs is written in a time that grows with the list, not with its square.
+TEST_P(Inheriting, ALongListOfCostsTakesAsLongACost) {
+    Player player = enterGame(GetParam());
+    setStaff(3);
+    offer(player, 1);
+    pick(player, receiver, "Ann2    2");
+    const auto terms = [&player](int count) {
+        gc::GC_HERITAGE_SECRETARY_MONEY message;
+        message.costs.assign(std::size_t(count), MoneyBond{.currencyMoneyType = 5, .num = 4321});
+        return [&player, message] { return timeOf([&] { player.receive(message); }); };
+    };
+    const auto [few, many] = quickestByTurns(3, terms(1000), terms(8000));
+    EXPECT_LT(double(many.count()) / double(few.count()), 20) << "eight times the costs, eight times the time";
+    EXPECT_EQ(player.all<ButtonWithTips>().back()->tipsMsgInfo.size(),
+              std::string("The inheritance will cost ").size() + 8000 * std::string("4321 Practice, ").size() - 2);
 }
 
 /// Chinese writes the costs as its table does, side by side with their words.
