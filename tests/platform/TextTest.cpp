@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <functional>
 
 #include "platform/Utf.h"
@@ -366,6 +368,43 @@ TEST(Text, LinesBreakByTheUnicodeRulesAndAStretchTooWideForALineBreaksAllTheSame
                     std::u16string(start, line.end()) + std::u16string(lines[i + 1].text.begin(), end);
                 EXPECT_GT(widthOf(word, one.size), room) << what << ": " << Utf::toUtf8(word) << " is broken";
             }
+        }
+    }
+}
+
+// A server's text holds no control character but the line feed. One that would break a line (a form feed, a vertical
+// tab, a carriage return, a next line, a line or paragraph separator) shows nothing and breaks nothing, so that no line
+// begins with a closing mark behind it; a tab stays a blank, after which a line may end but not before such a mark.
+TEST(Text, AControlCharacterOfTheServerBreaksNoLine) {
+    const std::u16string plain = u"获得了商会会长的称号，并开启了新的活动。他说：“我们明天见”然后，他走了。";
+    const auto broken = [](const std::u16string& text, double width) {
+        const auto field = make<BrokenField>();
+        field->setDefaultFormat({.size = 20});
+        field->setWordWrap(true);
+        field->setWidth(width);
+        field->setAutoSize(AutoSize::Left);
+        field->setText(Utf::toUtf8(text));
+        return field->lines();
+    };
+    constexpr std::u16string_view marks = u"，。”";
+    for (const char16_t control : {u'\f', u'\v', u'\r', u'\u0085', u'\u2028', u'\u2029', u'\t'}) {
+        std::u16string text;
+        for (const char16_t unit : plain) text += (marks.find(unit) != marks.npos ? std::u16string{control} : u"") + unit;
+        for (double width = 80; width < widthOf(plain, 20) + 40; width += 5) {
+            const auto lines = broken(text, width);
+            const std::string what = "U+" + fmt::format("{:04X}", int(control)) + " in " + std::to_string(width);
+            std::vector<std::u16string> shown;
+            for (const auto& line : lines) {
+                std::u16string visible = line.text;
+                std::erase(visible, control);
+                ASSERT_FALSE(visible.empty()) << what;
+                EXPECT_EQ(marks.find(visible.front()), marks.npos) << what << ": " << Utf::toUtf8(visible);
+                shown.push_back(visible);
+            }
+            if (control == u'\t') continue;
+            std::vector<std::u16string> without;
+            for (const auto& line : broken(plain, width)) without.push_back(line.text);
+            EXPECT_EQ(shown, without) << what;
         }
     }
 }

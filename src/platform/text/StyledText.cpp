@@ -12,7 +12,7 @@ void StyledText::append(std::u16string_view text, const TextFormat& format) {
     if (text.empty()) return;
     if (runs_.empty() || runs_.back().format != format) runs_.push_back({length(), length(), format});
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!text.substr(i).starts_with(u"\r\n")) text_ += text[i] == '\r' ? u'\n' : text[i];
+        if (!text.substr(i).starts_with(u"\r\n")) text_ += text[i];
     }
     runs_.back().end = length();
 }

@@ -21,7 +21,7 @@ public:
     /// Of the character there, or of the last one beyond the end; null for an empty text.
     const TextFormat* formatAt(int position) const;
 
-    /// "\r" and "\r\n" become "\n".
+    /// "\r\n" becomes "\n"; a lone "\r" stays, and breaks no line.
     void append(std::u16string_view text, const TextFormat& format);
     void append(const StyledText& other, int start, int end);
     void replace(int start, int end, std::u16string_view text, const TextFormat& format);

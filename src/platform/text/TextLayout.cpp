@@ -116,20 +116,20 @@ bool someFontDraws(char32_t character) {
 }
 
 /// The text that the toolkit shapes: a character that no font draws is the first font's box at once, as the toolkit
-/// would draw it after its search, with the same length so that positions still match. The control characters are
-/// such characters (a null or an escape from the server), but for a tab and a carriage return, which the toolkit lays
-/// out itself, and a form feed, which it lays out as nothing, as a space of no width.
+/// would draw it after its search, with the same length so that positions still match. A text holds no control
+/// character but the line feed, which ends its paragraph before it comes here, so one from the server breaks no line:
+/// one that would (a form feed, a vertical tab, a carriage return, a next line, a line or paragraph separator) is
+/// nothing, a joiner of no width; a tab is a blank that keeps to both its sides; any other (a null, an escape) is the
+/// box, as it is no character that a font draws.
 QString shapedText(std::u16string_view text) {
     QString shown = QString::fromUtf16(text.data(), qsizetype(text.size()));
-    constexpr char16_t box = u'\u25A1', noWidth = u'\u200B';
+    constexpr char16_t box = u'\u25A1', nothing = u'\u2060', blank = u'\u00A0';
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const QChar unit = shown[i];
-        if (unit.unicode() < u' ') {
-            if (unit == u'\f') {
-                shown[i] = noWidth;
-            } else if (unit != u'\t' && unit != u'\r' && unit != u'\n') {
-                shown[i] = box;
-            }
+        const char16_t code = unit.unicode();
+        if (code < u' ' || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029) {
+            const bool breaks = (code >= u'\v' && code <= u'\r') || code == 0x85 || code > 0xFF;
+            shown[i] = code == u'\t' ? blank : breaks ? nothing : box;
             continue;
         }
         if (unit.unicode() < 0x250) continue;
