@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -353,13 +354,33 @@ TEST_P(Doors, EveryWayIntoTheEscortClearsTheSpeedUp) {
     EXPECT_FALSE(HuHangModelLocator::getInstance()->isInSpeed());
 }
 
+/// The key of a screen that its feature gives no door of its own, neither under the key nor, for a face, under the
+/// window that it pairs with: a door given to it later fails the test that takes it as a screen without one.
+template <class Key>
+Key withoutADoor(Key key) {
+    const std::vector<ScreenKey> doors = ::Doors::keys();
+    const auto hasDoor = [&](ScreenKey one) { return std::ranges::find(doors, one) != doors.end(); };
+    bool own = hasDoor(key);
+    if constexpr (std::is_same_v<Key, FaceType>) own = own || hasDoor(Screens::panelOf(key));
+    EXPECT_FALSE(own) << "the screen " << int(key) << " has a door of its own";
+    return key;
+}
+
+/// Where a way led, but for the busy mask of a screen that asks for its own data as it comes, as the world map
+/// asks for its cities: no door's.
+Led leavingItsOwnMask(Led led) {
+    led.masked = false;
+    return led;
+}
+
 // A screen that its feature gives no door of its own opens through its plain door, which only shows it; the phone's
 // face of a pair goes through its window's door.
 TEST_P(Doors, AScreenWithoutADoorOfItsOwnOnlyShows) {
-    EXPECT_EQ(after([] { ::Doors::open(PanelType::PANEL_SIGN_IN, {.by = Screen}); }),
-              (Led{home, PanelType::PANEL_SIGN_IN, false, {}}));
-    EXPECT_EQ(after([] { ::Doors::open(FaceType::FACE_JINGYINGMAP, {.by = Screen}); }).face,
-              FaceType::FACE_JINGYINGMAP);
+    const PanelType signIn = withoutADoor(PanelType::PANEL_SIGN_IN);
+    EXPECT_EQ(after([&] { ::Doors::open(signIn, {.by = Screen}); }), (Led{home, signIn, false, {}}));
+    const FaceType worldMap = withoutADoor(FaceType::FACE_WORLD_MAP);
+    EXPECT_EQ(leavingItsOwnMask(after([&] { ::Doors::open(worldMap, {.by = Screen}); })),
+              (Led{worldMap, PanelType::NONE, false, {}}));
     if (GameConfig::isPhone())
         EXPECT_EQ(after([] { ::Doors::open(FaceType::FACE_BUZHEN, {.by = Screen}); }).face, FaceType::FACE_BUZHEN);
 }
@@ -373,7 +394,8 @@ TEST_P(Doors, AWayBackByTheKeyGoesThroughTheDoor) {
               FaceType::FACE_ZONE_MAP);
     if (GameConfig::isPhone())
         EXPECT_EQ(after([] { ::Doors::back(FaceType::FACE_BUZHEN); }).face, FaceType::FACE_BUZHEN);
-    EXPECT_EQ(after([] { ::Doors::back(FaceType::FACE_JINGYINGMAP); }).face, FaceType::FACE_JINGYINGMAP)
+    const FaceType worldMap = withoutADoor(FaceType::FACE_WORLD_MAP);
+    EXPECT_EQ(leavingItsOwnMask(after([&] { ::Doors::back(worldMap); })), (Led{worldMap, PanelType::NONE, false, {}}))
         << "a face without a door";
 }
 
