@@ -7,11 +7,16 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <condition_variable>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <numeric>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "app/Feature.h"
 #include "components/Button.h"
@@ -210,52 +215,127 @@ std::chrono::milliseconds longestStep() {
     return std::chrono::milliseconds(figure("BREVO_LONGEST_STEP_MS", bounded));
 }
 
-StepLimit::StepLimit(std::chrono::milliseconds limit, Gauge gauge) : limit_(limit), gauge_(std::move(gauge)) {
-    constexpr int turns = 9;
-    for (int turn = 0; turn < turns; ++turn) quickest_ = std::min(quickest_, gauge_());
-}
-
-bool StepLimit::slow(std::chrono::nanoseconds took, const Again& again) {
-    if (!overStretched(took)) return false;
-    // Past what any load may stretch the limit, a step is a stall, whether or not it would stall again.
-    if (took >= limit_ * mostStretch) return true;
-    const auto second = again ? again() : std::nullopt;
-    if (!second) return true;
-    const std::string first = lastOver_;
-    if (!overStretched(*second)) {
-        ++takenAgain_;
-        lastOver_ = first + fmt::format("; taken again, {:.1f} ms", double(second->count()) / 1e6);
-        return false;
+/// The gauge's thread: while a step is timed it takes turn after turn of the gauge's work, with a pause after each
+/// that keeps it to a small share of a core, and notes each turn's processor time.
+class StepLimit::Beside {
+public:
+    explicit Beside(Gauge gauge) : gauge_(std::move(gauge)), thread_([this] { run(); }) {}
+    ~Beside() {
+        {
+            const std::scoped_lock lock(mutex_);
+            ending_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
     }
-    lastOver_ = first + "; taken again, " + lastOver_;
-    return true;
+    /// The turns taken at once, as many as are asked, with no step beside them.
+    std::vector<std::chrono::nanoseconds> turns(int count) {
+        std::vector<std::chrono::nanoseconds> taken;
+        for (int turn = 0; turn < count; ++turn) taken.push_back(gauge_());
+        return taken;
+    }
+    /// The turns that the gauge took while the step ran; the turn under way as it ended is waited for.
+    std::vector<std::chrono::nanoseconds> beside(const std::function<void()>& step) {
+        {
+            const std::scoped_lock lock(mutex_);
+            taken_.clear();
+            measuring_ = true;
+        }
+        changed_.notify_all();
+        step();
+        std::unique_lock lock(mutex_);
+        measuring_ = false;
+        changed_.wait(lock, [this] { return !inTurn_; });
+        return std::exchange(taken_, {});
+    }
+
+private:
+    static constexpr auto pause = std::chrono::milliseconds(1);
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            changed_.wait(lock, [this] { return measuring_ || ending_; });
+            if (ending_) return;
+            inTurn_ = true;
+            lock.unlock();
+            const auto took = gauge_();
+            lock.lock();
+            taken_.push_back(took);
+            inTurn_ = false;
+            changed_.notify_all();
+            changed_.wait_for(lock, pause, [this] { return ending_; });
+        }
+    }
+
+    Gauge gauge_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool measuring_ = false, inTurn_ = false, ending_ = false;
+    std::vector<std::chrono::nanoseconds> taken_;
+    std::thread thread_;  // last, so that it starts once the rest is made
+};
+
+std::chrono::nanoseconds StepLimit::gaugeBeside() {
+    // A walk along a cycle through the words in an order of their own, so that each step waits for the last, with
+    // a little arithmetic at each.
+    static const std::vector<u32> next = [] {
+        constexpr std::size_t words = 1 << 16;
+        std::vector<u32> order(words), cycle(words);
+        std::iota(order.begin(), order.end(), 0u);
+        std::ranges::shuffle(order, std::mt19937(7));
+        for (std::size_t i = 0; i < words; ++i) cycle[order[i]] = order[(i + 1) % words];
+        return cycle;
+    }();
+    return timeOf([] {
+        u32 at = 0, sum = 0;
+        for (int step = 0; step < 100'000; ++step) {
+            at = next[at];
+            sum = sum * 31 + at;
+        }
+        volatile u32 kept = sum;
+        (void)kept;
+    });
 }
 
-bool StepLimit::overStretched(std::chrono::nanoseconds took) {
-    if (took < limit_) return false;
-    // The middle of several turns, as the step itself was timed once, through whatever the load did meanwhile.
-    std::array<std::chrono::nanoseconds, 9> now{};
-    for (auto& turn : now) turn = gauge_();
-    std::ranges::sort(now);
-    quickest_ = std::min(quickest_, now.front());
-    const double stretch = std::max(1.0, double(now[now.size() / 2].count()) / double(quickest_.count()));
-    const double allowed = std::min(stretch, mostStretch);
+StepLimit::StepLimit(std::chrono::milliseconds limit, Gauge gauge)
+    : limit_(limit), beside_(std::make_unique<Beside>(std::move(gauge))) {
+    constexpr int turns = 9;
+    for (const auto turn : beside_->turns(turns)) quickest_ = std::min(quickest_, turn);
+}
+
+StepLimit::~StepLimit() = default;
+
+StepLimit::Step StepLimit::time(const std::function<void()>& step) {
+    std::chrono::nanoseconds took{};
+    std::vector<std::chrono::nanoseconds> turns = beside_->beside([&] { took = timeOf(step); });
+    if (turns.empty()) return {took, 1};
+    std::ranges::sort(turns);
+    quickest_ = std::min(quickest_, turns.front());
+    // The middle turn, as a turn under way as the load came or went counts for one.
+    return {took, std::max(1.0, double(turns[turns.size() / 2].count()) / double(quickest_.count()))};
+}
+
+bool StepLimit::slow(const Step& step, std::string_view name) {
+    if (step.took < limit_) return false;
+    const double allowed = std::min(step.stretch, mostStretch);
     const auto stretched = std::chrono::duration_cast<std::chrono::nanoseconds>(limit_ * allowed);
     const auto ms = [](std::chrono::nanoseconds time) { return double(time.count()) / 1e6; };
     lastOver_ = fmt::format(
-        "{:.1f} ms against a limit of {} ms, which the load of the moment stretched {:.2f} times{} to {:.1f} ms",
-        ms(took), limit_.count(), stretch,
-        stretch > mostStretch ? fmt::format(" (held to {:.2f})", mostStretch) : std::string(), ms(stretched));
-    mostStretch_ = std::max(mostStretch_, stretch);
-    if (took < stretched) ++excused_;
-    return took >= stretched;
+        "{:.1f} ms against a limit of {} ms, which the load during the step stretched {:.2f} times{} to {:.1f} ms",
+        ms(step.took), limit_.count(), step.stretch,
+        step.stretch > mostStretch ? fmt::format(" (held to {:.2f})", mostStretch) : std::string(), ms(stretched));
+    mostStretch_ = std::max(mostStretch_, step.stretch);
+    if (step.took >= stretched) return true;
+    excused_.push_back(fmt::format("{}: {}", name, lastOver_));
+    return false;
 }
 
 std::string StepLimit::str() const {
-    return fmt::format(
-        "{} steps over {} ms within what the load stretched it to (at most {:.2f} times), {} more quick when taken "
-        "again",
-        excused_, limit_.count(), mostStretch_, takenAgain_);
+    std::string all = fmt::format("{} steps over {} ms within what the load during them stretched it to (at most {:.2f} times)",
+                                  excused_.size(), limit_.count(), mostStretch_);
+    for (const std::string& step : excused_) all += "\n  " + step;
+    return all;
 }
 
 u32 seedOf(u32 bounded) { return u32(figure("BREVO_SEED", int(bounded))); }

@@ -4,10 +4,12 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/SampleWire.h"
 #include "support/ThreadTime.h"
@@ -26,41 +28,54 @@ std::chrono::milliseconds longestStep();
 
 /// The verdict on one step's share of the main thread. The limit is a quiet machine's, and a thread's processor time
 /// grows with the load too, since cores and caches are shared: a step over the limit is held to the limit stretched as
-/// far as the load of that moment stretches the gauge's work (`gaugeWork`), against the quickest that the round has
-/// seen of it, but never past `mostStretch` times the limit. A step that is slow in itself stays over that; one that
-/// only met a busy machine does not; and one that no load explains, as a stall, fails however busy the machine is.
+/// far as the load stretched a gauge's fixed work during the step itself, against the quickest that the round has seen
+/// of it, but never past `mostStretch` times the limit. A step that is slow in itself stays over that; one that only
+/// met a busy machine does not; and one that no load explains, as a stall, fails however busy the machine is.
 ///
-/// The load of the moment after a step is not the load that the step met, so a step over its stretched limit is taken
-/// again where it can be, the same message with the same body: it is slow in itself only if it is slow again. A load
-/// that comes and goes meets one of the two and not both; a body that makes the client stall stalls it twice.
+/// The step is judged as it was first handled, as a player meets it: taken again, the same message would meet a client
+/// that has already built its screen, shaped its labels, found its fonts and kept its blurs. So the gauge's work runs
+/// on a thread of its own beside the step (`time`), in short turns with pauses between them, and the load that it
+/// measures is the load that the step met, not the load of the moment after it.
 class StepLimit {
 public:
     /// The most that a load may stretch the limit. The loads of the suite beside the other builds stretched the gauge
     /// some 1.05 times.
     static constexpr double mostStretch = 2;
-    /// The processor time of a fixed piece of work.
+    /// The processor time of one turn of a fixed piece of work, taken on a thread beside the step, so it touches
+    /// nothing of the client's.
     using Gauge = std::function<std::chrono::nanoseconds()>;
-    /// The step taken again, and its processor time; none where it cannot be taken again (the message ended the
-    /// connection, say).
-    using Again = std::function<std::optional<std::chrono::nanoseconds>()>;
-    explicit StepLimit(std::chrono::milliseconds limit = longestStep(), Gauge gauge = &gaugeWork);
-    /// Whether a step that took this much is slow in itself: over its stretched limit, and over it again when it is
-    /// taken again.
-    bool slow(std::chrono::nanoseconds took, const Again& again = {});
+    /// A step's processor time on the thread that took it, and how far the load stretched the gauge's turns meanwhile
+    /// (1 where it took none).
+    struct Step {
+        std::chrono::nanoseconds took;
+        double stretch;
+    };
+    explicit StepLimit(std::chrono::milliseconds limit = longestStep(), Gauge gauge = &gaugeBeside);
+    ~StepLimit();
+    StepLimit(const StepLimit&) = delete;
+    StepLimit& operator=(const StepLimit&) = delete;
+    /// Takes the step on this thread, with the gauge's turns beside it.
+    Step time(const std::function<void()>& step);
+    /// Whether the step is slow in itself: over the limit as far as the load that it met stretches it. A step over the
+    /// plain limit that the load excuses is named in the report (`str`).
+    bool slow(const Step& step, std::string_view name);
     /// The figures of the last step over the plain limit, for the report of a failure.
     const std::string& lastOver() const { return lastOver_; }
-    /// How many steps over the plain limit the load accounted for, and the most that it stretched the gauge.
+    /// How many steps over the plain limit the load accounted for, each named with its figures, and the most that it
+    /// stretched the gauge.
     std::string str() const;
+    /// A fixed piece of arithmetic over a quarter of a mebibyte, some tenths of a millisecond: what shared cores and
+    /// caches stretch of the client's work, they stretch of this.
+    static std::chrono::nanoseconds gaugeBeside();
 
 private:
-    /// Whether the time is over the limit as far as the load of the moment stretches it, noting the figures.
-    bool overStretched(std::chrono::nanoseconds took);
+    class Beside;
 
     std::chrono::milliseconds limit_;
-    Gauge gauge_;
+    std::unique_ptr<Beside> beside_;
     std::chrono::nanoseconds quickest_ = std::chrono::nanoseconds::max();
     std::string lastOver_;
-    int excused_ = 0, takenAgain_ = 0;
+    std::vector<std::string> excused_;
     double mostStretch_ = 1;
 };
 /// BREVO_SEED when it is set, else the suite's own seed. A failure prints it, and setting it replays the round.

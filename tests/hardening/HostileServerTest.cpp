@@ -96,12 +96,12 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
     auto slowest = std::chrono::nanoseconds::zero();
     std::string_view slowestName;
     StepLimit limit;
-    const auto note = [&](std::chrono::nanoseconds took, std::string_view name, const StepLimit::Again& again = {}) {
-        if (took > slowest) {
-            slowest = took;
+    const auto note = [&](const StepLimit::Step& step, std::string_view name) {
+        if (step.took > slowest) {
+            slowest = step.took;
             slowestName = name;
         }
-        EXPECT_FALSE(limit.slow(took, again)) << name << ": " << limit.lastOver() << "; " << trail.str();
+        EXPECT_FALSE(limit.slow(step, name)) << name << ": " << limit.lastOver() << "; " << trail.str();
     };
     for (int round = 0; round < rounds; ++round) {
         auto order = messages;
@@ -109,10 +109,11 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
         for (const BoundMessage& message : order) {
             if (random() % 4 == 0) {
                 // A screen's opening is a step of its own, so that its first frame is not put down to the message.
-                const auto start = threadTime();
-                openOrClose(random, trail);
-                player.waitFrames(1);
-                note(threadTime() - start, "opening or closing a screen");
+                note(limit.time([&] {
+                    openOrClose(random, trail);
+                    player.waitFrames(1);
+                }),
+                     "opening or closing a screen");
             }
             trail.add(fmt::format("{} #{}", message.name, sent));
             const auto body = frameSample(message, wild);
@@ -120,17 +121,11 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
                 ++tooLong;
                 continue;
             }
-            const auto push = [&] {
-                return timeOf([&] {
-                    player.server().push(message.id, *body);
-                    player.waitFrames(1);
-                });
-            };
-            note(push(), message.name, [&]() -> std::optional<std::chrono::nanoseconds> {
-                if (!player.server().hasClient() || !player.inGameWorld()) return std::nullopt;
-                trail.add(fmt::format("{} #{} again", message.name, sent));
-                return push();
-            });
+            note(limit.time([&] {
+                player.server().push(message.id, *body);
+                player.waitFrames(1);
+            }),
+                 message.name);
             ++sent;
 
             // A message may end the connection or lead back to the login: the harness logs in again, as the

@@ -169,20 +169,12 @@ TEST_P(TheirOwnScreens, HearEveryKindOfTheirFeatureThenEveryKindWithWildValues) 
         const auto body = frameSample(message, wild);
         if (!body) return ++tooLong, true;
         trail.add(fmt::format("{} #{} on {}", message.name, sent, screen.str()));
-        const auto push = [&] {
-            return timeOf([&] {
-                player.server().push(message.id, *body);
-                player.waitFrames(1);
-            });
-        };
-        const auto took = push();
-        slowest.note(took, message.name, screen);
-        const auto again = [&]() -> std::optional<Time> {
-            if (!player.server().hasClient() || !player.inGameWorld()) return std::nullopt;
-            trail.add(fmt::format("{} #{} again on {}", message.name, sent, screen.str()));
-            return push();
-        };
-        EXPECT_FALSE(limit.slow(took, again))
+        const auto step = limit.time([&] {
+            player.server().push(message.id, *body);
+            player.waitFrames(1);
+        });
+        slowest.note(step.took, message.name, screen);
+        EXPECT_FALSE(limit.slow(step, message.name))
             << message.name << " on " << screen.str() << ": " << limit.lastOver() << "; " << trail.str();
         ++sent;
         return true;
@@ -261,20 +253,13 @@ TEST_P(LongRuns, AThousandOfOneKindCostAsMuchAtTheEndAsAtTheStart) {
             ASSERT_TRUE(keepOpen(player, screen, trail, reentries)) << trail.str();
             const auto body = frameSample(*message, tame);
             ASSERT_TRUE(body) << message->name;
-            const auto push = [&] {
-                return timeOf([&] {
-                    player.server().push(message->id, *body);
-                    player.waitFrames(1);
-                });
-            };
-            took.push_back(push());
-            slowest.note(took.back(), message->name, screen);
-            const auto again = [&]() -> std::optional<Time> {
-                if (!player.server().hasClient() || !player.inGameWorld()) return std::nullopt;
-                trail.add(fmt::format("{} #{} again", message->name, record));
-                return push();
-            };
-            EXPECT_FALSE(limit.slow(took.back(), again))
+            const auto step = limit.time([&] {
+                player.server().push(message->id, *body);
+                player.waitFrames(1);
+            });
+            took.push_back(step.took);
+            slowest.note(step.took, message->name, screen);
+            EXPECT_FALSE(limit.slow(step, message->name))
                 << message->name << " #" << record << ": " << limit.lastOver() << "; " << trail.str();
             ++sent;
             // A kind that leads away from the game world at every message makes no run.

@@ -1,12 +1,14 @@
 // The verdict on a step's processor time holds on a busy machine: a step that is slow in itself fails beside a load,
-// and a load excuses only as much as it stretches the gauge, and never more than `StepLimit::mostStretch` times; a
-// step that the load of the moment after it does not explain is slow only if it is slow again.
+// and a load excuses only as much as it stretched the gauge during the step itself, never more than
+// `StepLimit::mostStretch` times; a load before or after the step excuses nothing, so a step that is slow only as it
+// is first handled, and quick once the client has warmed to it, fails.
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <cmath>
-#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "hardening/Harness.h"
@@ -16,10 +18,33 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
 
+/// A gauge whose turn takes a millisecond on the quiet machine, and as much more as the load that it is told
+/// stretches it, on the thread beside the step.
+struct ToldLoad {
+    std::atomic<double> load = 1;
+    std::atomic<int> turns = 0;
+
+    StepLimit limit(milliseconds plain) {
+        return StepLimit(plain, [this] {
+            ++turns;
+            return nanoseconds(std::llround(1e6 * load));
+        });
+    }
+    /// A step that meets the load `during`, over enough of the gauge's turns that one under way as the load came or
+    /// went does not count, and leaves the load `after` it.
+    std::function<void()> step(double during, double after) {
+        return [this, during, after] {
+            load = during;
+            for (const int start = turns + 1; turns < start + 9;) std::this_thread::sleep_for(milliseconds(1));
+            load = after;
+        };
+    }
+};
+
 TEST(StepLimit, FailsAStepThatIsSlowInItselfEvenBesideALoad) {
     constexpr milliseconds limit(250);
     struct Case {
-        double load;  // how far the load of the moment stretches the gauge's work
+        double load;  // how far the load during the step stretches the gauge's work
         milliseconds took;
         bool slow;
     };
@@ -33,48 +58,46 @@ TEST(StepLimit, FailsAStepThatIsSlowInItselfEvenBesideALoad) {
         {20, milliseconds(2000), true},   // a stall, whatever the load
     };
     for (const Case& one : cases) {
-        // The gauge's work takes a millisecond on the quiet machine, and as much more as the load stretches it once
-        // the step has been timed.
-        double load = 1;
-        StepLimit verdict(limit, [&load] { return nanoseconds(std::llround(1e6 * load)); });
-        load = one.load;
+        ToldLoad gauge;
+        StepLimit verdict = gauge.limit(limit);
+        StepLimit::Step step = verdict.time(gauge.step(one.load, one.load));
+        step.took = one.took;
         const std::string trace = fmt::format("{} ms at a load of {:.1f}", one.took.count(), one.load);
-        EXPECT_EQ(verdict.slow(one.took), one.slow) << trace << ": " << verdict.lastOver();
+        EXPECT_EQ(verdict.slow(step, "a step"), one.slow) << trace << ": " << verdict.lastOver();
         if (one.took >= limit)
             EXPECT_THAT(verdict.lastOver(), testing::HasSubstr("against a limit of 250 ms")) << trace;
     }
 }
 
-// A load that came and went during the step, and had gone by the time the gauge was timed, excuses it only if the step
-// taken again is quick; a step taken again as slow, one that cannot be taken again, and a stall past what any load
-// may stretch the limit to, fail.
-TEST(StepLimit, AStepThatNoLoadOfTheMomentExplainsIsSlowOnlyIfItIsSlowAgain) {
+// The load that a step met excuses it, and the load after it does not: a load that came and went during the step
+// excuses it though the machine is quiet again, a load that comes only after it excuses nothing, and a step over the
+// limit on a quiet machine fails, however quick the client, warm by then, would take it again. Every step that the
+// load excused is named in the round's report.
+TEST(StepLimit, AStepIsJudgedByTheLoadThatItMetAsItWasFirstHandled) {
     constexpr milliseconds limit(250);
     struct Case {
         const char* name;
         milliseconds took;
-        std::optional<milliseconds> again;  // none where the step cannot be taken again
+        double during, after;
         bool slow;
-        int takenAgain;  // whether it was taken again
     };
     const std::vector<Case> cases{
-        {"within the limit", milliseconds(200), milliseconds(900), false, 0},
-        {"quick again", milliseconds(300), milliseconds(120), false, 1},
-        {"over the limit again", milliseconds(300), milliseconds(280), true, 1},
-        {"not to be taken again", milliseconds(300), std::nullopt, true, 1},
-        {"a stall", milliseconds(600), milliseconds(100), true, 0},
+        {"within the limit", milliseconds(200), 1, 1, false},
+        {"a load that came and went during it", milliseconds(300), 1.5, 1, false},
+        {"a load that came after it", milliseconds(300), 1, 1.5, true},
+        {"slow only as it is first handled, on a quiet machine", milliseconds(300), 1, 1, true},
+        {"a stall", milliseconds(600), 5, 5, true},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.name);
-        StepLimit verdict(limit, [] { return nanoseconds(1'000'000); });
-        int taken = 0;
-        const auto again = [&]() -> std::optional<nanoseconds> {
-            ++taken;
-            return one.again;
-        };
-        EXPECT_EQ(verdict.slow(one.took, again), one.slow) << verdict.lastOver();
-        EXPECT_EQ(taken, one.takenAgain);
-        if (one.slow && one.takenAgain && one.again) EXPECT_THAT(verdict.lastOver(), testing::HasSubstr("taken again"));
+        ToldLoad gauge;
+        StepLimit verdict = gauge.limit(limit);
+        StepLimit::Step step = verdict.time(gauge.step(one.during, one.after));
+        EXPECT_DOUBLE_EQ(step.stretch, one.during);
+        step.took = one.took;
+        EXPECT_EQ(verdict.slow(step, "GC_SOME_MESSAGE"), one.slow) << verdict.lastOver();
+        const bool excused = one.took >= limit && !one.slow;
+        EXPECT_EQ(verdict.str().find("GC_SOME_MESSAGE: 300.0 ms") != std::string::npos, excused) << verdict.str();
     }
 }
 
