@@ -332,8 +332,9 @@ bool StepLimit::slow(const Step& step, std::string_view name) {
 }
 
 std::string StepLimit::str() const {
-    std::string all = fmt::format("{} steps over {} ms within what the load during them stretched it to (at most {:.2f} times)",
-                                  excused_.size(), limit_.count(), mostStretch_);
+    std::string all =
+        fmt::format("{} steps over {} ms within what the load during them stretched it to (at most {:.2f} times)",
+                    excused_.size(), limit_.count(), mostStretch_);
     for (const std::string& step : excused_) all += "\n  " + step;
     return all;
 }

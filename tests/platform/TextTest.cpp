@@ -389,7 +389,8 @@ TEST(Text, AControlCharacterOfTheServerBreaksNoLine) {
     constexpr std::u16string_view marks = u"，。”";
     for (const char16_t control : {u'\f', u'\v', u'\r', u'\u0085', u'\u2028', u'\u2029', u'\t'}) {
         std::u16string text;
-        for (const char16_t unit : plain) text += (marks.find(unit) != marks.npos ? std::u16string{control} : u"") + unit;
+        for (const char16_t unit : plain)
+            text += (marks.find(unit) != marks.npos ? std::u16string{control} : u"") + unit;
         for (double width = 80; width < widthOf(plain, 20) + 40; width += 5) {
             const auto lines = broken(text, width);
             const std::string what = "U+" + fmt::format("{:04X}", int(control)) + " in " + std::to_string(width);
