@@ -614,8 +614,8 @@ TEST(DiceBoardOnTheTablet, TheBuildingOverTheRunnersSquareTurnsHalfClear) {
         player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
         player.tap(player.all<WebChuangGuanControls>().at(0)->shakeEffect());
         const int steps = (to - from + DiceBoard::squareCount) % DiceBoard::squareCount;
-        player.receive(gc::GC_RUSH_PORT_ROCK{
-            .throwsLeft = 4, .throwsLeftOnArrival = 4, .points = Die(steps), .position = to});
+        player.receive(
+            gc::GC_RUSH_PORT_ROCK{.throwsLeft = 4, .throwsLeftOnArrival = 4, .points = Die(steps), .position = to});
         std::set<int> headedFor, path;
         for (int step = 1; step <= steps; ++step) path.insert((from + step) % DiceBoard::squareCount);
         for (auto waited = 0ms; waited < walkOut && (headedFor.empty() || map->walking()); waited += 50ms) {

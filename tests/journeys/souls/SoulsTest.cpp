@@ -572,9 +572,14 @@ TEST_P(FoundSoulLineOnTheTablet, StandsOnItsHuntersColumnInOneLine) {
     };
     double longLine = 0;  // the long name's one line
     int shown = 0;
-    for (const auto& [hunter, soul, wraps] : {Find{0, "Insight", false}, {1, "Insight", false}, {2, "Insight", false},
-                                              {3, "Insight", false}, {4, "Insight", false}, {2, longName, false},
-                                              {0, longName, true}, {4, longName, true}}) {
+    for (const auto& [hunter, soul, wraps] : {Find{0, "Insight", false},
+                                              {1, "Insight", false},
+                                              {2, "Insight", false},
+                                              {3, "Insight", false},
+                                              {4, "Insight", false},
+                                              {2, longName, false},
+                                              {0, longName, true},
+                                              {4, longName, true}}) {
         const std::string unlocked = "Agent" + std::to_string(++shown);
         player.receive(gc::GC_CLICK_HUNTER{soul, 3, unlocked, hunter});
         const TextField* line = shownText(unlocked);
