@@ -104,6 +104,8 @@ void DiceBoard::arrived(Runner*) {
     runner_->start({}, Runner::models);
     runner_->gotoAndPlay(ActionType::STAND);
     runner_->setPosition(look_.squares[std::size_t(current_)] + look_.stand);
+    // Standing starts the runner's count of points again; it stands on the square that it walked to.
+    runner_->currentIndex = current_;
     // A result that came during the walk is walked on to, where the runner would stop on the older target.
     const std::optional<int> next = std::exchange(walkOn_, std::nullopt);
     if (next && onBoard(*next) && *next != current_) return walkTo(*next);

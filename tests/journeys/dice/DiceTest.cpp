@@ -594,7 +594,8 @@ void expectOnlyItsBuildingHalfClear(const WebChuangGuanMap& map, int square) {
     }
 }
 
-/// While the runner stands on a square that a building covers, or heads for it, that building turns half clear.
+/// While the runner stands on a square that a building covers, or heads for it, that building turns half clear, and it
+/// stays so when a walk ends there.
 TEST(DiceBoardOnTheTablet, TheBuildingOverTheRunnersSquareTurnsHalfClear) {
     Player player = enterGame("ipad");
     WebChuangGuanMap* map = openTabletBoard(player);
@@ -606,21 +607,30 @@ TEST(DiceBoardOnTheTablet, TheBuildingOverTheRunnersSquareTurnsHalfClear) {
         expectOnlyItsBuildingHalfClear(*map, square);
     }
 
-    // A throw from square 2 to 6, by 4 and 5.
-    player.receive(gc::GC_RUSH_PORT_MAP{.throwsLeft = 5, .position = 2});
-    player.wait(100ms);
-    player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
-    player.tap(player.all<WebChuangGuanControls>().at(0)->shakeEffect());
-    player.receive(gc::GC_RUSH_PORT_ROCK{.throwsLeft = 4, .throwsLeftOnArrival = 4, .points = 4, .position = 6});
-    std::set<int> headedFor;
-    for (auto waited = 0ms; waited < walkOut && (headedFor.empty() || map->walking()); waited += 50ms) {
-        player.wait(50ms);
-        if (!map->walking()) continue;
-        headedFor.insert(map->runner()->currentIndex);
-        expectOnlyItsBuildingHalfClear(*map, map->runner()->currentIndex);
+    // Throws that pass the covered squares and stop on them, or beside them; one wraps through 19 and 0.
+    for (const auto& [from, to] : {std::pair{2, 6}, {16, 19}, {0, 4}, {1, 5}, {8, 11}, {12, 16}, {19, 4}}) {
+        player.receive(gc::GC_RUSH_PORT_MAP{.throwsLeft = 5, .position = from});
+        player.wait(100ms);
+        player.server().silence(MessageType::CG_RUSH_PORT_ROCK);
+        player.tap(player.all<WebChuangGuanControls>().at(0)->shakeEffect());
+        const int steps = (to - from + DiceBoard::squareCount) % DiceBoard::squareCount;
+        player.receive(
+            gc::GC_RUSH_PORT_ROCK{.throwsLeft = 4, .throwsLeftOnArrival = 4, .points = Die(steps), .position = to});
+        std::set<int> headedFor, path;
+        for (int step = 1; step <= steps; ++step) path.insert((from + step) % DiceBoard::squareCount);
+        for (auto waited = 0ms; waited < walkOut && (headedFor.empty() || map->walking()); waited += 50ms) {
+            player.wait(50ms);
+            if (!map->walking()) continue;
+            headedFor.insert(map->runner()->currentIndex);
+            expectOnlyItsBuildingHalfClear(*map, map->runner()->currentIndex);
+        }
+        ASSERT_FALSE(map->walking()) << from << " to " << to;
+        EXPECT_EQ(headedFor, path) << from << " to " << to;
+        // At the end of the walk, and while the runner stands there.
+        expectOnlyItsBuildingHalfClear(*map, to);
+        player.wait(1s);
+        expectOnlyItsBuildingHalfClear(*map, to);
     }
-    EXPECT_EQ(headedFor, (std::set<int>{3, 4, 5, 6}));
-    expectOnlyItsBuildingHalfClear(*map, 6);
 }
 
 /// A building stands over its own square alone, and clear of every square's prize and of the board's controls, so that

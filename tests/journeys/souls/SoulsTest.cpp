@@ -47,6 +47,7 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/items/Item.h"
 #include "view/common/links/Doors.h"
+#include "view/common/links/LinkManager.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prompts/CutTip.h"
@@ -480,43 +481,32 @@ TEST_P(Souls, AFoundSoulIsToldWithoutTheHuntingScreen) {
 }
 
 // The phone centres the line across the stage, below the offset of the hunter's row; the tablet centres it on the
-// hunter's column of the stage, over the last line of the hunted souls, whichever way the window stands. Long names
-// wrap within the stage or the paper inside the window's wooden frame, about the line's centre, its dark edge clear of
-// the wood; where the room beside the frame is narrower than the name, the line moves in as far as the name needs to
-// keep to one line. The name keeps the colour of its quality on the line's dark edge.
+// hunter's column of the stage, over the last line of the hunted souls, whichever way the window stands, in one line
+// that may run over the window's frame. Long names wrap within the stage, about the line's centre, and the name keeps
+// the colour of its quality on the line's dark edge.
 TEST_P(Souls, AFoundSoulsLineStandsByItsHunter) {
     openHunt();
     ASSERT_TRUE(hunt());
-    // The stage on the phone, the hunting window on the tablet.
+    const Rect stage{0, 0, StageManager::stageWidth(), StageManager::stageHeight()};
+    // The hunting window on the tablet, where a name far longer than the stage keeps the lines that fit.
     const Point corner = phone() ? Point{} : player.all<WebHuntItemPanel>().at(0)->localToGlobal({});
-    const Rect window = phone() ? Rect{0, 0, StageManager::stageWidth(), StageManager::stageHeight()}
-                                : Rect{corner.x, corner.y, 569, 417};
+    const Rect window = phone() ? stage : Rect{corner.x, corner.y, 569, 417};
     const double scale = GameConfig::layoutScale();
     // Below the offset, a box of 124 as the canvas measures it, 50 lower; the phone's face stands in the middle of
     // a taller screen.
     const double below = 50 + (phone() ? (StageManager::stageHeight() - 960 * scale) / 2 : 0);
-    constexpr double frame = 10;                                            // of the window's picture
-    const double edge = phone() ? 0 : 6;                                    // of the line, clear of the wood
-    const Rect paper = phone() ? window : window.inflated(-frame, -frame);  // where the line stands
     for (const s32 hunter : {0, 2, 4}) {
         const std::string soul = "Perseverance" + std::to_string(hunter);
         player.receive(gc::GC_CLICK_HUNTER{soul, 3, "Entrepreneur", hunter});
         const TextField* line = shownText(soul);
         ASSERT_TRUE(line) << hunter;
         const Rect box = line->stageBounds();
-        EXPECT_GE(box.x - edge, paper.x) << hunter;
-        EXPECT_LE(box.right() + edge, paper.right()) << hunter;
+        EXPECT_GE(box.x, stage.x) << hunter;
+        EXPECT_LE(box.right(), stage.right()) << hunter;
         EXPECT_FALSE(line->overflows()) << hunter;
         EXPECT_FALSE(line->filters().empty()) << hunter;
-        const int name = Utf::length(line->text().substr(0, line->text().find(soul)));
-        EXPECT_EQ(line->rangeBounds(name, name + 1).y, line->rangeBounds(name + 12, name + 13).y) << hunter;
-        const double column = phone() ? StageManager::stageWidth() / 2 : 283 + hunter * 110;
-        if (std::abs(box.center().x - column) > 1) {
-            EXPECT_FALSE(phone()) << hunter;
-            EXPECT_LT(std::abs(box.center().x - paper.center().x), std::abs(column - paper.center().x)) << hunter;
-            EXPECT_NEAR(column < paper.center().x ? box.x - edge - paper.x : paper.right() - box.right() - edge, 0, 1)
-                << hunter;
-        }
+        if (!phone()) EXPECT_EQ(line->numLines(), 1) << hunter;
+        EXPECT_NEAR(box.center().x, phone() ? StageManager::stageWidth() / 2 : 283 + hunter * 110, 1) << hunter;
         const double offset = phone() ? double(toInt(171 + hunter * 125 * scale)) : 306;  // "android", "ipad"
         EXPECT_GE(box.y, offset + below) << hunter;
         EXPECT_LE(box.bottom(), offset + below + 124 * scale) << hunter;
@@ -532,12 +522,12 @@ TEST_P(Souls, AFoundSoulsLineStandsByItsHunter) {
     }
     // A name far longer than the stage, and one of large letters, wrap into more lines than the line may take: those
     // that fit show, on the phone within the message's box below the offset (three lines at most), on the tablet
-    // within the window, and the last says that it goes on.
+    // across the stage over the window, and the last says that it goes on.
     std::string words, large;
     for (int i = 0; i < 200; ++i) words += "Perseverance" + std::to_string(i) + " ";
     for (int i = 0; i < 200; ++i) large += "<font size='99'>Jasper" + std::to_string(i) + " ";
-    const Rect room =
-        phone() ? Rect{0, toInt(171 + 2 * 125 * scale) + below - 50, window.width, 50 + 124 * scale} : window;
+    const Rect room = phone() ? Rect{0, toInt(171 + 2 * 125 * scale) + below - 50, stage.width, 50 + 124 * scale}
+                              : Rect{stage.x, window.y, stage.width, window.height};
     for (const auto& [name, first] : {std::pair{words, "Perseverance0 "}, {large, "Jasper0"}}) {
         player.receive(gc::GC_CLICK_HUNTER{name, 3, "", 2});
         const TextField* line = shownText(first);
@@ -552,6 +542,63 @@ TEST_P(Souls, AFoundSoulsLineStandsByItsHunter) {
         EXPECT_TRUE(cut->cut()) << first;
         EXPECT_TRUE(cut->shownPlainText().ends_with("\u2026")) << first << ": it says that it goes on";
     }
+}
+
+// On both tablets the line stands centred on x = 283 + 110 for each hunter to its right, in one line, though it runs
+// over the hunting window's frame; only a line that would run past the stage's edge about that centre wraps, about the
+// same centre, within the stage.
+struct FoundSoulLineOnTheTablet : testing::TestWithParam<std::string>, SoulPlayer {
+    FoundSoulLineOnTheTablet() : SoulPlayer(GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(, FoundSoulLineOnTheTablet, testing::Values<std::string>("ipad", "web"));
+
+TEST_P(FoundSoulLineOnTheTablet, StandsOnItsHuntersColumnInOneLine) {
+    // The web has no HUD: its hunt opens by the link code.
+    if (GameConfig::isWeb()) {
+        LinkManager::link("21");
+        player.wait(800ms);
+    } else {
+        openHunt();
+    }
+    ASSERT_TRUE(hunt());
+    const Rect stage{0, 0, StageManager::stageWidth(), StageManager::stageHeight()};
+    const Point corner = player.all<WebHuntItemPanel>().at(0)->localToGlobal({});
+    const Rect window{corner.x, corner.y, 569, 417};
+    const std::string longName = "Perseverance of the Thousand Golden Business Harbours";
+    struct Find {
+        s32 hunter;
+        std::string soul;
+        bool wraps;  // past the stage's edge
+    };
+    double longLine = 0;  // the long name's one line
+    int shown = 0;
+    for (const auto& [hunter, soul, wraps] : {Find{0, "Insight", false},
+                                              {1, "Insight", false},
+                                              {2, "Insight", false},
+                                              {3, "Insight", false},
+                                              {4, "Insight", false},
+                                              {2, longName, false},
+                                              {0, longName, true},
+                                              {4, longName, true}}) {
+        const std::string unlocked = "Agent" + std::to_string(++shown);
+        player.receive(gc::GC_CLICK_HUNTER{soul, 3, unlocked, hunter});
+        const TextField* line = shownText(unlocked);
+        ASSERT_TRUE(line) << soul << " at " << hunter;
+        const Rect box = line->stageBounds();
+        EXPECT_NEAR(box.center().x, 283 + hunter * 110, 1) << soul << " at " << hunter;
+        EXPECT_GE(box.x, stage.x) << soul << " at " << hunter;
+        EXPECT_LE(box.right(), stage.right()) << soul << " at " << hunter;
+        EXPECT_FALSE(line->overflows()) << soul << " at " << hunter;
+        if (!wraps) {
+            EXPECT_EQ(line->numLines(), 1) << soul << " at " << hunter;
+            if (soul == longName) longLine = box.width;
+        } else {
+            EXPECT_GT(line->numLines(), 1) << soul << " at " << hunter;
+        }
+    }
+    EXPECT_GT(longLine, window.width) << "the long name runs over the window's frame on either side";
+    EXPECT_GT(longLine / 2, 283) << "about the first hunter, the long name's one line would run past the stage";
+    EXPECT_GT(longLine / 2, stage.width - (283 + 4 * 110)) << "and about the last";
 }
 
 // The phone writes the fragments with all their digits in groups of three, and ten of them end before the way to the
