@@ -425,7 +425,7 @@ TEST_P(TabletTalk, GivesWayToThePictureOfAnOpenNewFunctionWindow) {
     EXPECT_TRUE(inside(talk, screen()));
 
     GuidePanel::reset();
-    game.panel->close();  // without the window the server's place stands
+    PanelManager::getInstance()->closePanelByType(game.panel->panelType());  // without the window the server's place stands
     game.playOnTablet({step});
     EXPECT_EQ(game.all<GuideTalkPanel>().at(0)->stageBounds().topLeft(), Point(step->textPosX, step->textPosY));
 }
