@@ -8,12 +8,18 @@
 /// A window's class that lets anyone put it on the stage or take it off, where only the frame may
 /// (`BasePanel::show`, `BasePanel::close`): an override in its public part.
 template <class Panel>
-concept StagesInPublic = requires(Panel& panel) { panel.show(); } || requires(Panel& panel) { panel.close(); };
+concept StagesInPublic = requires(Panel& panel) {
+    panel.show();
+}
+|| requires(Panel& panel) { panel.close(); };
 /// The same of a face's class (`BaseFace::forward`, `backward`, `close` and `dispose`).
 template <class Face>
-concept MovesInPublic = requires(Face& face, bool immediate) { face.forward(immediate); } ||
-                        requires(Face& face, bool immediate) { face.backward(immediate); } ||
-                        requires(Face& face) { face.close(); } || requires(Face& face) { face.dispose(); };
+concept MovesInPublic = requires(Face& face, bool immediate) {
+    face.forward(immediate);
+}
+|| requires(Face& face, bool immediate) { face.backward(immediate); }
+|| requires(Face& face) { face.close(); }
+|| requires(Face& face) { face.dispose(); };
 /// The two, asked from here rather than from the managers, which are the frame's friends and may call them.
 template <class Panel>
 inline constexpr bool stagesInPublic = StagesInPublic<Panel>;
