@@ -15,7 +15,7 @@ constexpr BattleReturns::Row returns[] = {
     {.battleType = BattleType::BOSSBATTLE,
      .phone =
          [] {
-             BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
+             BattleReturns::back(FaceType::FACE_SubCompanyMap);
              BosswarCGMessage::CG_OPEN_BOSSWAR_DLG();
          }},
 };

@@ -38,7 +38,7 @@ constexpr BattleReturns::Row returns[] = {
          },
      .tablet =
          [] {
-             BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
+             BattleReturns::back(FaceType::FACE_SubCompanyMap);
              CampwarCGMessage::CG_OPEN_CAMPWAR_PANEL();
              if (autoBattle()) {
                  if (const auto camp =

@@ -25,31 +25,28 @@ constexpr LinkManager::Row links[] = {
     {.code = 23, .follow = &Doors::follow<FaceType::FACE_MISSION_MAP>},
 };
 
+/// The end of a battle goes back to its map at once, the campaign's with the battle's tutorial prompt.
 constexpr BattleReturns::Row returns[] = {
     {.battleType = BattleType::MISSION,
-     .phone = [] { Doors::open(FaceType::FACE_MISSION_MAP, {.by = Opening::By::Back}); },
+     .phone = [] { BattleReturns::back(FaceType::FACE_MISSION_MAP); },
      .tablet = nullptr,
      .prompt = true},
-    {.battleType = BattleType::SPECIAL_MISSION, .phone = [] { BattleReturns::showFace(FaceType::FACE_JINGYINGMAP); }},
+    {.battleType = BattleType::SPECIAL_MISSION, .phone = [] { BattleReturns::back(FaceType::FACE_JINGYINGMAP); }},
 };
 
 constexpr FaceScene scenes[] = {{.face = FaceType::FACE_MISSION_MAP, .scene = UnitManager::Scene::Figures},
                                 {.face = FaceType::FACE_JINGYINGMAP, .scene = UnitManager::Scene::Figures}};
 
-/// The end of a battle goes back to the map at once; every other way jumps to it.
-void openMissionMap(const Doorway& way, const Opening& opening) {
-    if (opening.by == Opening::By::Back) return way.move(FaceType::FACE_MISSION_MAP, opening);
-    way.move(FaceType::FACE_MISSION_MAP, {.move = Opening::Move::JumpOn});
-}
-/// The elite map, the upper bar's elite button's and the mission route's of the elite kind: it jumps in, and the end of
-/// its battles goes back to it at once.
-void openEliteMap(const Doorway& way, const Opening& opening) {
-    if (opening.by == Opening::By::Back) return way.move(FaceType::FACE_JINGYINGMAP, opening);
-    way.move(FaceType::FACE_JINGYINGMAP, {.move = Opening::Move::JumpOn});
+/// The campaign's map and the elite map, the upper bar's buttons' and the mission route's: they jump in, and the end
+/// of their battles goes back to them at once.
+template <FaceType map>
+void openMap(const Doorway& way, const Opening& opening) {
+    if (opening.by == Opening::By::Back) return way.move(map, opening);
+    way.move(map, {.move = Opening::Move::JumpOn});
 }
 constexpr Door doors[] = {
-    {.key = FaceType::FACE_MISSION_MAP, .open = &openMissionMap},
-    {.key = FaceType::FACE_JINGYINGMAP, .open = &openEliteMap},
+    {.key = FaceType::FACE_MISSION_MAP, .open = &openMap<FaceType::FACE_MISSION_MAP>},
+    {.key = FaceType::FACE_JINGYINGMAP, .open = &openMap<FaceType::FACE_JINGYINGMAP>},
 };
 
 constexpr FunctionRow functions[] = {

@@ -11,12 +11,12 @@ constexpr BattleReturns::Row returns[] = {
     {.battleType = BattleType::KAO_ZHENG,
      .phone =
          [] {
-             BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
+             BattleReturns::back(FaceType::FACE_SubCompanyMap);
              NResponder::dispatch(ApplicationCMD::SHOW_SECRETARY_INFO_FACE);
          },
      .tablet =
          [] {
-             BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
+             BattleReturns::back(FaceType::FACE_SubCompanyMap);
              Doors::open(secretaryDoor, StaffPage::List, {.by = Opening::By::Screen});
          }},
 };

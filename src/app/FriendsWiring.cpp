@@ -50,7 +50,7 @@ constexpr BattleReturns::Row returns[] = {
     {.battleType = BattleType::FRIENDPK,
      .phone =
          [] {
-             BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
+             BattleReturns::back(FaceType::FACE_SubCompanyMap);
              Doors::open(PanelType::PANEL_FRIEND, {.by = Opening::By::Back});
          }},
 };

@@ -45,12 +45,12 @@ constexpr BattleReturns::Row returns[] = {
     {.battleType = BattleType::JEWELUNIONBATTLE,
      .phone =
          [] {
-             BattleReturns::showFace(FaceType::FACE_JEWEL_UNION);
+             BattleReturns::back(FaceType::FACE_JEWEL_UNION);
              JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE();
          },
      .tablet =
          [] {
-             BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
+             BattleReturns::back(FaceType::FACE_SubCompanyMap);
              JewelryallanceCGMessage::CG_OPEN_JEWELRYALLIANCE();
          }},
 };

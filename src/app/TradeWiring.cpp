@@ -10,7 +10,7 @@
 namespace {
 
 constexpr BattleReturns::Row returns[] = {
-    {.battleType = BattleType::TRADEDISPUTE, .phone = [] { BattleReturns::showFace(FaceType::FACE_TRADE_MAP); }},
+    {.battleType = BattleType::TRADEDISPUTE, .phone = [] { BattleReturns::back(FaceType::FACE_TRADE_MAP); }},
 };
 
 constexpr FunctionRow functions[] = {

@@ -465,8 +465,8 @@ std::vector<RoundScreen> roundScreens() {
                            [] { panels().closePromptPanel(); }, panelKinds[int(key)]});
     }
     // It opens as the spending guide opens it, and shows what the player's own record holds.
-    screens.push_back({Unregistered, "the stamina prompt", [] { GetTiliSmallMsgPanelBase::instance()->show(); },
-                       [] { GetTiliSmallMsgPanelBase::instance()->close(); }});
+    screens.push_back(
+        {Unregistered, "the stamina prompt", &GetTiliSmallMsgPanelBase::open, &GetTiliSmallMsgPanelBase::shut});
     return screens;
 }
 

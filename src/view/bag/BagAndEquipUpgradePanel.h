@@ -14,8 +14,6 @@ class BagWindow : public BasePanel, public IBagPanel {
 public:
     ~BagWindow() override;
 
-    void show() override;
-    void close() override;
     void tapItem(Event& event) override;
 
     void showBagPanel() override;
@@ -31,6 +29,8 @@ public:
     bool hasInit2() const { return enhancing_; }
 
 protected:
+    void show() override;
+    void close() override;
     enum Tab { itemTab, chipTab, enhanceTab };
 
     BagWindow();
@@ -72,9 +72,6 @@ public:
     BagAndEquipUpgradePanel();
     ~BagAndEquipUpgradePanel() override;
 
-    void show() override;
-    void close() override;
-
 private:
     void initPanel() override;
     Ref<BagGrid> makeGrid(Tab tab) override;
@@ -84,6 +81,10 @@ private:
 
     Ref<Bitmap> ground_;
     Ref<Button> tidy_, inlay_;
+
+protected:
+    void show() override;
+    void close() override;
 };
 
 class WebBagAndEquipUpgradePanel final : public BagWindow {

@@ -16,7 +16,6 @@
 #include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 #include "view/common/prompts/InfoSurePanel.h"
@@ -76,10 +75,9 @@ void goToSecretaries() {
     PanelManager* panels = PanelManager::getInstance();
     const auto first = SecretaryModelLocator::getInstance()->getSecretaryData(0);
     if (look().onFaces && first) {
-        FaceManager* faces = FaceManager::getInstance();
         panels->closeCurrentPanel();
-        Doors::open(FaceType::FACE_SECRETARY_INFO, {.by = Opening::By::Screen, .move = Opening::Move::JumpOn});
-        if (const auto face = faces->getFaceByType<ISecretaryScreen>(FaceType::FACE_SECRETARY_INFO))
+        if (const auto face = Doors::shown<ISecretaryScreen>(
+                FaceType::FACE_SECRETARY_INFO, {.by = Opening::By::Screen, .move = Opening::Move::JumpOn}))
             face->setData(*first);
         return;
     }

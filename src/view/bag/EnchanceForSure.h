@@ -7,9 +7,9 @@ class EnchanceForSureBase : public PromptPanel {
 public:
     /// Called once for each opening, after the prompt has closed.
     void setCallBackFunc(Callback<void(bool)> answer) { callBack_ = std::move(answer); }
-    void close() override { answer(false); }
 
 protected:
+    void close() override { answer(false); }
     EnchanceForSureBase(int textSize, double textWidth)
         : PromptPanel(PanelType::PANEL_ENCHANCE_FOR_SURE), textSize_(textSize), textWidth_(textWidth) {}
 

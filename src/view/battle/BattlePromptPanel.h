@@ -16,12 +16,11 @@ public:
         double starY, starSpacing;  // from one star's left edge to the next
     };
 
-    void show() override;
-
     Ref<TextField> advice;
     Ref<Button> gotItButton;
 
 protected:
+    void show() override;
     explicit BattlePromptPanelBase(Look&&) = delete;
     explicit BattlePromptPanelBase(const Look& look) : BasePanel(PanelType::PANEL_BATTLE_PROMPT, false), look_(look) {}
     virtual void setBackground() = 0;

@@ -155,8 +155,6 @@ bool isButton(const Node* node) {
     return false;
 }
 
-using BattleReturns::showFace;
-
 /// One item won: its icon, and its name and count in one line. A press asks the server for its tooltip.
 class EquipItem final : public Sprite, public ITips {
 public:
@@ -538,10 +536,10 @@ void BattleResultPanelBase::close() {
 void BattleResultPanelBase::clear() { wayBack = {}; }
 
 void BattleResultPanelBase::route() {
-    if (battle_.backFaceType != 0) return showFace(FaceType(battle_.backFaceType));
+    if (battle_.backFaceType != 0) return BattleReturns::back(FaceType(battle_.backFaceType));
     if (wayBack.battleType == _battleType && wayBack.reopen) return wayBack.reopen();
     const BattleReturns::Row* row = BattleReturns::find(_battleType);
-    if (!row) return showFace(FaceType::FACE_SubCompanyMap);
+    if (!row) return BattleReturns::back(FaceType::FACE_SubCompanyMap);
     returnOf (*row)();
     if (row->prompt) showBattlePrompt();
 }

@@ -46,8 +46,6 @@ public:
         bool boldDescription = false;  // of a loss that won nothing
     };
 
-    void show() override;
-    void close() override;
     /// The way back was the role's.
     void clear() override;
     /// Right after the panel is shown.
@@ -57,6 +55,8 @@ public:
     Ref<Button> replayButton;
 
 protected:
+    void show() override;
+    void close() override;
     explicit BattleResultPanelBase(Look&&) = delete;
     explicit BattleResultPanelBase(const Look& look);
     /// On "MISSION" without a back face, over the campaign map.

@@ -45,8 +45,6 @@ public:
 
     /// All 17 values of `GC_OPEN_BOSSWAR_DLG`.
     void initPanelMsg(const gc::GC_OPEN_BOSSWAR_DLG& state);
-    /// Sends the leave, unticks the box and cancels an automatic attack that is waiting.
-    void close() override;
     /// A change of role: the counts stop and no automatic attack waits.
     void clear() override;
 
@@ -60,6 +58,8 @@ public:
     int yuHuoChongShengCD = 0;
 
 protected:
+    /// Sends the leave, unticks the box and cancels an automatic attack that is waiting.
+    void close() override;
     explicit BossBattlePanelBase(const Look& look);
     explicit BossBattlePanelBase(Look&&) = delete;  // the table is kept
     virtual Ref<BloodBarBase> makeBar() const = 0;

@@ -29,10 +29,6 @@ public:
     explicit RideFace(RideFaceLook&&) = delete;
     explicit RideFace(const RideFaceLook& look) : BaseFace(look.key), look_(look) {}
 
-    void forward(bool immediate) override {
-        BaseFace::forward(immediate);
-        if constexpr (requires(View & view) { view.arrive(); }) view_->arrive();
-    }
     View* view() const { return view_; }
 
 private:
@@ -56,6 +52,12 @@ private:
 
     const RideFaceLook& look_;
     Ref<View> view_;
+
+protected:
+    void forward(bool immediate) override {
+        BaseFace::forward(immediate);
+        if constexpr (requires(View & view) { view.arrive(); }) view_->arrive();
+    }
 };
 
 /// How a car window is drawn and closed.
@@ -73,15 +75,6 @@ public:
     explicit RidePanel(RidePanelLook&&) = delete;
     explicit RidePanel(const RidePanelLook& look) : BasePanel(look.key, false), look_(look) {}
 
-    void show() override {
-        initBackground(look_.background);
-        if constexpr (requires(View & view) { view.arrive(); }) view_->arrive();
-        BasePanel::show();
-    }
-    void close() override {
-        BasePanel::close();
-        if constexpr (requires(View & view) { view.leave(); }) view_->leave();
-    }
     void clear() override { view_->clear(); }
     View* view() const { return view_; }
 
@@ -97,6 +90,17 @@ private:
 
     const RidePanelLook& look_;
     Ref<View> view_;
+
+protected:
+    void show() override {
+        initBackground(look_.background);
+        if constexpr (requires(View & view) { view.arrive(); }) view_->arrive();
+        BasePanel::show();
+    }
+    void close() override {
+        BasePanel::close();
+        if constexpr (requires(View & view) { view.leave(); }) view_->leave();
+    }
 };
 
 class RideMainFace final : public RideFace<RideMainView> {

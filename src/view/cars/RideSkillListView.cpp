@@ -11,17 +11,14 @@
 #include "view/cars/RideSkillRow.h"
 #include "view/cars/RideSkillStrengthenView.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/FaceManager.h"
-#include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 
 namespace {
 
 /// The enhance face slides in, then learns its skill.
 void enhanceOnFace(int skillId) {
-    FaceManager* faces = FaceManager::getInstance();
-    Doors::open(FaceType::FACE_RIDE_SKILL_STRENGTHEN, {.move = Opening::Move::SlideOn});
-    if (const auto face = faces->getFaceByType<RideSkillStrengthenFace>(FaceType::FACE_RIDE_SKILL_STRENGTHEN))
+    if (const auto face = Doors::shown<RideSkillStrengthenFace>(FaceType::FACE_RIDE_SKILL_STRENGTHEN,
+                                                                {.move = Opening::Move::SlideOn}))
         face->view()->setSkillId(skillId);
 }
 

@@ -7,9 +7,8 @@ class RideUpgradePromptBase : public RideCountPrompt {
 public:
     static constexpr int MAX_NUM = 50;
 
-    void close() override;
-
 protected:
+    void close() override;
     using RideCountPrompt::RideCountPrompt;
 
 private:

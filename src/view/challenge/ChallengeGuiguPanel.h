@@ -105,8 +105,6 @@ public:
     void setCPanelData(const gc::GC_SVROAD_GATE_PANEL& duel);
     void setGameResult(const gc::GC_SVROAD_GAME_RESULT& result);
     void setOPBtnState(bool enabled = false);
-    void show() override;
-    void close() override;
 
     int gameId() const { return gameId_; }
     Button* gesture(int number) const { return gestures_.at(std::size_t(number - 1)); }
@@ -117,6 +115,8 @@ public:
     bool animating() const { return effectIsTweening_; }
 
 protected:
+    void show() override;
+    void close() override;
     ChallengeGuiguPanelBase(Look&&) = delete;
     explicit ChallengeGuiguPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CHALLENGE_GUI_GU, false), look_(look) {}

@@ -23,11 +23,11 @@ public:
     };
 
     void setData(const gc::GC_SHOW_DISMISS_COMMERCE_DLG& question);
-    void close() override;
 
     Ref<Button> okButton, cancelButton;
 
 protected:
+    void close() override;
     explicit DismissCommerceBase(const Look& look) : BasePanel(PanelType::PANEL_COMMERCE_DISMISS, false), look_(look) {}
     explicit DismissCommerceBase(Look&&) = delete;
 

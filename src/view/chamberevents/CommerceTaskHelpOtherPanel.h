@@ -42,12 +42,12 @@ public:
 
     void setAskData(const gc::GC_REQUEST_REFRASH& members);
     void setHelpData(const gc::GC_HELP_REFRASH& members);
-    void close() override;
 
     Ref<Button> backBtn;
     Ref<RowList<CommerceTaskHelpRow>> rows;
 
 protected:
+    void close() override;
     explicit CommerceTaskHelpOtherBase(const Look& look)
         : BasePanel(PanelType::PANEL_GUILD_TASK_HELP, false), look_(look) {}
     explicit CommerceTaskHelpOtherBase(Look&&) = delete;

@@ -35,12 +35,12 @@ public:
     };
 
     void setData(const gc::GC_COMMORCE_QUEST& quest);
-    void close() override;
     int currentState() const { return currentState_; }
 
     Ref<Button> nitianBtn, refreshTypeBtn, helpRefreshBtn, assistBtn, opTaskBtn;
 
 protected:
+    void close() override;
     explicit CommerceTaskPanelBase(const Look& look) : BasePanel(PanelType::PANEL_GUILD_TASK, false), look_(look) {}
     explicit CommerceTaskPanelBase(Look&&) = delete;
 

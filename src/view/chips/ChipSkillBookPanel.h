@@ -27,9 +27,9 @@ public:
 
     /// Rebuilds the list from the groups, in the order received, with at most `mostRecipes` recipes in all.
     void setData(const std::vector<ChipCompsitBooks>& groups);
-    void show() override;
 
 protected:
+    void show() override;
     ChipSkillBookPanelBase(Look&&) = delete;
     explicit ChipSkillBookPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CHIP_SKILL_BOOK, false), look_(look) {}

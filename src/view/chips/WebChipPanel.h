@@ -8,11 +8,13 @@ class WebChipPanel final : public BasePanel {
 public:
     WebChipPanel() : BasePanel(PanelType::PANEL_CHIP, false) {}
 
-    void show() override;
     ChipTabs* tabs() const { return tabs_; }
 
 private:
     void initPanel() override;
 
     Ref<ChipTabs> tabs_;
+
+protected:
+    void show() override;
 };

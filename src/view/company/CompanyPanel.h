@@ -13,9 +13,9 @@ struct GC_COMPANY_CAN_UPGRADE;
 class CompanyPanelBase : public TwoTabPanel, public ICompanyPanel {
 public:
     void showCompanyUpgradeinfo() override;
-    void show() override;
 
 protected:
+    void show() override;
     CompanyPanelBase() : TwoTabPanel(PanelType::PANEL_COMPANY) {}
     void initPages(Ref<CompanyInfoBase> info, Ref<CompanyUpgradeInfoBase> upgrade);
     void tapHandler(int index) override;

@@ -41,10 +41,10 @@ public:
     };
 
     void setData(const std::vector<CeoWarPriceRankInfoData>& ranking);
-    void show() override;
     RowList<ListItem>* items() const { return items_; }
 
 protected:
+    void show() override;
     CEOBattleAssetsRankPanelBase(Look&&) = delete;
     explicit CEOBattleAssetsRankPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CEO_BATTLE_ASSETS_RANK, false), look_(look) {}

@@ -87,14 +87,14 @@ public:
     };
 
     void setData(const gc::GC_CEOWAR_GET_BET_PANEL& bet);
-    void show() override;
-    void close() override;
     PlayerInfo* card(int i) const { return items_.at(std::size_t(i)); }
     DropDownMenu* combobox() const { return combobox_; }
     TextField* odds() const { return peilvTxt_; }
     Button* submit() const { return submit_; }
 
 protected:
+    void show() override;
+    void close() override;
     CEOBattleDoBetPanelBase(Look&&) = delete;
     explicit CEOBattleDoBetPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CEO_BATTLE_DO_BET, false), look_(look) {}

@@ -60,11 +60,11 @@ public:
     };
 
     void setData(const gc::GC_CEOWAR_MY_REPORT_STAGE1& record);
-    void show() override;
     RowList<ListItem>* rows() const { return rows_; }
     TextField* info() const { return info_; }
 
 protected:
+    void show() override;
     CEOBattleHaiXuanMyRecordPanelBase(Look&&) = delete;
     explicit CEOBattleHaiXuanMyRecordPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CEO_BATTLE_HAI_XUAN_RECORD, false), look_(look) {}

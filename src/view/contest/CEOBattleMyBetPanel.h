@@ -62,7 +62,6 @@ public:
     };
 
     void setData(const gc::GC_CEOWAR_MY_BET& bets);
-    void show() override;
     RowList<ListItem>* itemList() const { return itemList_; }
     TextField* infoTxt() const { return infoTxt_; }
     NineSlice* listBox() const { return listBox_; }
@@ -70,6 +69,7 @@ public:
     Bitmap* moreMark() const { return moreMark_; }
 
 protected:
+    void show() override;
     CEOBattleMyBetPanelBase(Look&&) = delete;
     explicit CEOBattleMyBetPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CEO_BATTLE_MY_BET, false), look_(look) {}

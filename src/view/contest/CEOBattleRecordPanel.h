@@ -64,11 +64,11 @@ public:
     };
 
     void setData(const gc::GC_CEOWAR_MY_REPORT_STAGE2& record);
-    void show() override;
     RowList<ListItem>* rows() const { return rows_; }
     TextField* info() const { return info_; }
 
 protected:
+    void show() override;
     CEOBattleRecordPanelBase(Look&&) = delete;
     explicit CEOBattleRecordPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CEO_BATTLE_MY_RECORD, false), look_(look) {}

@@ -70,12 +70,12 @@ public:
     /// Before the request of a pairing's games: the pairing that the replays of this window return to.
     void expect(const ContestRequests::LookNode& pairing) { pairing_ = pairing; }
     void setData(const gc::GC_CEOWAR_GET_REPORT_LIST& report);
-    void show() override;
-    void close() override;
     RowList<ListItem>* rows() const { return rows_; }
     TextField* info() const { return info_; }
 
 protected:
+    void show() override;
+    void close() override;
     CEOBattleReportPanelBase(Look&&) = delete;
     explicit CEOBattleReportPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CEO_BATTLE_REPORT, false), look_(look) {}

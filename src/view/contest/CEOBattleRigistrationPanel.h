@@ -40,7 +40,6 @@ public:
     };
 
     void setData(const gc::GC_CEOWAR_RULE_PANEL& page);
-    void show() override;
     void showTitle();
 
     Ref<TextField> rulesTxt;
@@ -50,6 +49,7 @@ public:
     Ref<Bitmap> zhuangShiMC;
 
 protected:
+    void show() override;
     CEOBattleRigistrationPanelBase(Look&&) = delete;
     explicit CEOBattleRigistrationPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CEO_BATTLE_RIGISTRATION, false), look_(look) {}

@@ -16,11 +16,11 @@ public:
     };
 
     void setData(std::string_view markup);
-    void show() override;
     TextField* text() const { return text_; }
     Scroller* scroller() const { return scroller_; }
 
 protected:
+    void show() override;
     CEOBattleRulesPanelBase(Look&&) = delete;
     explicit CEOBattleRulesPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CEO_BATTLE_RULE, false), look_(look) {}

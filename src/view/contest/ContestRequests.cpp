@@ -84,7 +84,7 @@ void backToRecord() {
 
 void backToPhase() {
     BattleReportCenter::WayBack().askerTookPlayerBack();
-    BattleReturns::showFace(FaceType::FACE_SubCompanyMap);
+    BattleReturns::back(FaceType::FACE_SubCompanyMap);
     CeowarCGMessage::CG_CLICK_CEOWAR_BTN();
 }
 

@@ -11,10 +11,8 @@ class DiceTable;
 /// A dice game on the phones: a face with its own background and the way home, whose game a shake rolls while it
 /// shows.
 class DiceFace : public BaseFace {
-public:
-    void close() override;
-
 protected:
+    void close() override;
     explicit DiceFace(FaceType key) : BaseFace(key) {}
     virtual Ref<DiceTable> makeTable() = 0;
     DiceTable* table() const { return table_; }
@@ -29,11 +27,9 @@ private:
 
 /// A dice game on the tablet and the web: a window under its title.
 class DicePanel : public BasePanel {
-public:
+protected:
     void show() override;
     void close() override;
-
-protected:
     DicePanel(PanelType key, bool greetsAsItShows) : BasePanel(key, false), greets_(greetsAsItShows) {}
     virtual std::string title() const = 0;
     virtual Ref<DiceTable> makeTable() = 0;

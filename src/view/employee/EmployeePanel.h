@@ -52,8 +52,6 @@ public:
     void setListRefreshed(bool stale) override { listStale_ = stale; }
     void leaveBranchChoice() override;
     void chooseForBranch(Long branchId) override;
-    /// Also ends the choice for a branch.
-    void close() override;
 
     Ref<TapBar> tapBar;
     Ref<EmployeeListInfo> employeeListInfo;
@@ -73,4 +71,8 @@ private:
     Weak<Node> page_;
     bool listStale_ = true, listFromTop_ = true;
     bool choseForBranch_ = false;  // it was last opened to staff a branch
+
+protected:
+    /// Also ends the choice for a branch.
+    void close() override;
 };

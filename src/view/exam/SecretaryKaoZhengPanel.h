@@ -21,9 +21,9 @@ public:
     };
 
     void setData(const SecretaryData& secretary) override;
-    void close() override;
 
 protected:
+    void close() override;
     ExamPanelBase();
     void layOut(const Look& look);
     /// Over the middle of the assistant's box; to be called once the chooser has its skin.

@@ -14,8 +14,6 @@ public:
     BuzhenFace();
 
     bool isShow() const override;
-    void forward(bool immediate) override;
-    void backward(bool immediate) override;
 
     Ref<ZhenxingItemGrid> firstEmptyItem() const;
     Ref<BuzhenSecretaryItemGrid> firstFreeSecretary() const;
@@ -29,4 +27,8 @@ private:
     void goBack();
 
     bool answered_ = false;
+
+protected:
+    void forward(bool immediate) override;
+    void backward(bool immediate) override;
 };

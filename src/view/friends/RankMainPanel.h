@@ -81,7 +81,6 @@ private:
 class RankMainPanel final : public RankMainBase {
 public:
     RankMainPanel();
-    void close() override;
     DropDownMenu* chooser() const { return chooser_; }
 
 private:
@@ -91,6 +90,9 @@ private:
     void showEmpty() override;
 
     Ref<DropDownMenu> chooser_;
+
+protected:
+    void close() override;
 };
 
 /// Four tabs, column titles and a page navigator.

@@ -8,13 +8,13 @@ class ExchangeGemPanelBase : public BasePanel {
 public:
     static constexpr int ITEMS = 6;
 
-    /// Asks for the offers.
-    void show() override;
     /// Slots beyond the list keep what they had.
     void setData(const std::vector<DiamondShopItemInfo>& offers);
     void setStone(const int& stones);
 
 protected:
+    /// Asks for the offers.
+    void show() override;
     ExchangeGemPanelBase() : BasePanel(PanelType::PANEL_EXCHANGE_GEM, false) {}
     template <class Slot>
     void layOut(Point firstSlot, Size pitch, const Rect& stoneLine, int textSize);

@@ -7,7 +7,6 @@ class GemEmbedFace final : public BaseFace {
 public:
     GemEmbedFace() : BaseFace(FaceType::FACE_GEM_EMBED) {}
 
-    void forward(bool immediate) override;
     GemEmbedView* view() const { return view_; }
 
 private:
@@ -16,4 +15,7 @@ private:
     void goBack();
 
     Ref<GemEmbedView> view_;
+
+protected:
+    void forward(bool immediate) override;
 };

@@ -42,12 +42,12 @@ private:
 };
 
 class GemSuccinctPanel final : public GemSuccinctPanelBase {
-public:
-    /// The inlay face beneath it then reloads its positions.
-    void close() override;
-
 private:
     void initPanel() override;
+
+protected:
+    /// The inlay face beneath it then reloads its positions.
+    void close() override;
 };
 
 class WebGemSuccinctPanel final : public GemSuccinctPanelBase {

@@ -7,7 +7,6 @@ class WebGemEmbedPanel final : public BasePanel {
 public:
     WebGemEmbedPanel() : BasePanel(PanelType::PANEL_GEM_EMBED, false) {}
 
-    void show() override;
     void clear() override { view_->forgetSecretary(); }
     GemEmbedView* view() const { return view_; }
 
@@ -15,4 +14,7 @@ private:
     void initPanel() override;
 
     Ref<GemEmbedView> view_;
+
+protected:
+    void show() override;
 };

@@ -11,8 +11,6 @@ public:
     GroupBattleFace();
     static bool opensNow();
 
-    void forward(bool immediate) override;
-    void close() override;
     /// The face is replaced after this: its successor asks and leaves from now on.
     void clear() override;
 
@@ -22,4 +20,8 @@ private:
     void initFace() override;
     void afterShow() override;
     void goBack();
+
+protected:
+    void forward(bool immediate) override;
+    void close() override;
 };

@@ -142,7 +142,7 @@ void GroupBattleResultBase::route() {
 
 void GroupBattleResultBase::returnTo(FaceType face) {
     // The group battle face has no way out of its own: a screen that this tree lacks leads home.
-    BattleReturns::showFace(face);
+    BattleReturns::back(face);
 }
 
 void GroupBattleResultBase::Item::build() {

@@ -29,8 +29,6 @@ public:
     /// Takes the background that the loading brought and has it scaled for painting meanwhile, so that the first
     /// frame of the face need not scale it. For the loading, before the face is shown.
     void prepareBackground();
-    /// Another face has taken its place: the fights stop, and the figures and effects go.
-    void close() override;
     /// The player's role changes: the fights stop, and no result is shown.
     void clear() override;
 
@@ -40,6 +38,8 @@ public:
     Ref<Button> _stopButton;
 
 protected:
+    /// Another face has taken its place: the fights stop, and the figures and effects go.
+    void close() override;
     explicit GroupBattleFaceBase(Look&&) = delete;
     explicit GroupBattleFaceBase(const Look& look) : BaseFace(FaceType::FACE_GROUP_BATTLE), look_(look) {}
     virtual Ref<GroupBattleContinerBase> makeContiner() const = 0;

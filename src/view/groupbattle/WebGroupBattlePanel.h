@@ -12,12 +12,14 @@ public:
     WebGroupBattlePanel();
     static bool opensNow();
 
-    void show() override;
-    void close() override;
     void clear() override;
 
     Ref<GroupBattleLobby> lobby;
 
 private:
     void initPanel() override;
+
+protected:
+    void show() override;
+    void close() override;
 };

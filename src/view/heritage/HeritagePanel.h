@@ -13,9 +13,6 @@ class HeritageInfo;
 /// part, what it costs and what she gains.
 class HeritagePanelBase : public BasePanel {
 public:
-    /// Also unticks the diamond option, so that no diamonds are spent unawares.
-    void show() override;
-
     /// A preselected heritager counts as chosen; a preselected receiver is only shown.
     void getListMsg(const gc::GC_HERITAGE_SECRETARY_LIST& list);
     void getMoneyCost(const gc::GC_HERITAGE_SECRETARY_MONEY& terms);
@@ -30,6 +27,8 @@ public:
     };
 
 protected:
+    /// Also unticks the diamond option, so that no diamonds are spent unawares.
+    void show() override;
     HeritagePanelBase() : BasePanel(PanelType::PANEL_CHUAN_CHENG, false) {}
     void layOut(const Look& look);
     virtual void showCost(const MoneyBond&) {}

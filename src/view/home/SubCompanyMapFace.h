@@ -12,9 +12,9 @@ class SubCompanyMapFaceBase : public BaseFace {
 public:
     /// For another role or a new connection: the city's traffic stops, and the city is stale.
     void clear() override;
-    void dispose() override;
 
 protected:
+    void dispose() override;
     SubCompanyMapFaceBase() : BaseFace(FaceType::FACE_SubCompanyMap) {}
     void initFace() override;
     void afterShow() override;

@@ -26,7 +26,6 @@ private:
 class WebJewelUnionPanel final : public BasePanel, public IJewelUnion {
 public:
     WebJewelUnionPanel() : BasePanel(PanelType::PANEL_JEWEL_UNION, false) {}
-    void show() override;
     void showCurrentInfo(const gc::GC_OPEN_JEWELRYALLIANCE& floor) override;
     void showBattleRecords(const gc::GC_JEWELRYALLIANCE_BATTLE& record) override;
     JewelUnionView* view() const { return view_; }
@@ -35,4 +34,7 @@ private:
     void initPanel() override;
 
     Ref<JewelUnionView> view_;
+
+protected:
+    void show() override;
 };

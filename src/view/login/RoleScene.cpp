@@ -41,11 +41,7 @@ void enterGameAs(Long roleId) {
     leaveHome();
 }
 
-void leaveHome() {
-    FaceManager* faces = FaceManager::getInstance();
-    constexpr auto key = FaceType::FACE_SubCompanyMap;
-    if (const auto home = faces->isFaceHadInited(key) ? faces->getFaceByType(key) : nullptr) home->dispose();
-}
+void leaveHome() { FaceManager::getInstance()->disposeFace(FaceType::FACE_SubCompanyMap); }
 
 /// The password field of the account form would float on over this scene.
 void RoleScene::show() { LoginModuleBase::hideStageText(); }

@@ -108,7 +108,7 @@ void ConsumeGuidePanelBase::setData(const gc::GC_NEW_GUY_COST_PANEL& guide) {
 /// A window of its own closes the guide; the prompt and the requests leave it open.
 void ConsumeGuidePanelBase::goTo(int kind) {
     switch (kind) {
-        case Strength: GetTiliSmallMsgPanelBase::instance()->show(); break;
+        case Strength: GetTiliSmallMsgPanelBase::open(); break;
         case BagCells:
             Doors::open(bagDoor, BagPage::FirstLockedCell,
                         {.by = Opening::By::Screen, .guide = MainFuncButtonType::BAG});

@@ -50,12 +50,12 @@ public:
         const char* backSkin;
     };
 
-    void show() override;
     void setData(const std::vector<RewardCaseInfo>& entries);
     HeldRowPager* entries() const { return pages_; }
     RowList<SafeRewardRow>* entryRows() const { return rows_; }
 
 protected:
+    void show() override;
     DailyRechargeObtainRewardPanelBase(Look&&) = delete;
     explicit DailyRechargeObtainRewardPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_DAILY_RECHARGE_OBTAIN_REWARD, false), look_(look) {}

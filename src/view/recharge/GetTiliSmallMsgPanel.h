@@ -20,11 +20,15 @@ public:
 
     /// The prompt of the running tree, made on first use.
     static GetTiliSmallMsgPanelBase* instance();
-    /// Shows the strength of this moment, which it does not follow while it is open.
-    void show() override;
+    /// Shows the prompt over the screen, as the spending guide does: it has no key, nor a door. Its buttons close it,
+    /// and so does `shut`.
+    static void open() { instance()->show(); }
+    static void shut() { instance()->close(); }
     ButtonWithTips* plusButton() const { return plus_; }
 
 protected:
+    /// Shows the strength of this moment, which it does not follow while it is open.
+    void show() override;
     GetTiliSmallMsgPanelBase(Look&&) = delete;
     explicit GetTiliSmallMsgPanelBase(const Look& look) : BasePanel(PanelType::NONE, false), look_(look) {}
 

@@ -10,11 +10,13 @@ class WebDailyRechargePanel final : public BasePanel {
 public:
     WebDailyRechargePanel() : BasePanel(PanelType::PANEL_DAILY_RECHARGE, false) {}
 
-    void show() override;
     DailyRechargeView* view() const { return view_; }
 
 private:
     void initPanel() override;
 
     Ref<DailyRechargeView> view_;
+
+protected:
+    void show() override;
 };

@@ -10,11 +10,13 @@ class WebFirstRechargePanel final : public BasePanel, public IFirstRecharge {
 public:
     WebFirstRechargePanel() : BasePanel(PanelType::PANEL_FIRST_RECHARGE, false) {}
     void setItemData(int state, const std::vector<Ref<CommonItem>>& items) override;
-    void close() override;
     FirstRechargeView* view() const { return view_; }
 
 private:
     void initPanel() override;
 
     Ref<FirstRechargeView> view_;
+
+protected:
+    void close() override;
 };

@@ -31,9 +31,6 @@ public:
 
     WebVIPMailListPanel() : BasePanel(PanelType::PANEL_VIP_MAIL_LIST, false) {}
 
-    void show() override;
-    /// Empties both fields.
-    void close() override;
     void setData(const std::vector<Ref<CommonItem>>& rewards);
     InputText* qqField() const { return qq_; }
     InputText* mobileField() const { return mobile_; }
@@ -45,4 +42,9 @@ private:
 
     Ref<InputText> qq_, mobile_;
     std::array<Ref<VipMailReward>, ITEM_NUM> rewards_;
+
+protected:
+    void show() override;
+    /// Empties both fields.
+    void close() override;
 };

@@ -11,7 +11,6 @@
 #include "utils/Joins.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/FaceManager.h"
 #include "view/common/links/Doors.h"
 #include "view/contracts/SecretaryScreens.h"
 #include "view/secretary/SecretaryTexts.h"
@@ -142,10 +141,9 @@ void SecretaryInfoBar::open() {
 }
 
 void SecretaryInfoBar::showSecretaryInfoFace() {
-    FaceManager* faces = FaceManager::getInstance();
-    Doors::open(FaceType::FACE_SECRETARY_INFO,
-                {.by = Opening::By::Screen, .move = Opening::Move::JumpOn, .backTo = PanelType::PANEL_SECRETARY});
-    if (const auto face = faces->getFaceByType<ISecretaryScreen>(FaceType::FACE_SECRETARY_INFO))
+    if (const auto face = Doors::shown<ISecretaryScreen>(
+            FaceType::FACE_SECRETARY_INFO,
+            {.by = Opening::By::Screen, .move = Opening::Move::JumpOn, .backTo = PanelType::PANEL_SECRETARY}))
         face->setData(*secretaryData());
 }
 

@@ -20,10 +20,10 @@ public:
         Point pagesAt;
     };
 
-    void show() override;
     void setData(const std::vector<AnnouncementInfoData>& notices);
 
 protected:
+    void show() override;
     explicit AnnouncementPanelBase(Look&&) = delete;
     explicit AnnouncementPanelBase(const Look& look);
     ~AnnouncementPanelBase() override;

@@ -15,11 +15,11 @@ public:
         double rowStep;
     };
 
-    /// Asks for the kinds; until they come the rows stay as they were.
-    void show() override;
     void setData(const std::vector<ConsumeConfirmData>& settings);
 
 protected:
+    /// Asks for the kinds; until they come the rows stay as they were.
+    void show() override;
     explicit NoticeSetPanelBase(Look&&) = delete;
     explicit NoticeSetPanelBase(const Look& look) : SettingsPage(PanelType::PANEL_GAME_NOTICE_SET), look_(look) {}
 

@@ -17,9 +17,8 @@ public:
         double sliderLength;
     };
 
-    void close() override;
-
 protected:
+    void close() override;
     explicit SoundSetPanelBase(Look&&) = delete;
     explicit SoundSetPanelBase(const Look& look) : SettingsPage(PanelType::PANEL_GAME_SOUND_SET), look_(look) {}
 

@@ -9,7 +9,6 @@ class WebHuntItemPanel final : public BasePanel {
 public:
     WebHuntItemPanel() : BasePanel(PanelType::PANEL_HUNTITEM, false) {}
 
-    void show() override;
     HuntView* view() const { return view_; }
 
 private:
@@ -17,4 +16,7 @@ private:
     void toSouls();
 
     Ref<HuntView> view_;
+
+protected:
+    void show() override;
 };

@@ -14,7 +14,6 @@ class WebShangHunChange final : public BasePanel {
 public:
     WebShangHunChange() : BasePanel(PanelType::PANEL_SHANG_HUN_CHANGE, false) {}
 
-    void show() override;
     void clear() override;
     RowList<ShangHunItem>* rows() const { return rows_; }
     PageNav* pageNav() const;
@@ -32,4 +31,7 @@ private:
     Ref<RowList<ShangHunItem>> rows_;
     Ref<ServedRowPager> pages_;
     Ref<MoneyItem> pieces_;
+
+protected:
+    void show() override;
 };

@@ -17,7 +17,6 @@ class WebShanghunPanel final : public BasePanel, public IShanghunPanel {
 public:
     WebShanghunPanel() : BasePanel(PanelType::PANEL_SHANGHUN, false) {}
 
-    void show() override;
     void afterShow() override;
     void clear() override { currentSecretaryId_.reset(); }
     SoulGrid* grid() const { return grid_; }
@@ -42,4 +41,7 @@ private:
     Ref<PoliInfoBase> morale_;
     Ref<GameImage> figure_;
     Ref<TextField> name_;
+
+protected:
+    void show() override;
 };

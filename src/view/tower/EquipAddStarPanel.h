@@ -73,7 +73,6 @@ public:
         Point effectOffset;  // from the selected cell
     };
 
-    void show() override;
     /// The answer about a piece; it comes also while the window is closed.
     void showEquipInfo(const UpdateGoldStarItemInfoData& info);
 
@@ -88,6 +87,7 @@ public:
     std::vector<EquipUpgradeItem*> shownCells() const;
 
 protected:
+    void show() override;
     EquipAddStarPanelBase(Look&&) = delete;
     explicit EquipAddStarPanelBase(const Look& look) : BasePanel(PanelType::PANEL_EQUIP_ADD_STAR, false), look_(look) {}
 

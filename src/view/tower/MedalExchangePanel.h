@@ -28,13 +28,13 @@ public:
     };
 
     void setData(const gc::GC_SKYSCRAPER_BUY_GOLD_STAR_PANNEL& message);
-    void show() override;
-    void close() override;
 
     Ref<RowList<MedalListItem>> offers;
     Ref<Button> starsAdd;
 
 protected:
+    void show() override;
+    void close() override;
     MedalExchangePanelBase(Look&&) = delete;
     explicit MedalExchangePanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_MEDAL_EXCHANGE, false), look_(look) {}

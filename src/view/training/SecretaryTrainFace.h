@@ -13,8 +13,6 @@ public:
 
     void setData(const SecretaryData& secretary) override;
     void disposeBg() override;
-    void forward(bool immediate) override;
-    void backward(bool immediate) override;
     /// The face is replaced after this, and its successor must be the only one to listen.
     void clear() override;
 
@@ -26,4 +24,8 @@ private:
     void goBack();
 
     Ref<CultivationSheet> sheet_;
+
+protected:
+    void forward(bool immediate) override;
+    void backward(bool immediate) override;
 };

@@ -12,7 +12,6 @@ public:
     WebSecretaryTrainPanel();
 
     void setData(const SecretaryData& secretary) override;
-    void close() override;
 
     Ref<Button> peiyangButton, tihuanButton;
 
@@ -20,4 +19,7 @@ private:
     void initPanel() override;
 
     Ref<CultivationSheet> sheet_;
+
+protected:
+    void close() override;
 };

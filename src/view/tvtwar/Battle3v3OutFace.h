@@ -39,8 +39,6 @@ public:
     void setLoadingData(const gc::GC_TVT_MATCH_DIALOG& matching);
     /// Empties the lower area, which stops the refresh and the count.
     void reset();
-    /// The refresh of the teams stops with the lobby.
-    void close() override;
     /// Not while the answer to the refresh of a lobby that the player has left is still to come: that list, and
     /// what the server sent before it, was meant for the lobby as it was.
     static bool opensNow();
@@ -53,6 +51,8 @@ public:
     std::string mRuleContent;
 
 protected:
+    /// The refresh of the teams stops with the lobby.
+    void close() override;
     explicit Battle3v3OutFaceBase(Look&&) = delete;
     explicit Battle3v3OutFaceBase(const Look& look) : BaseFace(FaceType::FACE_3V3_OUT), look_(look) {}
 

@@ -68,6 +68,7 @@ class Battle3v3ResultPanel final : public Battle3v3ResultPanelBase {
 public:
     Battle3v3ResultPanel();
 
+protected:
     void show() override;
 };
 

@@ -12,13 +12,13 @@ public:
     static constexpr int NAME_LENGTH = 8;
 
     void setCreateData(const KuaFuCreateTeamData& data);
-    void close() override;
 
     Ref<InputField> mInputTxt;
     Ref<TextField> mCostTxt, mDescTxt;
     Ref<Button> confirm, cancel;
 
 protected:
+    void close() override;
     KuaFu3v3CreateTeamPanelBase() : BasePanel(PanelType::PANEL_KUA_FU_3V3_CREATE_TEAM, false) {}
 
 private:

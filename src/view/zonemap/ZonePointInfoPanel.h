@@ -32,7 +32,6 @@ public:
     };
     static constexpr int saveLeaveWord = 301;
 
-    void show() override;
     /// Forgets the protection of the last player's lot.
     void clear() override;
     /// Fills it with a lot of the page `page` of the district `sceneId`.
@@ -46,6 +45,7 @@ public:
     int lot() const { return lot_; }
 
 protected:
+    void show() override;
     explicit ZonePointInfoPanelBase(const Look& look) : BasePanel(PanelType::PANEL_ZONE_POINT, false), look_(look) {}
     ZonePointInfoPanelBase(Look&&) = delete;
     void initPanel() override;

@@ -221,7 +221,7 @@ TEST_P(Challenge, ClosingInTheMiddleOfAPassingBoutRefreshesTheMapWithoutTheAlert
     passing.passed = 1;
     player.receive(passing);
     player.wait(500ms);
-    duel->close();
+    PanelManager::getInstance()->closePanelByType(duel->panelType());
     EXPECT_EQ(player.sentIds(), std::vector<int>{12001});
     player.wait(boutTime);
     EXPECT_FALSE(player.sees("You passed the stage!"));

@@ -169,7 +169,7 @@ TEST_P(ChamberEvents, TheQuestWalksItsStatesWithItsButtons) {
     EXPECT_TRUE(player.sees("Daily quests finished!"));
     EXPECT_FALSE(quest()->opTaskBtn->visible());
 
-    quest()->close();
+    PanelManager::getInstance()->closePanelByType(quest()->panelType());
     player.receive(questIn(CommerceTaskPanelBase::STATE_NO_LOOK));
     EXPECT_TRUE(player.sees("Check"));
     EXPECT_FALSE(player.sees("Daily quests finished!"));

@@ -191,7 +191,7 @@ TEST_P(Events, AClosedWindowsCoolDownStopsTickingAndShowsWhereTheTimeBroughtItWh
     EXPECT_EQ(window->countDownTxt->text(), "CD 00:04");
     player.wait(1s);
     EXPECT_EQ(window->countDownTxt->text(), "CD 00:03");
-    window->close();
+    PanelManager::getInstance()->closePanelByType(window->panelType());
     player.wait(10s);
     EXPECT_FALSE(window->donateBtn->enable());
     Doors::open(PanelType::PANEL_COMMON_ACTIVE);
@@ -200,7 +200,7 @@ TEST_P(Events, AClosedWindowsCoolDownStopsTickingAndShowsWhereTheTimeBroughtItWh
 
     // A change of role forgets the cool-down of the role before.
     player.receive(donation(10'000));
-    window->close();
+    PanelManager::getInstance()->closePanelByType(window->panelType());
     PanelManager::getInstance()->clearAllPanel();
     Doors::open(PanelType::PANEL_COMMON_ACTIVE);
     player.wait(2s);

@@ -490,7 +490,7 @@ TEST_P(Friends, TheFlowerLogPagesAndLeadsToTheRanking) {
     ASSERT_TRUE(rankings && rankings->inShow());
     EXPECT_EQ(rankings->kind(), RankType::FLOWER_RANK);
     EXPECT_TRUE(player.sees("Players of high Flower are listed"));
-    rankings->close();
+    PanelManager::getInstance()->closePanelByType(rankings->panelType());
     player.wait(300ms);
     // Closing the log always opens the friends window.
     openFriends(player);
@@ -657,7 +657,7 @@ TEST(PhoneRankings, MakePageHoldersOnlyAsTheyComeNear) {
     many.rows = {{.index = 1, .roleId = ann, .name = "Ann", .level = 3, .guildName = "", .upOrDown = 0, .value = 5}};
     many.page = 1;
     many.pageCount = 1000000;
-    rankings->close();
+    PanelManager::getInstance()->closePanelByType(rankings->panelType());
     player.receive(many);
     EXPECT_EQ(rankings->strip()->pageCount(), 1000000);
     EXPECT_LE(player.all<Sprite>().size(), 2000u);

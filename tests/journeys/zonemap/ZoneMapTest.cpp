@@ -123,7 +123,7 @@ TEST_P(ZoneMap, ALotTapOpensItsWindowWhoseButtonsWaitForTheLotsOwnData) {
     tapLot(1);  // a lot of another player, whose window comes with two functions
     ASSERT_TRUE(lotPanel().inShow());
     ASSERT_TRUE(lotPanel().button(0)->enable());
-    lotPanel().close();
+    PanelManager::getInstance()->closePanelByType(lotPanel().panelType());
     player.sent();
 
     player.server().silence(MessageType::CG_SHOW_DISTRICT_CITY);
@@ -215,7 +215,7 @@ TEST_P(ZoneMap, AClosedWindowsProtectionStopsTickingAndShowsWhereTheTimeBroughtI
     EXPECT_GE(left, 75);
     player.wait(1s);
     EXPECT_EQ(protectionLeft(), left - 1);
-    lotPanel().close();
+    PanelManager::getInstance()->closePanelByType(lotPanel().panelType());
     player.wait(100s);
     tapLot(3);
     EXPECT_TRUE(player.sees("Duration: 00:00"));
@@ -224,7 +224,7 @@ TEST_P(ZoneMap, AClosedWindowsProtectionStopsTickingAndShowsWhereTheTimeBroughtI
 
     // A change of role forgets the protection of the lot of the role before.
     player.receive(gc::GC_SHOW_CITY_DLG{.holderName = "Riley", .pos = 3, .protectionTime = 50'000});
-    lotPanel().close();
+    PanelManager::getInstance()->closePanelByType(lotPanel().panelType());
     PanelManager::getInstance()->clearAllPanel();
     tapLot(3);
     player.wait(2s);

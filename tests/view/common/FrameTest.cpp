@@ -41,6 +41,8 @@ struct Face : BaseFace {
         showFaceUpDown();
     }
     void afterShow() override { calls += {mark, '!', ' '}; }
+
+protected:
     void close() override { calls += {mark, '-', ' '}; }
 };
 
@@ -57,6 +59,7 @@ struct Panel : BasePanel {
 
 /// Opens the shop as it closes, however it is closed.
 struct ReturningPanel : Panel<PanelType::PANEL_SECRETARY_TRAIN> {
+protected:
     void close() override {
         BasePanel::close();
         showPanel(shop);
@@ -66,6 +69,7 @@ struct ReturningPanel : Panel<PanelType::PANEL_SECRETARY_TRAIN> {
 /// Shows the arena as it closes, as a bag item that sends the player to the secretaries does.
 template <bool slide>
 struct DivertingPanel : Panel<PanelType::PANEL_RANK> {
+protected:
     void close() override {
         BasePanel::close();
         showFace(arena, true, !slide);

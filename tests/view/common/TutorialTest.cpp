@@ -425,7 +425,8 @@ TEST_P(TabletTalk, GivesWayToThePictureOfAnOpenNewFunctionWindow) {
     EXPECT_TRUE(inside(talk, screen()));
 
     GuidePanel::reset();
-    game.panel->close();  // without the window the server's place stands
+    // Without the window the server's place stands.
+    PanelManager::getInstance()->closePanelByType(game.panel->panelType());
     game.playOnTablet({step});
     EXPECT_EQ(game.all<GuideTalkPanel>().at(0)->stageBounds().topLeft(), Point(step->textPosX, step->textPosY));
 }

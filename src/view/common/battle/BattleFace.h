@@ -35,7 +35,6 @@ public:
     /// Opens the result window of a single battle; the battle feature's wiring sets it.
     static inline Callback<void(const ShownBattle&)> showBattleResult;
 
-    void close() override;
     /// Stops a running replay; the result of a battle that was cut short is not shown.
     void clear() override;
 
@@ -46,6 +45,7 @@ public:
     Button* bannerToggle() const { return _vsDownBtn; }
 
 protected:
+    void close() override;
     BattleFaceBase(Look&&, FaceType) = delete;
     explicit BattleFaceBase(const Look& look, FaceType key = FaceType::FACE_BATTLE);
 

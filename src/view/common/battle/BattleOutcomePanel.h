@@ -33,14 +33,14 @@ public:
     /// Any step of the tablet's tutorial.
     static bool anyStepRuns();
 
-    void show() override;
-    void close() override;
     /// Closes the window and leads nowhere, as for a replay.
     void hideWithoutReturn();
 
     Ref<Button> okBtn, replayBtn;
 
 protected:
+    void show() override;
+    void close() override;
     BattleOutcomePanel(PanelType, Look&&) = delete;
     BattleOutcomePanel(PanelType type, const Look& frame);
 

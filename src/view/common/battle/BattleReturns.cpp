@@ -30,7 +30,7 @@ const Row* find(int battleType) {
     return row == rows().end() ? nullptr : &row->second;
 }
 
-void showFace(FaceType key) {
+void back(FaceType key) {
     Doors::back(FaceManager::getInstance()->isRegistered(key) ? key : FaceType::FACE_SubCompanyMap);
 }
 

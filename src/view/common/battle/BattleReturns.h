@@ -25,9 +25,9 @@ void add(std::span<const Row> rows);
 /// Null for a type without a row.
 const Row* find(int battleType);
 
-/// Shows a face at once, through its door where it has one (`Doors::back`). One that this tree lacks (a later
-/// feature's, or a back face that the server made up) would leave the player on the battle face, which has no way out:
-/// the company map stands in for it.
-void showFace(FaceType key);
+/// Goes back from the battle to a face, at once and through its door (`Doors::back`): a row's return, and the back
+/// face that the battle names. One that this tree lacks (a later feature's, or a back face that the server made up)
+/// would leave the player on the battle face, which has no way out: the company map stands in for it.
+void back(FaceType key);
 
 }  // namespace BattleReturns

@@ -7,25 +7,12 @@ class Bitmap;
 class Button;
 class TextField;
 
-class IFace {
-public:
-    virtual ~IFace() = default;
-    /// Becomes the current face, entering from the right.
-    virtual void forward(bool immediate) = 0;
-    /// The same, from the left.
-    virtual void backward(bool immediate) = 0;
-    /// It has just stopped being the current face.
-    virtual void close() = 0;
-    /// Tears it down for good.
-    virtual void dispose() = 0;
-    /// Drops what it holds of the current player.
-    virtual void clear() = 0;
-    /// Whether it is the current face and has fully arrived.
-    virtual bool isShow() const = 0;
-};
-
 /// A full-screen page.
-class BaseFace : public Sprite, public IFace {
+///
+/// Only the frame puts a face on the stage or takes it off: `forward`, `backward`, `close` and `dispose` are the
+/// `FaceManager`'s, which a door asks through its `Doorway`. A class that overrides them keeps them out of its public
+/// part, which its registration checks (`FaceManager::registerFace`).
+class BaseFace : public Sprite {
 public:
     /// A built-in background, and how often it was asked for or let go: a picture decoded late is then dropped.
     struct Background {
@@ -42,12 +29,10 @@ public:
 
     explicit BaseFace(FaceType type = FaceType::NONE) : type_(type) {}
 
-    void forward(bool immediate) override { enter(true, immediate); }
-    void backward(bool immediate) override { enter(false, immediate); }
-    void close() override {}
-    void dispose() override;
-    void clear() override {}
-    bool isShow() const override { return isShow_; }
+    /// Drops what it holds of the current player.
+    virtual void clear() {}
+    /// Whether it is the current face and has fully arrived.
+    virtual bool isShow() const { return isShow_; }
     virtual void setIsShow(bool shown) { isShow_ = shown; }
     FaceType faceType() const { return type_; }
 
@@ -59,6 +44,16 @@ public:
     Ref<Button> backBtn;
 
 protected:
+    friend class FaceManager;
+    /// Becomes the current face, entering from the right.
+    virtual void forward(bool immediate) { enter(true, immediate); }
+    /// The same, from the left.
+    virtual void backward(bool immediate) { enter(false, immediate); }
+    /// It has just stopped being the current face.
+    virtual void close() {}
+    /// Tears it down for good.
+    virtual void dispose();
+
     virtual void initFace() = 0;
     /// Runs each time it has become the current face.
     virtual void afterShow() { arrived.emit(); }

@@ -8,30 +8,21 @@ class Bitmap;
 class Button;
 class TextField;
 
-class IPanel {
-public:
-    virtual ~IPanel() = default;
-    virtual void show() = 0;
-    virtual void close() = 0;
-    /// Drops what it holds of the current player.
-    virtual void clear() = 0;
-    virtual bool inShow() const = 0;
-};
-
 /// A window, centred over a dimmed screen. On "android" it is scaled to the device once `initPanel` has made it.
-class BasePanel : public Sprite, public IPanel, public IComponentTouch {
+///
+/// Only the frame puts a window on the stage or takes it off: `show` and `close` are the `PanelManager`'s, which a door
+/// asks through its `Doorway`, and the window's own, as its close button and a tap outside it close it. A class that
+/// overrides them keeps them out of its public part, which its registration checks (`PanelManager::registerPanel`).
+class BasePanel : public Sprite, public IComponentTouch {
 public:
     /// The panel layer, which the game world scene sets.
     static inline Weak<Sprite> holder;
 
     explicit BasePanel(PanelType type, bool tapClose = true);
 
-    /// Does nothing while the panel is fading.
-    void show() override;
-    /// Also closes the open prompt panel.
-    void close() override;
-    void clear() override {}
-    bool inShow() const override { return inShow_; }
+    /// Drops what it holds of the current player.
+    virtual void clear() {}
+    virtual bool inShow() const { return inShow_; }
     PanelType panelType() const { return type_; }
 
     void resetTitle(std::string_view text) { setTitle(text); }
@@ -48,6 +39,12 @@ public:
     double titleYOffset = 0;
 
 protected:
+    friend class PanelManager;
+    /// Does nothing while the panel is fading.
+    virtual void show();
+    /// Also closes the open prompt panel.
+    virtual void close();
+
     /// Makes the content: the background first, then the title, the close button and the rest.
     virtual void initPanel() = 0;
 

@@ -15,6 +15,9 @@ public:
     /// hidden, and may come up at them unasked.
     template <class Face>
     void registerFace(FaceType key) {
+        static_assert(!movesInPublic<Face>,
+                      "a face's forward, backward, close and dispose are the frame's: "
+                      "override them protected");
         faces_.add(key, &Faces::kindOf<Face>);
         if constexpr (requires { requires Face::followsWhileHidden; }) {
             following_.insert(key);
@@ -23,7 +26,8 @@ public:
         }
     }
 
-    /// Builds it without showing it. Empty for a key that this tree does not register; `T` may be a contract.
+    /// Builds it without showing it, for its contract: nothing that it gives moves the face (`BaseFace::forward`).
+    /// Empty for a key that this tree does not register; `T` may be a contract.
     template <class T = BaseFace>
     Ref<T> getFaceByType(FaceType key) {
         return cast<T>(faces_.get(key));
@@ -38,6 +42,10 @@ public:
 
     /// The next show or get builds a new face; the old one is not touched.
     void resetFace(FaceType key) { faces_.forget(key); }
+    /// Tears the face down for good where it is built (`BaseFace::dispose`), so that the next show builds it anew.
+    void disposeFace(FaceType key) {
+        if (const Ref<BaseFace> face = faces_.find(key)) face->dispose();
+    }
     /// Clears and resets every built face; one that follows the server while hidden is built anew at once. The one that
     /// is shown stays until the next switch.
     void clearAllFace();

@@ -2,13 +2,9 @@
 
 #include "net/base/TCPServer.h"
 
-namespace {
-
-void closeIfShown(const Ref<BasePanel>& panel) {
+void PanelManager::closeIfShown(const Ref<BasePanel>& panel) {
     if (panel && panel->inShow()) panel->close();
 }
-
-}  // namespace
 
 Ref<BasePanel> PanelManager::open(PanelType key) {
     if (!panels_.has(key)) return nullptr;

@@ -15,15 +15,18 @@ public:
 
     template <class Panel>
     void registerPanel(PanelType key) {
+        static_assert(!stagesInPublic<Panel>, "a window's show and close are the frame's: override them protected");
         panels_.add(key, &Panels::kindOf<Panel>);
     }
     template <class Panel>
     void registerPromptPanel(PanelType key) {
+        static_assert(!stagesInPublic<Panel>, "a window's show and close are the frame's: override them protected");
         prompts_.add(key, &Panels::kindOf<Panel>);
     }
 
     bool isRegistered(PanelType key) const { return panels_.has(key); }
-    /// Builds it without showing it.
+    /// Builds it without showing it, for its contract: nothing that it gives puts the window on the stage
+    /// (`BasePanel::show`).
     template <class T = BasePanel>
     Ref<T> getPanelByType(PanelType key) {
         return cast<T>(panels_.get(key));
@@ -72,6 +75,7 @@ private:
     }
 
     using Panels = ScreenRegistry<PanelType, BasePanel>;
+    static void closeIfShown(const Ref<BasePanel>& panel);
     Ref<BasePanel> open(PanelType key);
     Ref<BasePanel> openPrompt(PanelType key);
 

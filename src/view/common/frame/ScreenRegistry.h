@@ -5,6 +5,27 @@
 
 #include "platform/Ref.h"
 
+/// A window's class that lets anyone put it on the stage or take it off, where only the frame may
+/// (`BasePanel::show`, `BasePanel::close`): an override in its public part.
+template <class Panel>
+concept StagesInPublic = requires(Panel& panel) {
+    panel.show();
+}
+|| requires(Panel& panel) { panel.close(); };
+/// The same of a face's class (`BaseFace::forward`, `backward`, `close` and `dispose`).
+template <class Face>
+concept MovesInPublic = requires(Face& face, bool immediate) {
+    face.forward(immediate);
+}
+|| requires(Face& face, bool immediate) { face.backward(immediate); }
+|| requires(Face& face) { face.close(); }
+|| requires(Face& face) { face.dispose(); };
+/// The two, asked from here rather than from the managers, which are the frame's friends and may call them.
+template <class Panel>
+inline constexpr bool stagesInPublic = StagesInPublic<Panel>;
+template <class Face>
+inline constexpr bool movesInPublic = MovesInPublic<Face>;
+
 /// The classes of screens by key, and the screens that have been built from them.
 template <class Key, class Screen>
 class ScreenRegistry {

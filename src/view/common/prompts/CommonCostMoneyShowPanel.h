@@ -14,7 +14,6 @@ class CostPanelBase : public PromptPanel {
 public:
     void setData(const gc::GC_SHOW_OPTION_DLG& dialog);
     void setCheckBoxSelected(bool selected);
-    void close() override { answer(false, "cancel"); }
 
     struct Look {
         int titleSize;
@@ -23,6 +22,7 @@ public:
     };
 
 protected:
+    void close() override { answer(false, "cancel"); }
     CostPanelBase() : PromptPanel(PanelType::PANEL_COMMON_COST_MONEY_SHOW) {}
     void layOut(const Look& look);
 

@@ -12,9 +12,9 @@ public:
     static inline Signal<const std::string&> linkTapped;
 
     virtual void setData(const NoticeTipsInfoData& notice);
-    void close() override { answer("cancel"); }
 
 protected:
+    void close() override { answer("cancel"); }
     SmallMessagePanelBase() : PromptPanel(PanelType::PANEL_SMALL_MESSAGE_SHOW) {}
     void initMessage(int size, double width);
     virtual void answer(const std::string& choice);
