@@ -360,9 +360,9 @@ TEST_P(ArenaGallery, EveryTab) {
 TEST_P(ArenaGallery, ALongNewsLineAndTheGift) {
     tapFunction(player, MainFuncButtonType::JINGJICHANG);
     player.wait(1500ms);
-    player.receive(gc::GC_ARENA_GLOBAL_MESSAGE{player.server().text(
-        "<font color='#fff100'>Alexandra Richardson</font> has climbed to rank 1!",
-        "<font color='#fff100'>欧阳明月集团董事长兼首席执行官之女大小姐</font>登上第一名！")});
+    player.receive(gc::GC_ARENA_GLOBAL_MESSAGE{
+        player.server().text("<font color='#fff100'>Alexandra Richardson</font> has climbed to rank 1!",
+                             "<font color='#fff100'>欧阳明月集团董事长兼首席执行官之女大小姐</font>登上第一名！")});
     player.receive(gc::GC_ARENA_BONUS{Long(u64(1)), {5000, 70, 12}, 0});
     PromptInfo::showSystemMessage(player.server().text("The markets are open", "市场开盘了"));
     player.wait(1s);

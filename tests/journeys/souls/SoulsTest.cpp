@@ -236,8 +236,8 @@ TEST_P(Souls, TheNamesPlateLeavesEverySlotInView) {
             // A line by its letters, not its box.
             const Rect box = line ? line->worldMatrix().mapRect(line->rangeBounds(0, Utf::length(line->text())))
                                   : part->stageBounds();
-            EXPECT_FALSE(box.intersects(ground)) << "slot " << slot << " at " << box.x << ", " << box.y
-                                                 << (line ? ": " + line->text() : "");
+            EXPECT_FALSE(box.intersects(ground))
+                << "slot " << slot << " at " << box.x << ", " << box.y << (line ? ": " + line->text() : "");
         }
     }
     EXPECT_GT(parts, 12);
