@@ -78,7 +78,9 @@ const JingJiChangFaceBase::Look phoneLook{
     .collectionCaption = 483,  // Next collection
     .collectionOnlyWhileCounting = false,
     .giftSkin = "libaoImage",
-    .gift = {500, 190},  // the row's right end, clear of the close button of the news that runs over the screen
+    // The news row's right end, above the reach of the close button of the news that run over every screen, which
+    // stands over that end of the row.
+    .gift = {600, 180},
     .challenges = {20, 154, 220, 34},
     .challengeSize = 22,
     .buySkin = "addTiaozhantimes",
@@ -87,7 +89,7 @@ const JingJiChangFaceBase::Look phoneLook{
     .coolDown = {300, 154, 320, 34},
     .coolDownCaption = 345,  // Next Challenge
     .speedUpSkin = "jiasu",
-    .news = {20, 200, 470, 36},
+    .news = {20, 192, 580, 36},
     .notice = {20, 246, 600, 36},
     .noticeSize = 22,
     .noticeRise = 50,

@@ -139,7 +139,7 @@ void GameSceneUI::addUpperBar() {
     const auto toggle = [this] { showUpperBar(!upButtonUI->visible()); };
     companyJingYing = add(Button::create("", {this, toggle}, {.skin = "companyjingyingTitle"}), titlePlace);
     titleArrow_ = companyJingYing->add(make<Bitmap>(), titleArrowPlace);
-    showUpperBar(false);  // open, it would hide the company building and its money bag
+    showUpperBar(true);
 }
 
 void GameSceneUI::showUpperBar(bool shown) {

@@ -35,7 +35,10 @@ Ref<Item> newPhoneItem() { return make<Item>(); }
 bool alwaysScrollsBack() { return true; }
 
 constexpr int phoneTipWidth = 240;
-constexpr Rect nameBox{120, 514, 400, 34};
+// The name's plate stands between the plates of the two lower slots, which reach 151 and start at 489; the name keeps
+// off its fading ends.
+constexpr Rect namePlate{154, 514, 332, 34};
+constexpr double nameInset = 12;
 
 const SoulGrid::Look phoneSoulGridLook{.slots = {{{44, 160}, {512, 160}, {30, 300}, {526, 300}, {44, 440}, {512, 440}}},
                                        .newCell = &newPhoneCell,
@@ -70,11 +73,10 @@ void ShangHunFace::initFace() {
                                                    .slipWidth = 100,
                                                    .window = {0, 0, figureBox.width, figureBox.height}}));
     carousel_->setViewScrollHolderLocation(figureBox.topLeft());
-    // On a dark plate, so that the name in her quality's colour reads on the light ground, white as well; under the
-    // slots, whose plates it meets at its ends.
-    addFrame(this, "minggeItemName", nameBox);
+    // On a dark plate, so that the name in her quality's colour reads on the light ground, white as well.
+    addFrame(this, "minggeItemName", namePlate);
     grid_ = add(make<SoulGrid>(phoneSoulGridLook));
-    name_ = addLabel(this, "", nameBox, {.size = 28, .align = Align::Center, .markup = true});
+    name_ = addLabel(this, "", namePlate.inflated(-nameInset, 0), {.size = 28, .align = Align::Center, .markup = true});
     add(Button::create(tr(107), {this, &ShangHunFace::merge},  // Merge the unused
                        {.skin = "minggeHechengall", .size = 24, .color = 0xFFFFFF}),
         {236, 548});
@@ -150,8 +152,10 @@ void ShangHunFace::showSecretary(int position) {
     }
     currentSecretaryIndex_ = position;
     carousel_->setIndex(position, count);
-    name_->setMarkup(colored(escapeMarkup(secretary->name) + " lv." + std::to_string(secretary->level),
-                             ColorUtil::levelColor(secretary->nature - 1), {.size = 28}));
+    showName(name_.get(), secretary->name, [&](const std::string& shown) {
+        return colored(escapeMarkup(shown) + " lv." + std::to_string(secretary->level),
+                       ColorUtil::levelColor(secretary->nature - 1), {.size = 28});
+    });
     grid_->setSecretary(secretary->id);
     morale_->setSecID(secretary->id);
 }

@@ -179,8 +179,9 @@ void WebShanghunPanel::chosen(WebShanghunSecretaryItem* head, const SecretaryDat
 void WebShanghunPanel::showSecretary(const SecretaryData& secretary) {
     currentSecretaryId_ = secretary.id;
     figure_->setImagePath(PathProxy::getSecretarySmallBodyPath(secretary.secretaryPhotoId));
-    name_->setMarkup(
-        colored(escapeMarkup(secretary.name), ColorUtil::levelColor(secretary.nature - 1), {.size = textSize}));
+    showName(name_.get(), secretary.name, [&](const std::string& shown) {
+        return colored(escapeMarkup(shown), ColorUtil::levelColor(secretary.nature - 1), {.size = textSize});
+    });
     grid_->setSecretary(secretary.id);
     morale_->setSecID(secretary.id);
     MaskLoading::hide(MaskLoadingType::SHANGHUN_FACE_INFO);

@@ -12,6 +12,7 @@
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
 #include "shell/ReflectUtil.h"
+#include "shell/StageManager.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/HudEvents.h"
@@ -21,6 +22,7 @@
 #include "view/arena/JingJiChangFace.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/links/LinkManager.h"
+#include "view/common/prompts/PromptInfo.h"
 #include "view/contracts/INoticeTicker.h"
 
 namespace {
@@ -265,6 +267,63 @@ TEST_P(Arena, TheTutorialReachesTheLastOpponent) {
     EXPECT_TRUE(std::get<Ref<Object>>(ReflectUtil::eval(path)));
 }
 
+struct PhoneScreen {
+    std::string platform;
+    Size size;
+};
+class ArenaNewsRow : public testing::TestWithParam<PhoneScreen> {};
+INSTANTIATE_TEST_SUITE_P(, ArenaNewsRow,
+                         testing::Values(PhoneScreen{"android", {640, 960}}, PhoneScreen{"android", {720, 1280}},
+                                         PhoneScreen{"android", {1080, 1920}}, PhoneScreen{"iphone", {640, 960}},
+                                         PhoneScreen{"iphone", {640, 1136}}));
+
+// The phone's news line is one line of 580 x 36, and the gift stands at the right end of its row: after the line, so
+// that a long line runs under nothing, and clear of the close button of the news that run over every screen, which
+// stands over the right end of that row.
+TEST_P(ArenaNewsRow, TheLineIs580WideAndTheGiftEndsItsRowClearOfTheTickersClose) {
+    Player player(GetParam().platform);
+    player.deviceSize = GetParam().size;
+    player.launch();
+    player.logIn();
+    player.wait(1s);
+    tapFunction(player, MainFuncButtonType::JINGJICHANG);
+    player.wait(1s);
+    player.receive(gc::GC_ARENA_GLOBAL_MESSAGE{"Alexandra Richardson has climbed to rank 1 of the arena!"});
+    player.receive(gc::GC_ARENA_BONUS{Long(u64(1)), {5000, 70, 12}, 0});
+    PromptInfo::showSystemMessage("The markets are open");
+    player.wait(500ms);
+
+    const TextField* line = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text().starts_with("Alexandra Richardson has")) line = field;
+    }
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->width(), 580);
+    EXPECT_EQ(line->height(), 36);
+    const Button* gift =
+        FaceManager::getInstance()->getFaceByType<JingJiChangFaceBase>(FaceType::FACE_JINGJICHANG)->giftButton();
+    ASSERT_TRUE(gift->shown());
+    const Rect row = line->stageBounds(), ends = gift->stageBounds();
+    EXPECT_GE(ends.x, row.right() - 0.5) << "the line runs under the gift";
+    EXPECT_LE(ends.right(), StageManager::stageWidth());
+    EXPECT_GT(ends.center().y, row.y);
+    EXPECT_LT(ends.center().y, row.bottom());
+
+    const auto tickers = player.all<INoticeTicker>();
+    ASSERT_EQ(tickers.size(), 1U);
+    const Button* close = nullptr;
+    for (const Button* button : player.all<Button>()) {
+        if (tickers[0]->contains(button)) close = button;
+    }
+    ASSERT_TRUE(close);
+    EXPECT_FALSE(close->stageBounds().intersects(ends))
+        << "the close button at " << close->stageBounds().x << ", " << close->stageBounds().y << " covers the gift at "
+        << ends.x << ", " << ends.y;
+    player.sent();
+    player.tap(gift);
+    EXPECT_EQ(player.sentIds(), std::vector<int>{MessageType::CG_OPEN_RANK_BONUS});
+}
+
 class ArenaGallery : public testing::TestWithParam<TreeAndLanguage> {
 protected:
     Player player = std::apply(enterGame, GetParam());
@@ -295,6 +354,20 @@ TEST_P(ArenaGallery, EveryTab) {
         galleryShot(player.shotName(name));
         EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
     }
+}
+
+// A news line of a twenty-character name, and the gift that is due, while the news run over every screen.
+TEST_P(ArenaGallery, ALongNewsLineAndTheGift) {
+    tapFunction(player, MainFuncButtonType::JINGJICHANG);
+    player.wait(1500ms);
+    player.receive(gc::GC_ARENA_GLOBAL_MESSAGE{
+        player.server().text("<font color='#fff100'>Alexandra Richardson</font> has climbed to rank 1!",
+                             "<font color='#fff100'>欧阳明月集团董事长兼首席执行官之女大小姐</font>登上第一名！")});
+    player.receive(gc::GC_ARENA_BONUS{Long(u64(1)), {5000, 70, 12}, 0});
+    PromptInfo::showSystemMessage(player.server().text("The markets are open", "市场开盘了"));
+    player.wait(1s);
+    galleryShot(player.shotName("arena-news-long"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/text/TextField.h"
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
 #include "shell/StageManager.h"
@@ -410,13 +411,35 @@ TEST(PhoneHud, TheLowerBarStepsAndKeepsANewButtonInView) {
               functionButton(BAG));
 }
 
+class PhoneUpperBar : public testing::TestWithParam<std::string> {};
+INSTANTIATE_TEST_SUITE_P(, PhoneUpperBar, testing::Values("android", "iphone"));
+
+// The upper bar stands as it is made, open under the "logoShow" arrow of its title; a tap on the title folds it under
+// "logoHide", and the next opens it again.
+TEST_P(PhoneUpperBar, StandsOpenAsTheHudIsMadeAndItsTitleFoldsIt) {
+    Player player = enterGame(GetParam());
+    const Button* title = GameSceneUI::ins->companyJingYing.get();
+    const auto arrow = [&] {  // over the title's own picture
+        const Image* shown = nullptr;
+        for (const Bitmap* picture : player.all<Bitmap>()) {
+            if (title->contains(picture)) shown = picture->image();
+        }
+        return shown;
+    };
+    for (const bool open : {true, false, true}) {
+        EXPECT_EQ(MainSceneUpButtonUI::ins->shown(), open);
+        EXPECT_EQ(functionButton(MISSION_MAP)->shown(), open);
+        EXPECT_EQ(arrow(), EmbedResource::getEmbedResource(open ? "logoShow" : "logoHide")) << open;
+        player.tap(title);
+    }
+}
+
 TEST(PhoneHud, ANewFunctionUnfoldsTheUpperBarAndABeginnerIsPointedAtStrength) {
     Player player = enterGame("android");
     const auto hud = rebuildHud(player);
-    EXPECT_FALSE(functionButton(MISSION_MAP)->shown());  // the bar starts folded
-    player.tap(GameSceneUI::ins->companyJingYing);
     EXPECT_TRUE(functionButton(MISSION_MAP)->shown());
     player.tap(GameSceneUI::ins->companyJingYing);
+    EXPECT_FALSE(functionButton(MISSION_MAP)->shown());
     player.receive(gc::GC_OPEN_CLOSED_FUNC{openedFunction(RIDE, 70)});
     EXPECT_TRUE(functionButton(RIDE)->shown());
 
@@ -437,7 +460,7 @@ TEST(PhoneHud, TheUpperBarsPagesTurnBySwipes) {
                                PERSONAL_FORTUNE, CEO_BATTLE,        JINGYING_MAP,  SIGN_IN_EACHDAY, GAME_ANNOUNCEMENT,
                                JIA_JI_LING_QUE,  JEWEL_INSET,       MONTH_CARD,    CONSUME_GUIDE,   RECHARGE_ACTIVITY})
         openFunction(player, function);
-    if (!MainSceneUpButtonUI::ins->visible()) player.tap(GameSceneUI::ins->companyJingYing);
+    unfoldUpperBar(player);
     ViewScrollHolder* pages = swipedPagesOf(player, MainSceneUpButtonUI::ins.get());
     ASSERT_TRUE(pages);
     ASSERT_EQ(pages->pageCount(), 3);
@@ -628,7 +651,7 @@ TEST_P(TickerPlace, TheTickerRunsAtItsPlaceOverTheHomeAndItsWindowsAndLetsTapsTh
     EXPECT_EQ(ticker->localToGlobal(), tickerPlace());
     const Point close = GameConfig::isPhone() ? Point{590, 8} : Point{492, 5};
     EXPECT_EQ(partOf<Button>(player, ticker)->position(), close);
-    if (GameSceneUI::ins) player.tap(GameSceneUI::ins->companyJingYing);  // the upper bar opens
+    unfoldUpperBar(player);
     EXPECT_THAT(stripTakesTouches(player), IsEmpty()) << "home";
     EXPECT_THAT(unreachedUnderTheStrip(player), IsEmpty()) << "home";
     for (const PanelType window :
@@ -653,7 +676,7 @@ TEST_P(TickerPlace, AButtonUnderTheStripStillTakesATap) {
     player.launch();
     player.logIn();
     player.wait(1s);
-    if (GameSceneUI::ins) player.tap(GameSceneUI::ins->companyJingYing);  // the upper bar opens
+    unfoldUpperBar(player);
     const auto covered = coveredButtons(player);
     ASSERT_FALSE(covered.empty()) << "the strip lies over a button of the home";
     const auto& [button, point] = covered.back();  // the topmost
@@ -747,6 +770,7 @@ int largestChange(const Image& before, const Image& after, Rect area) {
 // that lets little of the city through, so that it reads whatever lies under it.
 TEST_P(Hud, EveryRewardsCaptionReadsOnAnyPartOfTheCity) {
     rewardsWait(true);
+    foldUpperBar(player);  // so that the drag moves the city
     player.receive(gc::GC_GIFT_NEXT{{.leftTimes = 1, .timeRest = 0}});
     player.wait(1s);
     std::vector<std::pair<const TextField*, Rect>> captions;
@@ -802,6 +826,7 @@ Rect pictureOf(const IPrizeButton& reward, const Player& player) {
 // And a touch there has the button as its target.
 TEST_P(Hud, ATapOnARewardOverACityBubbleReachesTheReward) {
     rewardsWait(true);
+    foldUpperBar(player);  // open, it lies over the middle of the city, which a drag there would not move
     player.wait(1s);
     const Point middle{StageManager::stageWidth() / 2, StageManager::stageHeight() / 2};
     int under = 0;
@@ -909,7 +934,6 @@ TEST_P(Hud, TheWaitingRewardsShowOverTheOpenUpperBarAndAsItFolds) {
     player.wait(1s);
     const std::size_t waiting = player.all<IPrizeButton>().size();
     ASSERT_GE(waiting, 7u);
-    player.tap(GameSceneUI::ins->companyJingYing);
     ASSERT_TRUE(MainSceneUpButtonUI::ins->shown());
     const ScaleBitmap* panel = nullptr;
     for (const ScaleBitmap* picture : player.all<ScaleBitmap>()) {
@@ -982,7 +1006,7 @@ TEST_P(TickerPlace, TheSecondRolesEventsAndClimbingButtonsUnderTheTickerTakeTouc
         EXPECT_NE(functionButton(function), nullptr) << function;
     }
     EXPECT_EQ(functionButton(MISSION_MAP), nullptr) << "the first role's functions stay with it";
-    if (GameSceneUI::ins) player.tap(GameSceneUI::ins->companyJingYing);  // the upper bar opens
+    unfoldUpperBar(player);
     EXPECT_THAT(unreachedUnderTheStrip(player), IsEmpty());
 }
 
@@ -1004,7 +1028,7 @@ TEST_P(TickerPlace, ThePatronsAndTheTravellersButtonsUnderTheTickerTakeTouches) 
         ASSERT_TRUE(player.inGameWorld()) << account;
         for (const int function : functions) EXPECT_NE(functionButton(function), nullptr) << account << function;
         EXPECT_EQ(functionButton(MISSION_MAP), nullptr) << account;
-        if (GameSceneUI::ins) player.tap(GameSceneUI::ins->companyJingYing);
+        unfoldUpperBar(player);
         EXPECT_THAT(unreachedUnderTheStrip(player), IsEmpty()) << account;
     }
 }
@@ -1053,14 +1077,15 @@ TEST_P(Gallery, Hud) {
     TipsPanel::getInstance()->hide();
 
     rewardsWait(true);
+    foldUpperBar(player);
     player.wait(1s);
     galleryShot(player.shotName("hud-rewards"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
     if (GameSceneUI::ins) {
-        player.tap(GameSceneUI::ins->companyJingYing);
+        unfoldUpperBar(player);
         galleryShot(player.shotName("hud-rewards-upper-bar"));
         EXPECT_THAT(player.clippedTexts(), IsEmpty());
-        player.tap(GameSceneUI::ins->companyJingYing);
+        foldUpperBar(player);
     }
     // The city's labels pass under the rewards' captions.
     player.receive(gc::GC_GIFT_NEXT{{.leftTimes = 1, .timeRest = 0}});
@@ -1091,7 +1116,7 @@ TEST_P(Gallery, TheTravellersAndTheRegularsUpperBars) {
         player.launch();
         player.logIn(account);
         player.wait(3s);
-        if (GameSceneUI::ins) player.tap(GameSceneUI::ins->companyJingYing);
+        unfoldUpperBar(player);
         galleryShot(player.shotName("hud-" + account));
         EXPECT_THAT(player.clippedTexts(), IsEmpty()) << account;
         if (account != LoginScript::regular) continue;

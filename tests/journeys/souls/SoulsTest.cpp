@@ -126,6 +126,30 @@ struct SoulPlayer {
         }
         return nullptr;
     }
+    /// The line of the shown secretary's name under her figure, which is not a head's, on the tablet.
+    const TextField* secretaryName() const {
+        const SecretaryData& shown = *SecretaryModelLocator::getInstance()->getSecretary(firstSecretary());
+        const std::string written = phone() ? shown.name + " lv." + std::to_string(shown.level) : shown.name;
+        for (const TextField* field : player.all<TextField>()) {
+            bool head = false;
+            for (const Node* above = field->parent(); above; above = above->parent())
+                head = head || dynamic_cast<const WebShanghunSecretaryItem*>(above);
+            if (!head && field->text() == written) return field;
+        }
+        return nullptr;
+    }
+    /// The ground of the shown secretary's name under her figure, as the screen lays it out; empty when there is none.
+    Rect nameGround(const TextField* name) const {
+        const Image* ground = EmbedResource::getEmbedResource(phone() ? "minggeItemName" : "webshanghunNameBg");
+        const Point middle = name->stageBounds().center();
+        for (const Node* node : player.all<Node>()) {
+            const auto* frame = dynamic_cast<const NineSlice*>(node);
+            const auto* picture = dynamic_cast<const Bitmap*>(node);
+            const Image* image = frame ? frame->image() : picture ? picture->image() : nullptr;
+            if (image == ground && node->stageBounds().contains(middle)) return node->stageBounds();
+        }
+        return {};
+    }
     /// Hunters of whom only the first is lit, and no soul found.
     static gc::GC_HUNT_UPDATE firstHunt() {
         gc::GC_HUNT_UPDATE update;
@@ -186,26 +210,38 @@ TEST_P(Souls, ColouredNamesStayOnTheScreenAndReadOnTheirGround) {
     EXPECT_GT(lines, 4);
     EXPECT_GT(qualities.size(), 2U) << "souls of several qualities";
     const SecretaryData& shown = *SecretaryModelLocator::getInstance()->getSecretary(firstSecretary());
-    const std::string written = phone() ? shown.name + " lv." + std::to_string(shown.level) : shown.name;
-    const auto names = player.all<TextField>();
-    const auto name = std::ranges::find_if(names, [&](const TextField* field) {  // not a head's, on the tablet
-        for (const Node* above = field->parent(); above; above = above->parent()) {
-            if (dynamic_cast<const WebShanghunSecretaryItem*>(above)) return false;
-        }
-        return field->text() == written;
-    });
-    ASSERT_NE(name, names.end());
-    EXPECT_THAT((*name)->filters(), IsEmpty());
-    const Image* plate = EmbedResource::getEmbedResource(phone() ? "minggeItemName" : "webshanghunNameBg");
-    const Point middle = (*name)->stageBounds().center();
-    EXPECT_TRUE(std::ranges::any_of(player.all<Node>(), [&](const Node* node) {
-        const auto* frame = dynamic_cast<const NineSlice*>(node);
-        const auto* picture = dynamic_cast<const Bitmap*>(node);
-        const Image* image = frame ? frame->image() : picture ? picture->image() : nullptr;
-        return image == plate && node->shown() && node->stageBounds().contains(middle);
-    })) << "a dark plate behind the name";
+    const TextField* name = secretaryName();
+    ASSERT_TRUE(name);
+    EXPECT_THAT(name->filters(), IsEmpty());
+    EXPECT_FALSE(nameGround(name).empty()) << "a dark plate behind the name";
     ASSERT_TRUE(shown.nature >= 1 && shown.nature <= 7);
-    EXPECT_EQ((*name)->formatAt(0).color, secretaryColours[shown.nature - 1]);
+    EXPECT_EQ(name->formatAt(0).color, secretaryColours[shown.nature - 1]);
+}
+
+// The name's plate leaves every slot in view: the plates of the locked lower slots, which read "Lv.40" and "Lv.50",
+// and the grounds, souls and lines of the others.
+TEST_P(Souls, TheNamesPlateLeavesEverySlotInView) {
+    openSouls();
+    const TextField* name = secretaryName();
+    ASSERT_TRUE(name);
+    const Rect ground = nameGround(name);
+    ASSERT_FALSE(ground.empty());
+    int parts = 0;
+    for (int slot = 0; slot < MingGeItemGridBase::slots; ++slot) {
+        const MingGeItemGridBase* cell = grid()->slot(slot);
+        for (const Node* part : player.all<Node>()) {
+            const auto* line = dynamic_cast<const TextField*>(part);
+            const bool picture = dynamic_cast<const Bitmap*>(part) || dynamic_cast<const NineSlice*>(part);
+            if (!cell->contains(part) || !(picture || (line && !line->text().empty()))) continue;
+            ++parts;
+            // A line by its letters, not its box.
+            const Rect box = line ? line->worldMatrix().mapRect(line->rangeBounds(0, Utf::length(line->text())))
+                                  : part->stageBounds();
+            EXPECT_FALSE(box.intersects(ground))
+                << "slot " << slot << " at " << box.x << ", " << box.y << (line ? ": " + line->text() : "");
+        }
+    }
+    EXPECT_GT(parts, 12);
 }
 
 TEST_P(Souls, GesturesOnTheSoulsSendTheirRequests) {
@@ -847,7 +883,8 @@ TEST_P(SoulsGallery, Screens) {
 
 // A secretary of twenty characters, the longest names of souls and hunters, and ten-digit amounts.
 TEST_P(SoulsGallery, LongValues) {
-    const std::string name = "Alexandra Richardson", soulName = "Perseverance", hunterName = "Entrepreneur";
+    const std::string name = player.server().text("Alexandra Richardson", "欧阳明月集团董事长兼首席执行官之女大小姐");
+    const std::string soulName = "Perseverance", hunterName = "Entrepreneur";
     constexpr s32 amount = 2147483647;
     const Ref<HumanInfoData> human = PlayerDataLocator::edit(ModelWriter())->humanInfo;
     human->gold.set(amount);

@@ -28,11 +28,22 @@ Ref<OpenedFuncInfoData> openedFunction(int functionId, int number, std::string h
     return function;
 }
 
+namespace {
+
+void showUpperBar(Player& player, bool open) {
+    if (GameSceneUI::ins && MainSceneUpButtonUI::ins->visible() != open) player.tap(GameSceneUI::ins->companyJingYing);
+}
+
+}  // namespace
+
+void unfoldUpperBar(Player& player) { showUpperBar(player, true); }
+void foldUpperBar(Player& player) { showUpperBar(player, false); }
+
 void tapFunction(Player& player, int functionId) {
     const Ref<Button> button = functionButton(functionId);
     if (!button) throw std::runtime_error("The HUD shows no button for function " + std::to_string(functionId));
     const auto upper = MainSceneUpButtonUI::ins;
-    if (upper && upper->buttonOf(functionId) && !upper->visible()) player.tap(GameSceneUI::ins->companyJingYing);
+    if (upper && upper->buttonOf(functionId)) unfoldUpperBar(player);
     if (upper && upper->turnTo(button)) player.wait(1s);
     if (MainSceneBottomButtonUI::ins && MainSceneBottomButtonUI::ins->buttonOf(functionId)) {
         MainSceneBottomButtonUI::ins->setScrollPosition(toInt(button->x()));
