@@ -110,11 +110,10 @@ void ConsumeGuidePanelBase::goTo(int kind) {
     switch (kind) {
         case Strength: GetTiliSmallMsgPanelBase::instance()->show(); break;
         case BagCells:
-            Doors::open(bagDoor, BagPage::FirstLockedCell,
-                        {.by = Opening::By::Screen, .guide = MainFuncButtonType::BAG});
+            BagDoor::open(BagDoor::Way::FirstLockedCell, {.guide = MainFuncButtonType::BAG});
             break;
-        case Secretaries: Doors::open(secretaryDoor, StaffPage::List, {.by = Opening::By::Screen}); break;
-        case Employees: Doors::open(staffDoor, StaffOpening::Refilled, {.by = Opening::By::Screen}); break;
+        case Secretaries: SecretaryDoor::open(SecretaryDoor::Way::List); break;
+        case Employees: StaffDoor::open(StaffDoor::Way::Refilled); break;
         case MysteryShop: MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP(); break;
         case Escort: Doors::open(FaceType::FACE_HUHANG, {.by = Opening::By::Screen}); break;
         default: break;
