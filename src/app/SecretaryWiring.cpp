@@ -84,18 +84,24 @@ const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
 
-/// Then, unless the window is shown as it holds it, asks for the heritage's state.
+/// Then, unless the window is shown as it holds it, asks for the heritage's state: a HUD button before its tutorial,
+/// every other way after the opening's.
 void SecretaryDoor::open(Way page, const Opening& opening) {
     using enum Way;
-    enter(opening, [page](const Doorway& way) {
+    const bool fromHud = page == ListFromHud || page == HireFromHud;
+    enter(opening, [page, fromHud](const Doorway& way) {
         if (page == AsItWas || page == AsHeld) return void(way.showPanel(PanelType::PANEL_SECRETARY));
         const auto panel = way.showPanel<ISecretaryPanel>(PanelType::PANEL_SECRETARY);
         if (!panel) return;
-        if (page == HireFromHud) return look().hireFromButton(*panel);
-        panel->showMsgPanel(page == Hire ? StaffPage::Hire : StaffPage::List);
-        look().refresh(*panel);
+        if (page == HireFromHud) {
+            look().hireFromButton(*panel);
+        } else {
+            panel->showMsgPanel(page == Hire ? StaffPage::Hire : StaffPage::List);
+            look().refresh(*panel);
+        }
+        if (fromHud) HeritageCGMessage::CG_HERITAGE_BUTTON();
     });
-    if (page != AsHeld && page != ListAsHeld) HeritageCGMessage::CG_HERITAGE_BUTTON();
+    if (!fromHud && page != AsHeld && page != ListAsHeld) HeritageCGMessage::CG_HERITAGE_BUTTON();
 }
 
 namespace {
@@ -107,7 +113,7 @@ constexpr FunctionRow functions[] = {
      .phoneSkin = "ipadMainsceneSecretary",
      .tabletSkin = "webMainsceneSecretary",
      .traits = FunctionRow::guide,
-     .open = [](const Opening& opening) { SecretaryDoor::open(SecretaryDoor::Way::List, opening); }},
+     .open = [](const Opening& opening) { SecretaryDoor::open(SecretaryDoor::Way::ListFromHud, opening); }},
     {.bar = Bar::Lower,
      .id = SECRETARY_HIRE,
      .index = 23,

@@ -8,13 +8,14 @@
 enum class StaffPage { List, Hire };
 
 /// The door of the secretary window (`app/SecretaryWiring.cpp`). Every way but the two held ones asks the server for
-/// the heritage's state once the window is open.
+/// the heritage's state once the window is open: after the tutorial that the opening names, and for the HUD's buttons
+/// before the one that the button asks for.
 struct SecretaryDoor : NamedDoor {
     static constexpr ScreenKey key = PanelType::PANEL_SECRETARY;
     /// The window as it was: the server's answer, a screen that returns to it. The same without asking for anything
-    /// (a picture of every screen). The list; the list as the window holds it; the hire page; the HUD's hire button,
-    /// which is the phone's hiring window and the tablet's hire page.
-    enum class Way { AsItWas, AsHeld, List, ListAsHeld, Hire, HireFromHud };
+    /// (a picture of every screen). The list; the list as the window holds it; the hire page; the HUD's list button;
+    /// the HUD's hire button, which is the phone's hiring window and the tablet's hire page.
+    enum class Way { AsItWas, AsHeld, List, ListAsHeld, Hire, ListFromHud, HireFromHud };
     static void open(Way way, const Opening& opening = {});
 };
 
