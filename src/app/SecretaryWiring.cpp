@@ -126,7 +126,10 @@ constexpr FunctionRow functions[] = {
 constexpr LinkManager::Row links[] = {
     {.code = 15, .follow = [](const LinkManager::Arguments&) { SecretaryDoor::open(SecretaryDoor::Way::Hire); }},
     {.code = 16,
-     .follow = [](const LinkManager::Arguments&) { SecretaryDoor::open(SecretaryDoor::Way::List, {.guide = look().listTabGuide}); }},
+     .follow =
+         [](const LinkManager::Arguments&) {
+             SecretaryDoor::open(SecretaryDoor::Way::List, {.guide = look().listTabGuide});
+         }},
     {.code = 51, .follow = [](const LinkManager::Arguments&) { SecretaryDoor::open(look().listLink); }},
 };
 

@@ -80,8 +80,7 @@ void SoulsDoor::open(Way how, const Opening& opening) {
 void HuntDoor::open(Way how, const Opening& opening) {
     enter(opening, [how](const Doorway& way) {
         if (how == Way::Back) return look().backToHunt(way);
-        if (how == Way::Answered)
-            return void(way.open(PanelType::PANEL_HUNTITEM, {.backTo = FaceType::FACE_SHANGHUN}));
+        if (how == Way::Answered) return void(way.open(PanelType::PANEL_HUNTITEM, {.backTo = FaceType::FACE_SHANGHUN}));
         if (how == Way::EnterBusy) MaskLoading::show(MaskLoadingType::MINGGE_HUNT_FACE);
         look().enterHunt(way);
     });

@@ -109,9 +109,7 @@ void ConsumeGuidePanelBase::setData(const gc::GC_NEW_GUY_COST_PANEL& guide) {
 void ConsumeGuidePanelBase::goTo(int kind) {
     switch (kind) {
         case Strength: GetTiliSmallMsgPanelBase::instance()->show(); break;
-        case BagCells:
-            BagDoor::open(BagDoor::Way::FirstLockedCell, {.guide = MainFuncButtonType::BAG});
-            break;
+        case BagCells: BagDoor::open(BagDoor::Way::FirstLockedCell, {.guide = MainFuncButtonType::BAG}); break;
         case Secretaries: SecretaryDoor::open(SecretaryDoor::Way::List); break;
         case Employees: StaffDoor::open(StaffDoor::Way::Refilled); break;
         case MysteryShop: MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP(); break;

@@ -7,8 +7,8 @@
 
 #include "view/common/frame/Doorway.h"
 #include "view/common/frame/Screens.h"
-#include "view/contracts/Opening.h"
 #include "view/contracts/NamedDoor.h"
+#include "view/contracts/Opening.h"
 #include "view/contracts/ScreenKeys.h"
 
 /// The one opener of a screen, declared by its feature beside the screen's registration row. A screen that the
@@ -59,8 +59,7 @@ Ref<T> shown(ScreenKey key, const Opening& opening = {}) {
 
 /// The same through a named door at `way`: `Doors::shown<BagDoor, BagWindow>(BagDoor::Way::AsItIs, opening)`.
 template <class Named, class T = Sprite>
-    requires std::is_base_of_v<NamedDoor, Named>
-Ref<T> shown(typename Named::Way way, const Opening& opening = {}) {
+requires std::is_base_of_v<NamedDoor, Named> Ref<T> shown(typename Named::Way way, const Opening& opening = {}) {
     Named::open(way, opening);
     return Screens::shown<T>(Named::key, opening.show);
 }
