@@ -47,10 +47,7 @@ void addScreens(const ScreenRows& add) {
     add.panel<EquipMakePanel, WebEquipMakePanel>(PANEL_EQUIP_MAKE);
     add.prompt<EnchanceForSure, WebEnchanceForSure>(PANEL_ENCHANCE_FOR_SURE);
 }
-void openBag(const Doorway& way, const Opening& opening, BagPage page);
-constexpr Door doors[] = {
-    Doors::named<&openBag>(bagDoor),
-};
+constexpr Door doors[] = {Doors::named<BagDoor>()};
 
 void addAnchors() {
     anchor<BagAndEquipUpgradePanel>("BagAndEquipUpgradePanel");
@@ -64,22 +61,28 @@ void addAnchors() {
     anchor<EquipUpgradeInfo>("EquipUpgradeInfo").member("enhanceButton", &EquipUpgradeInfo::enhanceButton);
 }
 
-/// The HUD's button turns the window to its enhance page before it shows; a link or another screen turns it after.
-/// A screen that returns to the window, and the server's answer that changed it, show it as it is.
-void openBag(const Doorway& way, const Opening& opening, BagPage page) {
-    PanelManager& panels = *PanelManager::getInstance();
-    if (opening.by == Opening::By::Back || opening.data == Opening::Data::Held)
-        return void(way.showPanel(PANEL_BAG_EQUIP_UPGRADE));
-    if (page == BagPage::Enhance && opening.by == Opening::By::Button) {
-        if (const auto panel = panels.getPanelByType<IBagPanel>(PANEL_BAG_EQUIP_UPGRADE))
-            panel->showEquipUpgradePanel();
-        return void(way.showPanel(PANEL_BAG_EQUIP_UPGRADE));
-    }
-    const auto panel = way.showPanel<IBagPanel>(PANEL_BAG_EQUIP_UPGRADE);
-    if (!panel) return;
-    page == BagPage::Enhance ? panel->showEquipUpgradePanel() : panel->showBagPanel();
-    if (page == BagPage::FirstLockedCell) panel->toFirstLockedItem();
+}  // namespace
+
+void BagDoor::open(Way page, const Opening& opening) {
+    enter(opening, [page](const Doorway& way) {
+        using enum Way;
+        if (page == AsItIs) return void(way.showPanel(PANEL_BAG_EQUIP_UPGRADE));
+        if (page == EnhanceFromHud) {
+            if (const auto panel = PanelManager::getInstance()->getPanelByType<IBagPanel>(PANEL_BAG_EQUIP_UPGRADE))
+                panel->showEquipUpgradePanel();
+            return void(way.showPanel(PANEL_BAG_EQUIP_UPGRADE));
+        }
+        const auto panel = way.showPanel<IBagPanel>(PANEL_BAG_EQUIP_UPGRADE);
+        if (!panel) return;
+        page == Enhance ? panel->showEquipUpgradePanel() : panel->showBagPanel();
+        if (page == FirstLockedCell) panel->toFirstLockedItem();
+    });
 }
+
+namespace {
+
+using namespace MainFuncButtonType;
+using enum PanelType;
 constexpr FunctionRow functions[] = {
     {.bar = Bar::Lower,
      .id = BAG,
@@ -87,26 +90,26 @@ constexpr FunctionRow functions[] = {
      .phoneSkin = "ipadMainsceneBag",
      .tabletSkin = "webMainsceneBag",
      .traits = FunctionRow::guide | FunctionRow::badge,
-     .open = &Doors::to<bagDoor, BagPage::Bag>},
+     .open = [](const Opening& opening) { BagDoor::open(BagDoor::Way::Bag, opening); }},
     {.bar = Bar::Lower,
      .id = EQUIP_UPGRADE,
      .index = 9,
      .phoneSkin = "ipadMainsceneEquip",
      .tabletSkin = "webMainsceneEquip",
      .traits = FunctionRow::guide,
-     .open = &Doors::to<bagDoor, BagPage::Enhance>},
+     .open = [](const Opening& opening) { BagDoor::open(BagDoor::Way::EnhanceFromHud, opening); }},
 };
 
-template <BagPage page, int guide = 0>
+template <BagDoor::Way page, int guide = 0>
 void followLink(const LinkManager::Arguments&) {
-    Doors::openByLink(bagDoor, page, {.guide = guide});
+    BagDoor::open(page, {.guide = guide});
 }
 
 constexpr LinkManager::Row links[] = {
-    {.code = 6, .follow = &followLink<BagPage::Bag, BAG>},
-    {.code = 17, .follow = &followLink<BagPage::Enhance, EQUIP_UPGRADE>},
-    {.code = 32, .follow = &followLink<BagPage::Bag>},
-    {.code = 41, .follow = &followLink<BagPage::Bag>},
+    {.code = 6, .follow = &followLink<BagDoor::Way::Bag, BAG>},
+    {.code = 17, .follow = &followLink<BagDoor::Way::Enhance, EQUIP_UPGRADE>},
+    {.code = 32, .follow = &followLink<BagDoor::Way::Bag>},
+    {.code = 41, .follow = &followLink<BagDoor::Way::Bag>},
 };
 
 const Feature bag{"bag",

@@ -32,13 +32,13 @@ constexpr FunctionRow functions[] = {
      .index = 51,
      .phoneSkin = "ipadMainsceneRide",
      .tabletSkin = "webMainSecneRide",
-     .open = &request<&MycarCGMessage::CG_CAR_INFO>},
+     .open = &Doors::request<&MycarCGMessage::CG_CAR_INFO>},
     {.bar = Bar::Upper,
      .id = MainFuncButtonType::RIDE_GAI_ZHUANG,
      .index = 52,
      .phoneSkin = "ipadMainsceneRideGaiZhuang",
      .tabletSkin = "webMainSecneRideGaiZhuang",
-     .open = &request<&MycarCGMessage::CG_CAR_MODIFY_PANAL>},
+     .open = &Doors::request<&MycarCGMessage::CG_CAR_MODIFY_PANAL>},
 };
 
 const Feature cars{"cars",

@@ -18,7 +18,7 @@ constexpr FunctionRow functions[] = {
      .index = 55,
      .phoneSkin = "ipadMainsceneTiaozhanguigu",
      .tabletSkin = "webMainsceneTiaozhanguigu",
-     .open = &request<&SiliconvalleyroadCGMessage::CG_SVROAD_PANEL>},
+     .open = &Doors::request<&SiliconvalleyroadCGMessage::CG_SVROAD_PANEL>},
 };
 
 const Feature challenge{"challenge",

@@ -38,7 +38,7 @@ constexpr FunctionRow functions[] = {
      .phoneSkin = "ipadMainSceneTradeCongressButton",
      .tabletSkin = "webMainSceneCommerceButton",
      .traits = FunctionRow::guide,
-     .open = &request<&CommerceactivityCGMessage::CG_COMMERCE_ACTIVITY_LIST>},
+     .open = &Doors::request<&CommerceactivityCGMessage::CG_COMMERCE_ACTIVITY_LIST>},
 };
 
 const Feature chamberevents{"chamberevents",

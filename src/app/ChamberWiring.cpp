@@ -43,7 +43,7 @@ constexpr FunctionRow functions[] = {
      .phoneSkin = "ipadMainSceneShangHui",
      .tabletSkin = "webshanghuiMainBtn",
      .traits = FunctionRow::guide,
-     .open = &request<&CommerceCGMessage::CG_CLICK_COMMERCE_PANEL>},
+     .open = &Doors::request<&CommerceCGMessage::CG_CLICK_COMMERCE_PANEL>},
 };
 
 /// Another chamber's members: the members' answer shows them and hands them the list; a member's details go back to

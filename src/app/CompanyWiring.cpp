@@ -52,18 +52,23 @@ constexpr Look phoneLook{.before = [] { Doors::home(Opening::Move::SlideOn); }, 
 constexpr Look tabletLook{.before = [] {}, .after = [](ICompanyPanel& panel) { panel.refreshCurrentTapInfo(); }};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
-/// The company window. A text's link 2 slides the phone's home face in first and refreshes the tablet's current tab;
-/// link 25 shows the upgrade tab; the cool-down row, the emergency's answer and the company on the map open it as it
-/// is.
-void openCompany(const Doorway& way, const Opening& opening, CompanyPage page) {
-    if (page == CompanyPage::Upgrade) {
-        if (const auto panel = way.showPanel<ICompanyPanel>(PanelType::PANEL_COMPANY)) panel->showCompanyUpgradeinfo();
-        return;
-    }
-    if (opening.by != Opening::By::Link) return void(way.showPanel(PanelType::PANEL_COMPANY));
-    look().before();
-    if (const auto panel = way.showPanel<ICompanyPanel>(PanelType::PANEL_COMPANY)) look().after(*panel);
+}  // namespace
+
+/// A text's link 2 renews the window; link 25 shows the upgrade tab.
+void CompanyDoor::open(Way page, const Opening& opening) {
+    enter(opening, [page](const Doorway& way) {
+        if (page == Way::Upgrade) {
+            if (const auto panel = way.showPanel<ICompanyPanel>(PanelType::PANEL_COMPANY))
+                panel->showCompanyUpgradeinfo();
+            return;
+        }
+        if (page == Way::AsItIs) return void(way.showPanel(PanelType::PANEL_COMPANY));
+        look().before();
+        if (const auto panel = way.showPanel<ICompanyPanel>(PanelType::PANEL_COMPANY)) look().after(*panel);
+    });
 }
+
+namespace {
 
 /// The branch window. A text's link 4 selects its branch tab before it shows; the staff's lists, the expansion and the
 /// branches on the map open it as it is.
@@ -77,7 +82,7 @@ void openBranches(const Doorway& way, const Opening& opening) {
 }
 
 constexpr Door doors[] = {
-    Doors::named<&openCompany>(companyDoor),
+    Doors::named<CompanyDoor>(),
     {.key = PanelType::PANEL_SUBCOMPANY, .open = &openBranches},
 };
 
@@ -92,9 +97,9 @@ void openBranch(const LinkManager::Arguments& arguments) {
 }
 
 constexpr LinkManager::Row links[] = {
-    {.code = 2, .follow = [](const LinkManager::Arguments&) { Doors::openByLink(companyDoor, CompanyPage::AsItIs); }},
+    {.code = 2, .follow = [](const LinkManager::Arguments&) { CompanyDoor::open(CompanyDoor::Way::Renewed); }},
     {.code = 4, .follow = &openBranch},
-    {.code = 25, .follow = [](const LinkManager::Arguments&) { Doors::openByLink(companyDoor, CompanyPage::Upgrade); }},
+    {.code = 25, .follow = [](const LinkManager::Arguments&) { CompanyDoor::open(CompanyDoor::Way::Upgrade); }},
     {.code = 39, .follow = [](const LinkManager::Arguments&) { CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL(); }},
 };
 
@@ -105,7 +110,7 @@ constexpr FunctionRow functions[] = {
      .phoneSkin = "ipadMainsceneEmergencyGet",
      .tabletSkin = "webMainsceneEmergencyGet",
      .traits = FunctionRow::guide | FunctionRow::badge,
-     .open = &request<&CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL>},
+     .open = &Doors::request<&CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL>},
 };
 
 const Feature company{"company",

@@ -35,17 +35,22 @@ void addScreens(const ScreenRows& add) {
     add.panel<CEOBattleRecordPanel, WebCEOBattleRecordPanel>(PanelType::PANEL_CEO_BATTLE_MY_RECORD);
     add.panel<CEOBattleReportPanel, WebCEOBattleReportPanel>(PanelType::PANEL_CEO_BATTLE_REPORT);
 }
-void enterContest(const Doorway& way, const Opening& opening, ContestStage stage);
-constexpr Door doors[] = {
-    Doors::named<&enterContest>(contestDoor),
-};
+constexpr Door doors[] = {Doors::named<ContestDoor>()};
 
-/// The HUD's two contest buttons ask for one registration, of the contest or of the cross-server contest; the answer
-/// shows it.
-void enterContest(const Doorway& way, const Opening& opening, ContestStage stage) {
-    if (opening.data == Opening::Data::Held) return void(way.showPanel(PanelType::PANEL_CEO_BATTLE_RIGISTRATION));
-    CEOBattleRigistrationPanelBase::askFor(stage);
+}  // namespace
+
+/// The HUD's two contest buttons ask for one registration, of the contest or of the cross-server contest, which the
+/// window keeps for its title; the answer shows it.
+void ContestDoor::open(Way stage, const Opening& opening) {
+    enter(opening, [stage](const Doorway& way) {
+        if (stage == Way::Answered) return void(way.showPanel(PanelType::PANEL_CEO_BATTLE_RIGISTRATION));
+        if (const auto window = PanelManager::getInstance()->getPanelByType<CEOBattleRigistrationPanelBase>(
+                PanelType::PANEL_CEO_BATTLE_RIGISTRATION))
+            window->askFor(stage == Way::CrossServer ? ContestStage::CrossServer : ContestStage::Local);
+    });
 }
+
+namespace {
 
 constexpr FunctionRow functions[] = {
     {.bar = Bar::Upper,
@@ -53,13 +58,13 @@ constexpr FunctionRow functions[] = {
      .index = 46,
      .phoneSkin = "ipadMainSceneCeoBattleButton",
      .tabletSkin = "webMainSceneCeoBattle",
-     .open = &Doors::to<contestDoor, ContestStage::Local>},
+     .open = [](const Opening& opening) { ContestDoor::open(ContestDoor::Way::Local, opening); }},
     {.bar = Bar::Upper,
      .id = MainFuncButtonType::KUA_FU_BATTLE,
      .index = 49,
      .phoneSkin = "ipadMainSecneCeoBattleKuaFu",
      .tabletSkin = "webMainSecneCeoBattleKuaFu",
-     .open = &Doors::to<contestDoor, ContestStage::CrossServer>},
+     .open = [](const Opening& opening) { ContestDoor::open(ContestDoor::Way::CrossServer, opening); }},
 };
 
 /// The contest's state and rewards are the role's: the same role keeps them from scene to scene. The HUD's buttons
@@ -67,7 +72,6 @@ constexpr FunctionRow functions[] = {
 void forgetContest(bool anotherRole) {
     if (!anotherRole) return;
     CEOBattleModel::edit(ModelWriter()).forgetRole();
-    CEOBattleRigistrationPanelBase::forgetStage();
     NResponder::dispatch(ApplicationCMD::CEO_BATTLE_PRESENT_BUTTON);
     NResponder::dispatch(ApplicationCMD::CEO_BATTLE_KUA_FU_PRESENT_BUTTON);
     NResponder::dispatch(ApplicationCMD::CEO_BATTLE_YGPZ_PRESENT_BUTTON);

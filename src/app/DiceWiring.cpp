@@ -42,13 +42,13 @@ constexpr FunctionRow functions[] = {
      .index = 48,
      .phoneSkin = "ipadMainsceneChuangGuan",
      .tabletSkin = "webMainSceneChuangGuan",
-     .open = &request<&RushportCGMessage::CG_RUSH_PORT_MAP>},
+     .open = &Doors::request<&RushportCGMessage::CG_RUSH_PORT_MAP>},
     {.bar = Bar::Upper,
      .id = MainFuncButtonType::PERSONAL_FORTUNE,
      .index = 57,
      .phoneSkin = "ipadMainscenePersonalTreasure",
      .tabletSkin = "webMainScenePersonalFortune",
-     .open = &request<&FortuneCGMessage::CG_OPEN_FORTUNE_PANEL>},
+     .open = &Doors::request<&FortuneCGMessage::CG_OPEN_FORTUNE_PANEL>},
 };
 
 const Feature dice{"dice",

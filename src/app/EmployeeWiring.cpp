@@ -27,10 +27,7 @@ void addScreens(const ScreenRows& add) {
     add.panel<void, WebEmployeeListPanel>(PANEL_EMPLOYEE_LIST);
     add.prompt<EmployeeFirePanel, WebEmployeeFirePanel>(PANEL_EMPLOYEE_FIRE);
 }
-void openStaff(const Doorway& way, const Opening& opening, StaffOpening page);
-constexpr Door doors[] = {
-    Doors::named<&openStaff>(staffDoor),
-};
+constexpr Door doors[] = {Doors::named<StaffDoor>()};
 
 void addAnchors() {
     Addressable<TapBar>("TapBar").member("itemList", &TapBar::itemList);
@@ -50,17 +47,17 @@ using namespace MainFuncButtonType;
 /// The phone's window shows its pages; the tablet's shows both at once, and fills them. The tablet's hire tab link
 /// (5) asks for the tutorial.
 struct Look {
-    void (*show)(IEmployeePanel& panel, StaffOpening opening);
+    void (*show)(IEmployeePanel& panel, StaffDoor::Way opening);
     int hireTabGuide;
 };
-void showOnPhone(IEmployeePanel& panel, StaffOpening opening) {
-    using enum StaffOpening;
+void showOnPhone(IEmployeePanel& panel, StaffDoor::Way opening) {
+    using enum StaffDoor::Way;
     if (opening == Hiring) return panel.showMsgPanel(StaffPage::Hire);
     if (opening == Refilled || !EmployeeModelLocator::getInstance()->employeeIdList().empty()) return;
     panel.showMsgPanel(opening == ListWhileNobody ? StaffPage::List : StaffPage::Hire);
 }
-void showOnTablet(IEmployeePanel& panel, StaffOpening opening) {
-    using enum StaffOpening;
+void showOnTablet(IEmployeePanel& panel, StaffDoor::Way opening) {
+    using enum StaffDoor::Way;
     panel.updatePanelData();
     if (opening == HireWhileNobody || opening == Hiring || opening == Refilled) panel.updateHireInfo();
 }
@@ -68,16 +65,20 @@ constexpr Look phoneLook{.show = &showOnPhone, .hireTabGuide = 0};
 constexpr Look tabletLook{.show = &showOnTablet, .hireTabGuide = EMPLOYEE};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
-/// A screen that returns to the window shows it as it was.
-void openStaff(const Doorway& way, const Opening& opening, StaffOpening page) {
-    PanelManager& panels = *PanelManager::getInstance();
-    if (opening.by == Opening::By::Back) return void(way.showPanel(PanelType::PANEL_EMPLOYEE));
-    const auto panel = panels.getPanelByType<IEmployeePanel>(PanelType::PANEL_EMPLOYEE);
-    if (!panel) return;
-    if (page == StaffOpening::WholeStaff) panel->leaveBranchChoice();
-    way.showPanel(PanelType::PANEL_EMPLOYEE);
-    look().show(*panel, page);
+}  // namespace
+
+void StaffDoor::open(Way page, const Opening& opening) {
+    enter(opening, [page](const Doorway& way) {
+        if (page == Way::AsItWas) return void(way.showPanel(PanelType::PANEL_EMPLOYEE));
+        const auto panel = PanelManager::getInstance()->getPanelByType<IEmployeePanel>(PanelType::PANEL_EMPLOYEE);
+        if (!panel) return;
+        if (page == Way::WholeStaff) panel->leaveBranchChoice();
+        way.showPanel(PanelType::PANEL_EMPLOYEE);
+        look().show(*panel, page);
+    });
 }
+
+namespace {
 
 constexpr FunctionRow functions[] = {
     {.bar = Bar::Lower,
@@ -86,24 +87,24 @@ constexpr FunctionRow functions[] = {
      .phoneSkin = "ipadMainsceneEmployee",
      .tabletSkin = "webMainsceneEmployee",
      .traits = FunctionRow::guide,
-     .open = &Doors::to<staffDoor, StaffOpening::WholeStaff>},
+     .open = [](const Opening& opening) { StaffDoor::open(StaffDoor::Way::WholeStaff, opening); }},
 };
 
-template <StaffOpening page>
+template <StaffDoor::Way page>
 void followLink(const LinkManager::Arguments&) {
-    Doors::openByLink(staffDoor, page);
+    StaffDoor::open(page);
 }
 
 constexpr LinkManager::Row links[] = {
     {.code = 5,
      .follow =
          [](const LinkManager::Arguments&) {
-             Doors::openByLink(staffDoor, StaffOpening::HireWhileNobody, {.guide = look().hireTabGuide});
+             StaffDoor::open(StaffDoor::Way::HireWhileNobody, {.guide = look().hireTabGuide});
          }},
-    {.code = 8, .follow = &followLink<StaffOpening::ListWhileNobody>},
-    {.code = 31, .follow = &followLink<StaffOpening::Hiring>},
-    {.code = 36, .follow = &followLink<StaffOpening::WholeStaff>},
-    {.code = 50, .follow = &followLink<StaffOpening::WholeStaff>},
+    {.code = 8, .follow = &followLink<StaffDoor::Way::ListWhileNobody>},
+    {.code = 31, .follow = &followLink<StaffDoor::Way::Hiring>},
+    {.code = 36, .follow = &followLink<StaffDoor::Way::WholeStaff>},
+    {.code = 50, .follow = &followLink<StaffDoor::Way::WholeStaff>},
 };
 
 const Feature employee{"employee",

@@ -83,7 +83,7 @@ constexpr FunctionRow functions[] = {
      .index = 47,
      .phoneSkin = "ipadMainsceneActivityZheKou",
      .tabletSkin = "webMainsceneZhekou",
-     .open = &request<&ActivityCGMessage::CG_DISCOUNTRATE_LIST>},
+     .open = &Doors::request<&ActivityCGMessage::CG_DISCOUNTRATE_LIST>},
 };
 
 const Feature events{"events",

@@ -17,7 +17,7 @@ constexpr BattleReturns::Row returns[] = {
      .tablet =
          [] {
              BattleReturns::back(FaceType::FACE_SubCompanyMap);
-             Doors::open(secretaryDoor, StaffPage::List, {.by = Opening::By::Screen});
+             SecretaryDoor::open(SecretaryDoor::Way::List);
          }},
 };
 

@@ -64,25 +64,31 @@ void connectMall() {
     IPrizeButton::makers[Prize::LoginPack] = {forever, &made<IPrizeButton, QiandaoPresent, WebQiandaoPresent>};
 }
 
-/// The mall. A text's link 22 shows its VIP page; the money bar's recharge button shows the tab that it names; the
-/// prize list's answer shows it as it is and hands it the prizes.
-void openMall(const Doorway& way, const Opening& opening, MallTab tab) {
-    const auto mall = way.showPanel<IMallPanel>(PanelType::PANEL_CHARGE);
-    if (!mall) return;
-    if (opening.by == Opening::By::Link) return mall->showVipPanel();
-    if (tab != MallTab::AsItIs) mall->setCurrentTapIndex(int(tab));
+}  // namespace
+
+/// A text's link 22 shows its VIP page; the money bar's recharge button shows the tab that it names; the prize list's
+/// answer shows it as it is and hands it the prizes.
+void MallDoor::open(Way tab, const Opening& opening) {
+    enter(opening, [tab](const Doorway& way) {
+        const auto mall = way.showPanel<IMallPanel>(PanelType::PANEL_CHARGE);
+        if (!mall) return;
+        if (tab == Way::Vip) return mall->showVipPanel();
+        if (tab != Way::AsItIs) mall->setCurrentTapIndex(int(tab));
+    });
 }
+
+namespace {
 
 /// The shop: the HUD's shop button and the shop's answer, which hands it its goods, show it as it is.
 void openShop(const Doorway& way, const Opening&) { way.showPanel(PanelType::PANEL_SHOP_INFO); }
 
 constexpr Door doors[] = {
-    Doors::named<&openMall>(mallDoor),
+    Doors::named<MallDoor>(),
     {.key = PanelType::PANEL_SHOP_INFO, .open = &openShop},
 };
 
 constexpr LinkManager::Row links[] = {
-    {.code = 22, .follow = [](const LinkManager::Arguments&) { Doors::openByLink(mallDoor, MallTab::Vip); }},
+    {.code = 22, .follow = [](const LinkManager::Arguments&) { MallDoor::open(MallDoor::Way::Vip); }},
 };
 
 constexpr FunctionRow functions[] = {
@@ -91,13 +97,13 @@ constexpr FunctionRow functions[] = {
      .index = 50,
      .phoneSkin = "ipadMainsceneMysticalShop",
      .tabletSkin = "webMainSceneMysticalShop",
-     .open = &request<&MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP>},
+     .open = &Doors::request<&MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP>},
     {.bar = Bar::Upper,
      .id = MainFuncButtonType::SIGN_IN_EACHDAY,
      .index = 53,
      .phoneSkin = "ipadMainsceneSignIn",
      .tabletSkin = "webMainSceneSignIn",
-     .open = &request<&SigninCGMessage::CG_SIGNIN_PANNEL>},
+     .open = &Doors::request<&SigninCGMessage::CG_SIGNIN_PANNEL>},
 };
 
 const Feature mall{"mall",

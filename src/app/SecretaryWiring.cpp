@@ -27,11 +27,6 @@ void addScreens(const ScreenRows& add) {
     add.prompt<SecretaryHirePanel, WebSecretaryHirePanel>(PANEL_SECRETARY_HIRE);
     add.prompt<SecretaryFirePanel, WebSecretaryFirePanel>(PANEL_SECRETARY_FIRE);
 }
-void openSecretaries(const Doorway& way, const Opening& opening, StaffPage page);
-/// Every way to the secretaries asks for the heritage's state, unless the window holds it.
-void askForHeritage(const Opening& opening) {
-    if (opening.data == Opening::Data::Asked) HeritageCGMessage::CG_HERITAGE_BUTTON();
-}
 
 /// The phone's details face of a secretary: the bag's way to the secretaries, the sheet's bar and the training's way
 /// back show it and ask for the heritage's buttons; the screen that shows it hands it its secretary. A way back by its
@@ -42,7 +37,7 @@ void openSecretaryDetails(const Doorway& way, const Opening& opening) {
 }
 
 constexpr Door doors[] = {
-    Doors::named<&openSecretaries>(secretaryDoor, &askForHeritage),
+    Doors::named<SecretaryDoor, SecretaryDoor::Way::AsHeld>(),
     {.key = FaceType::FACE_SECRETARY_INFO, .open = &openSecretaryDetails},
 };
 
@@ -75,32 +70,41 @@ struct Look {
     void (*hireFromButton)(ISecretaryPanel& panel);
     void (*refresh)(ISecretaryPanel& panel);
     int listTabGuide;
-    Opening::Data listData;
+    SecretaryDoor::Way listLink;
 };
 constexpr Look phoneLook{.hireFromButton = [](ISecretaryPanel& panel) { panel.showHirePanel(); },
                          .refresh = [](ISecretaryPanel&) {},
                          .listTabGuide = 0,
-                         .listData = Opening::Data::Asked};
+                         .listLink = SecretaryDoor::Way::List};
 constexpr Look tabletLook{.hireFromButton = [](ISecretaryPanel& panel) { panel.showMsgPanel(StaffPage::Hire); },
                           .refresh = [](ISecretaryPanel& panel) { panel.refreshSecretaryData(); },
                           .listTabGuide = SECRETARY,
-                          .listData = Opening::Data::Held};
+                          .listLink = SecretaryDoor::Way::ListAsHeld};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
-/// At `page`; the server's answer and a screen that returns to the window show it as it was.
-void openSecretaries(const Doorway& way, const Opening& opening, StaffPage page) {
-    const bool asItWas = opening.by == Opening::By::Server || opening.by == Opening::By::Back;
-    if (asItWas) {
-        way.showPanel(PanelType::PANEL_SECRETARY);
-    } else if (const auto panel = way.showPanel<ISecretaryPanel>(PanelType::PANEL_SECRETARY)) {
-        if (page == StaffPage::Hire && opening.by == Opening::By::Button) {
+}  // namespace
+
+/// Then, unless the window is shown as it holds it, asks for the heritage's state: a HUD button before its tutorial,
+/// every other way after the opening's.
+void SecretaryDoor::open(Way page, const Opening& opening) {
+    using enum Way;
+    const bool fromHud = page == ListFromHud || page == HireFromHud;
+    enter(opening, [page, fromHud](const Doorway& way) {
+        if (page == AsItWas || page == AsHeld) return void(way.showPanel(PanelType::PANEL_SECRETARY));
+        const auto panel = way.showPanel<ISecretaryPanel>(PanelType::PANEL_SECRETARY);
+        if (!panel) return;
+        if (page == HireFromHud) {
             look().hireFromButton(*panel);
         } else {
-            panel->showMsgPanel(page);
+            panel->showMsgPanel(page == Hire ? StaffPage::Hire : StaffPage::List);
             look().refresh(*panel);
         }
-    }
+        if (fromHud) HeritageCGMessage::CG_HERITAGE_BUTTON();
+    });
+    if (!fromHud && page != AsHeld && page != ListAsHeld) HeritageCGMessage::CG_HERITAGE_BUTTON();
 }
+
+namespace {
 
 constexpr FunctionRow functions[] = {
     {.bar = Bar::Lower,
@@ -109,26 +113,24 @@ constexpr FunctionRow functions[] = {
      .phoneSkin = "ipadMainsceneSecretary",
      .tabletSkin = "webMainsceneSecretary",
      .traits = FunctionRow::guide,
-     .open = &Doors::to<secretaryDoor, StaffPage::List>},
+     .open = [](const Opening& opening) { SecretaryDoor::open(SecretaryDoor::Way::ListFromHud, opening); }},
     {.bar = Bar::Lower,
      .id = SECRETARY_HIRE,
      .index = 23,
      .phoneSkin = "ipadMainSceneSecretaryHire",
      .tabletSkin = "webMainSceneSecretaryHire",
      .traits = FunctionRow::guide,
-     .open = &Doors::to<secretaryDoor, StaffPage::Hire>},
+     .open = [](const Opening& opening) { SecretaryDoor::open(SecretaryDoor::Way::HireFromHud, opening); }},
 };
 
-template <StaffPage page>
-void openAt(const Opening& opening) {
-    Doors::openByLink(secretaryDoor, page, opening);
-}
-
 constexpr LinkManager::Row links[] = {
-    {.code = 15, .follow = [](const LinkManager::Arguments&) { openAt<StaffPage::Hire>({}); }},
+    {.code = 15, .follow = [](const LinkManager::Arguments&) { SecretaryDoor::open(SecretaryDoor::Way::Hire); }},
     {.code = 16,
-     .follow = [](const LinkManager::Arguments&) { openAt<StaffPage::List>({.guide = look().listTabGuide}); }},
-    {.code = 51, .follow = [](const LinkManager::Arguments&) { openAt<StaffPage::List>({.data = look().listData}); }},
+     .follow =
+         [](const LinkManager::Arguments&) {
+             SecretaryDoor::open(SecretaryDoor::Way::List, {.guide = look().listTabGuide});
+         }},
+    {.code = 51, .follow = [](const LinkManager::Arguments&) { SecretaryDoor::open(look().listLink); }},
 };
 
 const Feature secretary{

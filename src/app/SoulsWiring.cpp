@@ -28,12 +28,7 @@ void addScreens(const ScreenRows& add) {
 
 void addMessages(const MessageRows& add) { add.family<HuntGCMessage, HuntHandler>(); }
 
-void openSouls(const Doorway& way, const Opening& opening, SoulsMask mask);
-void openHunt(const Doorway& way, const Opening& opening, SoulsMask mask);
-constexpr Door doors[] = {
-    Doors::named<&openSouls>(soulsDoor),
-    Doors::named<&openHunt>(huntDoor),
-};
+constexpr Door doors[] = {Doors::named<SoulsDoor>(), Doors::named<HuntDoor>()};
 
 /// The phone's face of the souls shows the busy mask while it waits for them, where the way in asks for it, and its
 /// way back from the hunt only slides it in. The phone's hunt is a face that asks for the hunt as it comes in and goes
@@ -44,7 +39,7 @@ struct Look {
     void (*backToSouls)(const Doorway& way);
     void (*enterHunt)(const Doorway& way);
     void (*backToHunt)(const Doorway& way);
-    NamedDoor<SoulsMask> code28;
+    void (*code28)();
 };
 void slideToHunt(const Doorway& way, Opening::Move move) {
     way.move(FaceType::FACE_HUNTITEM, {.move = move, .backTo = FaceType::FACE_SHANGHUN});
@@ -57,7 +52,7 @@ constexpr Look phoneLook{
     .backToSouls = [](const Doorway& way) { way.move(FaceType::FACE_SHANGHUN, {.move = Opening::Move::SlideBack}); },
     .enterHunt = [](const Doorway& way) { slideToHunt(way, Opening::Move::SlideOn); },
     .backToHunt = [](const Doorway& way) { slideToHunt(way, Opening::Move::SlideBack); },
-    .code28 = soulsDoor,
+    .code28 = [] { SoulsDoor::open(SoulsDoor::Way::Enter); },
 };
 constexpr Look tabletLook{
     .busy = nullptr,
@@ -68,25 +63,30 @@ constexpr Look tabletLook{
             way.showPanel(PanelType::PANEL_HUNTITEM);
         },
     .backToHunt = [](const Doorway& way) { way.showPanel(PanelType::PANEL_HUNTITEM); },
-    .code28 = huntDoor,
+    .code28 = [] { HuntDoor::open(HuntDoor::Way::Enter); },
 };
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
-void openSouls(const Doorway& way, const Opening& opening, SoulsMask mask) {
-    if (opening.by == Opening::By::Back) return look().backToSouls(way);
-    if (mask == SoulsMask::Busy && look().busy) MaskLoading::show(*look().busy);
-    showSouls(way);
+}  // namespace
+
+void SoulsDoor::open(Way how, const Opening& opening) {
+    enter(opening, [how](const Doorway& way) {
+        if (how == Way::Back) return look().backToSouls(way);
+        if (how == Way::EnterBusy && look().busy) MaskLoading::show(*look().busy);
+        showSouls(way);
+    });
 }
 
-/// The server's answer shows the hunt that it brought, a screen that leaves the hunt's exchange returns to the hunt
-/// as it was, and every other way goes in.
-void openHunt(const Doorway& way, const Opening& opening, SoulsMask mask) {
-    if (opening.by == Opening::By::Back) return look().backToHunt(way);
-    if (opening.data == Opening::Data::Held)
-        return void(way.open(PanelType::PANEL_HUNTITEM, {.backTo = FaceType::FACE_SHANGHUN}));
-    if (mask == SoulsMask::Busy) MaskLoading::show(MaskLoadingType::MINGGE_HUNT_FACE);
-    look().enterHunt(way);
+void HuntDoor::open(Way how, const Opening& opening) {
+    enter(opening, [how](const Doorway& way) {
+        if (how == Way::Back) return look().backToHunt(way);
+        if (how == Way::Answered) return void(way.open(PanelType::PANEL_HUNTITEM, {.backTo = FaceType::FACE_SHANGHUN}));
+        if (how == Way::EnterBusy) MaskLoading::show(MaskLoadingType::MINGGE_HUNT_FACE);
+        look().enterHunt(way);
+    });
 }
+
+namespace {
 
 constexpr FunctionRow functions[] = {
     {.bar = Bar::Lower,
@@ -95,13 +95,13 @@ constexpr FunctionRow functions[] = {
      .phoneSkin = "ipadMainsceneShangHun",
      .tabletSkin = "webMainsceneShangHun",
      .traits = FunctionRow::guide,
-     .open = &Doors::to<soulsDoor, SoulsMask::Busy>},
+     .open = [](const Opening& opening) { SoulsDoor::open(SoulsDoor::Way::EnterBusy, opening); }},
 };
 
 constexpr LinkManager::Row links[] = {
-    {.code = 21, .follow = [](const LinkManager::Arguments&) { Doors::openByLink(huntDoor, SoulsMask::Busy); }},
-    {.code = 28, .follow = [](const LinkManager::Arguments&) { Doors::openByLink(look().code28, SoulsMask::None); }},
-    {.code = 42, .follow = [](const LinkManager::Arguments&) { Doors::openByLink(soulsDoor, SoulsMask::None); }},
+    {.code = 21, .follow = [](const LinkManager::Arguments&) { HuntDoor::open(HuntDoor::Way::EnterBusy); }},
+    {.code = 28, .follow = [](const LinkManager::Arguments&) { look().code28(); }},
+    {.code = 42, .follow = [](const LinkManager::Arguments&) { SoulsDoor::open(SoulsDoor::Way::Enter); }},
 };
 
 const Feature souls{"souls",

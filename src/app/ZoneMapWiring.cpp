@@ -33,19 +33,22 @@ void addAnchors() {
         .member("btnArray", &WebWorldMapPointInfoPanel::btnArray);
 }
 
-/// The HUD's button and a link to a district show the map at once; another link slides it in; the world map goes
-/// back to it at once.
-void openZoneMap(const Doorway& way, const Opening& opening, ZonePage page) {
-    if (opening.by == Opening::By::Back) return way.move(FaceType::FACE_ZONE_MAP, opening);
-    opening.by == Opening::By::Button || page == ZonePage::AskedDistrict
-        ? way.move(FaceType::FACE_ZONE_MAP, {.move = Opening::Move::JumpOn})
-        : way.move(FaceType::FACE_ZONE_MAP, {.move = Opening::Move::SlideOn});
+}  // namespace
+
+void ZoneMapDoor::open(Way how, const Opening& opening) {
+    enter(opening, [how, &opening](const Doorway& way) {
+        if (how == Way::Back) return way.move(FaceType::FACE_ZONE_MAP, opening);
+        way.move(FaceType::FACE_ZONE_MAP,
+                 {.move = how == Way::AtOnce ? Opening::Move::JumpOn : Opening::Move::SlideOn});
+    });
 }
+
+namespace {
 
 /// A scene and its page: "3-7-2".
 void showDistrict(const LinkManager::Arguments& arguments) {
     if (arguments.size() > 2) return;
-    Doors::openByLink(zoneMapDoor, ZonePage::AskedDistrict);
+    ZoneMapDoor::open(ZoneMapDoor::Way::AtOnce);
     DistrictCGMessage::CG_SHOW_DISTRICT(LinkManager::number(arguments, 0), LinkManager::number(arguments, 1));
 }
 
@@ -54,16 +57,16 @@ constexpr LinkManager::Row links[] = {
     {.code = 7,
      .follow =
          [](const LinkManager::Arguments&) {
-             Doors::openByLink(zoneMapDoor, ZonePage::Districts, {.guide = MainFuncButtonType::ZONE_MAP});
+             ZoneMapDoor::open(ZoneMapDoor::Way::SlidingIn, {.guide = MainFuncButtonType::ZONE_MAP});
          }},
 };
 
 constexpr BattleReturns::Row returns[] = {
-    {.battleType = BattleType::ZONE, .phone = [] { Doors::open(zoneMapDoor, {.by = Opening::By::Back}); }},
+    {.battleType = BattleType::ZONE, .phone = [] { ZoneMapDoor::open(ZoneMapDoor::Way::Back); }},
 };
 
 constexpr Door doors[] = {
-    Doors::named<&openZoneMap>(zoneMapDoor),
+    Doors::named<ZoneMapDoor>(),
 };
 
 constexpr FunctionRow functions[] = {
@@ -73,7 +76,7 @@ constexpr FunctionRow functions[] = {
      .phoneSkin = "ipadMainsceneDiTu",
      .tabletSkin = "webMainsceneDiTu",
      .traits = FunctionRow::guide,
-     .open = &Doors::to<zoneMapDoor, ZonePage::Districts>},
+     .open = [](const Opening& opening) { ZoneMapDoor::open(ZoneMapDoor::Way::AtOnce, opening); }},
 };
 
 const Feature zonemap{

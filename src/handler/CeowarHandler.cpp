@@ -29,7 +29,7 @@ constexpr int playerTipsWidth = 210;
 }  // namespace
 
 void CeowarHandler::GC_CEOWAR_RULE_PANEL(const gc::GC_CEOWAR_RULE_PANEL& message) {
-    if (const auto window = Doors::shown<CEOBattleRigistrationPanelBase>(contestDoor, {.data = Opening::Data::Held}))
+    if (const auto window = Doors::shown<ContestDoor, CEOBattleRigistrationPanelBase>(ContestDoor::Way::Answered))
         window->setData(message);
 }
 

@@ -19,7 +19,7 @@ ShangHunModelLocator& souls() { return *ShangHunModelLocator::edit(ModelWriter()
 void HuntHandler::GC_HUNT_UPDATE(const gc::GC_HUNT_UPDATE& message) {
     souls().setLieMingInfo(message.freeNum, message.hunters, message.vip, message.souls);
     // A hunting screen that shows redraws from the model; one that opens draws from it as it comes up.
-    Doors::open(huntDoor, {.data = Opening::Data::Held});
+    HuntDoor::open(HuntDoor::Way::Answered);
 }
 
 void HuntHandler::GC_CLICK_HUNTER(const gc::GC_CLICK_HUNTER& message) { FoundSoulLine::show(message); }

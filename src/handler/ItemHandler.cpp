@@ -30,7 +30,7 @@ ShangHunModelLocator& souls() { return *ShangHunModelLocator::edit(ModelWriter()
 GemModelLocator& gems() { return *GemModelLocator::edit(ModelWriter()); }
 
 /// The bag as the answer left it.
-void showBag() { Doors::open(bagDoor, {.data = Opening::Data::Held}); }
+void showBag() { BagDoor::open(BagDoor::Way::AsItIs); }
 
 void showRecipe(const std::vector<SynthesisInfo>& recipe, EquipMakeBase::Craft craft) {
     if (const auto forge = Doors::shown<EquipMakeBase>(PANEL_EQUIP_MAKE)) forge->setData(recipe, craft);
@@ -95,7 +95,7 @@ void ItemHandler::GC_RESET_CAPACITY(const gc::GC_RESET_CAPACITY& message) {
 
 void ItemHandler::GC_SHOW_EQUIP_ENHANCE_PANEL(const gc::GC_SHOW_EQUIP_ENHANCE_PANEL& message) {
     bag().equipUpgradeInfo = {message.unusedValue1, message.unusedValue2, message.unusedFlag, message.unusedValue3};
-    if (const auto window = Doors::shown<BagWindow>(bagDoor, {.data = Opening::Data::Held})) window->refreshEnhancing();
+    if (const auto window = Doors::shown<BagDoor, BagWindow>(BagDoor::Way::AsItIs)) window->refreshEnhancing();
 }
 
 void ItemHandler::GC_EQUIP_ENHANCE_INFO(const gc::GC_EQUIP_ENHANCE_INFO& message) {

@@ -12,7 +12,8 @@
 #include "view/mall/MallPanel.h"
 
 void PrizeHandler::GC_PRIZE_LIST(const gc::GC_PRIZE_LIST& message) {
-    if (const auto mall = Doors::shown<MallPanelBase>(mallDoor)) mall->showPresentList(message.prizes);
+    if (const auto mall = Doors::shown<MallDoor, MallPanelBase>(MallDoor::Way::AsItIs))
+        mall->showPresentList(message.prizes);
 }
 
 void PrizeHandler::GC_PRIZE_SUCCESS(const gc::GC_PRIZE_SUCCESS& message) {

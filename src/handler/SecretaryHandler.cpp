@@ -15,7 +15,7 @@ SecretaryModelLocator& model() { return *SecretaryModelLocator::edit(ModelWriter
 void returnToList(const SecretaryData& hiredOrDismissed) {
     Doors::home(Opening::Move::SlideBack);
     NResponder::dispatch(ApplicationCMD::SECRETARY_ROSTER_CHANGED);
-    Doors::open(secretaryDoor);
+    SecretaryDoor::open(SecretaryDoor::Way::AsItWas);
     NResponder::dispatch(ApplicationCMD::SECRETARY_NUM_CHANGED);
     NResponder::dispatch(ApplicationCMD::SECRETARY_FIRE_SEC, hiredOrDismissed);
 }

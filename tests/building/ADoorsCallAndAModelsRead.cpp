@@ -10,7 +10,7 @@ namespace {
 
 [[maybe_unused]] void openTheSecretaries() { Doors::open(PanelType::PANEL_SECRETARY, {.by = Opening::By::Screen}); }
 
-[[maybe_unused]] void hire() { Doors::open(secretaryDoor, StaffPage::Hire, {.by = Opening::By::Screen}); }
+[[maybe_unused]] void hire() { SecretaryDoor::open(SecretaryDoor::Way::Hire); }
 
 [[maybe_unused]] int goldOnHand() { return PlayerDataLocator::getInstance()->humanInfo->gold.get(); }
 

@@ -1,5 +1,5 @@
 // in view/exam
-// does not build: no matching function for call to 'open'
+// does not build: field designator 'page' does not refer to any field in type 'const Opening'
 // A screen that asks a door for a page by a number that every door shares: a page is a named door's own way.
 #include "view/common/links/Doors.h"
 

@@ -81,7 +81,7 @@ void goToSecretaries() {
             face->setData(*first);
         return;
     }
-    Doors::open(secretaryDoor, StaffPage::List, {.by = Opening::By::Screen});
+    SecretaryDoor::open(SecretaryDoor::Way::List);
 }
 
 }  // namespace

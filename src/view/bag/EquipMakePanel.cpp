@@ -136,7 +136,7 @@ void WebEquipMakePanel::initPanel() {
 
 void EquipMakeBase::layOut() {
     setTitle(tr(408));  // Forge
-    showCloseBtn({this, [] { Doors::open(bagDoor, {.by = Opening::By::Back}); }});
+    showCloseBtn({this, [] { BagDoor::open(BagDoor::Way::AsItIs); }});
     addFrame(this, look_.frame, look_.productBox);
     addFrame(this, look_.frame, look_.materialBox);
 

@@ -98,7 +98,7 @@ void BattlePromptPanelBase::lightStars(std::size_t count) {
 void BattlePromptPanelBase::enhance() {
     BasePanel::close();
     Doors::home();
-    Doors::open(bagDoor, BagPage::Enhance, {.by = Opening::By::Screen});
+    BagDoor::open(BagDoor::Way::Enhance);
     lowerFlag();
 }
 

@@ -186,6 +186,6 @@ void CompanyInfoBase::collect() {
     if (coolDownLeft() > 0) return HumanCGMessage::CG_KILL_CD_TIME(CDType::COMPANY_TAKE_GOLD, 0);
     // An emergency that comes with this collection returns to the company window once it is answered.
     if (const auto emergency = PanelManager::getInstance()->getPanelByType<IEmergencyPanel>(PanelType::PANEL_EMERGENCY))
-        emergency->answered = {this, [] { Doors::open(companyDoor); }};
+        emergency->answered = {this, [] { CompanyDoor::open(CompanyDoor::Way::AsItIs); }};
     CompanyCGMessage::CG_WITHDRAW();
 }

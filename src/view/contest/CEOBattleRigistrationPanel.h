@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/common/frame/BasePanel.h"
+#include "view/contracts/NamedDoor.h"
 #include "view/contracts/ScreenKeys.h"
 
 class Bitmap;
@@ -10,9 +11,17 @@ namespace gc {
 struct GC_CEOWAR_RULE_PANEL;
 }
 
-/// Which contest the player asks to enter: the ways of the registration's door, whose HUD buttons each ask for one.
+/// Which contest the player asks to enter.
 enum class ContestStage { Local, CrossServer };
-inline constexpr NamedDoor<ContestStage> contestDoor{PanelType::PANEL_CEO_BATTLE_RIGISTRATION};
+
+/// The door of the contest's registration (`app/ContestWiring.cpp`), whose HUD buttons each ask for one stage.
+struct ContestDoor : NamedDoor {
+    static constexpr ScreenKey key = PanelType::PANEL_CEO_BATTLE_RIGISTRATION;
+    /// The window as the server's answer shows it, for the stage last asked for; asking for the registration of the
+    /// contest or of the cross-server contest.
+    enum class Way { Answered, Local, CrossServer };
+    static void open(Way way, const Opening& opening = {});
+};
 
 /// Registration for the contest, local or across servers: its rules and the champion's reward, and Register until
 /// the player is registered.
@@ -20,10 +29,10 @@ class CEOBattleRigistrationPanelBase : public BasePanel {
 public:
     /// Asks the server for the contest's registration, which its answer opens this window for, titled and decorated
     /// for the stage.
-    static void askFor(ContestStage stage);
-    static ContestStage askedFor() { return stage_; }
+    void askFor(ContestStage stage);
+    ContestStage askedFor() const { return stage_; }
     /// A new role has asked for no contest yet.
-    static void forgetStage() { stage_ = ContestStage::Local; }
+    void clear() override { stage_ = ContestStage::Local; }
 
     struct Look {
         const char *background, *box;
@@ -59,7 +68,7 @@ private:
     void regHandler();
 
     const Look& look_;
-    static inline ContestStage stage_ = ContestStage::Local;
+    ContestStage stage_ = ContestStage::Local;
 };
 
 class CEOBattleRigistrationPanel final : public CEOBattleRigistrationPanelBase {

@@ -2,11 +2,18 @@
 
 #include "platform/Callback.h"
 #include "platform/Ref.h"
+#include "view/contracts/NamedDoor.h"
 #include "view/contracts/ScreenKeys.h"
 
-/// The company window's page that a way in asks for, its door's ways.
-enum class CompanyPage { AsItIs, Upgrade };
-inline constexpr NamedDoor<CompanyPage> companyDoor{PanelType::PANEL_COMPANY};
+/// The door of the company window (`app/CompanyWiring.cpp`).
+struct CompanyDoor : NamedDoor {
+    static constexpr ScreenKey key = PanelType::PANEL_COMPANY;
+    /// The window as it is (the cool-down row, the emergency's answer, the company on the map); renewed, as a text's
+    /// link asks for it (the phone's over the company's map slid in first, the tablet's current tab refreshed); at its
+    /// upgrade tab.
+    enum class Way { AsItIs, Renewed, Upgrade };
+    static void open(Way way, const Opening& opening = {});
+};
 
 struct BranchModel;
 

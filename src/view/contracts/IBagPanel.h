@@ -1,10 +1,17 @@
 #pragma once
 
+#include "view/contracts/NamedDoor.h"
 #include "view/contracts/ScreenKeys.h"
 
-/// What the bag's window opens at, its door's ways: the bag, the enhancing, or the bag at its first locked cell.
-enum class BagPage { Bag, Enhance, FirstLockedCell };
-inline constexpr NamedDoor<BagPage> bagDoor{PanelType::PANEL_BAG_EQUIP_UPGRADE};
+/// The door of the bag's window (`app/BagWiring.cpp`).
+struct BagDoor : NamedDoor {
+    static constexpr ScreenKey key = PanelType::PANEL_BAG_EQUIP_UPGRADE;
+    /// The window as it is: a screen that returns to it, the server's answer that changed it. The bag; enhancing, to
+    /// which a link or another screen turns the window once it shows and the HUD's button before; the bag at its
+    /// first locked cell.
+    enum class Way { AsItIs, Bag, Enhance, EnhanceFromHud, FirstLockedCell };
+    static void open(Way way, const Opening& opening = {});
+};
 
 /// `PANEL_BAG_EQUIP_UPGRADE`
 class IBagPanel {

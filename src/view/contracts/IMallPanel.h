@@ -1,11 +1,16 @@
 #pragma once
 
+#include "view/contracts/NamedDoor.h"
 #include "view/contracts/ScreenKeys.h"
 
-/// The mall's tab that its door turns to, in the mall's own numbering (`IMallPanel::setCurrentTapIndex`); the one
-/// that it shows for `AsItIs`.
-enum class MallTab { AsItIs, Vip, Packs };
-inline constexpr NamedDoor<MallTab> mallDoor{PanelType::PANEL_CHARGE};
+/// The door of the mall (`app/MallWiring.cpp`).
+struct MallDoor : NamedDoor {
+    static constexpr ScreenKey key = PanelType::PANEL_CHARGE;
+    /// The mall at the tab that it shows; at the VIP tab or the packs, in the mall's own numbering
+    /// (`IMallPanel::setCurrentTapIndex`); at the VIP page unless it is chosen, as a text's link asks for it.
+    enum class Way { AsItIs, VipTab, PacksTab, Vip };
+    static void open(Way way, const Opening& opening = {});
+};
 
 /// `PANEL_CHARGE`
 class IMallPanel {

@@ -1,12 +1,23 @@
 #pragma once
 
+#include "view/contracts/NamedDoor.h"
 #include "view/contracts/ScreenKeys.h"
 
-/// Whether a busy mask covers the souls' screens until their data arrives, where the screen has one: the ways of
-/// the souls' door and of the hunt's.
-enum class SoulsMask { None, Busy };
-inline constexpr NamedDoor<SoulsMask> soulsDoor{PanelType::PANEL_SHANGHUN};
-inline constexpr NamedDoor<SoulsMask> huntDoor{PanelType::PANEL_HUNTITEM};
+/// The door of the business souls (`app/SoulsWiring.cpp`).
+struct SoulsDoor : NamedDoor {
+    static constexpr ScreenKey key = PanelType::PANEL_SHANGHUN;
+    /// Back from the hunt; in; in under the busy mask until the souls arrive, where the screen has one.
+    enum class Way { Back, Enter, EnterBusy };
+    static void open(Way way, const Opening& opening = {});
+};
+
+/// The door of the hunt (`app/SoulsWiring.cpp`).
+struct HuntDoor : NamedDoor {
+    static constexpr ScreenKey key = PanelType::PANEL_HUNTITEM;
+    /// Back from the exchange, as it was; shown with what the server's answer brought; in; in under the busy mask.
+    enum class Way { Back, Answered, Enter, EnterBusy };
+    static void open(Way way, const Opening& opening = {});
+};
 
 /// `PANEL_SHANGHUN`
 class IShanghunPanel {

@@ -202,12 +202,3 @@ struct ScreenKey {
     PanelType panel = PanelType::NONE;
     auto operator<=>(const ScreenKey&) const = default;
 };
-
-/// The door of a screen whose ways in ask for more than the shared `Opening`: a page, a tab, a district. It is
-/// declared beside the screen's contract, so that every feature calls it by name with the screen's own `Ways`
-/// (`Doors::open(secretaryDoor, StaffPage::Hire, opening)`), and its feature's wiring fills it (`Doors::named`). A
-/// caller that knows only the key opens it at `Ways{}`, the value that every `Ways` gives first.
-template <class Ways>
-struct NamedDoor {
-    ScreenKey key;
-};

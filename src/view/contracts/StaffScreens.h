@@ -1,16 +1,33 @@
 #pragma once
 
 #include "shell/Long.h"
+#include "view/contracts/NamedDoor.h"
 #include "view/contracts/ScreenKeys.h"
 
-/// The two pages of the employee window and of the secretary window; the secretaries' door's ways.
+/// The two pages of the employee window and of the secretary window.
 enum class StaffPage { List, Hire };
-inline constexpr NamedDoor<StaffPage> secretaryDoor{PanelType::PANEL_SECRETARY};
-/// What the staff window opens at, its door's ways: the whole staff, rather than the choice that a branch last asked
-/// for; the list or the hire page, which the phone turns to only while nobody is employed; hiring; or the window as
-/// it was, which the tablet fills again.
-enum class StaffOpening { WholeStaff, ListWhileNobody, HireWhileNobody, Hiring, Refilled };
-inline constexpr NamedDoor<StaffOpening> staffDoor{PanelType::PANEL_EMPLOYEE};
+
+/// The door of the secretary window (`app/SecretaryWiring.cpp`). Every way but the two held ones asks the server for
+/// the heritage's state once the window is open: after the tutorial that the opening names, and for the HUD's buttons
+/// before the one that the button asks for.
+struct SecretaryDoor : NamedDoor {
+    static constexpr ScreenKey key = PanelType::PANEL_SECRETARY;
+    /// The window as it was: the server's answer, a screen that returns to it. The same without asking for anything
+    /// (a picture of every screen). The list; the list as the window holds it; the hire page; the HUD's list button;
+    /// the HUD's hire button, which is the phone's hiring window and the tablet's hire page.
+    enum class Way { AsItWas, AsHeld, List, ListAsHeld, Hire, ListFromHud, HireFromHud };
+    static void open(Way way, const Opening& opening = {});
+};
+
+/// The door of the staff window (`app/EmployeeWiring.cpp`).
+struct StaffDoor : NamedDoor {
+    static constexpr ScreenKey key = PanelType::PANEL_EMPLOYEE;
+    /// The window as it was, a screen that returns to it; the whole staff, rather than the choice that a branch last
+    /// asked for; the list or the hire page, which the phone turns to only while nobody is employed; hiring; or the
+    /// window refilled, which the tablet fills again.
+    enum class Way { AsItWas, WholeStaff, ListWhileNobody, HireWhileNobody, Hiring, Refilled };
+    static void open(Way way, const Opening& opening = {});
+};
 
 /// `PANEL_EMPLOYEE`
 class IEmployeePanel {

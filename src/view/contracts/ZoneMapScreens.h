@@ -1,8 +1,13 @@
 #pragma once
 
+#include "view/contracts/NamedDoor.h"
 #include "view/contracts/ScreenKeys.h"
 
-/// What the business districts' map opens at, its door's ways: the map as the player goes to it, or the district
-/// that a link has asked the server for.
-enum class ZonePage { Districts, AskedDistrict };
-inline constexpr NamedDoor<ZonePage> zoneMapDoor{FaceType::FACE_ZONE_MAP};
+/// The door of the business districts' map (`app/ZoneMapWiring.cpp`).
+struct ZoneMapDoor : NamedDoor {
+    static constexpr ScreenKey key = FaceType::FACE_ZONE_MAP;
+    /// Back to it, moving as the opening says (the world map, a battle); at once (the HUD's button, a link to a
+    /// district); sliding in (a text's link to the map).
+    enum class Way { Back, AtOnce, SlidingIn };
+    static void open(Way way, const Opening& opening = {});
+};

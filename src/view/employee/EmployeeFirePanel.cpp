@@ -45,5 +45,5 @@ void FirePromptBase::onOk() {
 
 void FirePromptBase::onCancel() {
     close();
-    Doors::open(staffDoor, {.by = Opening::By::Back});
+    StaffDoor::open(StaffDoor::Way::AsItWas);
 }

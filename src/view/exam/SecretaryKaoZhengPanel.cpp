@@ -57,7 +57,7 @@ constexpr ExamPanelBase::Look tabletLook{
 constexpr int chooserRows = 10;
 constexpr int orderAhead = 1, orderBack = 2;
 
-void returnToSecretaries() { Doors::open(secretaryDoor, StaffPage::List, {.by = Opening::By::Screen}); }
+void returnToSecretaries() { SecretaryDoor::open(SecretaryDoor::Way::List); }
 
 }  // namespace
 

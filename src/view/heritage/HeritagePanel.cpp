@@ -225,5 +225,5 @@ void HeritagePanelBase::playSuccess() {
 
 void HeritagePanelBase::leave() {
     if (look_.leavesForMap) Doors::home(Opening::Move::SlideOn);
-    Doors::open(secretaryDoor, StaffPage::List, {.by = Opening::By::Screen});
+    SecretaryDoor::open(SecretaryDoor::Way::List);
 }

@@ -58,7 +58,7 @@ void CompanyItem::setData(const CompanyModel& company) {
 }
 
 void CompanyItem::tapItem(Event&) {
-    const auto window = Doors::shown<ICompanyPanel>(companyDoor);
+    const auto window = Doors::shown<CompanyDoor, ICompanyPanel>(CompanyDoor::Way::AsItIs);
     if (window && look().refreshesTab) window->refreshCurrentTapInfo();
 }
 

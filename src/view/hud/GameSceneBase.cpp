@@ -69,7 +69,7 @@ void openRankings() { Doors::open(PanelType::PANEL_RANK, {.by = Opening::By::Scr
 /// On the packs while the server counts some (and VIP shows, where the packs wait for it), else on the VIP page.
 void openMall(bool packsWaitForVip) {
     const bool packs = MallModel::getInstance()->packCount > 0 && (!packsWaitForVip || GameConfig::showVip != 0);
-    Doors::open(mallDoor, packs ? MallTab::Packs : MallTab::Vip, {.by = Opening::By::Screen});
+    MallDoor::open(packs ? MallDoor::Way::PacksTab : MallDoor::Way::VipTab);
 }
 
 void showAmount(MoneyItem* item, int amount) {

@@ -109,12 +109,9 @@ void ConsumeGuidePanelBase::setData(const gc::GC_NEW_GUY_COST_PANEL& guide) {
 void ConsumeGuidePanelBase::goTo(int kind) {
     switch (kind) {
         case Strength: GetTiliSmallMsgPanelBase::open(); break;
-        case BagCells:
-            Doors::open(bagDoor, BagPage::FirstLockedCell,
-                        {.by = Opening::By::Screen, .guide = MainFuncButtonType::BAG});
-            break;
-        case Secretaries: Doors::open(secretaryDoor, StaffPage::List, {.by = Opening::By::Screen}); break;
-        case Employees: Doors::open(staffDoor, StaffOpening::Refilled, {.by = Opening::By::Screen}); break;
+        case BagCells: BagDoor::open(BagDoor::Way::FirstLockedCell, {.guide = MainFuncButtonType::BAG}); break;
+        case Secretaries: SecretaryDoor::open(SecretaryDoor::Way::List); break;
+        case Employees: StaffDoor::open(StaffDoor::Way::Refilled); break;
         case MysteryShop: MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP(); break;
         case Escort: Doors::open(FaceType::FACE_HUHANG, {.by = Opening::By::Screen}); break;
         default: break;

@@ -97,6 +97,6 @@ void HuntItemFace::goBack() {
     if (const FaceType back = backTo().face; back != FaceType::NONE && back != FaceType::FACE_SHANGHUN)
         Doors::back(back, Opening::Move::SlideBack);
     else
-        Doors::open(soulsDoor, {.by = Opening::By::Back});
+        SoulsDoor::open(SoulsDoor::Way::Back);
     disposePanelCenterBg();
 }

@@ -113,6 +113,6 @@ void ShangHunChangeFace::setPieces(const s32& pieces) {
 }
 
 void ShangHunChangeFace::goBack() {
-    Doors::open(huntDoor, {.by = Opening::By::Back});
+    HuntDoor::open(HuntDoor::Way::Back);
     disposePanelCenterBg();
 }

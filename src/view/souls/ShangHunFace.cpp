@@ -185,7 +185,7 @@ void ShangHunFace::recommend(Button* button) {
 
 void ShangHunFace::merge() { grid_->askMergeAll(); }
 
-void ShangHunFace::hunt() { Doors::open(huntDoor, SoulsMask::Busy, {.by = Opening::By::Screen}); }
+void ShangHunFace::hunt() { HuntDoor::open(HuntDoor::Way::EnterBusy); }
 
 void ShangHunFace::goBack() {
     Doors::home();

@@ -94,4 +94,4 @@ void WebHuntItemPanel::show() {
     view_->redraw();
 }
 
-void WebHuntItemPanel::toSouls() { Doors::open(soulsDoor, {.by = Opening::By::Back}); }
+void WebHuntItemPanel::toSouls() { SoulsDoor::open(SoulsDoor::Way::Back); }

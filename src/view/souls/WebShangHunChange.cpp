@@ -50,7 +50,7 @@ constexpr Heading headings[] = {
 void WebShangHunChange::initPanel() {
     initBackground("web569_417PanelBg");
     setTitle(tr(10165));  // Soul Exch.
-    showCloseBtn({this, [] { Doors::open(huntDoor, {.by = Opening::By::Back}); }});
+    showCloseBtn({this, [] { HuntDoor::open(HuntDoor::Way::Back); }});
     addFrame(this, "webBlackRectBg", {12, 72, 545, 338});
     addPicture(this, "webShangHunChange", {12, 44});
     for (const Heading& heading : headings)

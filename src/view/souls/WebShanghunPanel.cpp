@@ -211,4 +211,4 @@ void WebShanghunPanel::recommend(Point) {
 
 void WebShanghunPanel::merge() { grid_->askMergeAll(); }
 
-void WebShanghunPanel::hunt() { Doors::open(huntDoor, SoulsMask::Busy, {.by = Opening::By::Screen}); }
+void WebShanghunPanel::hunt() { HuntDoor::open(HuntDoor::Way::EnterBusy); }

@@ -56,5 +56,5 @@ void WebSecretaryTrainPanel::setData(const SecretaryData& secretary) { sheet_->s
 
 void WebSecretaryTrainPanel::close() {
     BasePanel::close();
-    Doors::open(secretaryDoor, {.by = Opening::By::Back});
+    SecretaryDoor::open(SecretaryDoor::Way::AsItWas);
 }

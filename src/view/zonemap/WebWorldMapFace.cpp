@@ -61,7 +61,7 @@ void WebWorldMapFace::nextMap() { SceneCGMessage::CG_SHOW_SCENE_LIST_PAGEING(++c
 
 void WebWorldMapFace::goBack() {
     if (currentPage_ >= 2) return SceneCGMessage::CG_SHOW_SCENE_LIST_PAGEING(currentPage_ - 1);
-    Doors::open(zoneMapDoor, {.by = Opening::By::Back});
+    ZoneMapDoor::open(ZoneMapDoor::Way::Back);
 }
 
 void WebWorldMapFace::pointArrived(const gc::GC_SHOW_CITY_SCENE_DLG& city) {

@@ -147,7 +147,7 @@ void WorldMapFace::pointArrived(const gc::GC_SHOW_CITY_SCENE_DLG& city) {
 }
 
 void WorldMapFace::goBack() {
-    Doors::open(zoneMapDoor, {.by = Opening::By::Back});
+    ZoneMapDoor::open(ZoneMapDoor::Way::Back);
     disposeAllPanelBg();
     for (const auto& page : mapList()) {
         for (const auto& point : page->points()) point->freePicture();

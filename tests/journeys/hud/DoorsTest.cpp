@@ -165,7 +165,10 @@ TEST_P(Doors, EachContestButtonAsksForItsStage) {
     for (const auto& [function, stage] :
          {std::pair{KUA_FU_BATTLE, ContestStage::CrossServer}, std::pair{CEO_BATTLE, ContestStage::Local}}) {
         EXPECT_EQ(tapped(function).requests.at(0), MessageType::CG_CLICK_CEOWAR_BTN);
-        EXPECT_EQ(CEOBattleRigistrationPanelBase::askedFor(), stage);
+        EXPECT_EQ(PanelManager::getInstance()
+                      ->getPanelByType<CEOBattleRigistrationPanelBase>(ContestDoor::key.panel)
+                      ->askedFor(),
+                  stage);
     }
 }
 
@@ -255,46 +258,51 @@ const Way ways[] = {
      {.by = Screen},
      {FaceType::FACE_HUNTITEM, none, true, {CG_OPEN_HUNT}},
      {home, PanelType::PANEL_HUNTITEM, false, {CG_OPEN_HUNT}},
-     &::Doors::to<huntDoor, SoulsMask::Busy>},
+     [](const Opening& opening) { HuntDoor::open(HuntDoor::Way::EnterBusy, opening); }},
     {"the exchange's way back to the hunt",
      PanelType::PANEL_HUNTITEM,
      {.by = Back},
      {FaceType::FACE_HUNTITEM, none, false, {CG_OPEN_HUNT}},
-     {home, PanelType::PANEL_HUNTITEM, false, {}}},
+     {home, PanelType::PANEL_HUNTITEM, false, {}},
+     [](const Opening& opening) { HuntDoor::open(HuntDoor::Way::Back, opening); }},
     {"the hunt's answer",
      PanelType::PANEL_HUNTITEM,
      {.data = Opening::Data::Held},
      {FaceType::FACE_HUNTITEM, none, false, {CG_OPEN_HUNT}},
-     {home, PanelType::PANEL_HUNTITEM, false, {}}},
+     {home, PanelType::PANEL_HUNTITEM, false, {}},
+     [](const Opening& opening) { HuntDoor::open(HuntDoor::Way::Answered, opening); }},
     // A screen that leaves for the secretaries' list asks for the heritage; a return to them as they were too.
     {"the bag's way to the secretaries",
      PanelType::PANEL_SECRETARY,
      {.by = Screen},
      {home, PanelType::PANEL_SECRETARY, false, {CG_HERITAGE_BUTTON}},
      {home, PanelType::PANEL_SECRETARY, false, {CG_HERITAGE_BUTTON}},
-     &::Doors::to<secretaryDoor, StaffPage::List>},
+     [](const Opening& opening) { SecretaryDoor::open(SecretaryDoor::Way::List, opening); }},
     {"the training's close button",
      PanelType::PANEL_SECRETARY,
      {.by = Back},
      {home, PanelType::PANEL_SECRETARY, false, {CG_HERITAGE_BUTTON}},
-     {home, PanelType::PANEL_SECRETARY, false, {CG_HERITAGE_BUTTON}}},
+     {home, PanelType::PANEL_SECRETARY, false, {CG_HERITAGE_BUTTON}},
+     [](const Opening& opening) { SecretaryDoor::open(SecretaryDoor::Way::AsItWas, opening); }},
     // The guide's bag asks for the bag's tutorial; the answers that changed the bag only show it.
     {"the spending guide's bag",
      PanelType::PANEL_BAG_EQUIP_UPGRADE,
      {.by = Screen, .guide = MainFuncButtonType::BAG},
      {home, PanelType::PANEL_BAG_EQUIP_UPGRADE, false, {guide}},
      {home, PanelType::PANEL_BAG_EQUIP_UPGRADE, false, {guide}},
-     &::Doors::to<bagDoor, BagPage::FirstLockedCell>},
+     [](const Opening& opening) { BagDoor::open(BagDoor::Way::FirstLockedCell, opening); }},
     {"the bag's answer",
      PanelType::PANEL_BAG_EQUIP_UPGRADE,
      {.data = Opening::Data::Held},
      {home, PanelType::PANEL_BAG_EQUIP_UPGRADE, false, {}},
-     {home, PanelType::PANEL_BAG_EQUIP_UPGRADE, false, {}}},
+     {home, PanelType::PANEL_BAG_EQUIP_UPGRADE, false, {}},
+     [](const Opening& opening) { BagDoor::open(BagDoor::Way::AsItIs, opening); }},
     {"the dismissal's cancel",
      PanelType::PANEL_EMPLOYEE,
      {.by = Back},
      {home, PanelType::PANEL_EMPLOYEE, true, {}},
-     {home, PanelType::PANEL_EMPLOYEE, false, {}}},
+     {home, PanelType::PANEL_EMPLOYEE, false, {}},
+     [](const Opening& opening) { StaffDoor::open(StaffDoor::Way::AsItWas, opening); }},
     {"the spending guide's escort",
      FaceType::FACE_HUHANG,
      {.by = Screen},
@@ -399,20 +407,15 @@ TEST_P(Doors, AWayBackByTheKeyGoesThroughTheDoor) {
         << "a face without a door";
 }
 
-// Each named door is filled by its feature with an opener of its own ways, so that no call with them falls back to
-// the plain door; a door named with another screen's ways finds none.
-TEST_P(Doors, EveryNamedDoorIsFilledWithItsOwnWays) {
-    EXPECT_TRUE(::Doors::isFilled(secretaryDoor));
-    EXPECT_TRUE(::Doors::isFilled(staffDoor));
-    EXPECT_TRUE(::Doors::isFilled(bagDoor));
-    EXPECT_TRUE(::Doors::isFilled(companyDoor));
-    EXPECT_TRUE(::Doors::isFilled(mallDoor));
-    EXPECT_TRUE(::Doors::isFilled(zoneMapDoor));
-    EXPECT_TRUE(::Doors::isFilled(soulsDoor));
-    EXPECT_TRUE(::Doors::isFilled(huntDoor));
-    EXPECT_TRUE(::Doors::isFilled(contestDoor));
-    EXPECT_FALSE(::Doors::isFilled(NamedDoor<StaffPage>{PanelType::PANEL_EMPLOYEE}));
-    EXPECT_FALSE(::Doors::isFilled(NamedDoor<StaffPage>{PanelType::PANEL_SIGN_IN}));
+// A caller that knows a named door only by its key (a picture of every screen, a way back) reaches the door's own
+// body at its first way, or at the held one where it asks for nothing: the secretaries' then ask for no heritage.
+TEST_P(Doors, ANamedDoorByItsKeyLeadsToItsOwnBody) {
+    const Led secretaries = after([] { ::Doors::open(SecretaryDoor::key, Opening::asHeld()); });
+    EXPECT_EQ(secretaries, after([] { SecretaryDoor::open(SecretaryDoor::Way::AsHeld, Opening::asHeld()); }));
+    EXPECT_EQ(secretaries.requests, std::vector<int>{});
+    EXPECT_EQ(after([] { ::Doors::back(SecretaryDoor::key.panel); }).requests, std::vector{CG_HERITAGE_BUTTON});
+    EXPECT_EQ(after([] { ::Doors::open(MallDoor::key, Opening::asHeld()); }),
+              after([] { MallDoor::open(MallDoor::Way::AsItIs, Opening::asHeld()); }));
 }
 
 TEST(DoorRows, ASecondDoorOrButtonIsAFaultOfTheProgram) {

@@ -184,7 +184,9 @@ TEST_P(Hud, ButtonsSendTheirRequestAndAskForTheirGuide) {
         tapFunction(player, function);
         EXPECT_EQ(player.sent(), frames({{message, ""}})) << function;
     }
-    EXPECT_EQ(CEOBattleRigistrationPanelBase::askedFor(), ContestStage::CrossServer);
+    EXPECT_EQ(
+        PanelManager::getInstance()->getPanelByType<CEOBattleRigistrationPanelBase>(ContestDoor::key.panel)->askedFor(),
+        ContestStage::CrossServer);
 
     player.server().silence(5401);
     tapFunction(player, HUHANG);

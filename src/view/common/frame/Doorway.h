@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/Ref.h"
-#include "view/common/links/Opening.h"
+#include "view/contracts/NamedDoor.h"
+#include "view/contracts/Opening.h"
 #include "view/contracts/ScreenKeys.h"
 
 class Sprite;
@@ -19,8 +20,6 @@ class Doorway;
 namespace Doors {
 /// Opens the screen through its door (`Doors.h`).
 void open(ScreenKey key, const Opening& opening = {});
-/// Opens the screen through its named door, with the door's ways (`Doors::open(door, ways, opening)`).
-void openWith(ScreenKey key, const void* waysTag, const void* ways, const Opening& opening);
 }  // namespace Doors
 
 /// What a door may do and nothing else: show a screen by its key. `Doors::open` hands its door one, and only it can
@@ -50,5 +49,5 @@ public:
 private:
     Doorway() = default;
     friend void Doors::open(ScreenKey key, const Opening& opening);
-    friend void Doors::openWith(ScreenKey key, const void* waysTag, const void* ways, const Opening& opening);
+    friend class NamedDoor;
 };

@@ -29,41 +29,22 @@ const Door* doorOf(ScreenKey key) {
     return paired == doors().end() ? nullptr : &paired->second;
 }
 
-/// What follows every door: the opening's tutorial, then what the door asks of the server.
-void askAfter(const Door* door, const Opening& opening) {
-    checkGuide(opening);
-    if (door && door->thenAsk) door->thenAsk(opening);
-}
-
 }  // namespace
 
 void add(std::span<const Door> added) {
     for (const Door& door : added) {
-        if (!door.open) throw std::logic_error("the door of the " + nameOf(door.key) + " opens nothing");
-        if (!door.openWith != !door.ways)
-            throw std::logic_error("the named door of the " + nameOf(door.key) + " names no ways");
+        if (!door.open == !door.named) throw std::logic_error("the door of the " + nameOf(door.key) + " opens nothing");
         if (!doors().emplace(door.key, door).second) throw std::logic_error("two doors open the " + nameOf(door.key));
     }
 }
 
 void open(ScreenKey key, const Opening& opening) {
+    const Door* door = doorOf(key);
+    // A named door goes through its own body, which asks for the tutorial itself (`NamedDoor::enter`).
+    if (door && door->named) return door->named(opening);
     const Doorway way;
-    const Door* door = doorOf(key);
     door ? door->open(way, opening) : way.show(key, opening);
-    askAfter(door, opening);
-}
-
-void openWith(ScreenKey key, const void* waysTag, const void* ways, const Opening& opening) {
-    const Door* door = doorOf(key);
-    // A named door that its feature left unfilled opens at its first ways; the doors' test holds every one filled.
-    if (!door || door->ways != waysTag) return open(key, opening);
-    door->openWith(Doorway(), opening, ways);
-    askAfter(door, opening);
-}
-
-bool filledWith(ScreenKey key, const void* waysTag) {
-    const Door* door = doorOf(key);
-    return door && door->ways == waysTag;
+    checkGuide(opening);
 }
 
 void back(FaceType key, Opening::Move move) { open(key, {.by = Opening::By::Back, .move = move}); }

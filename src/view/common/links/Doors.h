@@ -7,7 +7,8 @@
 
 #include "view/common/frame/Doorway.h"
 #include "view/common/frame/Screens.h"
-#include "view/common/links/Opening.h"
+#include "view/contracts/NamedDoor.h"
+#include "view/contracts/Opening.h"
 #include "view/contracts/ScreenKeys.h"
 
 /// The one opener of a screen, declared by its feature beside the screen's registration row. A screen that the
@@ -18,60 +19,27 @@
 /// is not a door does not build. A way that knows its screen only by a key (a battle's back face, a window to reopen)
 /// goes through `Doors::back`.
 ///
-/// A screen whose ways ask for more than the `Opening` (a page, a tab) has a named door, whose row `Doors::named`
-/// makes from the door's opener with its `Ways`.
+/// A screen whose ways ask for more than the `Opening` (a page, a tab) has a named door (`NamedDoor`), which its
+/// callers call by name; its row here, `Doors::named<TheDoor>()`, serves the callers that know only its key.
 struct Door {
     ScreenKey key;
-    void (*open)(const Doorway& way, const Opening& opening);
-    /// A named door's opener, handed its `Ways` by address; null for a door that takes none.
-    void (*openWith)(const Doorway& way, const Opening& opening, const void* ways) = nullptr;
-    /// Which `Ways` the named door's opener takes (`Doors::waysTag`).
-    const void* ways = nullptr;
-    /// What the door asks of the server once the screen is open and its tutorial asked for, in that order; null for
-    /// nothing.
-    void (*thenAsk)(const Opening& opening) = nullptr;
+    void (*open)(const Doorway& way, const Opening& opening) = nullptr;
+    /// A named door at the way that a caller by key alone asks for; null for a door that is not named.
+    void (*named)(const Opening& opening) = nullptr;
 };
 
 namespace Doors {
 
-/// Tells one `Ways` from another without run-time type information.
-template <class Ways>
-inline constexpr char waysTag = 0;
-
-/// The row of a named door, from its opener, which takes the screen's `Ways` after the opening:
+/// The row of a named door, for the callers that know only its key: they open it at its first way, `Way{}`, or at
+/// `held` where they ask for nothing (`Opening::Data::Held`: a picture of every screen).
 ///
-///     void openSecretaries(const Doorway& way, const Opening& opening, StaffPage page);
-///     constexpr Door doors[] = {Doors::named<&openSecretaries>(secretaryDoor)};
-///
-/// A caller by key alone opens it at `Ways{}`.
-template <auto opener, class Ways>
-constexpr Door named(NamedDoor<Ways> door, void (*thenAsk)(const Opening& opening) = nullptr) {
-    static_assert(std::is_same_v<decltype(opener), void (*)(const Doorway&, const Opening&, Ways)>,
-                  "a named door's opener takes the way, the opening and the door's own Ways");
-    return {.key = door.key,
-            .open = [](const Doorway& way, const Opening& opening) { opener(way, opening, Ways{}); },
-            .openWith = [](const Doorway& way, const Opening& opening,
-                           const void* ways) { opener(way, opening, *static_cast<const Ways*>(ways)); },
-            .ways = &waysTag<Ways>,
-            .thenAsk = thenAsk};
-}
-
-/// Opens the screen of a named door with its ways: the one way for every caller that knows the door.
-template <class Ways>
-void open(NamedDoor<Ways> door, Ways ways, const Opening& opening = {}) {
-    openWith(door.key, &waysTag<Ways>, &ways, opening);
-}
-/// The named door at its first ways, `Ways{}`: a way back, the server's answer.
-template <class Ways>
-void open(NamedDoor<Ways> door, const Opening& opening = {}) {
-    open(door, Ways{}, opening);
-}
-
-/// Whether the named door is filled with an opener that takes its `Ways`.
-bool filledWith(ScreenKey key, const void* waysTag);
-template <class Ways>
-bool isFilled(NamedDoor<Ways> door) {
-    return filledWith(door.key, &waysTag<Ways>);
+///     constexpr Door doors[] = {Doors::named<SecretaryDoor, SecretaryDoor::Way::AsHeld>()};
+template <class Named, typename Named::Way held = typename Named::Way{}>
+constexpr Door named() {
+    static_assert(std::is_base_of_v<NamedDoor, Named>, "a named door derives from NamedDoor");
+    return {.key = Named::key, .named = [](const Opening& opening) {
+                Named::open(opening.data == Opening::Data::Held ? held : typename Named::Way{}, opening);
+            }};
 }
 
 /// Adds a feature's doors as the program loads. A second door for a key is a fault of the program.
@@ -89,21 +57,26 @@ Ref<T> shown(ScreenKey key, const Opening& opening = {}) {
     return Screens::shown<T>(key, opening.show);
 }
 
-template <class T = Sprite, class Ways>
-Ref<T> shown(NamedDoor<Ways> door, const Opening& opening = {}) {
-    open(door, opening);
-    return Screens::shown<T>(door.key, opening.show);
+/// The same through a named door at `way`: `Doors::shown<BagDoor, BagWindow>(BagDoor::Way::AsItIs, opening)`.
+template <class Named, class T = Sprite>
+requires std::is_base_of_v<NamedDoor, Named> Ref<T> shown(typename Named::Way way, const Opening& opening = {}) {
+    Named::open(way, opening);
+    return Screens::shown<T>(Named::key, opening.show);
 }
 
-/// The opener of a row that leads through a door and does no more, as a HUD button's (`FunctionRow::open`): by the
-/// door's key, or by a named door and its ways (`Doors::to<secretaryDoor, StaffPage::Hire>`).
+/// The opener of a row that leads through a door and does no more, as a HUD button's (`FunctionRow::open`).
 template <auto key>
 void to(const Opening& opening) {
     open(key, opening);
 }
-template <auto door, auto ways>
-void to(const Opening& opening) {
-    open(door, ways, opening);
+
+void checkGuide(const Opening& opening);
+
+/// The opener of a HUD button whose request's answer opens the screen; the button's tutorial follows the request.
+template <void (*send)()>
+void request(const Opening& opening) {
+    send();
+    checkGuide(opening);
 }
 
 /// Goes back to a screen known by its key alone, as it was: a battle's or a report's back face, a window that a
@@ -115,8 +88,8 @@ void back(PanelType key);
 /// Goes home, to the company's map that every screen leads back to, through its door: at once by default.
 void home(Opening::Move move = Opening::Move::JumpBack);
 
-/// Asks for the tutorial that the opening names, if any. `Doors::open` asks once the door has run and before the
-/// door's own requests (`Door::thenAsk`), so no door does; the HUD's button asks once its opener has run.
+/// Asks for the tutorial that the opening names, if any. `Doors::open` and a named door's `NamedDoor::enter` ask once
+/// the door has shown its screen and before what the door asks of the server after it, so no door does.
 void checkGuide(const Opening& opening);
 
 /// The keys that have doors, in order.
@@ -124,12 +97,6 @@ std::vector<ScreenKey> keys();
 
 /// Opens the screen for a link code, with what else the code asks of the door.
 void openByLink(ScreenKey key, Opening opening = {});
-template <class Ways>
-void openByLink(NamedDoor<Ways> door, Ways ways, Opening opening = {}) {
-    opening.by = Opening::By::Link;
-    open(door, ways, opening);
-}
-
 /// A link code that leads through the screen's door and no further (a `LinkManager::Row`'s):
 ///
 ///     constexpr LinkManager::Row links[] = {{.code = 27, .follow = &Doors::follow<PanelType::PANEL_GEM_EMBED>}};
@@ -139,3 +106,10 @@ void follow(const std::vector<std::string>& /*arguments*/) {
 }
 
 }  // namespace Doors
+
+template <class Show>
+void NamedDoor::enter(const Opening& opening, Show&& show) {
+    const Doorway way;
+    show(way);
+    Doors::checkGuide(opening);
+}

@@ -163,7 +163,7 @@ void CDItemBase::tapItem(Event&) {
 
 void CDItemBase::openFeature() {
     switch (kind()) {
-        case CDType::COMPANY_TAKE_GOLD: Doors::open(companyDoor); break;
+        case CDType::COMPANY_TAKE_GOLD: CompanyDoor::open(CompanyDoor::Way::AsItIs); break;
         case CDType::EQUIP_UPGRADE: ItemCGMessage::CG_SHOW_EQUIP_ENHANCE_PANEL(); break;
         case CDType::SECRETARY_TUFEI: Doors::open(PanelType::PANEL_SECRETARY_LEARN, {.by = Opening::By::Screen}); break;
         case CDType::SUBCOMPANY_UPDATE: Doors::home(Opening::Move::JumpOn); break;

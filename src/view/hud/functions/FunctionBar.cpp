@@ -145,8 +145,6 @@ void FunctionBar::prepareFunction(int functionId, Button* button) {
 
 void FunctionBar::btnLinkTo(const FunctionRow& row) {
     row.tap();
-    // As after every door: the function's own tutorial, where its row asks for one.
-    if (row.has(FunctionRow::guide)) Doors::checkGuide({.guide = row.id});
     if (!row.has(FunctionRow::keepsHint)) checkNewButtonInfo(row.id);
 }
 

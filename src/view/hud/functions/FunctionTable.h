@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "view/common/links/Opening.h"
+#include "view/contracts/Opening.h"
 
 /// The bar that shows a function's button.
 enum class Bar { Upper, Lower };
@@ -15,7 +15,7 @@ bool inRangeOf(Bar bar, int number);
 /// `app/<Feature>Wiring.cpp`, which hands the feature's door (or its request) the opening of a button.
 struct FunctionRow {
     enum Trait : unsigned {
-        guide = 1,      // a tap asks for the function's tutorial once the button's opener has run
+        guide = 1,      // a tap's opening names the function's tutorial, which its door asks for
         keepsHint = 2,  // a tap leaves the new-function hint where it is
         badge = 4,
     };
@@ -32,12 +32,6 @@ struct FunctionRow {
     /// What a tap does before the bar's tutorial and hint checks.
     void tap() const;
 };
-
-/// A button whose request's answer opens the screen.
-template <void (*send)()>
-void request(const Opening&) {
-    send();
-}
 
 /// Adds a feature's buttons as the program loads. A second row for a function on one bar is a fault of the program.
 void addFunctions(std::span<const FunctionRow> rows);
