@@ -17,6 +17,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/HudEvents.h"
 #include "view/common/StageHtmlViewManager.h"
+#include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/tips/TipsContent.h"
@@ -150,7 +151,7 @@ void openPage(const std::string& address) {
 
 void collectBookmarkGift(const Opening&) {
     HumanCGMessage::CG_BOOKMARK_GIFT();
-    LinkManager::open(PanelType::PANEL_COLLECT);
+    Doors::open(PanelType::PANEL_COLLECT);
 }
 
 void openSurvey(const Opening&) {

@@ -7,7 +7,10 @@
 #include "model/SecretaryModelLocator.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "view/common/frame/PanelManager.h"
 #include "view/common/items/ItemPage.h"
+#include "view/common/links/Doors.h"
+#include "view/contracts/SecretaryScreens.h"
 #include "view/contracts/StaffScreens.h"
 #include "view/secretary/SecretaryFirePanel.h"
 #include "view/secretary/SecretaryHireInfo.h"
@@ -71,16 +74,32 @@ struct Look {
     void (*refresh)(ISecretaryPanel& panel);
     int listTabGuide;
     SecretaryDoor::Way listLink;
+    bool equipsOnDetails;  // equipment is put on in the first secretary's details face, rather than in the list
 };
 constexpr Look phoneLook{.hireFromButton = [](ISecretaryPanel& panel) { panel.showHirePanel(); },
                          .refresh = [](ISecretaryPanel&) {},
                          .listTabGuide = 0,
-                         .listLink = SecretaryDoor::Way::List};
+                         .listLink = SecretaryDoor::Way::List,
+                         .equipsOnDetails = true};
 constexpr Look tabletLook{.hireFromButton = [](ISecretaryPanel& panel) { panel.showMsgPanel(StaffPage::Hire); },
                           .refresh = [](ISecretaryPanel& panel) { panel.refreshSecretaryData(); },
                           .listTabGuide = SECRETARY,
-                          .listLink = SecretaryDoor::Way::ListAsHeld};
+                          .listLink = SecretaryDoor::Way::ListAsHeld,
+                          .equipsOnDetails = false};
+
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
+
+/// Equipment is put on where the secretaries are: on the phone in the first one's details, over whatever window shows;
+/// a phone without any of them shows their empty list. Whether it did.
+bool showFirstToEquip() {
+    const auto first = SecretaryModelLocator::getInstance()->getSecretaryData(0);
+    if (!look().equipsOnDetails || !first) return false;
+    PanelManager::getInstance()->closeCurrentPanel();
+    if (const auto face = Doors::shown<ISecretaryScreen>(
+            FaceType::FACE_SECRETARY_INFO, {.by = Opening::By::Screen, .move = Opening::Move::JumpOn}))
+        face->setData(*first);
+    return true;
+}
 
 }  // namespace
 
@@ -88,6 +107,10 @@ const Look& look() { return pickByTree(phoneLook, tabletLook); }
 /// every other way after the opening's.
 void SecretaryDoor::open(Way page, const Opening& opening) {
     using enum Way;
+    if (page == ToEquip) {
+        if (showFirstToEquip()) return;
+        page = List;
+    }
     const bool fromHud = page == ListFromHud || page == HireFromHud;
     enter(opening, [page, fromHud](const Doorway& way) {
         if (page == AsItWas || page == AsHeld) return void(way.showPanel(PanelType::PANEL_SECRETARY));

@@ -2,6 +2,7 @@
 #include "handler/AnnouncementHandler.h"
 #include "handler/SettingsHandler.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "view/common/links/Doors.h"
 #include "view/settings/FAQPanel.h"
 #include "view/settings/GameAnnouncementPanel.h"
 #include "view/settings/GameNoticeSetPanel.h"
@@ -30,7 +31,7 @@ constexpr FunctionRow functions[] = {
      .index = 45,
      .phoneSkin = "ipadMainsceneActivityShow",
      .tabletSkin = "webMainsceneActivityShow",
-     .open = &LinkManager::show<PanelType::PANEL_GAME_ANNOUN>},
+     .open = &Doors::to<PanelType::PANEL_GAME_ANNOUN>},
 };
 
 /// The settings menu: the settings' answer shows it and hands it its rows; the settings window's menu button shows it.

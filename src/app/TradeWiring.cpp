@@ -2,6 +2,7 @@
 #include "handler/SilveroreHandler.h"
 #include "shell/constants/BattleType.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "view/common/links/Doors.h"
 #include "view/trade/TradeDisputesFace.h"
 #include "view/trade/TradePointPanel.h"
 
@@ -20,7 +21,7 @@ constexpr FunctionRow functions[] = {
      .phoneSkin = "ipadMainSceneTradeDispute",
      .tabletSkin = "webMainSceneTradeDispute",
      .traits = FunctionRow::guide,
-     .open = &LinkManager::jumpTo<FaceType::FACE_TRADE_MAP>},
+     .open = &Doors::to<FaceType::FACE_TRADE_MAP, Opening::Move::JumpOn>},
 };
 
 const Feature trade{"trade",

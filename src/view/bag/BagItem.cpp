@@ -4,7 +4,6 @@
 #include "components/Pick.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
-#include "model/SecretaryModelLocator.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/ChipCGMessage.h"
 #include "net/message/c2s/ItemCGMessage.h"
@@ -16,14 +15,12 @@
 #include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
-#include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 #include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsContent.h"
 #include "view/common/tips/TipsPanel.h"
-#include "view/contracts/SecretaryScreens.h"
 #include "view/contracts/StaffScreens.h"
 
 namespace {
@@ -37,7 +34,6 @@ struct Look {
     int countSize;
     Point tip;
     int tipWidth, equipTipWidth;
-    bool onFaces;          // the secretaries and the chips open as faces, rather than windows
     bool doubleClickUses;  // a double click on the cell is its Use
     bool cardCount;        // a card outside the chip bag shows its count
     int chipLockedText;    // what Use of a chip outside the chip bag says while chips are locked
@@ -50,7 +46,6 @@ constexpr Look phoneLook{.ground = "itemBlackBg",
                          .tip = {80, 80},
                          .tipWidth = 260,
                          .equipTipWidth = 300,
-                         .onFaces = true,
                          .doubleClickUses = false,
                          .cardCount = false,
                          .chipLockedText = 20073};  // Chip will unlock after you pass more stages!
@@ -62,27 +57,12 @@ constexpr Look tabletLook{.ground = "webItemIconBg",
                           .tip = {50, 60},
                           .tipWidth = 210,
                           .equipTipWidth = 210,
-                          .onFaces = false,
                           .doubleClickUses = true,
                           .cardCount = true,
                           .chipLockedText = 20075};  // Can be used after Chip system unlocks
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Point groundPlace{0, 10};
-
-/// Equipment is put on where the secretaries are. A phone without any of them shows their empty list.
-void goToSecretaries() {
-    PanelManager* panels = PanelManager::getInstance();
-    const auto first = SecretaryModelLocator::getInstance()->getSecretaryData(0);
-    if (look().onFaces && first) {
-        panels->closeCurrentPanel();
-        if (const auto face = Doors::shown<ISecretaryScreen>(
-                FaceType::FACE_SECRETARY_INFO, {.by = Opening::By::Screen, .move = Opening::Move::JumpOn}))
-            face->setData(*first);
-        return;
-    }
-    SecretaryDoor::open(SecretaryDoor::Way::List);
-}
 
 }  // namespace
 
@@ -162,7 +142,7 @@ void BagItem::tapItem(Event&) {
 
 void BagItem::clickUse() {
     switch (kind()) {
-        case EQUIP: return goToSecretaries();
+        case EQUIP: return SecretaryDoor::open(SecretaryDoor::Way::ToEquip);
         case MATERIAL: return PromptInfo::showContent(tr(402));  // Only able to synth with Blueprint (BP)
         case JUANZHOU:
         case LIBAO:

@@ -11,9 +11,10 @@
 /// What only one screen's ways ask for (a page, a tab, a district) is not here but the `Ways` of its named door
 /// (`NamedDoor`).
 struct Opening {
-    /// Who asks: the server's answer (a handler), the HUD's button, a link code, a button of another screen, or a
-    /// screen that the player leaves for the door's screen as it was (its close or back button).
-    enum class By { Server, Button, Link, Screen, Back };
+    /// Who asks: the server's answer (a handler), the HUD's button, a link code, a button of another screen, a screen
+    /// that the player leaves for the door's screen as it was (its close or back button), or a battle's result that
+    /// returns to a screen which asks for its data afresh as it comes back (the escort's lane).
+    enum class By { Server, Button, Link, Screen, Back, Return };
     /// Whether the door asks the server for the screen's data, or shows what the client holds.
     enum class Data { Asked, Held };
     /// How a face comes on where the way in says (a way back, and the company's map): at once or sliding, as the

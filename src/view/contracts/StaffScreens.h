@@ -14,8 +14,9 @@ struct SecretaryDoor : NamedDoor {
     static constexpr ScreenKey key = PanelType::PANEL_SECRETARY;
     /// The window as it was: the server's answer, a screen that returns to it. The same without asking for anything
     /// (a picture of every screen). The list; the list as the window holds it; the hire page; the HUD's list button;
-    /// the HUD's hire button, which is the phone's hiring window and the tablet's hire page.
-    enum class Way { AsItWas, AsHeld, List, ListAsHeld, Hire, ListFromHud, HireFromHud };
+    /// the HUD's hire button, which is the phone's hiring window and the tablet's hire page; where equipment is put
+    /// on, which is the phone's first secretary's details, and else the list.
+    enum class Way { AsItWas, AsHeld, List, ListAsHeld, Hire, ListFromHud, HireFromHud, ToEquip };
     static void open(Way way, const Opening& opening = {});
 };
 

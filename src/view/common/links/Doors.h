@@ -69,6 +69,14 @@ template <auto key>
 void to(const Opening& opening) {
     open(key, opening);
 }
+/// The same for a face that comes on as `move` says, whoever asks: `&Doors::to<FaceType::FACE_TRADE_MAP,
+/// Opening::Move::JumpOn>`.
+template <auto key, Opening::Move move>
+void to(const Opening& opening) {
+    Opening moved = opening;
+    moved.move = move;
+    open(key, moved);
+}
 
 void checkGuide(const Opening& opening);
 

@@ -59,12 +59,8 @@ int number(const Arguments& arguments, std::size_t index) {
 }
 
 void linkToQuestPanel() {
-    if (const auto panel = open<IQuestPanel>(PanelType::PANEL_MAIN_QUEST)) panel->refresh();
+    if (const auto panel = Doors::shown<IQuestPanel>(PanelType::PANEL_MAIN_QUEST)) panel->refresh();
 }
-
-void slideTo(FaceType face, FaceType backTo) { Doors::open(face, {.move = Opening::Move::SlideOn, .backTo = backTo}); }
-
-void jumpTo(FaceType face) { Doors::open(face, {.move = Opening::Move::JumpOn}); }
 
 void checkGuide(int functionId) { look().askForGuide(functionId); }
 

@@ -36,28 +36,7 @@ int number(const Arguments& arguments, std::size_t index);
 
 void linkToQuestPanel();
 
-/// What the rows share: a face slid to or jumped to, a panel opened (empty when this tree has no such panel), each
-/// through its door, and the tutorial's check of a function.
-void slideTo(FaceType face, FaceType backTo = FaceType::NONE);
-void jumpTo(FaceType face);
-template <class Contract = BasePanel>
-Ref<Contract> open(PanelType panel) {
-    return Doors::shown<Contract>(panel);
-}
+/// Asks for the tutorial of a function.
 void checkGuide(int functionId);
-
-/// The same, as the opener of a screen that shows and does no more (a `FunctionRow`'s or a `Door`'s).
-template <FaceType face>
-void jumpTo(const Opening&) {
-    jumpTo(face);
-}
-template <FaceType face>
-void slideTo(const Opening&) {
-    slideTo(face);
-}
-template <PanelType panel>
-void show(const Opening&) {
-    open(panel);
-}
 
 }  // namespace LinkManager
