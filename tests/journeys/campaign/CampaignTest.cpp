@@ -558,16 +558,16 @@ TEST_P(PhoneMap, TheBarsStandBesideTheRunnersStageClearOfTheNamesAndScrollWithTh
 /// Where the bars' glows cover the ways to the other maps: their pointers and the letters of their labels.
 std::vector<std::string> glowsOverTheWays(const MissionMapBase& map) {
     std::vector<std::string> found;
-    for (const Sprite* bar : {static_cast<const Sprite*>(map.startBar.get()),
-                              static_cast<const Sprite*>(map.saoDangBar.get())}) {
+    for (const Sprite* bar :
+         {static_cast<const Sprite*>(map.startBar.get()), static_cast<const Sprite*>(map.saoDangBar.get())}) {
         if (!bar || !bar->shown()) continue;
         for (const auto& part : bar->children()) {
             const auto* glow = dynamic_cast<const Effect*>(part.get());
             if (!glow || !glow->shown() || !glow->image()) continue;
             for (const MapPointBase* end : {map.previousPoint(), map.nextPoint()}) {
                 if (!end->onStage()) continue;
-                if (const Bitmap* pointer = end->pointer(); pointer && pointer->shown() &&
-                                                            glow->stageBounds().intersects(pointer->stageBounds()))
+                if (const Bitmap* pointer = end->pointer();
+                    pointer && pointer->shown() && glow->stageBounds().intersects(pointer->stageBounds()))
                     found.push_back("a glow over the pointer of " + end->label()->text());
                 if (const TextField* label = end->label();
                     label && label->shown() && label->length() > 0 && glow->stageBounds().intersects(glyphs(label)))
@@ -612,7 +612,8 @@ TEST_P(PhoneMap, TheBarsGlowClearOfTheWaysToTheOtherMaps) {
             for (int stage = 0; stage < count; ++stage) {
                 map.moveToEnemy(900 + stage);
                 for (int steps = 0; steps < 400 && !map.startBar->shown(); ++steps) player.wait(250ms);
-                ASSERT_TRUE(map.startBar->shown() && map.saoDangBar && map.saoDangBar->shown()) << count << ", " << stage;
+                ASSERT_TRUE(map.startBar->shown() && map.saoDangBar && map.saoDangBar->shown())
+                    << count << ", " << stage;
                 EXPECT_THAT(glowsOverTheWays(map), IsEmpty()) << count << " stages, at " << stage;
             }
         }
