@@ -290,6 +290,10 @@ double TextField::textWidth() const { return whole().size().width; }
 double TextField::textHeight() const { return whole().size().height; }
 int TextField::numLines() const { return int(whole().lines().size()); }
 bool TextField::overflows() const { return !fits(layout()); }
+double TextField::letterScale() const {
+    layout();
+    return scale_;
+}
 
 Rect TextField::rangeBounds(int start, int end) const {
     const TextLayout& laidOut = whole();

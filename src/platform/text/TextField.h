@@ -54,6 +54,8 @@ public:
     Rect rangeBounds(int start, int end) const;
     /// True when the box cuts off some of the text.
     bool overflows() const;
+    /// The share of their size at which the letters are drawn: below 1 where the field shrinks them to fit.
+    double letterScale() const;
     /// The first line shown, from 1.
     int scrollV() const { return scrollV_ == 1 ? 1 : std::min(scrollV_, maxScrollV()); }
     int maxScrollV() const;

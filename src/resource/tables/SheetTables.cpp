@@ -155,7 +155,9 @@ const SheetTable& CommonEffectConfig::effectDataDictionary() {
         {"battleResultWinEffect", layout(8, {-140, -110, 280, 220})},
         {"battleResultLoseEffect", layout(10, {-120, -100, 240, 200})},
         {"phonebattleVsEffect", layout(9, {-210, -140, 420, 280})},
-        {"phonefightBtnEffect", layout(11, {-65, -65, 130, 130})},
+        // A flat glow around a bar 110 x 34, which leaves the way on to the next map and its name in view below and
+        // above the bar.
+        {"phonefightBtnEffect", layout(11, {-85, -17, 170, 34})},
         {"battleResultStarEffect", layout(6, {-29, -49, 44, 44})},
         {"mainButtonEffect", layout(18, {-31, -78, 64, 64})},  // at the foot of its button, inside a 65-px cell
         {"battleWinEffectPre",
@@ -182,7 +184,7 @@ const SheetTable& CommonEffectConfig::effectDataDictionary() {
         {"loginBirdEffect",
          layout(5, {-16, -52, 34, 56}, {{-15, -52}, {-15, -50}, {-16, -28}, {-16, -29}, {-15, -50}})},
         {"continueFightEffect", layout(11, {-50, -50, 100, 100})},
-        {"phoneContinueFightEffect", layout(11, {-65, -65, 130, 130})},
+        {"phoneContinueFightEffect", layout(11, {-85, -17, 170, 34})},  // as the phone's fight bar's glow
         {"webLoadWaiting", layout(8, {-32, -32, 64, 64})},
         {"webHuHangSpeedUp", layout(5, {-35, -25, 70, 50})},
         {"tradeCongressEffect", layout(12, {-42, -42, 84, 84})},

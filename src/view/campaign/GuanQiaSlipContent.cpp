@@ -6,7 +6,6 @@
 #include "net/MessageType.h"
 #include "net/message/c2s/ItemCGMessage.h"
 #include "platform/Tween.h"
-#include "platform/Utf.h"
 #include "platform/display/Bitmap.h"
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
@@ -95,22 +94,9 @@ void HonorItem::build() {
 
 void HonorItem::setData(const DropItemInfo& drop) {
     icon_->setItem(drop);
-    // A name too long for its cell loses its end to an ellipsis, the longest start that fits found in halves; the
-    // item's tooltip names it whole.
-    const std::string& name = drop.dropItemName;
-    const auto show = [&](int kept) {
-        const bool whole = kept == Utf::length(name);
-        name_->setMarkup(
-            inQualityColor(whole ? name : Utf::substr(name, 0, kept) + "…", drop.dropItemRarity, {.size = textSize_}));
-        return !name_->overflows();
-    };
-    if (show(Utf::length(name))) return;
-    int fits = 0, overflows = Utf::length(name);
-    while (overflows - fits > 1) {
-        const int middle = fits + (overflows - fits) / 2;
-        (show(middle) ? fits : overflows) = middle;
-    }
-    show(std::max(fits, 1));
+    // A name too long for its cell is cut in its middle; the item's tooltip names it whole.
+    showName(name_, drop.dropItemName,
+             [&](const std::string& name) { return inQualityColor(name, drop.dropItemRarity, {.size = textSize_}); });
 }
 
 void HonorItem::clearData() {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "components/MoneyItem.h"
@@ -29,21 +30,42 @@ Ref<MoneyItem> addCostLine(Sprite* parent, const TextField* caption, MoneyKind k
     return parent->add(make<MoneyItem>(kind, look), caption->position() + Point{caption->textWidth() + gap, 0});
 }
 
-void showName(TextField* field, std::string_view name, const std::function<std::string(const std::string&)>& line) {
-    const std::u16string units = Utf::toUtf16(name);
-    // Where each character ends, so that a surrogate pair stays whole or goes.
+namespace {
+
+/// Where each character of the name ends, in UTF-16 units, so that a surrogate pair stays whole or goes.
+std::vector<std::size_t> characterEnds(const std::u16string& units) {
     std::vector<std::size_t> ends;
     for (std::size_t i = 0; i < units.size(); ++i) {
         if (units[i] >= 0xD800 && units[i] <= 0xDBFF && i + 1 < units.size()) ++i;
         ends.push_back(i + 1);
     }
+    return ends;
+}
+
+std::string cutName(const std::u16string& units, const std::vector<std::size_t>& ends, std::size_t kept) {
+    if (kept >= ends.size()) return Utf::toUtf8(units);
+    // The start keeps the odd character: a name reads from its start.
+    const std::size_t first = (kept + 1) / 2, last = kept - first;
+    const std::size_t tail = last == 0 ? units.size() : ends[ends.size() - last - 1];
+    return Utf::toUtf8(units.substr(0, first == 0 ? 0 : ends[first - 1])) + "…" + Utf::toUtf8(units.substr(tail));
+}
+
+}  // namespace
+
+std::string cutName(std::string_view name, int kept) {
+    const std::u16string units = Utf::toUtf16(name);
+    return cutName(units, characterEnds(units), std::size_t(std::max(kept, 0)));
+}
+
+void showName(TextField* field, std::string_view name, const std::function<std::string(const std::string&)>& line) {
+    const std::u16string units = Utf::toUtf16(name);
+    const std::vector<std::size_t> ends = characterEnds(units);
     const auto show = [&](std::size_t kept) {
-        field->setMarkup(
-            line(kept == ends.size() ? std::string(name) : Utf::toUtf8(units.substr(0, ends[kept - 1])) + "…"));
-        return !field->overflows();
+        field->setMarkup(line(cutName(units, ends, kept)));
+        return !field->overflows() && field->letterScale() >= readableScale;
     };
     if (show(ends.size()) || ends.size() <= 1) return;
-    // The longest start that fits, found in halves: a name of hundreds of characters would otherwise be laid out once
+    // The most characters that fit, found in halves: a name of hundreds of characters would otherwise be laid out once
     // for each character that it loses.
     std::size_t fits = 1, overflows = ends.size();
     while (overflows - fits > 1) {

@@ -37,11 +37,14 @@ void CEOBattleNameWithTips::setData(Long id, std::string_view name, const Dress&
     tips_ = CEOBattleModel::getUUIDOk(id);
     uuid_ = tips_ ? id : Long();
     if (!tips_) return field_->setMarkup(options_.isTop16Name ? "" : escapeMarkup(tr(look().noneText)));
-    std::string shown = escapeMarkup(name);
-    if (dress.color) shown = colored(shown, *dress.color, {.size = dress.size});
-    std::string markup = dress.before + shown + dress.after;
-    if (!CEOBattleModel::getIsKuaFuBattle()) markup = "<u>" + markup + "</u>";
-    field_->setMarkup(markup);
+    const bool underlined = !CEOBattleModel::getIsKuaFuBattle();
+    // In a fixed box a long name is cut in its middle rather than set too small to read.
+    showName(field_, name, [&](const std::string& kept) {
+        std::string shown = escapeMarkup(kept);
+        if (dress.color) shown = colored(shown, *dress.color, {.size = dress.size});
+        const std::string markup = dress.before + shown + dress.after;
+        return underlined ? "<u>" + markup + "</u>" : markup;
+    });
 }
 
 void CEOBattleNameWithTips::setHtmlText(std::string_view markup) {

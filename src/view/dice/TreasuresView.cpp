@@ -6,7 +6,6 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/GoodfortuneCGMessage.h"
 #include "platform/Clock.h"
-#include "platform/Utf.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "resource/CommonEffectPngResource.h"
@@ -28,23 +27,6 @@ constexpr Color ink = 0xFFFFFF;
 constexpr const char* captionWords[] = {"treasure_today_score", "treasure_week_most_score",
                                         "treasure_commerce_total_score", "treasure_shake_num"};
 
-/// The most characters that a column of the ranking or a prize's plate could show.
-constexpr int widestName = 64;
-
-/// A name that the column cuts off ends in an ellipsis where the column does, at the column's size: letters shrunk to
-/// the whole of a long name would be too small to read.
-void showName(TextField& field, const std::string& name) {
-    field.setText(name);
-    if (!field.overflows()) return;
-    int fits = 0, cuts = std::min(Utf::length(name), widestName);
-    while (cuts - fits > 1) {
-        const int middle = (fits + cuts) / 2;
-        field.setText(Utf::substr(name, 0, middle) + "…");
-        (field.overflows() ? cuts : fits) = middle;
-    }
-    field.setText(Utf::substr(name, 0, fits) + "…");
-}
-
 }  // namespace
 
 // A line of the ranking.
@@ -59,7 +41,7 @@ void TreasuresView::RankItem::build() {
 
 void TreasuresView::RankItem::setData(const RankInfoData& line, bool own) {
     place->setText(std::to_string(line.rank + 1) + ".");
-    showName(*name, line.name);
+    showName(name, line.name);
     score->setText(std::to_string(line.score));
     marked_ = own;
     for (TextField* field : {place.get(), name.get(), score.get()}) field->setTextColor(own ? mine : ink);
@@ -75,7 +57,7 @@ void TreasuresView::PrizeItem::build() {
 }
 
 void TreasuresView::PrizeItem::setData(const RewardTypeInfoData& prize) {
-    showName(*name, prize.rewardName);
+    showName(name, prize.rewardName);
     rewardType_ = prize.rewardType;
 }
 

@@ -6,7 +6,6 @@
 #include "components/Pictures.h"
 #include "components/TipsHost.h"
 #include "net/message/data/SecretaryData.h"
-#include "platform/Utf.h"
 #include "platform/display/Shape.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
@@ -47,24 +46,9 @@ void WebShanghunSecretaryItem::setData(const SecretaryData* secretary) {
     secretary_ = secretary;
     if (!secretary) return;
     head_->setImagePath(PathProxy::getSecretaryHeadPath(secretary->secretaryPhotoId));
-    // A name too long for the plate loses its end to an ellipsis; the name strip under the figure shows it whole.
+    // A name too long for the plate is cut in its middle; the name strip under the figure shows it whole.
     const Color ink = ColorUtil::levelColor(secretary->nature - 1);
-    const std::string& name = secretary->name;
-    const auto show = [&](int kept) {
-        const bool whole = kept == Utf::length(name);
-        name_->setMarkup(colored(escapeMarkup(whole ? name : Utf::substr(name, 0, kept) + "…"), ink));
-        return !name_->overflows();
-    };
-    // The longest start that fits, found in halves: a name of hundreds of characters would otherwise be laid out once
-    // for each character that it loses.
-    if (!show(Utf::length(name))) {
-        int fits = 0, overflows = Utf::length(name);
-        while (overflows - fits > 1) {
-            const int middle = fits + (overflows - fits) / 2;
-            (show(middle) ? fits : overflows) = middle;
-        }
-        show(std::max(fits, 1));
-    }
+    showName(name_, secretary->name, [&](const std::string& name) { return colored(escapeMarkup(name), ink); });
     level_->setText("Lv." + std::to_string(secretary->level));
 }
 

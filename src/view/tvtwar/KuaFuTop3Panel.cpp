@@ -129,10 +129,8 @@ std::string secretaryLine(const std::vector<Secretary>& secretaries, int size) {
     return line;
 }
 
-/// The first `kept` characters of a name, and an ellipsis when that cuts it.
-std::string cut(const std::string& name, int kept) {
-    return kept >= Utf::length(name) ? name : Utf::substr(name, 0, kept) + "…";
-}
+/// `kept` characters of a name, cut in its middle when it has more.
+std::string cut(const std::string& name, int kept) { return cutName(name, kept); }
 
 /// The largest count from 1 to `most` for which `fits` holds, or 1, found in halves: a name of hundreds of characters,
 /// or a list of hundreds of secretaries, would otherwise be laid out once for each one that it loses.
@@ -149,7 +147,8 @@ int largestFitting(int most, const std::function<bool(int)>& fits) {
 using Line = std::function<std::string(const std::string&)>;
 
 /// Shows in the field, whose box is fixed, the mark-up that `line` makes of the longest start of the name with which
-/// the mark-up of `measured` fits the box; the name's end gives way to an ellipsis, down to its first character.
+/// the mark-up of `measured` fits the box; the name gives way to an ellipsis in its middle, down to its first
+/// character.
 void showCut(TextField* field, const std::string& name, const Line& line, const Line& measured) {
     const auto fits = [&](int kept) {
         field->setMarkup(measured(cut(name, kept)));

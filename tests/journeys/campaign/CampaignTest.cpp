@@ -555,6 +555,71 @@ TEST_P(PhoneMap, TheBarsStandBesideTheRunnersStageClearOfTheNamesAndScrollWithTh
     EXPECT_NEAR(plate(map.startBar).x - before, moved, 1);
 }
 
+/// Where the bars' glows cover the ways to the other maps: their pointers and the letters of their labels.
+std::vector<std::string> glowsOverTheWays(const MissionMapBase& map) {
+    std::vector<std::string> found;
+    for (const Sprite* bar :
+         {static_cast<const Sprite*>(map.startBar.get()), static_cast<const Sprite*>(map.saoDangBar.get())}) {
+        if (!bar || !bar->shown()) continue;
+        for (const auto& part : bar->children()) {
+            const auto* glow = dynamic_cast<const Effect*>(part.get());
+            if (!glow || !glow->shown() || !glow->image()) continue;
+            for (const MapPointBase* end : {map.previousPoint(), map.nextPoint()}) {
+                if (!end->onStage()) continue;
+                if (const Bitmap* pointer = end->pointer();
+                    pointer && pointer->shown() && glow->stageBounds().intersects(pointer->stageBounds()))
+                    found.push_back("a glow over the pointer of " + end->label()->text());
+                if (const TextField* label = end->label();
+                    label && label->shown() && label->length() > 0 && glow->stageBounds().intersects(glyphs(label)))
+                    found.push_back("a glow over " + label->text());
+            }
+        }
+    }
+    return found;
+}
+
+/// Single and Multiple glow around their plates, and leave the ways to the maps on either side in view at every stage
+/// of roads of every length, with a next map of a long name and with none.
+TEST_P(PhoneMap, TheBarsGlowClearOfTheWaysToTheOtherMaps) {
+    Player player = enterGame(GetParam());
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    MissionMapBase& map = *player.all<MissionMapFaceBase>().at(0)->map();
+    std::vector<MissionEnemyInfoData> stages;
+    player.server().replace(MessageType::CG_MISSION_ENEMY_INFO, [&](Request& request) {
+        const auto stage =
+            std::ranges::find(stages, std::get<1>(request.read<s32, s32>()), &MissionEnemyInfoData::enemyId);
+        if (stage != stages.end()) player.server().push(gc::GC_MISSION_ENEMY_INFO{{*stage, {}}});
+    });
+    const int room = int(StagePlan::phone::points.size()) - 2;
+    for (int count = 1; count <= room; ++count) {
+        for (const bool nextMap : {true, false}) {
+            stages.clear();
+            for (int k = 0; k < count; ++k)
+                stages.push_back({.enemyId = 900 + k,
+                                  .defeated = 1,
+                                  .evaluate = 2,
+                                  .canAttack = 1,
+                                  .enemyName = fmt::format("Stage {}", k + 1),
+                                  .index = k + 1});
+            gc::GC_ENTER_MISSION_STAGE road{
+                .stage = {.stateId = 50, .name = "Long Road", .opened = 1},
+                .stagesBefore = {{.stateId = 49, .name = "Abcdefghijklmnopqrst", .opened = 1}},
+                .enemies = stages};
+            if (nextMap) road.stagesAfter = {{.stateId = 51, .name = "Abcdefghijklmnopqrst", .opened = 1}};
+            player.receive(road);
+            player.wait(1s);
+            for (int stage = 0; stage < count; ++stage) {
+                map.moveToEnemy(900 + stage);
+                for (int steps = 0; steps < 400 && !map.startBar->shown(); ++steps) player.wait(250ms);
+                ASSERT_TRUE(map.startBar->shown() && map.saoDangBar && map.saoDangBar->shown())
+                    << count << ", " << stage;
+                EXPECT_THAT(glowsOverTheWays(map), IsEmpty()) << count << " stages, at " << stage;
+            }
+        }
+    }
+}
+
 TEST_P(PhoneMap, EachBarTakesTheTapsOnItsPlate) {
     Player player = enterGame(GetParam());
     tapFunction(player, MainFuncButtonType::MISSION_MAP);

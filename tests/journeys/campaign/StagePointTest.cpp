@@ -1,3 +1,5 @@
+#include <set>
+
 #include "components/Button.h"
 #include "lang/Texts.h"
 #include "model/ModelWriter.h"
@@ -210,6 +212,32 @@ TEST_P(StagePoint, TheDetailsPageTheDropsAndEmptyTheCellsLeftOver) {
     player.tap(first.at(0)->icon());
     player.tapAt(first.back()->icon()->localToGlobal({20, 20}));
     EXPECT_EQ(player.sent(), frames({{2232, "0000251d 0000"}}));
+}
+
+/// Long drops that begin alike read apart in their cells, at no less than four fifths of the pane's size.
+TEST_P(StagePoint, LongDropsThatBeginAlikeReadApartInTheirCells) {
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    GuanQiaSlipContentBase* pane = player.all<MissionMapFaceBase>().at(0)->slipContent();
+    const int size = GameConfig::isPhone() ? 18 : 14;
+    const std::size_t perPage = GameConfig::isPhone() ? 4 : 3;
+    for (const std::vector<std::string>& names :
+         {std::vector<std::string>{"Golden Business Card", "Golden Business Suit", "Golden Business Shoes",
+                                   "Golden Business Watch"},
+          {"欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙甲", "欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙乙"}}) {
+        std::vector<DropItemInfo> drops;
+        for (const std::string& name : names) drops.push_back({name, 1, 3, "501", 9501, ""});
+        pane->setData(stage(103, 1), drops);
+        player.waitFrames(1);
+        std::set<std::string> shown;
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            const TextField* name = pane->madePages().at(k / perPage)->cells.at(k % perPage)->name();
+            EXPECT_FALSE(name->overflows()) << name->text();
+            EXPECT_GE(name->formatAt(0).size * name->letterScale(), size * 0.8) << name->text();
+            shown.insert(name->text());
+        }
+        EXPECT_EQ(shown.size(), names.size()) << *shown.begin();
+    }
 }
 
 TEST_P(StagePoint, ARouteOpensTheEliteMapAndWalksToItsEnemy) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/Feature.h"
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
@@ -283,6 +285,35 @@ TEST_P(Contest, ANameIsFittedToItsWidestWordInOneLayout) {
                 [&] { name->label()->setData(Long(u64(2001)), wild, {.color = Color(0xFFFFFF), .size = int(size)}); });
         });
     EXPECT_LT(fitted, 10 * alone);
+}
+
+/// Players of long names that begin alike read apart in the price rank, each within its column, at no less than four
+/// fifths of the rows' size.
+TEST_P(Contest, LongNamesThatBeginAlikeReadApartInThePriceRank) {
+    const std::vector<std::string> names{"Bartholomew Kingsley", "Bartholomew Kingston", "Bartholomew Kingsbury",
+                                         "欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙甲",
+                                         "欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙乙"};
+    player.server().replace(MessageType::CG_CEOWAR_PRICE_RANK, [&](Request&) {
+        gc::GC_CEOWAR_PRICE_RANK rank;
+        for (std::size_t k = 0; k < names.size(); ++k)
+            rank.ranking.push_back({Long(u64(3001 + k)), names[k], Long(u64(900000 - k))});
+        player.server().push(rank);
+    });
+    reach(2);
+    tapContest();
+    player.tap("Price Rank");
+    player.wait(300ms);
+    const auto* rank = window<CEOBattleAssetsRankPanelBase>();
+    ASSERT_TRUE(rank);
+    const int size = GameConfig::isPhone() ? 24 : 13;
+    std::set<std::string> shown;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const TextField* name = rank->items()->row(int(k))->name()->field();
+        EXPECT_FALSE(name->overflows()) << name->text();
+        EXPECT_GE(name->formatAt(0).size * name->letterScale(), size * 0.8) << name->text();
+        shown.insert(name->text());
+    }
+    EXPECT_EQ(shown.size(), names.size()) << *shown.begin();
 }
 
 TEST_P(Contest, ABetIsPlacedAndTheNodeShowsIt) {

@@ -1042,7 +1042,8 @@ TEST_P(DiceGallery, Screens) {
     galleryShot(player.shotName("dice-chamber"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
     const TreasuresView::RankItem* line = player.all<TreasuresView>().at(0)->rows()->row(0);
-    EXPECT_THAT(line->name->text(), testing::EndsWith("…")) << "a name longer than its column is cut where it ends";
+    EXPECT_EQ(line->name->text().find("Abc"), 0) << "a name longer than its column is cut in its middle";
+    EXPECT_THAT(line->name->text(), testing::AllOf(testing::HasSubstr("…"), testing::EndsWith("rst")));
     EXPECT_GE(line->name->textHeight(), line->place->textHeight()) << "at the size of the line's place";
 
     // The roll's result, while the points that it earned float up.

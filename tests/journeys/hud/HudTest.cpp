@@ -139,14 +139,15 @@ TEST_P(Hud, TheStatusFollowsThePlayerAndItsButtonsAsk) {
 }
 
 /// An own name longer than its place in the status ends in an ellipsis, and a short one comes back whole.
-TEST_P(Hud, AnOwnNameTooLongForTheStatusEndsInAnEllipsis) {
+TEST_P(Hud, AnOwnNameTooLongForTheStatusIsCutInItsMiddle) {
     HumanInfoData& human = *PlayerDataLocator::edit(ModelWriter())->humanInfo;
     for (const std::string name : {"WOLFGANGMAXIMILIANUS", "欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙"}) {
         human.name.set(name);
         EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
         const std::vector<std::string> texts = player.texts();
         EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& text) {
-            return text.starts_with(Utf::substr(name, 0, 3)) && text.ends_with("…");
+            return text.starts_with(Utf::substr(name, 0, 3)) && text.find("…") != std::string::npos &&
+                   text.ends_with(Utf::substr(name, Utf::length(name) - 2));
         })) << name;
     }
     human.name.set("Alex");

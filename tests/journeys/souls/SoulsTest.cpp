@@ -843,7 +843,8 @@ TEST(WebSouls, AHeadCutsALongNameToItsPlateInAFewLayouts) {
     named(600)();  // the long name, for what follows
     std::vector<TextField*> names;
     const std::function<void(const Node&)> find = [&](const Node& node) {
-        if (auto* field = dynamic_cast<TextField*>(const_cast<Node*>(&node)); field && field->text().ends_with("…"))
+        if (auto* field = dynamic_cast<TextField*>(const_cast<Node*>(&node));
+            field && field->text().find("…") != std::string::npos)
             names.push_back(field);
         if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
             for (const auto& child : sprite->children()) find(*child);
@@ -852,7 +853,7 @@ TEST(WebSouls, AHeadCutsALongNameToItsPlateInAFewLayouts) {
     find(*head);
     ASSERT_EQ(names.size(), 1);
     EXPECT_FALSE(names[0]->overflows());
-    EXPECT_TRUE(names[0]->text().starts_with("商商"));
+    EXPECT_TRUE(names[0]->text().starts_with("商商") && names[0]->text().ends_with("商商")) << "cut in its middle";
 }
 
 struct SoulsGallery : testing::TestWithParam<TreeAndLanguage>, SoulPlayer {

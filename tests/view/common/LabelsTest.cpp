@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "PieceBench.h"
@@ -24,9 +26,9 @@ bool pairsWhole(const std::string& text) {
     return true;
 }
 
-/// A name that fits shows whole; a longer one keeps the longest start that fits before its ellipsis, a character of
-/// two units whole, and what the line adds after it.
-TEST_F(Names, ANameTooLongForItsBoxKeepsTheLongestStartThatFitsAndTheRestOfItsLine) {
+/// A name that fits shows whole; a longer one keeps as many of its first and last characters as fit around its
+/// ellipsis, a character of two units whole, and what the line adds after it.
+TEST_F(Names, ANameTooLongForItsBoxKeepsItsStartAndEndAndTheRestOfItsLine) {
     struct Case {
         std::string name, after;
     };
@@ -49,20 +51,32 @@ TEST_F(Names, ANameTooLongForItsBoxKeepsTheLongestStartThatFitsAndTheRestOfItsLi
             continue;
         }
         const std::string kept = text.substr(0, text.size() - shown.after.size());
-        ASSERT_TRUE(kept.ends_with("…")) << text;
-        const std::string start = kept.substr(0, kept.size() - std::string("…").size());
-        ASSERT_TRUE(shown.name.starts_with(start)) << text;
-        // One character more does not fit.
-        const std::u16string units = Utf::toUtf16(shown.name);
-        std::size_t next = Utf::toUtf16(start).size();
-        next += units[next] >= 0xD800 && units[next] <= 0xDBFF ? 2 : 1;
-        field->setMarkup(line(Utf::toUtf8(units.substr(0, next)) + "…"));
-        EXPECT_TRUE(field->overflows()) << shown.name;
+        const std::size_t cut = kept.find("…");
+        ASSERT_NE(cut, std::string::npos) << text;
+        const std::string start = kept.substr(0, cut), end = kept.substr(cut + std::string("…").size());
+        EXPECT_TRUE(shown.name.starts_with(start) && shown.name.ends_with(end)) << text;
+        EXPECT_FALSE(end.empty()) << text;
+        // One character more does not fit at a readable size.
+        const std::string both = start + end;
+        const int characters = int(std::ranges::count_if(both, [](char c) { return (c & 0xC0) != 0x80; }));
+        field->setMarkup(line(cutName(shown.name, characters + 1)));
+        EXPECT_TRUE(field->overflows() || field->letterScale() < readableScale) << shown.name;
     }
     showName(field, "");
     EXPECT_EQ(field->text(), "");
     showName(field, "<b>&amp;</b>");
     EXPECT_EQ(field->text(), "<b>&amp;</b>") << "as the player wrote it";
+}
+
+/// Letters that shrink to fit a name go no smaller than a readable size: a longer name is cut rather.
+TEST_F(Names, ANameIsCutRatherThanShrunkPastReading) {
+    field->setShrinkToFit(true);
+    showName(field, "Golden Business Card");
+    EXPECT_FALSE(field->overflows());
+    EXPECT_GE(field->letterScale(), 0.8) << field->text();
+    const std::string card = field->text();
+    showName(field, "Golden Business Suit");
+    EXPECT_NE(field->text(), card) << "two names that begin alike read apart";
 }
 
 /// A link answers with its event as written, a name in it escaped; its letters and its underline are those asked for.
