@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/MouseClickEffect.h"
+#include "components/DeviceLook.h"
 #include "platform/Clock.h"
 #include "platform/display/Stage.h"
 #include "shell/CDManager.h"
 #include "shell/GameConfig.h"
-#include "shell/StageManager.h"
 #include "shell/Tree.h"
 #include "shell/touch/CursorManager.h"
 
@@ -19,9 +19,7 @@ constexpr double flickDistance = 20;  // pixels, from the last move to the relea
 constexpr double flickSpeed = 0.1;    // pixels a millisecond
 constexpr int swipeSearchLevels = 4;  // the touched node and three ancestors
 
-Point scaled(Point stagePoint) {
-    return StageManager::isIpad3_4() ? stagePoint * (1 / StageManager::IPad3_4_scale) : stagePoint;
-}
+Point scaled(Point stagePoint) { return stagePoint * deviceLook().pointerScale(); }
 Point whole(Point point) { return {std::trunc(point.x), std::trunc(point.y)}; }
 
 Ref<ISlip> findSlip(Node* node, int levels) {

@@ -1,7 +1,11 @@
 #include "components/DeviceLook.h"
 
+#include <algorithm>
+
 #include "components/Pick.h"
 #include "shell/DeviceQuestions.h"
+#include "shell/GameConfig.h"
+#include "shell/StageManager.h"
 
 namespace {
 
@@ -26,8 +30,29 @@ constexpr DeviceLook ipadLook{.scalesCanvas = false,
 constexpr DeviceLook webLook{
     .scalesCanvas = false, .paddedAboveAndBelow = false, .secretaryOverhang = {}, .talkLift = 0, .text = smallText};
 
+constexpr double canvasHeight = 960;  // of the phone's canvas
+constexpr int retinaFieldTextSize = 9;
+
 }  // namespace
 
 const DeviceLook& deviceLook() {
     return pickByDevice(androidLook, DeviceQuestions::isIphone5() ? iphone5Look : iphoneLook, ipadLook, webLook);
+}
+
+double DeviceLook::faceScale() const { return scalesCanvas ? GameConfig::height_Efficient : 1; }
+
+double DeviceLook::spaceBelow() const {
+    return scalesCanvas ? std::max(0.0, StageManager::stageHeight() - canvasHeight * GameConfig::layoutScale()) : 0;
+}
+
+double DeviceLook::talkFoot() const { return scalesCanvas ? canvasHeight : StageManager::stageHeight() - talkLift; }
+
+double DeviceLook::rootScale() const { return DeviceQuestions::isIpad3_4() ? DeviceQuestions::retinaIpadScale : 1; }
+
+double DeviceLook::pointerScale() const {
+    return DeviceQuestions::isIpad3_4() ? 1 / DeviceQuestions::retinaIpadScale : 1;
+}
+
+int DeviceLook::fieldTextSize(int laidOut) const {
+    return DeviceQuestions::isIpad3_4() ? retinaFieldTextSize : laidOut;
 }

@@ -3,9 +3,9 @@
 #include "components/DeviceLook.h"
 #include "platform/Geometry.h"
 
-/// What differs by the device beneath the trees' own tables, read as a screen reads its own `look()`:
-/// `deviceLook().scalesCanvas`. No screen asks the device itself, nor tells it by the stage's shape; the stage's size
-/// stays the layout's (`StageManager::stageWidth()`).
+/// What differs by the device beneath the trees' own tables, read as a screen reads its own `look()`: a screen
+/// multiplies by what the look gives, `bgHeight = height * deviceLook().faceScale()`, and asks the device nothing. No
+/// screen tells it by the stage's shape either; the stage's size stays the layout's (`StageManager::stageWidth()`).
 struct DeviceLook {
     /// The shared text sizes of the tablet's tables, which "ipad" draws larger than "web".
     struct TextSizes {
@@ -13,7 +13,8 @@ struct DeviceLook {
     };
 
     /// Lays the screens out on the 640-wide canvas and scales them to the device, as only "android" does: a screen
-    /// multiplies its positions by `GameConfig::layoutScale()`, and what else it does for that reads this.
+    /// multiplies its positions by `GameConfig::layoutScale()` and its faces' heights by `faceScale()`. This is for
+    /// what such a screen does otherwise (a step it leaves out, a part laid out anew), never for a number.
     bool scalesCanvas;
     /// The stage is taller than the phone's 960-high canvas, which the faces keep in the middle with as much above
     /// as below it: the scaled canvas of "android", and the iPhone 5.
@@ -23,6 +24,26 @@ struct DeviceLook {
     /// How far a story's dialogue stands above the foot of the stage: half of what the iPhone 5 is taller.
     double talkLift;
     TextSizes text;
+
+    /// By how much a face laid out on the canvas is taller on the stage: the device's height factor where the canvas
+    /// scales, else 1.
+    double faceScale() const;
+    /// What the stage has below the 960-high canvas as it is scaled, where the canvas scales (a face in the middle
+    /// has half of it above): 0 elsewhere.
+    double spaceBelow() const;
+    /// Where a story's dialogue stands with its foot: the canvas's foot where the canvas scales, else the stage's,
+    /// `talkLift` higher.
+    double talkFoot() const;
+    /// At what scale the screen shows the stage's root: the retina iPad's large screen draws it smaller, on whatever
+    /// tree, and 1 elsewhere. What the system draws over the stage in the screen's points (a web page, a typed field)
+    /// multiplies its place by it.
+    double rootScale() const;
+    /// From a point of the stage to the root's own: a finger's point that the retina iPad takes to its root, and 1
+    /// elsewhere.
+    double pointerScale() const;
+    /// The size of the letters of a field that the system draws over the stage, from the size that the page lays out:
+    /// the retina iPad's own, small, since its screen's points are the root's scaled.
+    int fieldTextSize(int laidOut) const;
 };
 
 /// The running device's look: "android", "iphone" (or the iPhone 5), "ipad" or "web".

@@ -12,8 +12,9 @@
 namespace StageManager {
 namespace {
 
-constexpr Size iphoneSize{640, 960}, iphone5Size{IPHONE5_W, IPHONE5_H};
-constexpr Size ipadSize{1024, 768}, ipad3Size{IPAD3_4_W, IPAD3_4_H};
+constexpr Size iphoneSize{640, 960}, iphone5Size{640, 1136};
+constexpr Size ipadSize{1024, 768}, ipad3Size{2048, 1536};
+constexpr double ipad3Scale = DeviceQuestions::retinaIpadScale;
 constexpr int deviceFrameRate = 24, webFrameRate = 30;
 
 Weak<Sprite> currentRoot;
@@ -26,7 +27,7 @@ void init(Sprite* root) {
     currentRoot = root;
     const Size screen = stage()->screenSize();
     iphone5 = screen == iphone5Size;
-    ipad3 = screen == ipad3Size || screen == Size{IPAD3_4_H, IPAD3_4_W};
+    ipad3 = screen == ipad3Size || screen == Size{ipad3Size.height, ipad3Size.width};
 
     Clock::setFrameRate(GameConfig::isWeb() ? webFrameRate : deviceFrameRate);
     if (GameConfig::isIphone()) {
@@ -36,7 +37,7 @@ void init(Sprite* root) {
         logicalSize = ipadSize;
         // The root is scaled down, so the area that fills the screen is as much smaller.
         if (ipad3) {
-            stage()->setExactFit(Size{ipadSize.width * IPad3_4_scale, ipadSize.height * IPad3_4_scale});
+            stage()->setExactFit(Size{ipadSize.width * ipad3Scale, ipadSize.height * ipad3Scale});
         } else if (screen != ipadSize && screen.width > 0 && screen.height > 0) {
             // A screen of another size, as a desktop window may be, shows the whole stage as large as it fits, in
             // the middle of an area of the screen's shape.
@@ -51,7 +52,7 @@ void init(Sprite* root) {
 
     const Size clip = iphone5 ? iphone5Size : ipad3 ? ipad3Size : logicalSize;
     root->setClipRect(Rect{0, 0, clip.width, clip.height});
-    if (ipad3) root->setScale(IPad3_4_scale);
+    if (ipad3) root->setScale(ipad3Scale);
 }
 
 Stage* stage() { return Stage::instance(); }
@@ -59,9 +60,9 @@ Sprite* root() { return currentRoot; }
 void setStageWidHei(int width, int height) { logicalSize = {double(width), double(height)}; }
 double stageWidth() { return logicalSize.width; }
 double stageHeight() { return logicalSize.height; }
-bool isIpad3_4() { return ipad3; }
 
 }  // namespace StageManager
 
 bool DeviceQuestions::scalesToDevice() { return GameConfig::isAndroid(); }
 bool DeviceQuestions::isIphone5() { return StageManager::iphone5; }
+bool DeviceQuestions::isIpad3_4() { return StageManager::ipad3; }

@@ -1,6 +1,7 @@
 #include "app/CommandCtroler.h"
 #include "app/Options.h"
 #include "app/brevo_as_android.h"
+#include "components/DeviceLook.h"
 #include "platform/Clock.h"
 #include "shell/GameConfig.h"
 #include "shell/GameSceneManager.h"
@@ -73,9 +74,9 @@ struct LargeTablet : testing::TestWithParam<Device> {};
 TEST_P(LargeTablet, ClipsTheRootToItsScreenAndScalesItDownOnAnyPlatform) {
     const auto app = launch({GetParam().platform, GetParam().screen});
     Driver().wait(1100ms);
-    EXPECT_TRUE(StageManager::isIpad3_4());
-    EXPECT_EQ(app->scaleX(), StageManager::IPad3_4_scale);
-    EXPECT_EQ(app->scaleY(), StageManager::IPad3_4_scale);
+    EXPECT_EQ(deviceLook().rootScale(), 0.488);
+    EXPECT_EQ(app->scaleX(), 0.488);
+    EXPECT_EQ(app->scaleY(), 0.488);
     EXPECT_EQ(app->clipRect(), (Rect{0, 0, 2048, 1536}));
 }
 

@@ -1,9 +1,8 @@
 // in view/bag
 // builds
-// What a screen may do with the device: read its look, name its shared text sizes in a table, and lay out by the
-// stage's size.
+// What a screen may do with the device: read its look, multiply by its numbers, name its shared text sizes in a
+// table, and lay out by the stage's size.
 #include "components/DeviceLook.h"
-#include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 
 namespace {
@@ -13,7 +12,8 @@ struct Look {
 };
 constexpr Look tabletLook{.textSize = TextStyle::WEB_INFO_TEXT_SIZE};
 
-[[maybe_unused]] double bagScale() { return deviceLook().scalesCanvas ? GameConfig::height_Efficient : 1; }
+[[maybe_unused]] double bagHeight() { return 400 * deviceLook().faceScale() + deviceLook().spaceBelow() / 2; }
+[[maybe_unused]] Point tapped(Point stagePoint) { return stagePoint * deviceLook().pointerScale(); }
 [[maybe_unused]] int captionSize() { return deviceLook().text.content + tabletLook.textSize(); }
 [[maybe_unused]] double middle() { return StageManager::stageWidth() / 2 + deviceLook().secretaryOverhang.x; }
 

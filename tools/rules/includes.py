@@ -163,8 +163,9 @@ def writer_faults(files):
         code = "\n".join(line.split("//")[0] for line in text.split("\n"))
         for match in re.finditer(r"\bModelWriter\b", code):
             line = code.count("\n", 0, match.start()) + 1
-            yield path, line, ("names the models' key: a screen reads a model through getInstance() and writes only "
-                               "its named const calls; the handler that receives the answer writes the model")
+            yield path, line, ("names the models' key: a screen reads a model through getInstance(), which is const, "
+                               "and keeps a choice only through the model's own handle; the handler that receives "
+                               "the answer writes the model")
 
 
 def sender_faults():

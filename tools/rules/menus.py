@@ -26,7 +26,7 @@ def faults_of(path, text):
         yield line(match.start()), "a player's menu opened in steps: open it in one call, " \
                                    "`OperateManager::showChatOperate(player, {.at = ...})`"
     if re.search(MENUS, text) and "view/common/menus/" not in path:
-        for match in re.finditer(r"\bIPad3_4_scale\b", text):
+        for match in re.finditer(r"\bpointerScale\b", text):
             yield line(match.start()), "scales the finger for a menu: hand it the stage point, which its layer " \
                                        "takes to its own space"
     if not path.endswith(DOOR) and not path.startswith("net/"):

@@ -41,7 +41,6 @@ constexpr SideLook leftLook{.background = "webTalkPanLeftBg", .wordsX = 180, .ar
 constexpr SideLook rightLook{.background = "webTalkPanRightBg", .wordsX = 80, .arrowX = 130};
 
 constexpr double nameY = 10, wordsY = 45, wordsHeight = 90, leftPortraitX = 200;
-constexpr double androidCanvasHeight = 960;
 constexpr int arrowRate = 3;
 
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
@@ -87,7 +86,5 @@ void TalkPan::stop() { arrow_->stop(); }
 
 void TalkPan::placeOnStage() {
     if (side_ == Side::Right) setX(StageManager::stageWidth() - background_->width() * GameConfig::width_Efficient);
-    const DeviceLook& device = deviceLook();
-    const double bottom = device.scalesCanvas ? androidCanvasHeight : StageManager::stageHeight() - device.talkLift;
-    setY(bottom - look().height);
+    setY(deviceLook().talkFoot() - look().height);
 }

@@ -15,7 +15,7 @@ TalkShow::TalkShow()
     : left_(make<TalkPan>(TalkPan::Side::Left, Callback<>{this, &TalkShow::tapped})),
       right_(make<TalkPan>(TalkPan::Side::Right, Callback<>{this, &TalkShow::tapped})) {
     // A battle on a small Android screen is scaled down, and must still be covered whole.
-    const double scale = deviceLook().scalesCanvas ? std::min(1.0, GameConfig::width_Efficient) : 1;
+    const double scale = std::min(1.0, GameConfig::layoutScale());
     graphics().beginFill(0, 0).drawRect(0, 0, StageManager::stageWidth() / scale, StageManager::stageHeight() / scale);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-/// The ids of the player's main functions, which open one by one. They also name the tutorial's guides.
+/// The ids of the player's main functions, which open one by one. They also name the tutorial's guides. The free ids
+/// are those missing from `known` below; the server chooses a new one.
 namespace MainFuncButtonType {
 
 inline constexpr int EMPLOYEE = 12;
@@ -49,10 +50,62 @@ inline constexpr int CONSUME_GUIDE = 57;
 inline constexpr int RECHARGE_ACTIVITY = 58;
 inline constexpr int DAILY_RECHARGE = 59;  // monthly rebate
 
+/// Every id above, in order: the one table that lets a function in. The server's list keeps only these
+/// (`HumanHandler` drops any other as it comes), a button's row of the HUD names one of them or does not build
+/// (`FunctionId`, `view/hud/functions/FunctionTable.h`), and the HUD's journey opens each that has a button. A new id
+/// is a constant above and its name here.
+inline constexpr int known[] = {EMPLOYEE,
+                                BAG,
+                                ZONE_MAP,
+                                MISSION_MAP,
+                                JINGJICHANG,
+                                SECRETARY_LEARN,
+                                JINGYING_MAP,
+                                SECRETARY,
+                                EQUIP_UPGRADE,
+                                SHANGHUN,
+                                BUZHEN,
+                                FRIEND,
+                                HUHANG,
+                                TRADEDISPUTE,
+                                ACTIVITY,
+                                SECRETARY_HIRE,
+                                SHANGHUI,
+                                COMMERCE_ACTIVITY,
+                                JEWEL_UNION,
+                                COLLECT_PRIZE,
+                                JEWEL_INSET,
+                                FIRST_RECHARGE,
+                                VIP_MAIL_LIST,
+                                GAME_ANNOUNCEMENT,
+                                JIA_JI_LING_QUE,
+                                CEO_BATTLE,
+                                ACTIVITY_1111,
+                                CHUANG_GUAN,
+                                KUA_FU_BATTLE,
+                                MYSTICAL_SHOP,
+                                RIDE,
+                                RIDE_GAI_ZHUANG,
+                                SIGN_IN_EACHDAY,
+                                YUN_YING_ACTIVE,
+                                CHALLENGE_GUI_GU,
+                                CHIP_INFO,
+                                PERSONAL_FORTUNE,
+                                WEN_JUAN_DIAO_CHA,
+                                SKYSCRAPER,
+                                EQUIP_ADD_STAR,
+                                DIAN_FENG_DUI_JUE,
+                                MONTH_CARD,
+                                CONSUME_GUIDE,
+                                RECHARGE_ACTIVITY,
+                                DAILY_RECHARGE};
+
 /// Whether the id is one of the above.
 constexpr bool isKnown(int id) {
-    return (id >= EMPLOYEE && id <= BUZHEN) || (id >= FRIEND && id <= GAME_ANNOUNCEMENT) ||
-           (id >= JIA_JI_LING_QUE && id <= DAILY_RECHARGE);
+    for (const int one : known) {
+        if (one == id) return true;
+    }
+    return false;
 }
 
 }  // namespace MainFuncButtonType

@@ -320,9 +320,8 @@ BattleResultPanelBase::BattleResultPanelBase(const Look& look)
 void BattleResultPanelBase::initPanel() {
     frame_ = add(make<NineSlice>(EmbedResource::getEmbedResource(look_.frame), frameGrid));
     frame_->setSize(look_.size.width, look_.size.height);
-    bgWidth = look_.size.width * GameConfig::width_Efficient;
-    bgHeight = look_.size.height * GameConfig::height_Efficient;
-    if (!deviceLook().scalesCanvas) bgWidth = look_.size.width, bgHeight = look_.size.height;
+    bgWidth = look_.size.width * GameConfig::layoutScale();
+    bgHeight = look_.size.height * deviceLook().faceScale();
 
     contest_ = add(make<Sprite>());
     addPicture(contest_, look_.contestPicture, look_.contestPicturePlace);
@@ -418,7 +417,7 @@ void BattleResultPanelBase::fitHeight(double contentBottom) {
     const double extra = std::max(0.0, std::ceil(contentBottom - look_.contentLimit));
     frame_->setSize(look_.size.width, look_.size.height + extra);
     buttons_->setY(extra);
-    bgHeight = (look_.size.height + extra) * (deviceLook().scalesCanvas ? GameConfig::height_Efficient : 1);
+    bgHeight = (look_.size.height + extra) * deviceLook().faceScale();
     setY(toInt(StageManager::stageHeight() - bgHeight) >> 1);
 }
 

@@ -292,10 +292,8 @@ void MissionMapFaceBase::stageArrived(const gc::MissionEnemyDetails& details) {
 void MissionMapFaceBase::showStage(const gc::MissionEnemyDetails& details) {
     if (!slipContent_) {
         slipContent_ = makeSlipContent();
-        if (deviceLook().scalesCanvas) {
-            slipContent_->setScaleX(GameConfig::width_Efficient);
-            slipContent_->setScaleY(GameConfig::height_Efficient);
-        }
+        slipContent_->setScaleX(GameConfig::layoutScale());
+        slipContent_->setScaleY(deviceLook().faceScale());
     }
     if (!slipContent_->onShow()) slipContent_->show();
     slipContent_->setData(details.enemy, details.drops);

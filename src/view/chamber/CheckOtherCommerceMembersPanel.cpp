@@ -21,7 +21,8 @@ const CheckOtherCommerceMembersBase::Look phoneLook{
     .heads = {45, 84},
     .rankHead = 0,
     .pagesPlace = {45, 130},
-    .pages = {.page = {430, 300}, .slipWidth = 140, .rowStep = 35, .barRise = 10, .swiped = true},
+    .pages = {.pager = {.page = {430, 300}, .slipWidth = 140, .rowStep = 35, .barRise = 10, .swiped = true},
+              .stale = StaleReply::ShowAndRebuildFirst},
     .asksChamberOnClose = false,
 };
 const CheckOtherCommerceMembersBase::Look tabletLook{
@@ -33,7 +34,8 @@ const CheckOtherCommerceMembersBase::Look tabletLook{
     .rankHead = 210,  // Rank
     .pagesPlace = {17, 80},
     // The navigator at {100, 278} of the window, on its cream.
-    .pages = {.rowStep = 20, .nav = {83, 198}, .navInk = 0x5A3A1A, .navBold = true},
+    .pages = {.pager = {.rowStep = 20, .nav = {83, 198}, .navInk = 0x5A3A1A, .navBold = true},
+              .stale = StaleReply::ShowAndRebuildFirst},
     .asksChamberOnClose = true,
 };
 
@@ -53,12 +55,11 @@ void CheckOtherCommerceMembersBase::initPanel() {
                    {tr("member_list"), tr(444), tr("position"),
                     look_.rankHead ? tr(look_.rankHead) : tr("jing_ji_chang_rank")},  // Member, Lv, Position, Rank
                    look_.textSize, headInk);
-    rows_ = RowList<OtherMemberItem>::create({.step = {0, look_.pages.rowStep}},
+    rows_ = RowList<OtherMemberItem>::create({.step = {0, look_.pages.pager.rowStep}},
                                              {.make = {this, [](int) { return make<OtherMemberItem>(); }},
                                               .fill = {this, &CheckOtherCommerceMembersBase::fillRow}});
     pages_ = add(
-        ServedRowPager::create(look_.pages, rows_, Callback<void(int)>{this, &CheckOtherCommerceMembersBase::askPage},
-                               StaleReply::ShowAndRebuildFirst),
+        ServedRowPager::create(look_.pages, rows_, Callback<void(int)>{this, &CheckOtherCommerceMembersBase::askPage}),
         look_.pagesPlace);
     initContent();
 }

@@ -23,7 +23,7 @@ public:
         Point heads;
         int rankHead;  // a text id, or 0 for the arena's rank
         Point pagesPlace;
-        RowPager::Look pages;
+        ServedRowPager::Look pages;
         bool asksChamberOnClose;
     };
 

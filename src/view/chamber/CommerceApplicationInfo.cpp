@@ -32,7 +32,7 @@ void addRejectAllLink(Sprite* view) {
 }
 
 struct Look {
-    RowPager::Look pages;
+    ServedRowPager::Look pages;
     Point place, heads;
     int headSize;
     Color headInk;
@@ -42,7 +42,8 @@ struct Look {
 };
 
 const Look phoneLook{
-    .pages = {.page = {530, 574}, .slipWidth = 177, .rowStep = 74, .swiped = true},
+    .pages = {.pager = {.page = {530, 574}, .slipWidth = 177, .rowStep = 74, .swiped = true},
+              .stale = StaleReply::DropUnlessNoPages},
     .place = {58, 216},
     .heads = {58, 176},
     .headSize = 24,
@@ -52,7 +53,8 @@ const Look phoneLook{
     .addRejectAll = addRejectAllButton,
 };
 const Look tabletLook{
-    .pages = {.rowStep = 30, .rows = {15, 120}, .nav = {220, 423}, .navBold = true},
+    .pages = {.pager = {.rowStep = 30, .rows = {15, 120}, .nav = {220, 423}, .navBold = true},
+              .stale = StaleReply::DropUnlessNoPages},
     .place = {},
     .heads = {15, 96},
     .headSize = 16,
@@ -73,11 +75,10 @@ void CommerceApplicationInfo::build() {
         {tr("apply_list"), tr(444), tr("jing_ji_chang_rank"), tr("apply_time")},  // Application, Lv, Arena Rank, Time
         own.headSize, own.headInk);
     rows_ = RowList<AppliteItem>::create(
-        {.step = {0, own.pages.rowStep}},
+        {.step = {0, own.pages.pager.rowStep}},
         {.make = {this, [](int) { return make<AppliteItem>(); }}, .fill = {this, &CommerceApplicationInfo::fillRow}});
     pages_ = add(ServedRowPager::create(own.pages, rows_,
-                                        Callback<void(int)>{forever, &CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST},
-                                        StaleReply::DropUnlessNoPages),
+                                        Callback<void(int)>{forever, &CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST}),
                  own.place);
     own.addRejectAll(this);
 }

@@ -13,7 +13,7 @@
 namespace {
 
 struct Look {
-    RowPager::Look pages;
+    ServedRowPager::Look pages;
     Point place;
     Rect head, time;  // the time's head is the tablet's only
     int headSize;
@@ -22,7 +22,8 @@ struct Look {
 };
 
 const Look phoneLook{
-    .pages = {.page = {530, 650}, .slipWidth = 177, .rowStep = 76, .barRise = -10, .swiped = true},
+    .pages = {.pager = {.page = {530, 650}, .slipWidth = 177, .rowStep = 76, .barRise = -10, .swiped = true},
+              .stale = StaleReply::Show},
     .place = {58, 220},
     .head = {60, 176, 300, 32},
     .time = {},
@@ -31,7 +32,8 @@ const Look phoneLook{
     .frameBox = {},
 };
 const Look tabletLook{
-    .pages = {.rowStep = 28, .rows = {15, 130}, .nav = {220, 423}, .navBold = true},
+    .pages = {.pager = {.rowStep = 28, .rows = {15, 130}, .nav = {220, 423}, .navBold = true},
+              .stale = StaleReply::Show},
     .place = {},
     .head = {25, 102, 200, 22},
     .time = {475, 102, 70, 22},
@@ -51,12 +53,11 @@ void CommerceDialyInfo::build() {
     addLabel(this, tr("member_contribute_record"), own.head, {.size = own.headSize, .color = headInk});  // Donation
     if (!own.time.empty()) addLabel(this, tr(510), own.time, {.size = own.headSize, .color = headInk});  // Time
     rows_ = RowList<DialyItem>::create(
-        {.step = {0, own.pages.rowStep}},
+        {.step = {0, own.pages.pager.rowStep}},
         {.make = {this, [](int) { return make<DialyItem>(); }}, .fill = {this, &CommerceDialyInfo::fillRow}});
     pages_ =
         add(ServedRowPager::create(own.pages, rows_,
-                                   Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_LOG_PANEL},
-                                   StaleReply::Show),
+                                   Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_LOG_PANEL}),
             own.place);
 }
 

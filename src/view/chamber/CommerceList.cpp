@@ -19,7 +19,7 @@ namespace {
 constexpr int widthLimit = 20;  // a Chinese character counts twice
 
 struct Look {
-    RowPager::Look pages;
+    ServedRowPager::Look pages;
     Point heads, pagesPlace, appliedOnly;
     const char* appliedLabel;
     int textSize, headSize;
@@ -34,7 +34,8 @@ struct Look {
 };
 
 const Look phoneLook{
-    .pages = {.page = {530, 590}, .slipWidth = 170, .rowStep = 69, .barRise = -80, .swiped = true},
+    .pages = {.pager = {.page = {530, 590}, .slipWidth = 170, .rowStep = 69, .barRise = -80, .swiped = true},
+              .stale = StaleReply::DropUnlessPageZero},
     .heads = {60, 112},
     .pagesPlace = {60, 150},
     .appliedOnly = {64, 676},
@@ -54,7 +55,8 @@ const Look phoneLook{
     .listFunction = {465, 810},
 };
 const Look tabletLook{
-    .pages = {.rowStep = 25, .rows = {15, 85}, .nav = {220, 336}, .navBold = true},
+    .pages = {.pager = {.rowStep = 25, .rows = {15, 85}, .nav = {220, 336}, .navBold = true},
+              .stale = StaleReply::DropUnlessPageZero},
     .heads = {15, 60},
     .pagesPlace = {},
     .appliedOnly = {400, 58},
@@ -84,10 +86,10 @@ void CommerceList::build() {
     addColumnHeads(this, own.heads, CommerceItem::cells(),
                    {tr(210), tr("commerce"), tr(5671), tr(444), tr("person_num")},  // Rank, Chamber, Leader, Lv, Mem.
                    own.headSize, headInk);
-    rows_ = RowList<CommerceItem>::create({.step = {0, own.pages.rowStep}}, {.make = {this, &CommerceList::newRow},
-                                                                             .fill = {this, &CommerceList::fillRow}});
-    pages_ = add(ServedRowPager::create(own.pages, rows_, Callback<void(int)>{this, &CommerceList::askPage},
-                                        StaleReply::DropUnlessPageZero),
+    rows_ =
+        RowList<CommerceItem>::create({.step = {0, own.pages.pager.rowStep}},
+                                      {.make = {this, &CommerceList::newRow}, .fill = {this, &CommerceList::fillRow}});
+    pages_ = add(ServedRowPager::create(own.pages, rows_, Callback<void(int)>{this, &CommerceList::askPage}),
                  own.pagesPlace);
     appliedOnly = add(CheckBox::create({.radio = false}, {this, [this] { askPage(0); }}), own.appliedOnly);
     appliedOnly->setLabel(tr(own.appliedLabel), own.textSize, 0xFFFFFF);

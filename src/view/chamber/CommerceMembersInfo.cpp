@@ -13,20 +13,22 @@
 namespace {
 
 struct Look {
-    RowPager::Look pages;
+    ServedRowPager::Look pages;
     Point place;
     const char* frame;
     Rect frameBox;
 };
 
 const Look phoneLook{
-    .pages = {.page = {530, 680}, .slipWidth = 70, .rowStep = 78, .swiped = true},
+    .pages = {.pager = {.page = {530, 680}, .slipWidth = 70, .rowStep = 78, .swiped = true},
+              .stale = StaleReply::DropUnlessNoPages},
     .place = {58, 180},
     .frame = nullptr,
     .frameBox = {},
 };
 const Look tabletLook{
-    .pages = {.rowStep = 27, .rows = {15, 127}, .nav = {220, 423}, .navBold = true},
+    .pages = {.pager = {.rowStep = 27, .rows = {15, 127}, .nav = {220, 423}, .navBold = true},
+              .stale = StaleReply::DropUnlessNoPages},
     .place = {},
     .frame = "webBlackRectBg",
     .frameBox = {10, 96, 545, 322},
@@ -47,13 +49,12 @@ void CommerceMembersInfo::build() {
                         tr("today_total_contribute"), tr("total_contribution"), tr("login_in")},
                        headSize, headInk);  // Member, Lv, Position, Arena Rank, Daily, Total, Login
     }
-    rows_ = RowList<CommerceMemberItem>::create({.step = {0, own.pages.rowStep}},
+    rows_ = RowList<CommerceMemberItem>::create({.step = {0, own.pages.pager.rowStep}},
                                                 {.make = {this, [](int) { return make<CommerceMemberItem>(); }},
                                                  .fill = {this, &CommerceMembersInfo::fillRow}});
     pages_ =
-        add(ServedRowPager::create(own.pages, rows_,
-                                   Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL},
-                                   StaleReply::DropUnlessNoPages),
+        add(ServedRowPager::create(
+                own.pages, rows_, Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL}),
             own.place);
 }
 

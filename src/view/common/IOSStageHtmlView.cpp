@@ -1,6 +1,7 @@
 #include "view/common/IOSStageHtmlView.h"
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
@@ -113,7 +114,7 @@ void IOSStageHtmlView::redraw() {
 void IOSStageHtmlView::attachPage() {
     if (!onStage()) return;
     attached_ = true;
-    const double scale = StageManager::isIpad3_4() ? StageManager::IPad3_4_scale : 1;
+    const double scale = deviceLook().rootScale();
     page_->show({pageArea_.x * scale, pageArea_.y * scale, pageArea_.width * scale, pageArea_.height * scale});
 }
 

@@ -12,10 +12,17 @@ struct MoneyLook;
 
 // The short forms in which screens lay out their fixed pieces.
 
+/// The inks of text, by the ground that it stands on (the art's styles, docs/art.md): a window's light ground and the
+/// controls take dark brown, a dark ground white with an outline.
+namespace Ink {
+inline constexpr Color onWindow = 0x5A3A1A;  // on `window`, `paper`, `panel`, `card`, `bubble` and the controls
+inline constexpr Color onDark = 0xFFFFFF;    // on `inset`, `plate`, `titlebar`, `slot`, `ribbon`, `badge`
+}  // namespace Ink
+
 /// A label at the top left of `box`, which gives its width and height: a box of neither fits the label to its text,
 /// one of only a width wraps the text and grows down, and a whole box is fixed.
 ///
-///     title_ = addLabel(this, tr(184), {20, 12, 200, 30}, {.size = 24, .color = 0xFFFFFF, .align = Align::Center});
+///     title_ = addLabel(this, tr(184), {20, 12, 200, 30}, {.size = 24, .color = Ink::onWindow});
 ///     addLabel(this, tr(296), {x, y}, {.size = 20});  // Price:
 Ref<TextField> addLabel(Sprite* parent, std::string_view text, const Rect& box, Label look = {});
 struct RowOptions {

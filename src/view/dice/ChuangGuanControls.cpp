@@ -34,15 +34,62 @@ constexpr const char* buySkin = "iosChuangGuanBuyTimes";
 constexpr const char* dieFaces[] = {"iosPointOne",  "iosPointTwo",  "iosPointThree",
                                     "iosPointFour", "iosPointFive", "iosPointSix"};
 constexpr int rollPasses = 3;
-constexpr Size bigDie{210, 243}, smallDie{105, 121};
-constexpr double dieY = 24, dieFromLucky = 110, flagBelow = 100;
-constexpr Point cupAway{650, 100};
 constexpr double tweenTime = 1, slideTime = 1;
-constexpr Point shakeAt{350, 500};
-constexpr double topY = 24;
-constexpr double openXs[] = {137, 252, 365}, hiddenXs[] = {15, 130, 245};
-constexpr double bottomBarHeight = 150;
 constexpr int goalSize = 24;
+
+/// Where the phone's controls stand on the 640-wide canvas, and how large the die is.
+struct Look {
+    // The prize column, which slides.
+    Rect column;
+    Point columnStart;  // the start's flag, above the cases
+    Point firstCase, caseStep;
+    Point slideButton;  // its hide and open buttons, in one place
+    // The task's rewards: a caption and a strip.
+    Rect rewardsCaption;  // of its place alone, which fits the caption to its text
+    Point rewardsStrip, rewardStep;
+    Size rewardsView;
+    // Along the bottom of the canvas.
+    double bottomBar;                            // of its height
+    double buttonsBelowBar;                      // from the bar's top to its buttons
+    double backX, finishNowX, taskNameX, lastX;  // the rules, done and quit take the last place in turn
+    Point rewardsOverBar;                        // from the left of the bar's top
+    Rect goalOverFoot;                           // the task's goal, from the left of the canvas's foot
+    // The throw and the lucky dice, in a row along the top.
+    double topY;
+    double openXs[3], hiddenXs[3];  // the throw, the first and the second lucky die, with the column open or hidden
+    double dieShiftWhenHidden;      // of the small die, in the throw's place
+    Size bigDie, smallDie;          // the rolled die in the middle, and in the throw's place
+    double dieY, dieFromLucky, flagBelow;
+    Point shakeAt, cupAway;  // of the roll's strip, and where its cup flies off to
+};
+constexpr Look controlsLook{.column = {0, 0, 137, 812},
+                            .columnStart = {20, 8},
+                            .firstCase = {10, 77},
+                            .caseStep = {0, 115},
+                            .slideButton = {112, 380},
+                            .rewardsCaption = {0, 4},
+                            .rewardsStrip = {110, 0},
+                            .rewardStep = {115, 0},
+                            .rewardsView = {500, 50},
+                            .bottomBar = 150,
+                            .buttonsBelowBar = 20,
+                            .backX = 14,
+                            .finishNowX = 170,
+                            .taskNameX = 326,
+                            .lastX = 484,
+                            .rewardsOverBar = {20, -60},
+                            .goalOverFoot = {20, -70, 600, 60},
+                            .topY = 24,
+                            .openXs = {137, 252, 365},
+                            .hiddenXs = {15, 130, 245},
+                            .dieShiftWhenHidden = 5,
+                            .bigDie = {210, 243},
+                            .smallDie = {105, 121},
+                            .dieY = 24,
+                            .dieFromLucky = 110,
+                            .flagBelow = 100,
+                            .shakeAt = {350, 500},
+                            .cupAway = {650, 100}};
 
 const GuanQiaPrize::Look phoneCaseLook{.barGround = "iosChuangGuanProgressBg",
                                        .barFill = "iosChuangGuanProgressScroller",
@@ -58,26 +105,29 @@ const char* dieFace(const Die& die) { return dieFaces[die.face() - 1]; }
 double canvasHeight() { return std::max(960.0, StageManager::stageHeight() / GameConfig::layoutScale()); }
 
 /// The die of the roll, big in the middle of the screen.
-Point rolledDiePlace() { return {(640 - bigDie.width) / 2, (canvasHeight() - bigDie.height) / 2}; }
+Point rolledDiePlace() {
+    return {(640 - controlsLook.bigDie.width) / 2, (canvasHeight() - controlsLook.bigDie.height) / 2};
+}
 
 }  // namespace
 
 // The prize column.
 
 void PrizeContiner::build() {
-    addFrame(this, "companyjingyingBg", {0, 0, 137, 812});
-    addPicture(this, "iosChuangGuanPrizeQiDian", {20, 8});
+    const Look& look = controlsLook;
+    addFrame(this, "companyjingyingBg", look.column);
+    addPicture(this, "iosChuangGuanPrizeQiDian", look.columnStart);
     cases_ = add(RowList<GuanQiaPrize>::create(
-        {.step = {0, 115}, .first = {10, 77}},
+        {.step = look.caseStep, .first = look.firstCase},
         {.make = {this, [](int) { return make<GuanQiaPrize>(phoneCaseLook); }},
          .fill = {this, [this](GuanQiaPrize& box, int i) { box.showDetailMsg(shown_[std::size_t(i)]); }}}));
     hide = add(Button::create<ButtonWithTips>("", {this, [this](Button*) { slide(Slide::hide); }},
                                               {.skin = "iosChuangGuanHide"}),
-               {112, 380});
+               look.slideButton);
     hide->tipsMsgInfo = tr("chuang_guan_hide_prize");  // Click to hide Rw
     open = add(Button::create<ButtonWithTips>("", {this, [this](Button*) { slide(Slide::open); }},
                                               {.skin = "iosChuangGuanOpen"}),
-               {112, 380});
+               look.slideButton);
     open->tipsMsgInfo = tr("chuang_guan_show_prize");  // Click to show Rw
     open->setVisible(false);
 }
@@ -98,12 +148,13 @@ void PrizeContiner::slide(Slide to) {
 // The task's rewards.
 
 void TaskPrizeShow::build() {
-    addLabel(this, tr(495) + ":", {0, 4}, {.size = 24, .color = 0xFFFFFF});  // Reward
+    const Look& look = controlsLook;
+    addLabel(this, tr(495) + ":", look.rewardsCaption, {.size = 24, .color = 0xFFFFFF});  // Reward
     items_ = add(RowList<TaskPrizeItem>::create(
-                     {.step = {115, 0}, .view = {500, 50}},
+                     {.step = look.rewardStep, .view = look.rewardsView},
                      {.make = {this, [](int) { return make<TaskPrizeItem>(phonePrizeLook); }},
                       .fill = {this, [this](TaskPrizeItem& item, int i) { item.setData(prizes_[std::size_t(i)]); }}}),
-                 {110, 0});
+                 look.rewardsStrip);
 }
 
 void TaskPrizeShow::showPrize(const std::vector<TaskPrize>& prizes) {
@@ -114,35 +165,38 @@ void TaskPrizeShow::showPrize(const std::vector<TaskPrize>& prizes) {
 // The controls.
 
 void ChuangGuanControls::build() {
-    const double height = canvasHeight(), bottom = height - bottomBarHeight;
-    addPicture(this, "chuangGuanBottonBg", {0, bottom})->setSize(640, bottomBarHeight);
+    const Look& look = controlsLook;
+    const double height = canvasHeight(), bottom = height - look.bottomBar;
+    addPicture(this, "chuangGuanBottonBg", {0, bottom})->setSize(640, look.bottomBar);
     prizes = add(make<PrizeContiner>(Callback<void(PrizeContiner::Slide)>{this, &ChuangGuanControls::columnSlid}),
                  {PrizeContiner::openX, 0});
     const Callback<void(Button*)> tap{this, &ChuangGuanControls::tapHandler};
-    const double rowY = bottom + 20;
-    back = add(Button::create(tr(66), tap, {.index = BACK}), {14, rowY});                                 // Back
-    finishNow = add(Button::create(tr(177), tap, {.index = FINISH_NOW}), {170, rowY});                    // Finish
-    taskName = add(Button::create(tr("chuang_guan_task_name"), tap, {.index = TASK_NAME}), {326, rowY});  // Name
-    rules = add(Button::create(tr("chuang_guan_rule_declare"), tap, {.index = RULES}), {484, rowY});      // Rules
-    done = add(Button::create(tr("chuang_guan_finish_task"), tap, {.index = DONE}), {484, rowY});         // Done
-    quit = add(Button::create(tr(69), tap, {.index = QUIT}), {484, rowY});                                // Quit
+    const double rowY = bottom + look.buttonsBelowBar;
+    back = add(Button::create(tr(66), tap, {.index = BACK}), {look.backX, rowY});                   // Back
+    finishNow = add(Button::create(tr(177), tap, {.index = FINISH_NOW}), {look.finishNowX, rowY});  // Finish
+    taskName =
+        add(Button::create(tr("chuang_guan_task_name"), tap, {.index = TASK_NAME}), {look.taskNameX, rowY});  // Name
+    rules = add(Button::create(tr("chuang_guan_rule_declare"), tap, {.index = RULES}), {look.lastX, rowY});   // Rules
+    done = add(Button::create(tr("chuang_guan_finish_task"), tap, {.index = DONE}), {look.lastX, rowY});      // Done
+    quit = add(Button::create(tr(69), tap, {.index = QUIT}), {look.lastX, rowY});                             // Quit
     for (Button* hidden : {finishNow.get(), taskName.get(), done.get(), quit.get()}) hidden->setVisible(false);
-    taskPrizes = add(make<TaskPrizeShow>(), {20, bottom - 60});
+    taskPrizes = add(make<TaskPrizeShow>(), {look.rewardsOverBar.x, bottom + look.rewardsOverBar.y});
     taskPrizes->setVisible(false);
-    throwButton =
-        add(Button::create<MainSceneButtonWithNum>("", tap, {.skin = throwSkin, .index = THROW}), {openXs[0], topY});
+    throwButton = add(Button::create<MainSceneButtonWithNum>("", tap, {.skin = throwSkin, .index = THROW}),
+                      {look.openXs[0], look.topY});
     firstLucky = add(Button::create<ButtonWithTips>("", tap, {.skin = "iosChuangGuanRuYiTou", .index = FIRST_LUCKY}),
-                     {openXs[1], topY});
+                     {look.openXs[1], look.topY});
     secondLucky = add(Button::create<ButtonWithTips>("", tap, {.skin = "iosChuangGuanRuYiTou", .index = SECOND_LUCKY}),
-                      {openXs[2], topY});
-    goal = addLabel(this, "", {20, height - 70, 600, 60},
+                      {look.openXs[2], look.topY});
+    const Rect& goalAt = look.goalOverFoot;
+    goal = addLabel(this, "", {goalAt.x, height + goalAt.y, goalAt.width, goalAt.height},
                     {.size = goalSize, .color = 0xFFFFFF, .multiline = true, .touchable = true, .markup = true});
     goal->linkActivated.connect(this, [](const std::string& code) { LinkManager::link(code); });
     die = addPicture(this, dieFaces[0]);
     die->setVisible(false);
     doingTask = addPicture(this, "iosChuangGuanDoingTask");
     doingTask->setVisible(false);
-    roll_ = add(make<DiceRoll>(shakeSheet, shakeAt, "iosChuangGuanCap",
+    roll_ = add(make<DiceRoll>(shakeSheet, look.shakeAt, "iosChuangGuanCap",
                                DiceRoll::Steps{.started = {this, [this] { phase_ = Phase::rolling; }},
                                                .uncovered = {this, &ChuangGuanControls::dieShown},
                                                .ended = {this, &ChuangGuanControls::cupGone}}));
@@ -190,7 +244,7 @@ void ChuangGuanControls::showLuckyDice(const std::vector<LuckyDice>& dice) {
 void ChuangGuanControls::resultArrived(const gc::GC_RUSH_PORT_ROCK& result) {
     armSensor(false);
     if (result.hasTask != 0) return;
-    die->setSize(bigDie.width, bigDie.height);
+    die->setSize(controlsLook.bigDie.width, controlsLook.bigDie.height);
     die->setVisible(false);
     doingTask->setVisible(false);
     throwButton->setVisible(true);
@@ -219,7 +273,7 @@ void ChuangGuanControls::throwTrigger(bool pressed) {
 void ChuangGuanControls::startRoll() {
     phase_ = Phase::asked;
     luckyUsable_ = false;
-    roll_->play(rollPasses, rolledDiePlace(), cupAway);
+    roll_->play(rollPasses, rolledDiePlace(), controlsLook.cupAway);
 }
 
 /// The strip has played, and the cup is lifted off the die, big in the middle; without the strip it shows at once.
@@ -228,7 +282,7 @@ void ChuangGuanControls::dieShown() {
     if (!rolled_) return roll_->stop();
     phase_ = Phase::lifting;
     die->setImage(EmbedResource::getEmbedResource(dieFace(rolled_->points)));
-    die->setSize(bigDie.width, bigDie.height);
+    die->setSize(controlsLook.bigDie.width, controlsLook.bigDie.height);
     die->setPosition(rolledDiePlace());
     die->setVisible(true);
 }
@@ -239,8 +293,8 @@ void ChuangGuanControls::cupGone() {
     const Point place = diePlace();
     Tween::to(die, tweenTime)
         .position(place)
-        .width(smallDie.width)
-        .height(smallDie.height)
+        .width(controlsLook.smallDie.width)
+        .height(controlsLook.smallDie.height)
         .onComplete({this, &ChuangGuanControls::dieArrived});
 }
 
@@ -260,7 +314,7 @@ void ChuangGuanControls::walkEnded(const gc::GC_RUSH_PORT_ROCK& result, bool) {
 /// started no task.
 void ChuangGuanControls::keepUnplayed(const gc::GC_RUSH_PORT_ROCK& result) {
     die->setImage(EmbedResource::getEmbedResource(dieFace(result.points)));
-    die->setSize(smallDie.width, smallDie.height);
+    die->setSize(controlsLook.smallDie.width, controlsLook.smallDie.height);
     die->setPosition(diePlace());
     die->setVisible(true);
     placeFlag(die->position());
@@ -283,7 +337,7 @@ void ChuangGuanControls::leave() {
     Tween::killTweensOf(die);
     roll_->stop();
     if (onItsWay()) {
-        die->setSize(smallDie.width, smallDie.height);
+        die->setSize(controlsLook.smallDie.width, controlsLook.smallDie.height);
         die->setVisible(true);
         doingTask->setVisible(true);
         throwButton->setVisible(false);
@@ -292,7 +346,7 @@ void ChuangGuanControls::leave() {
     if (rolled_) {
         die->setPosition(diePlace());
         die->setImage(EmbedResource::getEmbedResource(dieFace(rolled_->points)));
-        die->setSize(smallDie.width, smallDie.height);
+        die->setSize(controlsLook.smallDie.width, controlsLook.smallDie.height);
         placeFlag(die->position());
         if (rolled_->hasTask == 0) backToThrow();
     }
@@ -350,14 +404,15 @@ void ChuangGuanControls::tapLucky(std::size_t which) {
 
 void ChuangGuanControls::columnSlid(PrizeContiner::Slide to) {
     const bool hidden = to == PrizeContiner::Slide::hide;
-    const double* xs = hidden ? hiddenXs : openXs;
+    const Look& look = controlsLook;
+    const double* xs = hidden ? look.hiddenXs : look.openXs;
     Tween::to(throwButton, slideTime).x(xs[0]).replace();
     Tween::to(firstLucky, slideTime).x(xs[1]).replace();
     Tween::to(secondLucky, slideTime).x(xs[2]).replace();
     if (phase_ == Phase::flying) return;
-    const double dieX = xs[0] + (hidden ? 5 : 0);
+    const double dieX = xs[0] + (hidden ? look.dieShiftWhenHidden : 0);
     Tween::to(die, slideTime).x(dieX).replace();
-    Tween::to(doingTask, slideTime).x(dieX + (smallDie.width - doingTask->width()) / 2).replace();
+    Tween::to(doingTask, slideTime).x(dieX + (controlsLook.smallDie.width - doingTask->width()) / 2).replace();
 }
 
 /// The sensor is taken only while the board shows, and let go only by the board that took it.
@@ -371,8 +426,9 @@ void ChuangGuanControls::armSensor(bool on) {
 
 bool ChuangGuanControls::sensorArmed() const { return MobileShake::getInstance()->heldBy(this); }
 
-Point ChuangGuanControls::diePlace() const { return {firstLucky->x() - dieFromLucky, dieY}; }
+Point ChuangGuanControls::diePlace() const { return {firstLucky->x() - controlsLook.dieFromLucky, controlsLook.dieY}; }
 
 void ChuangGuanControls::placeFlag(Point dieAt) {
-    doingTask->setPosition(dieAt.x + (smallDie.width - doingTask->width()) / 2, dieAt.y + flagBelow);
+    doingTask->setPosition(dieAt.x + (controlsLook.smallDie.width - doingTask->width()) / 2,
+                           dieAt.y + controlsLook.flagBelow);
 }

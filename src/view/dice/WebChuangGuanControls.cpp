@@ -16,25 +16,42 @@
 
 namespace {
 
-constexpr Point shakeAt{285, 311}, boxAt{345, 350};
-constexpr Size boxSize{173, 41};
-constexpr Point luckyFirst{706, 118}, rulesAt{766, 118};
+/// Where the tablet's controls stand on the board's window.
+struct Look {
+    Point shake;
+    Rect timesBox;     // of the throws left
+    Rect timesText;    // in the box, its width short of the box's by the buy button's room
+    Point buyFromEnd;  // from the box's top right
+    Point firstLucky, luckyStep;
+    Point rules;
+};
+constexpr Look controlsLook{.shake = {285, 311},
+                            .timesBox = {345, 350, 173, 41},
+                            .timesText = {8, 11, -42, 20},
+                            .buyFromEnd = {-32, 7},
+                            .firstLucky = {706, 118},
+                            .luckyStep = {0, 80},
+                            .rules = {766, 118}};
 
 }  // namespace
 
 void WebChuangGuanControls::build() {
+    const Look& look = controlsLook;
     shake_ = add(make<ShakeEffect>(Callback<>{this, [this] { view()->throwDie(); }},
                                    Callback<>{this, [this] { view()->rolled(); }}),
-                 shakeAt);
-    timesBox_ = addFrame(this, "webSmallMessageContentbg", {boxAt.x, boxAt.y, boxSize.width, boxSize.height});
-    leftTimes_ = addLabel(this, "", {boxAt.x + 8, boxAt.y + 11, boxSize.width - 42, 20},
-                          {.size = 13, .color = 0xFFFFFF, .markup = true});
+                 look.shake);
+    const Rect& box = look.timesBox;
+    timesBox_ = addFrame(this, "webSmallMessageContentbg", box);
+    leftTimes_ = addLabel(
+        this, "",
+        {box.x + look.timesText.x, box.y + look.timesText.y, box.width + look.timesText.width, look.timesText.height},
+        {.size = 13, .color = 0xFFFFFF, .markup = true});
     buy_ =
         add(Button::create<ButtonWithTips>("", {this, [this](Button*) { view()->buyThrows(); }}, {.skin = "webAddBtn"}),
-            {boxAt.x + boxSize.width - 32, boxAt.y + 7});
+            {box.x + box.width + look.buyFromEnd.x, box.y + look.buyFromEnd.y});
     buy_->tipsId = TipsType::CHUANG_GUAN_BUY;
     lucky_ = add(RowList<WebChuangGuanRuYi>::create(
-        {.step = {0, 80}, .first = luckyFirst},
+        {.step = look.luckyStep, .first = look.firstLucky},
         {.make = {this,
                   [this](int) {
                       const auto dice = make<WebChuangGuanRuYi>();
@@ -49,7 +66,7 @@ void WebChuangGuanControls::build() {
                       dice.setMsginfo(luckyShown_[std::size_t(i)]);
                       dice.canUsed(luckyUsable_);
                   }}}));
-    rules_ = add(make<WebRuleDeclare>(*view()), rulesAt);
+    rules_ = add(make<WebRuleDeclare>(*view()), look.rules);
 }
 
 void WebChuangGuanControls::showLeft(int count) {

@@ -33,7 +33,8 @@ const FlowersRecordsBase::Look phoneRecordsLook{
              .textSize = 24,
              .linkSize = 22},
     .rows = {.step = {0, 55}, .view = {}, .first = {15, 6}},  // clear of the edges of the ground
-    .pages = {.page = {480, 440}, .slipWidth = 153, .rowStep = 55, .swiped = true},
+    .pages = {.pager = {.page = {480, 440}, .slipWidth = 153, .rowStep = 55, .swiped = true},
+              .stale = StaleReply::ShowAndTurnTo},
     .pagesAt = {20, 140},
     .textSize = 24,
 };
@@ -50,7 +51,7 @@ const FlowersRecordsBase::Look tabletRecordsLook{
              .textSize = 14,
              .linkSize = 12},
     .rows = {.step = {0, 36}, .view = {300, 264}, .first = {}},
-    .pages = {.rowStep = 36, .nav = {96, 272}, .swiped = false},
+    .pages = {.pager = {.rowStep = 36, .nav = {96, 272}, .swiped = false}, .stale = StaleReply::ShowAndTurnTo},
     .pagesAt = {14, 72},
     .textSize = 14,
 };
@@ -74,8 +75,7 @@ void FlowersRecordsBase::initPanel() {
                              }}});
     // A reply's page is the one shown, and the strip turns to it without asking.
     pages_ = add(ServedRowPager::create(look.pages, rows_,
-                                        {this, [](int index) { FlowersCGMessage::CG_FLOWERS_LOGPAGES(index + 1); }},
-                                        StaleReply::ShowAndTurnTo),
+                                        {this, [](int index) { FlowersCGMessage::CG_FLOWERS_LOGPAGES(index + 1); }}),
                  look.pagesAt);
     NResponder::add(ApplicationCMD::FLOWER_LOG_PAGE, this, &FlowersRecordsBase::setData);
 }

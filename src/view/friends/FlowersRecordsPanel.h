@@ -19,7 +19,7 @@ public:
         Rect groundBox;
         FlowerTotal::Look head;
         RowLook rows;
-        RowPager::Look pages;  // the phone's strip, the tablet's navigator
+        ServedRowPager::Look pages;  // the phone's strip, the tablet's navigator
         Point pagesAt;
         int textSize;
     };

@@ -38,7 +38,9 @@ const RankMainBase::Look phoneRankMainLook{
     .noRank = {30, 300, 460, 60},
     .ownPlace = {30, 604, 220, 28},
     .rows = {.step = {0, 100}, .view = {}, .first = {}},
-    .pages = {.page = {445, 446}, .slipWidth = 151, .rowStep = 100, .swiped = true},
+    .pages = {.pager = {.page = {445, 446}, .slipWidth = 151, .rowStep = 100, .swiped = true},
+              .stale = StaleReply::Show,
+              .newCount = NewPageCount::KeepPages},
     .pagesAt = {38, 150},
     .chooser = {30, 70},
     .textSize = 22,
@@ -52,7 +54,9 @@ const RankMainBase::Look tabletRankMainLook{
     .noRank = {20, 200, 520, 40},
     .ownPlace = {20, 362, 300, 18},
     .rows = {.step = {0, 26}, .view = {}, .first = {}},
-    .pages = {.rowStep = 26, .nav = {360, 236}, .swiped = false},
+    .pages = {.pager = {.rowStep = 26, .nav = {360, 236}, .swiped = false},
+              .stale = StaleReply::Show,
+              .newCount = NewPageCount::KeepPages},
     .pagesAt = {40, 124},
     .chooser = {20, 40},
     .textSize = 14,
@@ -82,9 +86,7 @@ void RankMainBase::initPanel() {
                                                           }}});
     // Every reply goes to its own page. The strip starts anew for a new choice and after a close, and a ranking that
     // grows or shrinks meanwhile keeps the page in view and the strip's pages.
-    pages_ = add(ServedRowPager::create(look.pages, rows_, {this, [this](int page) { ask(page); }}, StaleReply::Show,
-                                        NewPageCount::KeepPages),
-                 look.pagesAt);
+    pages_ = add(ServedRowPager::create(look.pages, rows_, {this, [this](int page) { ask(page); }}), look.pagesAt);
     addParts();
     NResponder::add(ApplicationCMD::RANKING_PAGE, this, &RankMainBase::showHonerList);
     setEntry(std::clamp(FriendModelLocator::getInstance()->rankIndex, 0, entryCount - 1));

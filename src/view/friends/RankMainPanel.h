@@ -31,7 +31,7 @@ public:
         Rect groundBox;
         Rect method, note, noRank, ownPlace;
         RowLook rows;
-        RowPager::Look pages;  // the phone's strip, the tablet's navigator
+        ServedRowPager::Look pages;  // the phone's strip, the tablet's navigator
         Point pagesAt, chooser;
         int textSize;
     };

@@ -13,7 +13,7 @@ constexpr Point startOffset{-15, 85}, landingOffset{-10, -10}, meltOffset{-28, -
 constexpr double flightTime = 1.5, meltTime = 0.5;
 constexpr double swing = 100, swingsLeftFrom = 500, secondBendX = 400;
 
-double coinScale() { return deviceLook().scalesCanvas ? GameConfig::height_Efficient : 1; }
+double coinScale() { return deviceLook().faceScale(); }
 
 }  // namespace
 

@@ -180,7 +180,7 @@ void SubcompanyMapBase::slowMove(int, Point start, Point current) {
 SubcompanyMap::SubcompanyMap() : SubcompanyMapBase(subcompanyMapLook) { ins = this; }
 
 void SubcompanyMap::build() {
-    const double scale = deviceLook().scalesCanvas ? GameConfig::height_Efficient : 1;
+    const double scale = deviceLook().faceScale();
     setY(bottomBorder_ = phoneTop * scale);
     topBorder_ = y() - phoneSlack * scale;
     // Only these two scale the map to the screen's height.

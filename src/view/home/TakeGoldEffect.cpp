@@ -1,9 +1,9 @@
 #include "view/home/TakeGoldEffect.h"
 
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "shell/GameConfig.h"
-#include "shell/StageManager.h"
 #include "shell/events/CompanyEvents.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/contracts/CompanyScreens.h"
@@ -16,7 +16,7 @@ Point phoneCoins(const TakeGoldEffect& effect) {
     return effect.localToGlobal(phoneCoinStart * (1 / GameConfig::layoutScale()));
 }
 Point tabletCoins(const TakeGoldEffect& effect) {
-    return effect.localToGlobal(tabletCoinStart) * (StageManager::isIpad3_4() ? 1 / StageManager::IPad3_4_scale : 1);
+    return effect.localToGlobal(tabletCoinStart) * deviceLook().pointerScale();
 }
 
 struct Look {

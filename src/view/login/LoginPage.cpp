@@ -49,7 +49,6 @@ constexpr double skyShare = 0.8;  // of the height that a window lacks is cut fr
 constexpr double panelMargin = 24, labelGap = 18, fieldPadding = 8, lineSpacing = 1.5, inputLineSpacing = 1.3;
 constexpr Color inputColor = 0x4A3520;
 constexpr double androidOverlap = 0.01;  // what `GameConfig::resetRect` adds to the scale
-constexpr int ipad3InputSize = 9;
 
 Rect scaled(const Rect& rect, double placeFactor, double sizeFactor) {
     return {std::trunc(rect.x * placeFactor), std::trunc(rect.y * placeFactor), std::trunc(rect.width * sizeFactor),
@@ -188,11 +187,9 @@ Ref<PassWordText> LoginPage::makePasswordField(const Rect& field, double stageLi
     area.y -= stageLift;
     const LoginFit placing = fit();
     area = placing.toStage(area);
-    int size = toInt(pageLook.inputSize * factor * placing.scale);
-    if (StageManager::isIpad3_4()) {
-        area = scaled(area, StageManager::IPad3_4_scale, StageManager::IPad3_4_scale);
-        size = ipad3InputSize;
-    }
+    const DeviceLook& device = deviceLook();
+    area = scaled(area, device.rootScale(), device.rootScale());
+    const int size = device.fieldTextSize(toInt(pageLook.inputSize * factor * placing.scale));
     const auto password = make<PassWordText>(area, std::move(onFocusOut));
     password->setAlign(Align::Left);
     password->setFontSize(size);

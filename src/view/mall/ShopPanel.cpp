@@ -33,14 +33,16 @@ constexpr ShopPanelBase::Look phoneLook{
     .selectedTab = "jingjichangSelected",
     .unselectedTab = "jingjichangUnselected",
     .fixedCells = 10,
-    .pages = {.rows = {38, 178},
-              .nav = {196, 354},
-              .swiped = false,
-              .navInk = 0x5A3A1A,
-              .navSpace = 64,
-              .makeNav = &ShopPanelBase::newPageNav,
-              .columns = 5,
-              .pitch = {90, 90}},
+    .pages = {.pager = {.rows = {38, 178},
+                        .nav = {196, 354},
+                        .swiped = false,
+                        .navInk = 0x5A3A1A,
+                        .navSpace = 64,
+                        .makeNav = &ShopPanelBase::newPageNav,
+                        .columns = 5,
+                        .pitch = {90, 90}},
+              .stale = StaleReply::Show,
+              .newCount = NewPageCount::AskFirst},
     .detailFrame = {20, 396, 480, 244},
     .detailGround = "shopDetailBg",
     .picture = {36, 410},
@@ -66,14 +68,16 @@ constexpr ShopPanelBase::Look tabletLook{
     .selectedTab = "webTapBarSelected",
     .unselectedTab = "webTapbarUnselected",
     .fixedCells = 0,
-    .pages = {.rows = {24, 112},
-              .nav = {100, 410},
-              .swiped = false,
-              .navInk = 0x5A3A1A,
-              .navSpace = 48,
-              .makeNav = &ShopPanelBase::newPageNav,
-              .columns = 4,
-              .pitch = {66, 66}},
+    .pages = {.pager = {.rows = {24, 112},
+                        .nav = {100, 410},
+                        .swiped = false,
+                        .navInk = 0x5A3A1A,
+                        .navSpace = 48,
+                        .makeNav = &ShopPanelBase::newPageNav,
+                        .columns = 4,
+                        .pitch = {66, 66}},
+              .stale = StaleReply::Show,
+              .newCount = NewPageCount::AskFirst},
     .detailFrame = {304, 84, 248, 356},
     .detailGround = "webShopDetailBg",
     .picture = {316, 96},
@@ -141,8 +145,7 @@ void ShopPanelBase::initPanel() {
     cells_ = RowList<ShopItem>::create(
         {}, {.make = {this, &ShopPanelBase::makeCell}, .fill = {this, &ShopPanelBase::fillCell}});
     // A new page count leads back to the first page.
-    pages_ = add(ServedRowPager::create(look_.pages, cells_, {this, [this](int page) { ask(page + 1); }},
-                                        StaleReply::Show, NewPageCount::AskFirst));
+    pages_ = add(ServedRowPager::create(look_.pages, cells_, {this, [this](int page) { ask(page + 1); }}));
     pages_->nav()->setVisible(false);
     picture_ = add(make<GameImage>(GameImageType::ITEM_ICON, true), look_.picture);
     name_ = addLabel(this, "", look_.name,
@@ -191,7 +194,7 @@ Ref<ShopItem> ShopPanelBase::makeCell(int position) {
 }
 
 void ShopPanelBase::fillCell(ShopItem& cell, int position) {
-    cell.setPosition(look_.pages.cellAt(position));
+    cell.setPosition(look_.pages.pager.cellAt(position));
     const std::size_t at = std::size_t(position);
     cell.setData(at < goods_.size() ? itemAt(position) : nullptr);
 }

@@ -26,8 +26,8 @@ public:
         TabOptions tabs;
         Point tabsPlace;
         const char *selectedTab, *unselectedTab;
-        int fixedCells;        // a page of that many cells, empty ones too; 0: a cell for each goods
-        RowPager::Look pages;  // the grid of the cells and the store's own navigator
+        int fixedCells;              // a page of that many cells, empty ones too; 0: a cell for each goods
+        ServedRowPager::Look pages;  // the grid of the cells and the store's own navigator
         Rect detailFrame;
         const char* detailGround;
         Point picture;

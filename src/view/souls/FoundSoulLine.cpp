@@ -31,7 +31,7 @@ struct Look {
 /// stage keeps the lines that fit there, three at most, rather than a screen of them over the hunt.
 Rect phoneWindow(double offset) {
     const double scale = GameConfig::layoutScale();
-    const double spare = deviceLook().scalesCanvas ? std::max(0.0, StageManager::stageHeight() - 960 * scale) : 0;
+    const double spare = deviceLook().spaceBelow();
     constexpr double boxBelowOffset = 50, boxHeight = 124;  // as the canvas measures the box's height
     return {0, offset + spare / 2, StageManager::stageWidth(), boxBelowOffset + boxHeight * scale};
 }

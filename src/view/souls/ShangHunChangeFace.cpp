@@ -24,14 +24,15 @@ constexpr int rowPlaces = 5;
 constexpr Color edge = 0x3A2410;  // so that the white and the green of its flash read on the light ground
 
 // The dots' bar lies under the last row rather than across it.
-const RowPager::Look offerPages{.page = strip.size(),
-                                .dotsRoom = 24,
-                                .slipWidth = 180,
-                                .rowStep = rowHeight,
-                                .barRise = 30,
-                                .swiped = true,
-                                .pageStep = 550,
-                                .barHeight = 20};
+const ServedRowPager::Look offerPages{.pager = {.page = strip.size(),
+                                                .dotsRoom = 24,
+                                                .slipWidth = 180,
+                                                .rowStep = rowHeight,
+                                                .barRise = 30,
+                                                .swiped = true,
+                                                .pageStep = 550,
+                                                .barHeight = 20},
+                                      .stale = StaleReply::Show};
 
 const ShangHunItem::Look phoneOfferLook{.withIcon = true,
                                         .name = {},
@@ -61,8 +62,7 @@ void ShangHunChangeFace::initFace() {
                                         RowList<ShangHunItem>::Source{.make = {this, &ShangHunChangeFace::newRow},
                                                                       .fill = {this, &ShangHunChangeFace::fillRow}});
     // Every reply goes to its own page.
-    pager_ = add(ServedRowPager::create(offerPages, rows_, {this, &ShangHunChangeFace::paged}, StaleReply::Show),
-                 strip.topLeft());
+    pager_ = add(ServedRowPager::create(offerPages, rows_, {this, &ShangHunChangeFace::paged}), strip.topLeft());
     showBackBtn({this, &ShangHunChangeFace::goBack})->setPosition(23, 876);
     GameConfig::resetRect(this);
     showFaceUpDown();

@@ -18,7 +18,8 @@ namespace {
 constexpr s32 soulShop = 2;  // `ConstantType::SHOP_TYPE_SHANG_HUN`
 constexpr double rowStep = 31, firstRow = 84;
 constexpr int rowPlaces = 10, textSize = 14;
-const RowPager::Look offerPages{.rowStep = rowStep, .nav = {198, 392 - firstRow}, .swiped = false};
+const ServedRowPager::Look offerPages{.pager = {.rowStep = rowStep, .nav = {198, 392 - firstRow}, .swiped = false},
+                                      .stale = StaleReply::Show};
 
 const ShangHunItem::Look webOfferLook{.withIcon = false,
                                       .name = {0, 6, 110, 20},
@@ -63,8 +64,7 @@ void WebShangHunChange::initPanel() {
         addPicture(this, "webSoulExchangeLine", {22, firstRow + rowStep * line - 2});
     rows_ = RowList<ShangHunItem>::create({.step = {0, rowStep}}, {.make = {this, &WebShangHunChange::newRow},
                                                                    .fill = {this, &WebShangHunChange::fillRow}});
-    pages_ = add(ServedRowPager::create(offerPages, rows_, {this, &WebShangHunChange::turned}, StaleReply::Show),
-                 {22, firstRow});
+    pages_ = add(ServedRowPager::create(offerPages, rows_, {this, &WebShangHunChange::turned}), {22, firstRow});
     if (const Ref<const HumanInfoData> player = PlayerDataLocator::getInstance()->humanInfo)
         BindingUtils::bindSetter<s32>({this, &WebShangHunChange::setPieces}, player->suiPian);
     NResponder::add(ApplicationCMD::SOUL_EXCHANGE_PAGE, this, &WebShangHunChange::showPage);

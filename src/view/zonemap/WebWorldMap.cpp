@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "components/Pick.h"
 #include "net/message/c2s/SceneCGMessage.h"
@@ -61,7 +62,7 @@ constexpr std::array<std::array<Place, cities>, maps> places{{
 
 int mapOf(int page) { return page == 1 || page == 2 ? page : maps; }
 int rowOf(int index) { return (((index - 1) % cities) + cities) % cities; }
-double pointScale() { return StageManager::isIpad3_4() ? StageManager::IPad3_4_scale : 1; }
+double pointScale() { return deviceLook().rootScale(); }
 
 WebWorldMap* mapOfPoint(const Node* point) { return dynamic_cast<WebWorldMap*>(point->parent()); }
 

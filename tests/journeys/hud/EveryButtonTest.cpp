@@ -95,7 +95,7 @@ private:
 /// The functions that have a button in this tree; the bookmark gift never takes its place on the bar.
 std::vector<int> functionsOfThisTree() {
     std::vector<int> functions;
-    for (int id = MainFuncButtonType::EMPLOYEE; id <= MainFuncButtonType::DAILY_RECHARGE; ++id) {
+    for (const int id : MainFuncButtonType::known) {
         if (id == MainFuncButtonType::COLLECT_PRIZE) continue;
         if (findFunction(Bar::Upper, id) || findFunction(Bar::Lower, id)) functions.push_back(id);
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "net/message/data/HudData.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/HudScript.h"
 #include "view/hud/GameSceneUI.h"
 #include "view/hud/functions/MainSceneBottomButtonUI.h"
@@ -41,6 +42,10 @@ void foldUpperBar(Player& player) { showUpperBar(player, false); }
 
 void tapFunction(Player& player, int functionId) {
     const Ref<Button> button = functionButton(functionId);
+    if (!button && !MainFuncButtonType::isKnown(functionId))
+        throw std::runtime_error("Function " + std::to_string(functionId) +
+                                 " is in no table: the client drops it from the server's list until it is a name of "
+                                 "MainFuncButtonType::known (shell/constants/MainFuncButtonType.h)");
     if (!button) throw std::runtime_error("The HUD shows no button for function " + std::to_string(functionId));
     const auto upper = MainSceneUpButtonUI::ins;
     if (upper && upper->buttonOf(functionId)) unfoldUpperBar(player);

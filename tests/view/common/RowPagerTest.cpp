@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "PieceBench.h"
 #include "components/PageNav.h"
 #include "platform/display/Bitmap.h"
@@ -13,6 +15,13 @@ const HeldRowPager::Look swipedLook{.pager = {.page = {400, 300}, .slipWidth = 1
                                     .perPage = 4,
                                     .noPageForNone = true};
 const HeldRowPager::Look navigatorLook{.pager = {.rowStep = 40, .nav = {100, 200}, .swiped = false}, .perPage = 4};
+
+/// A served list's look over the pager's part of a held one, kept for the whole test as a screen's table is.
+const ServedRowPager::Look& served(const HeldRowPager::Look& held, StaleReply stale,
+                                   NewPageCount newCount = NewPageCount::Rebuild) {
+    static std::deque<ServedRowPager::Look> kept;
+    return kept.emplace_back(ServedRowPager::Look{.pager = held.pager, .stale = stale, .newCount = newCount});
+}
 
 /// A row names the index that it was filled with.
 struct PagerBench : PieceBench {
@@ -175,7 +184,7 @@ TEST_F(ServedPages, AStaleReplyIsShownOrAskedAgainAsTheListWants) {
     for (const Case& reply : cases) {
         scene->removeChildren();
         rows = makeRows();
-        const auto pager = scene->add(ServedRowPager::create(swipedLook.pager, rows, notingTurns(), reply.stale));
+        const auto pager = scene->add(ServedRowPager::create(served(swipedLook, reply.stale), rows, notingTurns()));
         ASSERT_TRUE(pager->accept(1, 3));
         pager->show(4);
         turnTo(*pager, 1);
@@ -221,7 +230,7 @@ TEST_F(ServedPages, AReplyWithANewPageCountKeepsThePageOrStartsTheStripAnewAsThe
         scene->removeChildren();
         rows = makeRows();
         const auto pager =
-            scene->add(ServedRowPager::create(swipedLook.pager, rows, notingTurns(), list.stale, list.newCount));
+            scene->add(ServedRowPager::create(served(swipedLook, list.stale, list.newCount), rows, notingTurns()));
         ASSERT_TRUE(pager->accept(1, 5));
         pager->show(4);
         turnTo(*pager, 2);
@@ -248,7 +257,7 @@ TEST_F(ServedPages, ANavigatorAsksForTheFirstPageAtANewCountUnlessItShowedIt) {
         scene->removeChildren();
         rows = makeRows();
         const auto pager =
-            scene->add(ServedRowPager::create(navigatorLook.pager, rows, notingTurns(), StaleReply::Show, newCount));
+            scene->add(ServedRowPager::create(served(navigatorLook, StaleReply::Show, newCount), rows, notingTurns()));
         const bool asks = newCount == NewPageCount::AskFirst;
         for (const auto& [page, pageCount, asked] :
              {std::tuple{2, 3, ""}, {3, 3, ""}, {3, 2, "0"}, {1, 4, "0"}, {1, 5, ""}, {2, 5, ""}}) {
@@ -264,7 +273,7 @@ TEST_F(ServedPages, ANavigatorAsksForTheFirstPageAtANewCountUnlessItShowedIt) {
 /// The strip of a list that keeps its pages is built anew only when it is told, and then by a reply that has rows.
 TEST_F(ServedPages, AStripThatKeepsItsPagesIsBuiltAnewWhenTold) {
     const auto pager = scene->add(
-        ServedRowPager::create(swipedLook.pager, rows, notingTurns(), StaleReply::Show, NewPageCount::KeepPages));
+        ServedRowPager::create(served(swipedLook, StaleReply::Show, NewPageCount::KeepPages), rows, notingTurns()));
     ASSERT_TRUE(pager->accept(1, 5));
     pager->show(4);
     EXPECT_EQ(pager->strip()->pageCount(), 5) << "the first reply builds it";
@@ -295,7 +304,7 @@ TEST_F(ServedPages, AStripThatKeepsItsPagesIsBuiltAnewWhenTold) {
 }
 
 TEST_F(ServedPages, AReplyAfterAChangeOfListBuildsTheStripAnewAndTheTabletFollowsEveryReply) {
-    const auto pager = scene->add(ServedRowPager::create(swipedLook.pager, rows, notingTurns(), StaleReply::Show));
+    const auto pager = scene->add(ServedRowPager::create(served(swipedLook, StaleReply::Show), rows, notingTurns()));
     ASSERT_TRUE(pager->accept(1, 3));
     pager->show(4);
     turnTo(*pager, 2);
@@ -311,7 +320,7 @@ TEST_F(ServedPages, AReplyAfterAChangeOfListBuildsTheStripAnewAndTheTabletFollow
     EXPECT_TRUE(rowsInView(*pager));
 
     const auto tablet = scene->add(
-        ServedRowPager::create(navigatorLook.pager, makeRows(), notingTurns(), StaleReply::DropUnlessPageZero));
+        ServedRowPager::create(served(navigatorLook, StaleReply::DropUnlessPageZero), makeRows(), notingTurns()));
     for (const auto& [page, pageCount, shown] : {std::tuple{3, 5, "3/5"}, {0, 0, "1/1"}, {2, 4, "2/4"}}) {
         EXPECT_TRUE(tablet->accept(page, pageCount));
         EXPECT_EQ(std::to_string(tablet->nav()->currentPage()) + "/" + std::to_string(tablet->nav()->totalPage()),

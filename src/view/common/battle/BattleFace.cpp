@@ -287,7 +287,7 @@ BattleFace::BattleFace() : BattleFaceBase(Look::phone) {}
 void BattleFace::initFace() {
     BattleFaceBase::initFace();
     GameConfig::resetRect(this);
-    const double scale = deviceLook().scalesCanvas ? GameConfig::height_Efficient : 1;
+    const double scale = deviceLook().faceScale();
     const double offset = (StageManager::stageHeight() - canvasHeight * scale) / 2;
     setY(offset);
     _titleOffsetY = -std::abs(offset) / scale;
@@ -304,7 +304,7 @@ Ref<BattleUIBase> BattleFace::makeBanner() { return make<BattleUI>(); }
 Ref<FrameList> BattleFace::vsFrames() { return CommonEffectPngResource::getEffect("phonebattleVsEffect"); }
 
 Rect BattleFace::backgroundArea() const {
-    const double scale = deviceLook().scalesCanvas ? GameConfig::height_Efficient : 1;
+    const double scale = deviceLook().faceScale();
     return {0, _titleOffsetY, canvasWidth, StageManager::stageHeight() / scale};
 }
 

@@ -74,7 +74,7 @@ void BattleOutcomePanel::initPanel() {
     background->setSize(look.size.width, look.size.height);
     addChildAt(background, 0);
     bgWidth = look.size.width * GameConfig::layoutScale();
-    bgHeight = look.size.height * (deviceLook().scalesCanvas ? GameConfig::height_Efficient : 1);
+    bgHeight = look.size.height * deviceLook().faceScale();
     resultEffect_ = make<FrameStopEffect>(this);
     for (auto& firework : fireworks_) firework = make<Effect>(this);
     const ButtonOptions button{.skin = look.buttonSkin, .size = look.buttonTextSize, .color = 0xFFFFFF};

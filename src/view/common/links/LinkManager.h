@@ -18,7 +18,7 @@ using Arguments = std::vector<std::string>;
 
 /// One code of a feature and where it leads.
 struct Row {
-    int code;
+    int code;  // taken by no other feature; `ctest -V -R FreeNumbers` lists the free ones
     void (*follow)(const Arguments& arguments);
 };
 

@@ -140,9 +140,8 @@ void CountedRowPager::turnedTo(int page) { turned_(page); }
 
 // A list that the server pages.
 
-Ref<ServedRowPager> ServedRowPager::create(const Look& look, Ref<RowListBase> rows, Callback<void(int)> turned,
-                                           StaleReply stale, NewPageCount newCount) {
-    return make<ServedRowPager>(look, std::move(rows), std::move(turned), stale, newCount);
+Ref<ServedRowPager> ServedRowPager::create(const Look& look, Ref<RowListBase> rows, Callback<void(int)> turned) {
+    return make<ServedRowPager>(look, std::move(rows), std::move(turned));
 }
 
 /// The strip is built at the first reply.

@@ -44,12 +44,14 @@ enum class ShownPage {
 ///   rows' filler finds its record at `firstOnPage() + i`, as the rebate's tiers do (`DailyRechargeView.cpp`);
 /// - held whole, whoever made it filling the rows of the page turned to: `CountedRowPager`, told the pages by
 ///   `setPages` (`KuaFuArmyListPanel.cpp`);
-/// - sent by the server a page at a time, the page turned to asked for: `ServedRowPager`, made with a `StaleReply`
-///   and a `NewPageCount`; each reply goes to `accept` and, when accepted, to `show`, as the chamber's lists do
-///   (`CommerceMembersInfo.cpp`). The rows stay on their page until the reply of another page comes.
+/// - sent by the server a page at a time, the page turned to asked for: `ServedRowPager`, whose look says what a
+///   stale reply and a new page count do (`StaleReply`, `NewPageCount`); each reply goes to `accept` and, when
+///   accepted, to `show`, as the chamber's lists do (`CommerceMembersInfo.cpp`). The rows stay on their page until
+///   the reply of another page comes.
 ///
-/// The look of every pager is a `RowPager::Look`; a held list's look holds it as its `pager`, beside what only a list
-/// held whole has: its records a page, and the grounds and the empty places of a grid's whole pages.
+/// What every pager takes is a `RowPager::Look`, and each maker's look holds it as its `pager` beside its own part
+/// alone: a held list's its records a page, and the grounds and the empty places of a grid's whole pages; a served
+/// list's its answers to the server's replies. A counted list has no part of its own, and takes the pager's look.
 class RowPager : public Sprite {
 public:
     struct Look {
@@ -170,13 +172,17 @@ private:
 /// A list that the server sends a page at a time; the page turned to is asked for through `turned`.
 class ServedRowPager final : public RowPager {
 public:
-    static Ref<ServedRowPager> create(const Look& look, Ref<RowListBase> rows, Callback<void(int page)> turned,
-                                      StaleReply stale, NewPageCount newCount = NewPageCount::Rebuild);
-    static Ref<ServedRowPager> create(const Look&&, Ref<RowListBase>, Callback<void(int)>, StaleReply,
-                                      NewPageCount = NewPageCount::Rebuild) = delete;
-    ServedRowPager(const Look& look, Ref<RowListBase> rows, Callback<void(int)> turned, StaleReply stale,
-                   NewPageCount newCount)
-        : RowPager(look, std::move(rows), std::move(turned)), stale_(stale), newCount_(newCount) {}
+    struct Look {
+        RowPager::Look pager;
+        StaleReply stale;  // every table names it
+        NewPageCount newCount = NewPageCount::Rebuild;
+    };
+
+    static Ref<ServedRowPager> create(const Look& look, Ref<RowListBase> rows, Callback<void(int page)> turned);
+    static Ref<ServedRowPager> create(const Look&&, Ref<RowListBase>, Callback<void(int)>) = delete;
+    ServedRowPager(const Look&&, Ref<RowListBase>, Callback<void(int)>) = delete;
+    ServedRowPager(const Look& look, Ref<RowListBase> rows, Callback<void(int)> turned)
+        : RowPager(look.pager, std::move(rows), std::move(turned)), stale_(look.stale), newCount_(look.newCount) {}
 
     /// Whether a reply of the server, whose pages count from 1, is to be shown. A stale one asks for the page in view
     /// instead, and is not.

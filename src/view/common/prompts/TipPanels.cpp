@@ -114,7 +114,7 @@ Ref<TextField> MessageTipPanel::show(const std::string& markup, Point stagePoint
     const double middle = centering == Centering::OnStage   ? StageManager::stageWidth() / 2
                           : centering == Centering::OnPoint ? stagePoint.x
                                                             : stagePoint.x + messageBox.width * scale / 2;
-    const double spareHeight = deviceLook().scalesCanvas ? std::max(0.0, StageManager::stageHeight() - 960 * scale) : 0;
+    const double spareHeight = deviceLook().spaceBelow();
     // The lines stand about the middle of the box below the point (their box reaching a gutter beyond them, its top
     // rounded), and as far above it as below within the window.
     const double lineMiddle =

@@ -203,7 +203,7 @@ void TipsPanel::showWithRow(const std::string& markup, Point at, const TipsOptio
     left_->setLabel(options.leftLabel.empty() ? tr(288) : options.leftLabel);    // Use
     right_->setLabel(options.rightLabel.empty() ? tr(42) : options.rightLabel);  // Sell
 
-    place(StageManager::isIpad3_4() ? at * (1 / StageManager::IPad3_4_scale) : at, options.margin);
+    place(at * deviceLook().pointerScale(), options.margin);
     placeButtons();
     open();
 }

@@ -2,10 +2,28 @@
 
 #include <span>
 
+#include "shell/constants/MainFuncButtonType.h"
 #include "view/contracts/Opening.h"
 
 /// The bar that shows a function's button.
 enum class Bar { Upper, Lower };
+
+/// Reached only while a row's id is worked out as the program is built, for an id that no table lets in: a call that
+/// cannot be made there, so that the build stops on its name.
+void theFunctionIdIsNotInMainFuncButtonTypeKnown();
+
+/// A function's id as a button's row names it: one of `MainFuncButtonType::known`, or the row does not build, so that
+/// a button of a new function is never dropped in silence with the server's list.
+class FunctionId {
+public:
+    consteval FunctionId(int id) : id_(id) {
+        if (!MainFuncButtonType::isKnown(id)) theFunctionIdIsNotInMainFuncButtonTypeKnown();
+    }
+    constexpr operator int() const { return id_; }
+
+private:
+    int id_;
+};
 
 // The button number of an opened function chooses its bar, and orders the buttons there.
 inline constexpr int firstLowerNumber = 1, lastLowerNumber = 19;
@@ -21,8 +39,8 @@ struct FunctionRow {
     };
 
     Bar bar;
-    int id;                              // a `MainFuncButtonType`
-    int index;                           // of the button
+    FunctionId id;
+    int index;  // of the button, taken by no other row; `ctest -V -R FreeNumbers` lists the free ones
     const char *phoneSkin, *tabletSkin;  // null where that tree has no button
     unsigned traits = 0;
     void (*open)(const Opening& opening);
