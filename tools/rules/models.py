@@ -186,7 +186,7 @@ def faults_of(models, screens, elsewhere=None):
     pointers = writable_pointers([*screens.values(), *(text for path, text in elsewhere.items() if path.endswith(".h")),
                                   *models.values()])
     model_names = "|".join(names) or "(?!)"
-    casts = [rf"\bconst_cast\b", r"\(\s*void\s*\*\s*\)", rf"\bsingleton\s*<\s*(?:{model_names})\s*>"]
+    casts = [r"\bconst_cast\b", r"\(\s*void\s*\*\s*\)", rf"\bsingleton\s*<\s*(?:{model_names})\s*>"]
     casts += [r"\b(?:" + "|".join(sorted(pointers)) + r")\s*\("] if pointers else []
     for path, text in sorted(screens.items()):
         code = blanked(text)
@@ -198,15 +198,14 @@ def faults_of(models, screens, elsewhere=None):
 if __name__ == "__main__":
     source = pathlib.Path(__file__).parent.parent.parent / "src"
 
-    def texts(folders):
+    def texts(wanted):
         return {f"src/{file.relative_to(source)}": file.read_text(encoding="utf-8")
-                for file in sorted(source.rglob("*")) if file.suffix in (".h", ".cpp")
-                and (file.relative_to(source).parts[0] in folders) == (folders != ("model", "view", "components"))}
+                for file in sorted(source.rglob("*"))
+                if file.suffix in (".h", ".cpp") and wanted(file.relative_to(source).parts[0])}
 
-    models = {f"model/{file.relative_to(source / 'model')}": file.read_text(encoding="utf-8")
-              for file in sorted((source / "model").rglob("*")) if file.suffix in (".h", ".cpp")}
-    screens = {path: text for path, text in texts(("view", "components")).items()}
-    elsewhere = {path: text for path, text in texts(("model", "view", "components")).items()}
+    models = {path.removeprefix("src/"): text for path, text in texts(lambda folder: folder == "model").items()}
+    screens = texts(lambda folder: folder in ("view", "components"))
+    elsewhere = texts(lambda folder: folder not in ("model", "view", "components"))
     faults = [f"{path}:{line}: {fault}" for path, line, fault in faults_of(models, screens, elsewhere)]
     print("\n".join(faults) or "The rule of the models and the screens holds.")
     sys.exit(bool(faults))
