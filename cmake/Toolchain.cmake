@@ -7,6 +7,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_DEBUG "-g1")
 
 add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.)
+# A cast that drops const does not build: a screen reads the models through const, and no C-style cast writes them.
+add_compile_options(-Werror=cast-qual)
 # Amounts from the server may be anything: arithmetic on them wraps instead of being undefined.
 add_compile_options(-fwrapv)
 add_compile_definitions(QT_NO_KEYWORDS)

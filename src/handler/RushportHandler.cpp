@@ -1,6 +1,7 @@
 #include "handler/RushportHandler.h"
 
 #include "model/ActivityModelLocator.h"
+#include "model/ModelWriter.h"
 #include "shell/events/DiceEvents.h"
 #include "shell/events/MapEvents.h"
 #include "view/common/frame/Screens.h"
@@ -28,6 +29,6 @@ void RushportHandler::GC_RUSH_PORT_ROCK(const gc::GC_RUSH_PORT_ROCK& message) {
 }
 
 void RushportHandler::GC_RUSH_PORT_HAS_TASK(const gc::GC_RUSH_PORT_HAS_TASK& message) {
-    ActivityModelLocator::hasFinishedTask = message.taskFinished;
+    ActivityModelLocator::edit(ModelWriter())->setHasFinishedTask(message.taskFinished);
     NResponder::dispatch(ApplicationCMD::CHUANG_GUAN_MAIN_SCENE, message.taskFinished);
 }

@@ -32,23 +32,18 @@ public:
     void chooseAutoBossBattle(bool on) { autoBossBattle_ = on; }
     bool isAutoBossBattle() const { return autoBossBattle_; }
 
-    /// What the camp war's and the boss battle's screens keep of the player's choices: they switch the automatic
-    /// battle off, and the boss battle's box on and off.
-    class Choices {
-    public:
-        void stopAutoBattle() { instance()->chooseAutoBattle(false); }
-        void chooseAutoBossBattle(bool on) { instance()->chooseAutoBossBattle(on); }
+    /// What the camp war's screens and the boss battle's keep of the player's choices: the camp war switches the
+    /// automatic battle off, the boss battle's box its own on and off. Each feature defines its own beside its screens
+    /// (`view/camp/CampWarChoice.h`, `view/boss/BossBattleChoice.h`).
+    class CampWarChoice;
+    class BossBattleChoice;
 
-    private:
-        friend class CampBattleView;
-        friend class BossBattlePanelBase;
-        Choices() = default;
-    };
-
-    // The dice board.
-    static inline int hasFinishedTask = 0;  // 1: a task can be handed in
+    /// Whether a task of the dice board can be handed in, as the server last said: the HUD's button glows then.
+    bool hasFinishedTask() const { return hasFinishedTask_; }
+    void setHasFinishedTask(s32 finished) { hasFinishedTask_ = finished == 1; }
 
 private:
     std::vector<int> listed_;                           // all when empty
     bool autoBattle_ = false, autoBossBattle_ = false;  // the player's, through the choices above
+    bool hasFinishedTask_ = false;                      // the server's
 };

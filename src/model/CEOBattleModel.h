@@ -11,9 +11,9 @@
 /// there are at most five rounds.
 using MainPanelData = gc::GC_OPEN_CEOWAR_PANEL;
 
-/// The CEO contest: its state and its bracket. It holds data only: the screens write their texts and links from it
-/// (`ContestTexts`), send the requests, and keep what they must remember until the answers. It is the role's: the same
-/// role keeps it from scene to scene, another starts without it (`forgetRole`).
+/// The CEO contest: its state and its bracket. It holds data only: the screens write their texts and links from it,
+/// send the requests, and keep what they must remember until the answers. It is the role's: the same role keeps it
+/// from scene to scene, another starts without it (`forgetRole`).
 namespace CEOBattleModel {
 
 // The steps of the knockout stage, by their number of pairings.

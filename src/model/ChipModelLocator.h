@@ -19,15 +19,8 @@ public:
     void chooseOwner(Owner owner) { selectedSecId_ = owner; }
     const Owner& selectedSecId() const { return selectedSecId_; }
 
-    /// What the inlay tab keeps here of the player's choice.
-    class Choices {
-    public:
-        void chooseOwner(Owner owner) { instance()->chooseOwner(owner); }
-
-    private:
-        friend class ChipXiangQianBase;
-        Choices() = default;
-    };
+    /// What the inlay tab keeps here of the player's choice, defined beside it (`view/chips/ChipChoices.h`).
+    class Choices;
 
 private:
     Owner selectedSecId_;  // the player's, through `Choices`

@@ -23,15 +23,9 @@ public:
         return std::exchange(blessing_, std::nullopt)->result;
     }
 
-    /// What the window's log takes as it writes a round.
-    class Taker {
-    public:
-        int takeBlessing(int round) { return instance()->takeBlessing(round); }
-
-    private:
-        friend class ContinuousBattlePanelBase;
-        Taker() = default;
-    };
+    /// What the window's log takes as it writes a round, defined beside it
+    /// (`view/continuousbattle/CleanMissionTaker.h`).
+    class Taker;
 
     bool progressShown = false;
 

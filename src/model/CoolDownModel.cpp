@@ -131,8 +131,8 @@ void CoolDownModel::replace(int kind, const Records& records) {
     if (!fresh.empty()) kinds_.emplace_back(kind, std::move(fresh));
 }
 
-void CoolDownModel::HudSteps::hold(const CoolDownSlot* slot, bool held) {
-    for (auto& [kind, slots] : instance()->kinds_) {
+void CoolDownModel::hold(const CoolDownSlot* slot, bool held) {
+    for (auto& [kind, slots] : kinds_) {
         for (auto& own : slots) {
             if (own.get() == slot) return own->hold(held);
         }

@@ -67,15 +67,11 @@ public:
     Signal<int> kindChanged;  // after `take`, with the `CDType`
     Signal<> entered;         // after `enter`: the slots are new objects
 
-    /// What the HUD's revenue row keeps here: it holds the revenue slot's wait while the day's collections are used up.
-    class HudSteps {
-    public:
-        void hold(const CoolDownSlot* slot, bool held);
+    /// Holds the slot's wait, or lets it go on; a slot that is not this model's is left as it is.
+    void hold(const CoolDownSlot* slot, bool held);
 
-    private:
-        friend class CDItemBase;
-        HudSteps() = default;
-    };
+    /// What the HUD's revenue row keeps here, which the HUD defines beside it (`view/hud/cooldown/CoolDownHudSteps.h`).
+    class HudSteps;
 
 private:
     void replace(int kind, const Records& records);

@@ -78,18 +78,9 @@ public:
     /// The player's choice of whose chat is open, under whom the player's own lines are filed.
     void chooseChatPartner(Long partner) { chatPartner_ = partner; }
 
-    /// What the friends window and the chat keep here: the lines that the player reads as they come, and whose chat
-    /// is open.
-    class Choices {
-    public:
-        void readOnView() { instance()->readOnView(); }
-        void chooseChatPartner(Long partner) { instance()->chooseChatPartner(partner); }
-
-    private:
-        friend class FriendPanelBase;
-        friend class FriendChatBase;
-        Choices() = default;
-    };
+    /// What the friends' screens keep here: the lines that the player reads as they come, and whose chat is open. The
+    /// friends define it beside those screens (`view/friends/FriendChoices.h`).
+    class Choices;
 
 private:
     std::deque<Long> waiting_;         // through the player's `takeUnread`

@@ -55,18 +55,10 @@ public:
     /// The player's "got it", or the way the advice leads: it is read.
     void chooseBattlePromptRead() { battlePrompt_ = false; }
 
-    /// What the tutorial window keeps here as it steps through the guide, and the battle advice as the player reads it.
-    class Steps {
-    public:
-        Ref<GuideStepInfoData> takeNextGuideStep() { return instance()->takeNextGuideStep(); }
-        void endGuide() { instance()->endGuide(); }
-        void chooseBattlePromptRead() { instance()->chooseBattlePromptRead(); }
-
-    private:
-        friend class GuidePanel;
-        friend class WebBattlePromptPanel;
-        Steps() = default;
-    };
+    /// What the tutorial window keeps here as it steps through the guide, and the battle advice as the player reads
+    /// it, each defined beside its screen (`view/common/tutorial/GuideSteps.h`, `view/battle/BattlePromptChoice.h`).
+    class Steps;
+    class BattlePromptChoice;
 
 private:
     // The guide and its current step, which the tutorial window takes on, and the advice, which the player reads.

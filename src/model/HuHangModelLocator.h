@@ -66,39 +66,17 @@ public:
     bool hasNavigate = false;                    // the HUD's escort button shows its effect
 
     /// The player's speed-up of their own convoy: it plays on the face, then has played until the next way into the
-    /// lane, which drops it, or the answer to the face's own request after the slide would bring the lane up again
-    /// (`HuHangFace::opensNow`).
+    /// lane, which drops it, or the answer to the face's own request after the slide would bring the lane up again.
     enum class SpeedUp { None, Playing, Played };
     void chooseSpeedUp(SpeedUp state) { speedUp_ = state; }
     /// Since the last way in.
     bool isInSpeed() const { return speedUp_ != SpeedUp::None; }
     bool speedUpPlays() const { return speedUp_ == SpeedUp::Playing; }
 
-    /// The convoys as the lane draws them: each plane counts its convoy's time left down on the record until the
-    /// server's next scene.
-    class Convoys {
-    public:
-        /// Empty past the end of `feijiArr`.
-        Ref<EscortorBaseInfoData> convoy(int index) {
-            auto& convoys = instance()->feijiArr;
-            return index >= 0 && index < std::ssize(convoys) ? Ref<EscortorBaseInfoData>(convoys[std::size_t(index)])
-                                                             : nullptr;
-        }
-
-    private:
-        friend class HuHangFaceBase;
-        Convoys() = default;
-    };
-
-    /// What the lane keeps here as the player's speed-up plays and ends.
-    class Choices {
-    public:
-        void chooseSpeedUp(SpeedUp state) { instance()->chooseSpeedUp(state); }
-
-    private:
-        friend class HuHangFaceBase;
-        Choices() = default;
-    };
+    /// The convoys as the lane draws them, and what the lane keeps here as the player's speed-up plays and ends. The
+    /// escort defines them beside its lane (`view/escort/HuHangConvoys.h`, `view/escort/HuHangChoices.h`).
+    class Convoys;
+    class Choices;
 
 private:
     SpeedUp speedUp_ = SpeedUp::None;

@@ -103,24 +103,8 @@ public:
     int isTrainLevelUp = 0;  // 1: the breakthrough button trains a whole level
     std::optional<ZhuFuMessage> zhuFuMessage;
 
-    /// What the HUD keeps here of its steps: the function buttons that it announces, places and takes away, and the
-    /// buttons of enhancing and of the chips as it makes them.
-    class HudSteps {
-    public:
-        Ref<OpenedFuncInfoData> takeOneMainButton() { return instance()->takeOneMainButton(); }
-        void addOneOpenMainButton(OpenedFuncInfoData* function) { instance()->addOneOpenMainButton(function); }
-        void delOneOpenMainButton(const OpenedFuncInfoData* function) { instance()->delOneOpenMainButton(function); }
-        void equipUpgradeButtonMade() { instance()->equipUpgradeButtonMade(); }
-        void chipButtonMade() { instance()->chipButtonMade(); }
-
-    private:
-        friend class GameSceneUI;
-        friend class WebFunctionList;
-        friend class MainSceneUpButtonUI;
-        friend class WebMainSceneUpButtonList;
-        friend class FunctionBar;
-        HudSteps() = default;
-    };
+    /// What the HUD keeps here of its steps, which the HUD defines beside its bars (`view/hud/PlayerHudSteps.h`).
+    class HudSteps;
 
 private:
     int highestOpened(int first, int last) const;

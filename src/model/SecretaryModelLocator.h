@@ -95,23 +95,12 @@ public:
     Signal<> poLiChanged;
 
     /// What the secretaries' screens keep here of the player's steps: the details' pick shown first, the learning
-    /// screen's dropped proposal, and the formation screen's default dropped or restored.
-    class Choices {
-    public:
-        void swapWithFirst(Long id) { instance()->swapWithFirst(id); }
-        void delSecretaryProportion(Long id) { instance()->delSecretaryProportion(id); }
-        void dropDefaultArray() { instance()->dropDefaultArray(); }
-        void selectDefaultArray() { instance()->selectDefaultArray(); }
-
-    private:
-        friend class SecretaryInfoFace;
-        friend class CultivationSheet;
-        friend class FormationSheet;
-        friend class ZhenxingItemGrid;
-        friend class BuzhenFace;
-        friend class WebBuzhenPanel;
-        Choices() = default;
-    };
+    /// screen's dropped proposal, and the formation screen's default dropped or restored. Each feature defines its own
+    /// beside its screens (`view/secretary/SecretaryDetailsChoice.h`, `view/training/SecretaryTrainingChoice.h`,
+    /// `view/formation/SecretaryFormationChoices.h`).
+    class DetailsChoice;
+    class TrainingChoice;
+    class FormationChoices;
 
 private:
     using Rank = std::tuple<bool, int, int>;  // in the formation, level, quality

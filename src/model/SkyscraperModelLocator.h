@@ -13,15 +13,8 @@ public:
     bool takePassFloor() { return std::exchange(passFloor_, false); }
     void setPassFloor(bool passed) { passFloor_ = passed; }
 
-    /// What the tower's face takes as it shows the notice.
-    class Taker {
-    public:
-        bool takePassFloor() { return instance()->takePassFloor(); }
-
-    private:
-        friend class SkyscraperFaceBase;
-        Taker() = default;
-    };
+    /// What the tower's face takes as it shows the notice, defined beside it (`view/tower/SkyscraperTaker.h`).
+    class Taker;
 
     /// The last state of the tower that the server sent; none before the first.
     const std::optional<gc::GC_SKYSCRAPER_PANNEL>& state() const { return state_; }

@@ -17,17 +17,10 @@ public:
     Lines takeBeforeFightTalk() { return take(TalkType::FIGHT_BEFORE); }
     Lines takeAfterFightTalk() { return take(TalkType::FIGHT_END); }
 
-    /// What the fights' screens take as they play the dialogues.
-    class Taker {
-    public:
-        Lines takeBeforeFightTalk() { return instance()->takeBeforeFightTalk(); }
-        Lines takeAfterFightTalk() { return instance()->takeAfterFightTalk(); }
-
-    private:
-        friend class BattleFaceBase;
-        friend class GroupBattleFaceBase;
-        Taker() = default;
-    };
+    /// What the fights' screens take as they play the dialogues, each defined beside its fight
+    /// (`view/common/battle/TalkBattleTaker.h`, `view/groupbattle/TalkGroupBattleTaker.h`).
+    class BattleTaker;
+    class GroupBattleTaker;
 
 private:
     Lines take(int talkType) {

@@ -25,15 +25,9 @@ public:
     /// The map that has led the player takes the route: the next map leads nowhere.
     void takeRoute() { route_.reset(); }
 
-    /// What the map takes once it has led the player.
-    class Taker {
-    public:
-        void takeRoute() { instance()->takeRoute(); }
-
-    private:
-        friend class MissionMapFaceBase;
-        Taker() = default;
-    };
+    /// What the map takes once it has led the player: the campaign defines it beside its map
+    /// (`view/campaign/TuiTuTaker.h`).
+    class Taker;
 
 private:
     std::optional<Route> route_;

@@ -1,15 +1,20 @@
 """Checks what the compiler does not: a screen (src/view, src/components) reaches a model through `getInstance()`,
 which is const, and whose records, held by `Held<>`, are const through it, so that a write through a setter, a field,
-a reference or a copy of a record does not build; its writers, the handlers, the wiring, the models and the tests,
-reach it through `edit(ModelWriter())`, whose key only they include (tools/rules/includes.py). What a screen keeps in a
-model (the player's choices, the HUD's steps, what it takes once) goes through the model's own handle, whose private
-constructor only the screens named as its friends can call. What is left for this rule:
+a reference or a copy of a record does not build, nor does a C-style cast that drops the const (`-Wcast-qual` is an
+error in every build); its writers, the handlers, the wiring, the models and the tests, reach it through
+`edit(ModelWriter())`, whose key only they include (tools/rules/includes.py). What a screen keeps in a model (the
+player's choices, the HUD's steps, what it takes once) goes through a handle that the model only declares
+(`class Choices;`) and that the feature keeping it defines beside its screens, whose private constructor only the
+screens named there as its friends can call. What is left for this rule:
 
-- no screen assigns a static field of a model, which no instance guards;
+- a model declares no static field but constants: a static is written past the const instance;
 - a model holds nothing `mutable`, so that a const call changes nothing;
 - a model's field holds a record by `Held<>` (or `Ref<const>`), never by `Ref<>`, whose object a const model would
   hand out writable, nor by a name that stands for one (`using Rows = std::vector<Ref<Row>>;`, in any header);
-- no screen casts a model's constness away (`const_cast`), or makes an instance of its own (`singleton<Model>()`)."""
+- src/model names no class or namespace of src/view, and a model's handle is defined once, in src/view;
+- no screen casts a model's constness away in a spelling that the compiler lets through (`const_cast`, a C-style cast
+  to a writable `void*`, a functional cast through a name for a writable pointer or reference), or makes an instance
+  of its own (`singleton<Model>()`)."""
 import pathlib
 import re
 import sys
@@ -20,10 +25,6 @@ from playerdata import declarators, statements  # noqa: E402
 
 # A model is a class that derives from `Model<Self>`.
 MODEL = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:[^{;]*\bModel<\s*\1\s*>[^{;]*\{")
-# What changes a field in place, beside an assignment.
-CHANGES = r"emplace|emplace_back|push_back|push_front|reset|clear|insert|erase|assign|swap|pop_front|pop_back"
-
-
 WRITABLE_REF = r"\bRef\s*<\s*(?!const\b)"
 
 
@@ -91,20 +92,41 @@ def model_fields(text, with_statement=False):
                     yield (head.group(1), name.group(1), guards) + ((statement,) if with_statement else ())
 
 
-def assignments(code, name):
-    """Where the code assigns the field or changes it in place: `->name =`, `.name.reset()`, `std::exchange(X::name`."""
-    member = rf"(?:->|\.|::)\s*{name}\b"
-    pattern = rf"{member}\s*(?:[-+*/|&^]?=(?!=)|\.\s*(?:{CHANGES})\s*\()|\bstd::exchange\s*\(\s*[\w:.>\-\s]*?{member}"
-    return [match.start() for match in re.finditer(pattern, code)]
+# A class or namespace that a file defines at its top level.
+DEFINED = re.compile(r"^(?:(?:class|struct)\s+(\w+)(?:\s+final)?\s*[:{]|namespace\s+(\w+)\s*\{)", re.MULTILINE)
 
 
-def faults_of(models, screens, elsewhere=()):
-    """`models` maps a model's header ("model/X.h") to its text, `screens` maps the paths of the screens' files to
-    their texts; `elsewhere` holds the texts of the other headers, whose names for types the models may use."""
-    aliases = writable_aliases([*models.values(), *elsewhere])
+# What a model defines inside it, which a screen's name may share: `struct Item { ... };`, `using Lines = ...;`.
+NESTED = re.compile(r"\b(?:class|struct|union|enum(?:\s+class)?)\s+(\w+)(?:\s+final)?\s*[:{]|\busing\s+(\w+)\s*=")
+
+
+def defined(texts, pattern=DEFINED):
+    return {next(filter(None, match.groups())) for text in texts for match in pattern.finditer(blanked(text))}
+
+
+def writable_pointers(texts):
+    """The names that the texts declare for a pointer or a reference to what is not const: `using Item = Row*;`."""
+    found = set()
+    for text in texts:
+        code = blanked(text)
+        declared = [(match.group(1), match.group(2)) for match in re.finditer(r"\busing\s+(\w+)\s*=\s*([^;]+);", code)]
+        declared += [(match.group(2), match.group(1))
+                     for match in re.finditer(r"\btypedef\s+([^;]+?)\s*\b(\w+)\s*;", code)]
+        for name, target in declared:
+            target = re.sub(r"\s+", " ", target).strip()
+            if re.search(r"[*&]$", target) and not re.search(r"\bconst\s*[*&]+$|^const\b", target):
+                found.add(name)
+    return found
+
+
+def faults_of(models, screens, elsewhere=None):
+    """`models` maps a model's file ("model/X.h") to its text, `screens` maps the paths of the screens' files
+    ("src/view/...", "src/components/...") to their texts; `elsewhere` maps the paths of the other files of src to
+    theirs: the models may use their headers' names for types, and the screens' names that they define too are no
+    screen's."""
+    elsewhere = elsewhere or {}
+    aliases = writable_aliases([*models.values(), *(text for path, text in elsewhere.items() if path.endswith(".h"))])
     holds_ref = WRITABLE_REF + (r"|\b(?:" + "|".join(sorted(aliases)) + r")\b" if aliases else "")
-    fields = {header: sorted(set((model, name, frozenset(guards)) for model, name, guards in model_fields(text)))
-              for header, text in sorted(models.items())}
     for header, text in sorted(models.items()):
         code = blanked(text)
         for match in re.finditer(r"\bmutable\b", code):
@@ -123,23 +145,52 @@ def faults_of(models, screens, elsewhere=()):
                         yield (f"src/{header}", code.count("\n", 0, at) + 1,
                                f"`{head.group(1)}::{nested.group(1)}` holds a record by `Ref<>`, which a const model "
                                "hands out writable: hold it by `Held<>`")
-        for model, name, _, statement in model_fields(text, with_statement=True):
+        for model, name, guards, statement in model_fields(text, with_statement=True):
+            line = text.count("\n", 0, text.find(statement.split("=")[0].strip())) + 1
             if re.search(holds_ref, statement.split("=")[0]):
-                yield (f"src/{header}", text.count("\n", 0, text.find(statement.split("=")[0].strip())) + 1,
-                       f"`{model}::{name}` holds a record by `Ref<>`, which a const model hands out writable: hold it by "
-                       "`Held<>`")
-    names = "|".join(sorted({model for declared in fields.values() for model, _, _ in declared})) or "(?!)"
+                yield (f"src/{header}", line, f"`{model}::{name}` holds a record by `Ref<>`, which a const model hands "
+                       "out writable: hold it by `Held<>`")
+            if "static" in guards:
+                yield (f"src/{header}", line, f"`{model}::{name}` is static, which any screen writes beside the const "
+                       "instance: make it the model's state, written by its handler and read by a const call")
+    # The models name no screen: a screen's class or namespace that no other folder defines.
+    views = defined(text for path, text in screens.items() if path.startswith("src/view/"))
+    views -= defined([*(text for path, text in screens.items() if not path.startswith("src/view/")),
+                      *elsewhere.values()]) | defined(models.values(), NESTED)
+    # A screen's names are capitalised: `phone` and `tablet` are the looks' namespaces, and words.
+    views = {name for name in views if name[0].isupper()}
+    if views:
+        named = re.compile(r"\b(" + "|".join(sorted(views)) + r")\b")
+        for header, text in sorted(models.items()):
+            for match in named.finditer(text):
+                yield (f"src/{header}", text.count("\n", 0, match.start()) + 1,
+                       f"names `{match.group(1)}` of src/view: a model names no screen, and the feature defines the "
+                       "model's handle beside the screens that keep it")
+    names = sorted({model for text in models.values() for model in MODEL.findall(blanked(text))})
+    if names:
+        handle = re.compile(r"^(?:class|struct)\s+(" + "|".join(names) + r")::(\w+)(?:\s+final)?\s*\{", re.MULTILINE)
+        sites = {}
+        for path, text in sorted({**{f"src/{path}": text for path, text in models.items()}, **screens,
+                                  **elsewhere}.items()):
+            for match in handle.finditer(blanked(text)):
+                sites.setdefault(f"{match.group(1)}::{match.group(2)}", []).append(
+                    (path, text.count("\n", 0, match.start()) + 1))
+        for name, where in sorted(sites.items()):
+            for path, line in where:
+                if not path.startswith("src/view/"):
+                    yield (path, line, f"defines `{name}`, a model's handle, which the feature that keeps it defines "
+                           "beside its screens in src/view")
+            for path, line in where[1:]:
+                yield (path, line, f"defines `{name}` again: a handle is defined once, beside the screens that keep it "
+                       f"(first in {where[0][0]})")
+    pointers = writable_pointers([*screens.values(), *(text for path, text in elsewhere.items() if path.endswith(".h")),
+                                  *models.values()])
+    model_names = "|".join(names) or "(?!)"
+    casts = [r"\bconst_cast\b", r"\(\s*void\s*\*\s*\)", rf"\bsingleton\s*<\s*(?:{model_names})\s*>"]
+    casts += [r"\b(?:" + "|".join(sorted(pointers)) + r")\s*\("] if pointers else []
     for path, text in sorted(screens.items()):
         code = blanked(text)
-        for header, declared in fields.items():
-            if f'#include "{header}"' not in text:
-                continue
-            for model, name, guards in declared:
-                if "static" in guards:
-                    for at in assignments(code, name):
-                        yield (path, code.count("\n", 0, at) + 1,
-                               f"assigns `{model}::{name}`: the handler that receives the answer writes the model")
-        for match in re.finditer(rf"\bconst_cast\b|\bsingleton\s*<\s*(?:{names})\s*>", code):
+        for match in re.finditer("|".join(casts), code):
             yield (path, code.count("\n", 0, match.start()) + 1,
                    "reaches past getInstance(): a screen reads the models, and writes only through their handles")
 
@@ -147,15 +198,14 @@ def faults_of(models, screens, elsewhere=()):
 if __name__ == "__main__":
     source = pathlib.Path(__file__).parent.parent.parent / "src"
 
-    def texts(folder):
+    def texts(wanted):
         return {f"src/{file.relative_to(source)}": file.read_text(encoding="utf-8")
-                for file in sorted((source / folder).rglob("*")) if file.suffix in (".h", ".cpp")}
+                for file in sorted(source.rglob("*"))
+                if file.suffix in (".h", ".cpp") and wanted(file.relative_to(source).parts[0])}
 
-    models = {f"model/{file.relative_to(source / 'model')}": file.read_text(encoding="utf-8")
-              for file in sorted((source / "model").rglob("*")) if file.suffix in (".h", ".cpp")}
-    headers = [file.read_text(encoding="utf-8") for file in sorted(source.rglob("*.h"))
-               if not file.is_relative_to(source / "model")]
-    faults = [f"{path}:{line}: {fault}"
-              for path, line, fault in faults_of(models, {**texts("view"), **texts("components")}, headers)]
+    models = {path.removeprefix("src/"): text for path, text in texts(lambda folder: folder == "model").items()}
+    screens = texts(lambda folder: folder in ("view", "components"))
+    elsewhere = texts(lambda folder: folder not in ("model", "view", "components"))
+    faults = [f"{path}:{line}: {fault}" for path, line, fault in faults_of(models, screens, elsewhere)]
     print("\n".join(faults) or "The rule of the models and the screens holds.")
     sys.exit(bool(faults))

@@ -3,11 +3,6 @@
 #include "model/IModel.h"
 #include "model/battle/BattleReport.h"
 
-namespace ContestRequests {
-void backToMainScreen();
-void backToPhase();
-}  // namespace ContestRequests
-
 /// The single battle last parsed, for the loading screen, the battle faces and the result screens.
 class BattleReportCenter final : public Model<BattleReportCenter> {
 public:
@@ -41,16 +36,9 @@ public:
     /// the report is no longer of its type, which is 0 until the next report is read.
     void askerTookPlayerBack() { battleType_ = 0; }
 
-    /// What the contest's ways back from a replay keep here: the report is no longer the contest's.
-    class WayBack {
-    public:
-        void askerTookPlayerBack() { instance()->askerTookPlayerBack(); }
-
-    private:
-        friend void ContestRequests::backToMainScreen();
-        friend void ContestRequests::backToPhase();
-        WayBack() = default;
-    };
+    /// What the contest's ways back from a replay keep here: the report is no longer the contest's. The contest
+    /// defines it beside them (`view/contest/ReportWayBack.h`).
+    class WayBack;
 
     // Beside the report, set by the command.
     int backFaceType = 0;   // the face to return to; 0 leaves it to the battle type

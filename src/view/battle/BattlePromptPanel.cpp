@@ -6,6 +6,7 @@
 #include "platform/display/Bitmap.h"
 #include "resource/EmbedResource.h"
 #include "utils/ColorUtil.h"
+#include "view/battle/BattlePromptChoice.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/links/Doors.h"
@@ -111,4 +112,4 @@ BattlePromptPanel::BattlePromptPanel() : BattlePromptPanelBase(phoneLook) {}
 void BattlePromptPanel::lowerFlag() { GuideManager::getInstance()->hasBattlePrompt = false; }
 
 WebBattlePromptPanel::WebBattlePromptPanel() : BattlePromptPanelBase(tabletLook) {}
-void WebBattlePromptPanel::lowerFlag() { GuideModelLocator::Steps().chooseBattlePromptRead(); }
+void WebBattlePromptPanel::lowerFlag() { GuideModelLocator::BattlePromptChoice().chooseBattlePromptRead(); }

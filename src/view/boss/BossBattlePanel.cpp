@@ -21,6 +21,7 @@
 #include "utils/Joins.h"
 #include "utils/TimeString.h"
 #include "view/boss/BloodBar.h"
+#include "view/boss/BossBattleChoice.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/RowList.h"
 #include "view/common/prompts/PromptInfo.h"
@@ -347,7 +348,7 @@ void BossBattlePanelBase::tapHandler(Button* button) {
 void BossBattlePanelBase::clickBattleAutoHandler() {
     const bool ticked = autoBox->selected();
     if (fightBuilt_ && !coolingDown() && ticked) BosswarCGMessage::CG_ATTACK_BOSS();
-    ActivityModelLocator::Choices().chooseAutoBossBattle(ticked);
+    ActivityModelLocator::BossBattleChoice().chooseAutoBossBattle(ticked);
     if (fightBuilt_) attackButton->setEnable(!ticked && !coolingDown());
 }
 
@@ -379,7 +380,7 @@ void BossBattlePanelBase::close() {
     BosswarCGMessage::CG_LEAVE_BOSSWAR();
     autoBox->setSelected(false);
     autoAttack_.stop();
-    ActivityModelLocator::Choices().chooseAutoBossBattle(false);
+    ActivityModelLocator::BossBattleChoice().chooseAutoBossBattle(false);
 }
 
 void BossBattlePanelBase::clear() {

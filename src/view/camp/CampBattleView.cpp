@@ -15,6 +15,7 @@
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
 #include "view/camp/CampWar.h"
+#include "view/camp/CampWarChoice.h"
 #include "view/common/Labels.h"
 
 namespace {
@@ -118,7 +119,7 @@ void CampBattleView::tick(int secondsLeft) {
 }
 
 void CampBattleView::stopAuto() {
-    ActivityModelLocator::Choices().stopAutoBattle();
+    ActivityModelLocator::CampWarChoice().stopAutoBattle();
     battleAutomatic->setSelected(false);
 }
 
@@ -154,7 +155,7 @@ void CampBattleView::redrawRecords() { records->show(currentCampRecordsType_, sh
 
 void CampBattleView::autoTapped() {
     if (battleAutomatic->selected()) return CampwarCGMessage::CG_CAMPWAR_AUTO_JOIN();
-    ActivityModelLocator::Choices().stopAutoBattle();
+    ActivityModelLocator::CampWarChoice().stopAutoBattle();
 }
 
 void CampBattleView::leave() {

@@ -31,6 +31,7 @@
 #include "utils/TextUtils.h"
 #include "view/campaign/GuanQiaSlipContent.h"
 #include "view/campaign/MissionMap.h"
+#include "view/campaign/TuiTuTaker.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"

@@ -18,6 +18,7 @@
 #include "utils/FilterUtil.h"
 #include "utils/StringUtil.h"
 #include "view/chips/ChipBagLooks.h"
+#include "view/chips/ChipChoices.h"
 #include "view/chips/ChipItem.h"
 #include "view/chips/ChipItemGrid.h"
 #include "view/chips/ChipTexts.h"

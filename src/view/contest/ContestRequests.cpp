@@ -14,6 +14,7 @@
 #include "view/common/tips/AskedTips.h"
 #include "view/contest/CEOBattleReportPanel.h"
 #include "view/contest/ContestTexts.h"
+#include "view/contest/ReportWayBack.h"
 
 namespace ContestRequests {
 namespace {

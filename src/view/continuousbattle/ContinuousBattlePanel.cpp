@@ -18,6 +18,7 @@
 #include "utils/TimeString.h"
 #include "view/common/Labels.h"
 #include "view/common/lists/RowList.h"
+#include "view/continuousbattle/CleanMissionTaker.h"
 #include "view/continuousbattle/GuanQianList.h"
 #include "view/continuousbattle/HookDetailItem.h"
 #include "view/continuousbattle/ItemLink.h"

@@ -43,6 +43,8 @@
 #include "view/contracts/IChatPanel.h"
 #include "view/escort/BattleInfoContent.h"
 #include "view/escort/FeiJi.h"
+#include "view/escort/HuHangChoices.h"
+#include "view/escort/HuHangConvoys.h"
 #include "view/escort/NavigateBtn.h"
 #include "view/escort/OpenNavigateBtn.h"
 #include "view/escort/SpeedUpContent.h"

@@ -16,6 +16,7 @@
 #include "view/common/links/Doors.h"
 #include "view/common/tutorial/GuideManager.h"
 #include "view/formation/FormationSheet.h"
+#include "view/formation/SecretaryFormationChoices.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ Ref<BuzhenSecretaryItemGrid> BuzhenFace::firstFreeSecretary() const { return she
 
 /// Lists elsewhere put the default formation's members first again.
 void BuzhenFace::goBack() {
-    SecretaryModelLocator::Choices().selectDefaultArray();
+    SecretaryModelLocator::FormationChoices().selectDefaultArray();
     Doors::home();
     disposePanelCenterBg();
     disposeAllPanelBg();

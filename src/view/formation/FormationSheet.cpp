@@ -19,6 +19,7 @@
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/formation/BuzhenSecretaryItemGrid.h"
+#include "view/formation/SecretaryFormationChoices.h"
 #include "view/formation/ZhenXingItem.h"
 #include "view/formation/ZhenxingItemGrid.h"
 #include "view/formation/ZhenxingUpgradePanel.h"
@@ -285,14 +286,14 @@ void FormationSheet::headDropped(Item* head) {
     if (!id || look_.grid.contains(globalToLocal(Stage::instance()->pointerPosition()))) return;
     const SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
     if (const auto formation = secretaries->defaultArray(); formation && formation->arrayId == currentId_)
-        SecretaryModelLocator::Choices().dropDefaultArray();
+        SecretaryModelLocator::FormationChoices().dropDefaultArray();
     ArrayCGMessage::CG_MOVE_SECRETARY_IN_ARRAY(*id, currentId_, offTheFormation);
     awaitAnswer();
 }
 
 /// The next answer then becomes the default.
 void FormationSheet::setDefault() {
-    SecretaryModelLocator::Choices().dropDefaultArray();
+    SecretaryModelLocator::FormationChoices().dropDefaultArray();
     ArrayCGMessage::CG_SET_DEFAULT_ARRAY(currentId_);
     awaitAnswer();
 }

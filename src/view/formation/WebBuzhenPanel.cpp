@@ -11,6 +11,7 @@
 #include "view/common/PracticeItem.h"
 #include "view/common/tutorial/GuidePanel.h"
 #include "view/formation/FormationSheet.h"
+#include "view/formation/SecretaryFormationChoices.h"
 
 namespace {
 
@@ -73,4 +74,4 @@ void WebBuzhenPanel::drawn(int placed) {
 }
 
 /// Closed by its button, lists elsewhere put the default formation's members first again.
-void WebBuzhenPanel::restoreOrder() { SecretaryModelLocator::Choices().selectDefaultArray(); }
+void WebBuzhenPanel::restoreOrder() { SecretaryModelLocator::FormationChoices().selectDefaultArray(); }

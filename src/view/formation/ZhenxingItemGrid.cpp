@@ -12,6 +12,7 @@
 #include "shell/touch/CursorManager.h"
 #include "utils/DisplayUtils.h"
 #include "view/common/frame/MaskLoading.h"
+#include "view/formation/SecretaryFormationChoices.h"
 #include "view/formation/SecretaryItem.h"
 
 namespace {
@@ -78,7 +79,7 @@ void ZhenxingItemGrid::touchUp(Event&) {
     if (!id || (!empty_ && head_->secretaryId() == id)) return;
     const SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
     if (const auto formation = secretaries->defaultArray(); formation && formation->arrayId == formationId_)
-        SecretaryModelLocator::Choices().dropDefaultArray();
+        SecretaryModelLocator::FormationChoices().dropDefaultArray();
     ArrayCGMessage::CG_MOVE_SECRETARY_IN_ARRAY(*id, formationId_, positonIndex);
     MaskLoading::awaitReply(MaskLoadingType::BUZHEN_INIT_DATA_PROGRESS, {MessageType::GC_SHOW_ARRAY_PANEL});
 }

@@ -18,6 +18,7 @@
 #include "view/common/menus/PlayerDetails.h"
 #include "view/common/tips/TipsType.h"
 #include "view/contracts/ScreenKeys.h"
+#include "view/friends/FriendChoices.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "shell/events/CompanyEvents.h"
 #include "view/common/menus/OperateManager.h"
 #include "view/friends/FriendChatPanel.h"
+#include "view/friends/FriendChoices.h"
 #include "view/friends/FriendListPanel.h"
 
 namespace {

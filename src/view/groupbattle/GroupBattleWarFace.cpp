@@ -19,6 +19,7 @@
 #include "view/common/tutorial/GuidePanel.h"
 #include "view/groupbattle/GroupBattleContiner.h"
 #include "view/groupbattle/GroupBattleResult.h"
+#include "view/groupbattle/TalkGroupBattleTaker.h"
 
 namespace {
 
@@ -119,9 +120,8 @@ void GroupBattleFaceBase::prepareBackground() {
 
 void GroupBattleFaceBase::playTalk(bool beforeFight) {
     talkEndsFight_ = !beforeFight;
-    TalkModelLocator::Taker talks;
     TalkShow* talk = TalkShow::getInstance();
-    talk->startTalk(beforeFight ? talks.takeBeforeFightTalk() : talks.takeAfterFightTalk(),
+    talk->startTalk(TalkModelLocator::GroupBattleTaker().takeFightTalk(beforeFight),
                     {this, &GroupBattleFaceBase::endTalk});
     addChild(talk);
 }

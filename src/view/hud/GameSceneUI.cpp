@@ -22,6 +22,7 @@
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
 #include "view/common/tutorial/NewFunctionEffect.h"
 #include "view/contracts/ICDQueueModule.h"
+#include "view/hud/PlayerHudSteps.h"
 #include "view/hud/PopEffect.h"
 #include "view/hud/chat/ChatPanel.h"
 #include "view/hud/cooldown/CdQueueButtonInfo.h"

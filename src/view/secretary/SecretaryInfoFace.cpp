@@ -17,6 +17,7 @@
 #include "view/common/tips/TipsPanel.h"
 #include "view/secretary/EquipmentPages.h"
 #include "view/secretary/PhoneSecretarySheet.h"
+#include "view/secretary/SecretaryDetailsChoice.h"
 #include "view/secretary/SecretaryEquipItem.h"
 
 namespace {
@@ -124,7 +125,7 @@ void SecretaryInfoFace::setData(const SecretaryData& secretary) {
 void SecretaryInfoFace::buildCarousel(Long first) {
     dropCarousel();
     const SecretaryModelLocator* model = SecretaryModelLocator::getInstance();
-    SecretaryModelLocator::Choices().swapWithFirst(first);
+    SecretaryModelLocator::DetailsChoice().swapWithFirst(first);
     pictured_ = model->secretaryIdList();
     std::vector<Ref<Node>> pages;
     for (const Long id : pictured_) pages.push_back(makePicturePage(*model->getSecretary(id)));

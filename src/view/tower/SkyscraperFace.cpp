@@ -24,6 +24,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/links/Doors.h"
+#include "view/tower/SkyscraperTaker.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/prompts/PromptInfo.h"
+#include "view/training/SecretaryTrainingChoice.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ void CultivationSheet::save() {
 
 void CultivationSheet::dropProposal() {
     setProposing(false);
-    if (secretary_) SecretaryModelLocator::Choices().delSecretaryProportion(secretary_->id);
+    if (secretary_) SecretaryModelLocator::TrainingChoice().delSecretaryProportion(secretary_->id);
 }
 
 void CultivationSheet::dispose() {

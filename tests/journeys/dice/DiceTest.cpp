@@ -245,11 +245,11 @@ TEST_P(DiceBoardTest, TheHudButtonGlowsWhileATaskWaitsToBeHandedIn) {
     };
     player.receive(gc::GC_RUSH_PORT_HAS_TASK{1});
     player.wait(500ms);
-    EXPECT_EQ(ActivityModelLocator::hasFinishedTask, 1);
+    EXPECT_TRUE(ActivityModelLocator::getInstance()->hasFinishedTask());
     EXPECT_TRUE(glows());
     player.receive(gc::GC_RUSH_PORT_HAS_TASK{0});
     player.wait(500ms);
-    EXPECT_EQ(ActivityModelLocator::hasFinishedTask, 0);
+    EXPECT_FALSE(ActivityModelLocator::getInstance()->hasFinishedTask());
     EXPECT_FALSE(glows());
 }
 

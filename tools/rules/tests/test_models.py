@@ -1,6 +1,7 @@
-"""The rule of the models and the screens, where the compiler does not keep a screen from writing a model: a static
-field of a model is assigned by no screen; a model holds nothing mutable; no screen casts constness away or reaches
-past `getInstance()`."""
+"""The rule of the models and the screens, where the compiler does not keep a screen from writing a model: a model has
+no static field to write; a model holds nothing mutable; a model names no screen, whose feature defines the model's
+handle once; no screen casts constness away in a spelling that the compiler lets through, or reaches past
+`getInstance()`."""
 import pathlib
 import sys
 import unittest
@@ -34,20 +35,14 @@ def faults(screen, include=True, kind="assigns"):
 
 
 class AStaticFieldOfAModel(unittest.TestCase):
-    def test_a_screen_that_assigns_it_fails(self):
-        for write in ("FeatureModel::waiting = 3;", "FeatureModel::waiting.emplace(3);", "FeatureModel::total += 1;",
-                      "auto task = std::exchange(FeatureModel::waiting, std::nullopt);",
-                      "FeatureModel::getInstance()->total = 2;"):
-            with self.subTest(write=write):
-                self.assertEqual(faults(write), [("src/view/f/Screen.cpp", 2)])
-
-    def test_what_passes(self):
-        for screen in ("if (FeatureModel::waiting) draw();",  # the screen only reads
-                       "group.online.push_back(record); row.isOnline = FeatureModel::online;",  # a constant
-                       "row.shownRow = 2;"):  # a field of a record, not of the model
-            with self.subTest(screen=screen):
-                self.assertEqual(faults(screen), [])
-        self.assertEqual(faults("FeatureModel::waiting = 1;", include=False), [])
+    def test_the_model_declares_none_but_constants(self):
+        self.assertEqual(faults("", kind="static"),
+                         [("src/model/FeatureModel.h", 7), ("src/model/FeatureModel.h", 8)])
+        for source in ("static constexpr int online = 1;", "static const int offline = 2;",
+                       "static const FeatureModel* getInstance();", "static void take(int value);"):
+            with self.subTest(source=source):
+                model = "class Other final : public Model<Other> {\npublic:\n    " + source + "\n};"
+                self.assertEqual(list(models.faults_of({"model/Other.h": model}, {})), [])
 
     def test_the_fields_of_a_model(self):
         fields = {name: guards for _, name, guards in models.model_fields(MODEL)}
@@ -89,7 +84,7 @@ class WhatTheCompilerLeaves(unittest.TestCase):
     def test_a_name_for_a_writable_ref_is_one(self):
         def held(fields, elsewhere=""):
             source = "class Records final : public Model<Records> {\npublic:\n" + fields + "\n};"
-            found = models.faults_of({"model/Records.h": source}, {}, [elsewhere])
+            found = models.faults_of({"model/Records.h": source}, {}, {"src/platform/Rows.h": elsewhere})
             return [fault for _, _, fault in found if "Held" in fault]
         named = {"using Rows = std::vector<Ref<Row>>;": "Rows shown;",
                  "template <class T>\nusing Shared = Ref<T>;": "Shared<Row> current;",
@@ -108,12 +103,63 @@ class WhatTheCompilerLeaves(unittest.TestCase):
                 self.assertEqual(held(field, alias), [])
 
     def test_a_screen_reaches_no_model_past_getInstance(self):
+        # What -Wcast-qual lets through: a C-style cast drops const only with a warning, which the build makes an error.
         for screen in ("const_cast<FeatureModel*>(FeatureModel::getInstance())->shownId = 1;",
                        "auto& model = const_cast<FeatureModel&>(*FeatureModel::getInstance());",
+                       "static_cast<FeatureModel*>((void*)FeatureModel::getInstance())->take(1);",
+                       "((FeatureModel*)( void * )FeatureModel::getInstance())->take(1);",
+                       "using Writable = FeatureModel*;\nWritable(FeatureModel::getInstance())->take(1);",
+                       "typedef FeatureModel& Writable;\nWritable(*FeatureModel::getInstance()).take(1);",
                        "singleton<FeatureModel>()->shownId = 1;", "singleton< FeatureModel >()->take(1);"):
             with self.subTest(screen=screen):
-                self.assertEqual(faults(screen, kind="past"), [("src/view/f/Screen.cpp", 2)])
-        self.assertEqual(faults("singleton<SoundStore>()->play();", kind="past"), [])
+                self.assertEqual(faults(screen, kind="past")[-1:], [("src/view/f/Screen.cpp", screen.count("\n") + 2)])
+        for screen in ("singleton<SoundStore>()->play();", "(void)FeatureModel::getInstance();",
+                       "using Reading = const FeatureModel*;\nReading(FeatureModel::getInstance())->shownId;",
+                       "using Rows = std::vector<Row*>;\nRows(3);", "const auto shown = (const Row*)row;"):
+            with self.subTest(screen=screen):
+                self.assertEqual(faults(screen, kind="past"), [])
+        elsewhere = {"src/platform/Cells.h": "using Cell = Row*;"}
+        found = models.faults_of({"model/FeatureModel.h": MODEL}, {"src/view/f/Screen.cpp": "Cell(row)->take(1);"},
+                                 elsewhere)
+        self.assertTrue(any("past" in fault for _, _, fault in found), "a name that another header declares")
+
+
+class AModelNamesNoScreen(unittest.TestCase):
+    HANDLE = "class FeatureModel::Choices {\n    friend class FeaturePanel;\n    Choices() = default;\n};\n"
+
+    def named(self, model, screens, elsewhere=None):
+        source = "class FeatureModel final : public Model<FeatureModel> {\npublic:\n" + model + "\n};"
+        found = models.faults_of({"model/FeatureModel.h": source}, screens, elsewhere)
+        return [(path, line) for path, line, fault in found if "names" in fault or "defines" in fault]
+
+    def test_a_screens_class_or_namespace_in_a_model_fails(self):
+        screens = {"src/view/f/FeaturePanel.h": "class FeaturePanel final : public Panel {\n};\n" + self.HANDLE,
+                   "src/view/f/FeatureTexts.h": "namespace FeatureTexts {\nstd::string title();\n}"}
+        for model, line in {"    friend class FeaturePanel;": 3, "    class Choices { friend class FeaturePanel; };": 3,
+                            "    /// As `FeaturePanel::show` asks.\n    int shown = 0;": 3,
+                            "    friend std::string FeatureTexts::title();": 3,
+                            "};\nnamespace FeatureTexts {\nstd::string title();\n}\nstruct Other {": 4}.items():
+            with self.subTest(model=model):
+                self.assertEqual(self.named(model, screens)[:1], [("src/model/FeatureModel.h", line)])
+        self.assertEqual(self.named("    class Choices;", screens), [])
+
+    def test_a_name_that_is_not_only_a_screens_passes(self):
+        screens = {"src/view/f/Rows.cpp": "struct Item {\n    int count;\n};\nnamespace phone {\n}\nclass Shared {};",
+                   "src/components/Shared.h": "class Shared {\n};"}
+        for model in ("    struct Item { int count; };", "    using Item = std::pair<int, int>;",
+                      "    /// What the phone keeps.\n    int kept = 0;", "    Shared shared;"):
+            with self.subTest(model=model):
+                self.assertEqual(self.named(model, screens), [])
+        self.assertEqual(self.named("    Shared shared;", {"src/view/f/Shared.h": "class Shared {\n};"},
+                                    {"src/platform/Shared.h": "class Shared {\n};"}), [])
+
+    def test_a_handle_is_defined_once_in_view(self):
+        once = {"src/view/f/FeatureChoices.h": self.HANDLE}
+        self.assertEqual(self.named("    class Choices;", once), [])
+        self.assertEqual(self.named("    class Choices;", {**once, "src/view/g/Other.cpp": "\n" + self.HANDLE}),
+                         [("src/view/g/Other.cpp", 2)])
+        self.assertEqual(self.named("    class Choices;", {}, {"src/handler/FeatureHandler.cpp": self.HANDLE}),
+                         [("src/handler/FeatureHandler.cpp", 1)])
 
 
 if __name__ == "__main__":

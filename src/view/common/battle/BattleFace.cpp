@@ -19,6 +19,7 @@
 #include "shell/events/BattleEvents.h"
 #include "view/common/battle/BattleField.h"
 #include "view/common/battle/BattleUI.h"
+#include "view/common/battle/TalkBattleTaker.h"
 #include "view/common/links/ChatManager.h"
 #include "view/common/tutorial/GuidePanel.h"
 #include "view/contracts/IChatPanel.h"
@@ -143,7 +144,7 @@ void BattleFaceBase::afterShowHandler() {
     prepareShow();
 
     if (checkShowTalk()) {
-        playTalk(TalkModelLocator::Taker().takeBeforeFightTalk(), {this, &BattleFaceBase::talkEnd});
+        playTalk(TalkModelLocator::BattleTaker().takeBeforeFightTalk(), {this, &BattleFaceBase::talkEnd});
     } else {
         scheduleFight();
     }
@@ -215,10 +216,10 @@ void BattleFaceBase::startFight() {
 
 void BattleFaceBase::fightEnd() {
     if (TalkModelLocator::getInstance()->haveFightEndTalk()) {
-        playTalk(TalkModelLocator::Taker().takeAfterFightTalk(), {this, [this] {
-                                                                      showResult();
-                                                                      TalkShow::getInstance()->removeFromParent();
-                                                                  }});
+        playTalk(TalkModelLocator::BattleTaker().takeAfterFightTalk(), {this, [this] {
+                                                                            showResult();
+                                                                            TalkShow::getInstance()->removeFromParent();
+                                                                        }});
     } else {
         showResult();
     }

@@ -8,6 +8,7 @@
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/tutorial/GuideArrow.h"
 #include "view/common/tutorial/GuideLook.h"
+#include "view/common/tutorial/GuideSteps.h"
 #include "view/common/tutorial/GuideTalkPanel.h"
 #include "view/common/tutorial/HintPlace.h"
 #include "view/common/tutorial/NewFunctionBtnPanel.h"

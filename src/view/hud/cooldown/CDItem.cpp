@@ -21,6 +21,7 @@
 #include "view/common/tips/TipsType.h"
 #include "view/contracts/CompanyScreens.h"
 #include "view/contracts/StaffScreens.h"
+#include "view/hud/cooldown/CoolDownHudSteps.h"
 
 namespace {
 

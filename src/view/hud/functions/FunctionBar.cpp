@@ -20,6 +20,7 @@
 #include "view/common/links/Doors.h"
 #include "view/contracts/IBagPanel.h"
 #include "view/contracts/StaffScreens.h"
+#include "view/hud/PlayerHudSteps.h"
 
 using namespace MainFuncButtonType;
 const FunctionBar::Look FunctionBar::Look::phone{.glowingButtons = false,
@@ -118,7 +119,7 @@ Button* FunctionBar::makeButton(const OpenedFuncInfoData* function) {
 void FunctionBar::prepareFunction(int functionId, Button* button) {
     switch (functionId) {
         case HUHANG: return refreshGlow(MainSceneEffect::HuHang, false);
-        case CHUANG_GUAN: return setGlow(functionId, ActivityModelLocator::hasFinishedTask == 1);
+        case CHUANG_GUAN: return setGlow(functionId, ActivityModelLocator::getInstance()->hasFinishedTask());
         case WEN_JUAN_DIAO_CHA: return setGlow(functionId, true);
         case ACTIVITY_1111: return setGlow(functionId, look_.eventGlows);
         case SECRETARY_HIRE: return resetTabBar<ISecretaryPanel>(PanelType::PANEL_SECRETARY);

@@ -8,6 +8,7 @@
 #include "utils/ScaleBitmap.h"
 #include "view/common/items/ItemPage.h"
 #include "view/common/lists/ViewScrollHolder.h"
+#include "view/hud/PlayerHudSteps.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
 #include "view/common/tutorial/NewFunctionEffect.h"
 #include "view/common/tutorial/WebNewButtonInfo.h"
+#include "view/hud/PlayerHudSteps.h"
 
 namespace {
 

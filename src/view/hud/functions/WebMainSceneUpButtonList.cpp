@@ -8,6 +8,7 @@
 #include "shell/events/HudEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/common/tutorial/WebCoredGuideManager.h"
+#include "view/hud/PlayerHudSteps.h"
 
 namespace {
 
