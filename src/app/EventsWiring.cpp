@@ -65,9 +65,9 @@ void forgetRole(bool anotherRole) {
     if (anotherRole) PlayerDataLocator::edit(ModelWriter())->commonActivePresent = 0;
 }
 
-void openEvents(const Opening&) {
+void openEvents(const Opening& opening) {
     ActivityCGMessage::CG_ACTIVITY_LIST();
-    if (const auto panel = Doors::shown<IActivityPanel>(PanelType::PANEL_ACTIVITY)) look().fill(*panel);
+    if (const auto panel = Doors::shown<IActivityPanel>(PanelType::PANEL_ACTIVITY, opening)) look().fill(*panel);
 }
 
 constexpr FunctionRow functions[] = {

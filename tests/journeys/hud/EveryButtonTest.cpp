@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -5,6 +6,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "model/GuideModelLocator.h"
 #include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "net/MessageType.h"
@@ -27,6 +31,7 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
+#include "view/common/tutorial/GuideManager.h"
 #include "view/contracts/IPrizeButton.h"
 #include "view/hud/functions/FunctionTable.h"
 
@@ -131,6 +136,45 @@ TEST_P(EveryButton, EachFunctionOfBothBarsOpensItsScreenForARoleThatHasIt) {
         if (!opened.contains(function)) withoutRole.push_back(function);
     }
     EXPECT_THAT(withoutRole, IsEmpty()) << "no role of the stand-in has these functions";
+}
+
+// A button of a function with a tutorial asks for it once, whether its door is a feature's, a named one, a plain one,
+// a face's that comes on in a way of its own or a request whose answer opens the screen.
+TEST_P(EveryButton, EachButtonOfAFunctionWithATutorialAsksForItOnce) {
+    std::set<int> asked;
+    std::vector<std::string> faults;
+    for (const Role& role : roles) {
+        Player player = enterAs(GetParam(), role);
+        Watch watch(player);
+        const int guideRequest =
+            GameConfig::isPhone() ? MessageType::CG_GUIDE_NEW_GET_SHOW_GUIDE : MessageType::CG_GET_SHOW_GUIDE;
+        const auto& functions = PlayerDataLocator::getInstance()->hasOpenMainButton();
+        for (const auto& [number, function] :
+             std::map<int, Ref<const OpenedFuncInfoData>>(functions.begin(), functions.end())) {
+            const int id = function->id;
+            const FunctionRow* row = findFunction(Bar::Upper, id) ? findFunction(Bar::Upper, id)
+                                                                   : findFunction(Bar::Lower, id);
+            if (!row || !row->has(FunctionRow::guide) || !functionButton(id)) continue;
+            const bool finished = GameConfig::isPhone() ? GuideManager::getInstance()->getHasOpenFunc(id)
+                                                        : GuideModelLocator::getInstance()->isGuideFinished(id);
+            if (finished) continue;
+            player.sent();
+            tapFunction(player, id);
+            player.wait(2s);
+            const std::vector<Frame> sent = player.sent();
+            const auto tutorial = frames({{guideRequest, fmt::format("{:08x}", id)}}).front();
+            const auto times = std::ranges::count(sent, tutorial);
+            if (times != 1) {
+                std::string ids;
+                for (const Frame& frame : sent) ids += " " + testing::PrintToString(frame);
+                faults.push_back(fmt::format("{}: function {} asked {} times:{}", nameOf(role), id, times, ids));
+            }
+            asked.insert(id);
+            watch.backHome(player);
+        }
+    }
+    EXPECT_THAT(faults, IsEmpty());
+    EXPECT_TRUE(asked.contains(MainFuncButtonType::TRADEDISPUTE)) << "the trade map's face comes on at once";
 }
 
 // Every kind that a decoder reads reaches its handler, in both trees; each tree has a tutorial of its own.
