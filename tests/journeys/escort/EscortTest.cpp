@@ -289,10 +289,15 @@ TEST_P(Escort, EveryOpenerClearsTheSpeedUpSoThatTheLaneComesBack) {
     Doors::home();
     HuHangModelLocator::edit(ModelWriter())->chooseSpeedUp(HuHangModelLocator::SpeedUp::Played);
     fight(report(BattleType::HUSONG));
-    player.tap(waitForResult()->confirmButton);
+    const auto confirm = waitForResult()->confirmButton;
+    player.sent();
+    player.tap(confirm);
     player.wait(1s);
     EXPECT_EQ(face(), FaceType::FACE_HUHANG);
     EXPECT_FALSE(HuHangModelLocator::getInstance()->isInSpeed());
+    if (GameConfig::isPhone())
+        EXPECT_EQ(std::ranges::count(player.sentIds(), MessageType::CG_ENTER_ESCORT_SCENE), 1)
+            << "the return asks for the lane once, as it shows it";
 }
 
 TEST_P(Escort, TheInterceptCoolDownThatComesAfterTheFaceIsFollowedAndCleared) {
