@@ -50,7 +50,8 @@ constexpr LinkManager::Row links[] = {
 };
 
 constexpr BattleReturns::Row returns[] = {
-    {.battleType = BattleType::HUSONG, .phone = [] { Doors::open(FaceType::FACE_HUHANG, {.by = Opening::By::Return}); }},
+    {.battleType = BattleType::HUSONG,
+     .phone = [] { Doors::open(FaceType::FACE_HUHANG, {.by = Opening::By::Return}); }},
 };
 
 const Feature escort{"escort",

@@ -95,8 +95,8 @@ bool showFirstToEquip() {
     const auto first = SecretaryModelLocator::getInstance()->getSecretaryData(0);
     if (!look().equipsOnDetails || !first) return false;
     PanelManager::getInstance()->closeCurrentPanel();
-    if (const auto face = Doors::shown<ISecretaryScreen>(
-            FaceType::FACE_SECRETARY_INFO, {.by = Opening::By::Screen, .move = Opening::Move::JumpOn}))
+    if (const auto face = Doors::shown<ISecretaryScreen>(FaceType::FACE_SECRETARY_INFO,
+                                                         {.by = Opening::By::Screen, .move = Opening::Move::JumpOn}))
         face->setData(*first);
     return true;
 }

@@ -152,8 +152,8 @@ TEST_P(EveryButton, EachButtonOfAFunctionWithATutorialAsksForItOnce) {
         for (const auto& [number, function] :
              std::map<int, Ref<const OpenedFuncInfoData>>(functions.begin(), functions.end())) {
             const int id = function->id;
-            const FunctionRow* row = findFunction(Bar::Upper, id) ? findFunction(Bar::Upper, id)
-                                                                   : findFunction(Bar::Lower, id);
+            const FunctionRow* row =
+                findFunction(Bar::Upper, id) ? findFunction(Bar::Upper, id) : findFunction(Bar::Lower, id);
             if (!row || !row->has(FunctionRow::guide) || !functionButton(id)) continue;
             const bool finished = GameConfig::isPhone() ? GuideManager::getInstance()->getHasOpenFunc(id)
                                                         : GuideModelLocator::getInstance()->isGuideFinished(id);
