@@ -10,25 +10,51 @@
 namespace {
 
 constexpr DeviceLook::TextSizes smallText{.info = 12, .content = 13, .label = 14, .panelTitle = 20, .roleName = 14};
-constexpr DeviceLook androidLook{
-    .scalesCanvas = true, .paddedAboveAndBelow = true, .secretaryOverhang = {50, 40}, .talkLift = 0, .text = smallText};
-constexpr DeviceLook iphoneLook{.scalesCanvas = false,
+constexpr DeviceLook androidLook{.newFunctionFlies = false,
+                                 .guideMessageBlankLine = true,
+                                 .secretaryScalesItself = true,
+                                 .formsClearTheKeyboard = true,
+                                 .backgroundsFillTheStage = true,
+                                 .paddedAboveAndBelow = true,
+                                 .secretaryOverhang = {50, 40},
+                                 .talkLift = 0,
+                                 .text = smallText};
+constexpr DeviceLook iphoneLook{.newFunctionFlies = true,
+                                .guideMessageBlankLine = false,
+                                .secretaryScalesItself = false,
+                                .formsClearTheKeyboard = false,
+                                .backgroundsFillTheStage = false,
                                 .paddedAboveAndBelow = false,
                                 .secretaryOverhang = {70, 0},
                                 .talkLift = 0,
                                 .text = smallText};
-constexpr DeviceLook iphone5Look{.scalesCanvas = false,
+constexpr DeviceLook iphone5Look{.newFunctionFlies = true,
+                                 .guideMessageBlankLine = false,
+                                 .secretaryScalesItself = false,
+                                 .formsClearTheKeyboard = false,
+                                 .backgroundsFillTheStage = false,
                                  .paddedAboveAndBelow = true,
                                  .secretaryOverhang = {70, 0},
                                  .talkLift = 88,
                                  .text = smallText};
-constexpr DeviceLook ipadLook{.scalesCanvas = false,
+constexpr DeviceLook ipadLook{.newFunctionFlies = true,
+                              .guideMessageBlankLine = false,
+                              .secretaryScalesItself = false,
+                              .formsClearTheKeyboard = false,
+                              .backgroundsFillTheStage = false,
                               .paddedAboveAndBelow = false,
                               .secretaryOverhang = {},
                               .talkLift = 0,
                               .text = {.info = 14, .content = 16, .label = 18, .panelTitle = 22, .roleName = 16}};
-constexpr DeviceLook webLook{
-    .scalesCanvas = false, .paddedAboveAndBelow = false, .secretaryOverhang = {}, .talkLift = 0, .text = smallText};
+constexpr DeviceLook webLook{.newFunctionFlies = true,
+                             .guideMessageBlankLine = false,
+                             .secretaryScalesItself = false,
+                             .formsClearTheKeyboard = false,
+                             .backgroundsFillTheStage = false,
+                             .paddedAboveAndBelow = false,
+                             .secretaryOverhang = {},
+                             .talkLift = 0,
+                             .text = smallText};
 
 constexpr double canvasHeight = 960;  // of the phone's canvas
 constexpr int retinaFieldTextSize = 9;
@@ -39,13 +65,34 @@ const DeviceLook& deviceLook() {
     return pickByDevice(androidLook, DeviceQuestions::isIphone5() ? iphone5Look : iphoneLook, ipadLook, webLook);
 }
 
-double DeviceLook::faceScale() const { return scalesCanvas ? GameConfig::height_Efficient : 1; }
+bool DeviceLook::scalesCanvas() { return DeviceQuestions::scalesToDevice(); }
 
-double DeviceLook::spaceBelow() const {
-    return scalesCanvas ? std::max(0.0, StageManager::stageHeight() - canvasHeight * GameConfig::layoutScale()) : 0;
+double DeviceLook::faceScale() const { return scalesCanvas() ? GameConfig::height_Efficient : 1; }
+
+double DeviceLook::shrinkScale() const { return std::min(1.0, GameConfig::layoutScale()); }
+
+double DeviceLook::inResetPiece() const {
+    const double scale = GameConfig::width_Efficient;
+    return scalesCanvas() ? scale / (scale + GameConfig::resetOverlap) : 1;
 }
 
-double DeviceLook::talkFoot() const { return scalesCanvas ? canvasHeight : StageManager::stageHeight() - talkLift; }
+double DeviceLook::heightFilling(double fit) const {
+    return scalesCanvas() ? fit : paddedAboveAndBelow ? std::max(fit, 1.0) : 1;
+}
+
+std::optional<double> DeviceLook::tallStageRise() const {
+    const double height = StageManager::stageHeight();
+    if (!scalesCanvas() || height <= canvasHeight) return std::nullopt;
+    return height / canvasHeight;
+}
+
+double DeviceLook::narrowScreenRatio() const { return scalesCanvas() ? GameConfig::androidWidthRatio : 1; }
+
+double DeviceLook::spaceBelow() const {
+    return scalesCanvas() ? std::max(0.0, StageManager::stageHeight() - canvasHeight * GameConfig::layoutScale()) : 0;
+}
+
+double DeviceLook::talkFoot() const { return scalesCanvas() ? canvasHeight : StageManager::stageHeight() - talkLift; }
 
 double DeviceLook::rootScale() const { return DeviceQuestions::isIpad3_4() ? DeviceQuestions::retinaIpadScale : 1; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "components/DeviceLook.h"
+#include <optional>
+
 #include "platform/Geometry.h"
 
 /// What differs by the device beneath the trees' own tables, read as a screen reads its own `look()`: a screen
@@ -12,10 +13,19 @@ struct DeviceLook {
         int info, content, label, panelTitle, roleName;
     };
 
-    /// Lays the screens out on the 640-wide canvas and scales them to the device, as only "android" does: a screen
-    /// multiplies its positions by `GameConfig::layoutScale()` and its faces' heights by `faceScale()`. This is for
-    /// what such a screen does otherwise (a step it leaves out, a part laid out anew), never for a number.
-    bool scalesCanvas;
+    /// A new function's button flies to its place on the HUD, the effect and then the button's slow move, before the
+    /// next one comes; "android" shows its hint at once instead.
+    bool newFunctionFlies;
+    /// The tutorial's message ends in a blank line, which its ground leaves mostly out.
+    bool guideMessageBlankLine;
+    /// The HUD's secretary carries the device's scale in her own: the tutorial takes it off while it lifts her over its
+    /// layer, which is scaled, and gives it back after.
+    bool secretaryScalesItself;
+    /// A form that one types in stands higher on its page, without the page's title, and leaves room for the soft
+    /// keyboard below it.
+    bool formsClearTheKeyboard;
+    /// A face's background picture is stretched over the whole stage, which the canvas as it is scaled leaves larger.
+    bool backgroundsFillTheStage;
     /// The stage is taller than the phone's 960-high canvas, which the faces keep in the middle with as much above
     /// as below it: the scaled canvas of "android", and the iPhone 5.
     bool paddedAboveAndBelow;
@@ -26,8 +36,23 @@ struct DeviceLook {
     TextSizes text;
 
     /// By how much a face laid out on the canvas is taller on the stage: the device's height factor where the canvas
-    /// scales, else 1.
+    /// scales (as only "android" does: its screens multiply their places by `GameConfig::layoutScale()`), else 1.
     double faceScale() const;
+    /// By how much the canvas as it is scaled is smaller than itself, on a screen narrower than it: 1 elsewhere.
+    double shrinkScale() const;
+    /// By how much a place laid out on the canvas moves in a piece that `GameConfig::resetRect` scales, so that it
+    /// stands where the layout's scale puts it on the stage (`resetRect` scales a little more, to close the gaps
+    /// between neighbours): 1 where the canvas does not scale.
+    double inResetPiece() const;
+    /// The scale of a picture that fills the stage's height at `fit`: `fit` where the canvas scales, where the face is
+    /// padded above and below only as it grows, else 1.
+    double heightFilling(double fit) const;
+    /// By how much a background as high as the canvas grows to stand the whole height of a taller stage, where the
+    /// canvas scales; none where it does not, or where the stage is no taller.
+    std::optional<double> tallStageRise() const;
+    /// The screen's width against the 480 of the narrow Android screen that a few places are given on, where the
+    /// canvas scales: 1 elsewhere.
+    double narrowScreenRatio() const;
     /// What the stage has below the 960-high canvas as it is scaled, where the canvas scales (a face in the middle
     /// has half of it above): 0 elsewhere.
     double spaceBelow() const;
@@ -44,6 +69,11 @@ struct DeviceLook {
     /// The size of the letters of a field that the system draws over the stage, from the size that the page lays out:
     /// the retina iPad's own, small, since its screen's points are the root's scaled.
     int fieldTextSize(int laidOut) const;
+
+private:
+    /// Whether the screens are laid out on the 640-wide canvas and scaled to the device, as only "android" does. A
+    /// screen reads what that makes it do, a field or a number above, and never forks on this.
+    static bool scalesCanvas();
 };
 
 /// The running device's look: "android", "iphone" (or the iPhone 5), "ipad" or "web".

@@ -9,9 +9,8 @@ double GameConfig::layoutScale() { return isAndroid() ? width_Efficient : 1; }
 
 void GameConfig::resetRect(Node* node) {
     if (!isAndroid() || !node) return;
-    constexpr double overlap = 0.01;  // closes the gaps between neighbours
-    node->setScaleX(width_Efficient + overlap);
-    node->setScaleY(height_Efficient + overlap);
+    node->setScaleX(width_Efficient + resetOverlap);
+    node->setScaleY(height_Efficient + resetOverlap);
     node->setPosition(node->x() * width_Efficient, node->y() * height_Efficient);
 }
 

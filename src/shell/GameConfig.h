@@ -65,11 +65,13 @@ inline bool gameSceneInited = false;
 inline int MAX_VIP_LEVEL = 0;
 inline int DAILY_TASK_SHOW_LEVEL = 0;
 
-/// By how much screens are enlarged: the width's factor where they scale to the device (`deviceLook().scalesCanvas`,
+/// By how much screens are enlarged: the width's factor where they scale to the device (as only "android" does, see
 /// `components/DeviceLook.h`), else 1.
 double layoutScale();
 inline bool getPingShenLogin() { return pingshenLogin == 0; }
 
+/// What `resetRect` adds to the scale, which closes the gaps between neighbours.
+inline constexpr double resetOverlap = 0.01;
 /// On "android", takes a piece laid out on the 640-wide canvas to the device's size.
 void resetRect(Node* node);
 /// The same for each child that is neither excluded nor `ISelfScaling`.

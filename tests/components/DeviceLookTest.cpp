@@ -41,9 +41,9 @@ TEST(DeviceLook, EachDeviceReadsItsOwn) {
         StageManager::init(root);
         // As the start-up sets them on "android", and as no other device reads them.
         GameConfig::width_Efficient = GameConfig::height_Efficient = 1.5;
+        GameConfig::androidWidthRatio = 1.5;
         if (device.scalesCanvas) StageManager::setStageWidHei(960, 1600);
         const DeviceLook& look = deviceLook();
-        EXPECT_EQ(look.scalesCanvas, device.scalesCanvas);
         EXPECT_EQ(look.paddedAboveAndBelow, device.paddedAboveAndBelow);
         EXPECT_EQ(look.talkFoot(), device.scalesCanvas ? 960 : StageManager::stageHeight() - device.talkLift);
         EXPECT_EQ(look.faceScale(), device.faceScale);
@@ -56,7 +56,34 @@ TEST(DeviceLook, EachDeviceReadsItsOwn) {
         // A table names a shared size, and reads the running device's.
         EXPECT_EQ(TextStyle::TextSize(TextStyle::WEB_INFO_TEXT_SIZE)(), device.infoText);
         EXPECT_EQ(TextStyle::TextSize(20)(), 20);
+
+        // What the scaled canvas does otherwise, and only it.
+        EXPECT_EQ(look.newFunctionFlies, !device.scalesCanvas);
+        EXPECT_EQ(look.guideMessageBlankLine, device.scalesCanvas);
+        EXPECT_EQ(look.secretaryScalesItself, device.scalesCanvas);
+        EXPECT_EQ(look.formsClearTheKeyboard, device.scalesCanvas);
+        EXPECT_EQ(look.backgroundsFillTheStage, device.scalesCanvas);
+        // Its numbers: 1600 is 960 x 5 / 3, and the narrow screen's width 1.5 times 480.
+        EXPECT_EQ(look.tallStageRise(), device.scalesCanvas ? std::optional(5.0 / 3) : std::nullopt);
+        EXPECT_EQ(look.narrowScreenRatio(), device.scalesCanvas ? 1.5 : 1);
+        EXPECT_DOUBLE_EQ(look.inResetPiece(), device.scalesCanvas ? 1.5 / 1.51 : 1);
+        EXPECT_EQ(look.shrinkScale(), 1);
+        // A picture that fills the height at 0.8 or 1.2: the scaled canvas takes either, a padded face only the larger.
+        EXPECT_EQ(look.heightFilling(0.8), device.scalesCanvas ? 0.8 : 1);
+        EXPECT_EQ(look.heightFilling(1.2), device.scalesCanvas || device.paddedAboveAndBelow ? 1.2 : 1);
     }
+}
+
+// A screen narrower than the canvas scales it down, and what must cover the stage whole divides by that; the stage no
+// taller than the canvas leaves a background as it is.
+TEST(DeviceLook, ANarrowAndLowAndroidScreen) {
+    GameConfig::platform = "android";
+    const auto root = make<Sprite>();
+    StageManager::init(root);
+    GameConfig::width_Efficient = GameConfig::height_Efficient = 0.75;
+    StageManager::setStageWidHei(480, 720);
+    EXPECT_EQ(deviceLook().shrinkScale(), 0.75);
+    EXPECT_EQ(deviceLook().tallStageRise(), std::nullopt);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "components/DeviceLook.h"
 #include "components/talk/TalkPan.h"
-#include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 
 namespace {
@@ -15,7 +14,7 @@ TalkShow::TalkShow()
     : left_(make<TalkPan>(TalkPan::Side::Left, Callback<>{this, &TalkShow::tapped})),
       right_(make<TalkPan>(TalkPan::Side::Right, Callback<>{this, &TalkShow::tapped})) {
     // A battle on a small Android screen is scaled down, and must still be covered whole.
-    const double scale = std::min(1.0, GameConfig::layoutScale());
+    const double scale = deviceLook().shrinkScale();
     graphics().beginFill(0, 0).drawRect(0, 0, StageManager::stageWidth() / scale, StageManager::stageHeight() / scale);
 }
 

@@ -159,11 +159,9 @@ void HuHangFaceBase::initFace() {
         const auto background = add(make<GameImage>());
         background->setBuiltInImage(look_.background);
         background->setImagePath(PathProxy::getHuHangBgPath(look_.background));
-        // A taller Android screen takes the picture at its height, the width following.
-        if (deviceLook().scalesCanvas && StageManager::stageHeight() > phoneCanvas.height) {
-            const double ratio = StageManager::stageHeight() / phoneCanvas.height;
-            background->setSize(phoneCanvas.width * ratio, StageManager::stageHeight());
-        }
+        // A stage taller than the canvas that it scales takes the picture at its height, the width following.
+        if (const auto rise = deviceLook().tallStageRise())
+            background->setSize(phoneCanvas.width * *rise, StageManager::stageHeight());
     }
     top_ = add(make<Sprite>());
     top_->setTouchable(false);

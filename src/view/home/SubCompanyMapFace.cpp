@@ -106,9 +106,8 @@ void SubCompanyMapFaceBase::changeMoney(int gold) {
 Ref<SubcompanyMapBase> SubCompanyMapFace::makeMap() {
     const auto map = make<SubcompanyMap>();
     const double fit = (StageManager::stageHeight() - map->y()) / CityPlan::height;
-    if (deviceLook().scalesCanvas || (deviceLook().paddedAboveAndBelow && fit > 1)) map->setScale(fit);
-    const double widthRatio = deviceLook().scalesCanvas ? GameConfig::androidWidthRatio : 1;
-    map->setX(toInt(sparkleScreenX * widthRatio) - toInt(sparkleMapX * map->scaleX()));
+    map->setScale(deviceLook().heightFilling(fit));
+    map->setX(toInt(sparkleScreenX * deviceLook().narrowScreenRatio()) - toInt(sparkleMapX * map->scaleX()));
     return map;
 }
 

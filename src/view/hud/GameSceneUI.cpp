@@ -196,7 +196,7 @@ void GameSceneUI::followFunctions() {
 void GameSceneUI::announce() {
     if (!isCurrent()) return;
     const auto confirmed = [this] {
-        if (deviceLook().scalesCanvas) return insertNext();
+        if (!deviceLook().newFunctionFlies) return insertNext();
         NewFunctionEffect::getInstance()->showNewFunctionEffect({this, &GameSceneUI::insertNext});
     };
     if (const auto panel = Doors::shown<NewFunctionPanelBase>(PanelType::PANEL_NEWFUNCBTN))

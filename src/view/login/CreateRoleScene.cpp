@@ -93,7 +93,7 @@ void CreateRoleScene::build() {
     CreateRoleSceneBase::build();
     if (deviceLook().paddedAboveAndBelow) spreadOverTallScreen();
     GameConfig::resetRect(this);
-    if (deviceLook().scalesCanvas) fitLowScreen();
+    fitLowScreen();
     responder.add(ApplicationCMD::UPDATE_CREATE_ROLE_SCENE_CURSOR, this, &CreateRoleScene::focusName);
 }
 
@@ -121,7 +121,7 @@ void CreateRoleScene::spreadOverTallScreen() {
 }
 
 void CreateRoleScene::fitLowScreen() {
-    const double shrink = StageManager::stageHeight() / (phoneCanvas.height * GameConfig::width_Efficient);
+    const double shrink = StageManager::stageHeight() / (phoneCanvas.height * GameConfig::layoutScale());
     if (shrink >= 1) return;
     setScaleX(scaleX() * shrink);
     setScaleY(scaleY() * shrink);

@@ -48,7 +48,6 @@ constexpr Size tabletRoom{520, 600};
 constexpr double skyShare = 0.8;  // of the height that a window lacks is cut from above
 constexpr double panelMargin = 24, labelGap = 18, fieldPadding = 8, lineSpacing = 1.5, inputLineSpacing = 1.3;
 constexpr Color inputColor = 0x4A3520;
-constexpr double androidOverlap = 0.01;  // what `GameConfig::resetRect` adds to the scale
 
 Rect scaled(const Rect& rect, double placeFactor, double sizeFactor) {
     return {std::trunc(rect.x * placeFactor), std::trunc(rect.y * placeFactor), std::trunc(rect.width * sizeFactor),
@@ -65,11 +64,8 @@ Point placed(Size shown) {
     return {std::floor((room.width - shown.width) / 2), y};
 }
 
-/// On "android" a page is scaled a little more than the password fields that float over it; this keeps them in line.
-Point inLine(const Rect& field) {
-    const double ratio = GameConfig::width_Efficient / (GameConfig::width_Efficient + androidOverlap);
-    return {field.x, deviceLook().scalesCanvas ? std::floor(field.y * ratio) : field.y};
-}
+/// A page may be scaled a little more than the password fields that float over it; this keeps them in line.
+Point inLine(const Rect& field) { return {field.x, std::floor(field.y * deviceLook().inResetPiece())}; }
 
 }  // namespace
 

@@ -86,7 +86,7 @@ constexpr const char* nameRestriction = R"(^ !~@#$%\^&*()=+{}[]|;:"'<>?/,。；�
 constexpr Color errorColor = 0xFF0000, errorGround = 0xFFF4E0, goodColor = 0xF2D068;
 constexpr double tipOverhang = 8;
 
-// On "android" the form makes room for the soft keyboard.
+// Where the form makes room for the soft keyboard.
 constexpr double canvasLift = 100, stageLift = 50;
 
 const std::string nameRule = "558";      // 6-50 digits by letters, numbers, and Underline
@@ -105,7 +105,7 @@ RegisterModule::RegisterModule() : RegisterModuleBase(Look::phone) {}
 
 void RegisterModule::build() {
     RegisterModuleBase::build();
-    if (!deviceLook().scalesCanvas) return;
+    if (!deviceLook().formsClearTheKeyboard) return;
     for (const auto& child : children()) child->setY(child->y() - canvasLift);
     GameConfig::resetRect(this);
     setY(-stageLift);
@@ -117,7 +117,7 @@ RegisterModuleBase::RegisterModuleBase(const Look& look) : LoginPage(look.page),
 
 void RegisterModuleBase::build() {
     const Look& look = look_;
-    if (!deviceLook().scalesCanvas) addTitle();
+    if (!deviceLook().formsClearTheKeyboard) addTitle();
     addPanel(look.heading);
     addLine(10338, look.titleY, pageLook.textSize);  // Fast register
     addPicture("loginTitleLine", look.ruleY);
@@ -159,7 +159,7 @@ void RegisterModuleBase::Tip::show(std::string key, Color color) {
 }
 
 Ref<PassWordText> RegisterModuleBase::makePassword(const Rect& field) {
-    const bool lifted = deviceLook().scalesCanvas;
+    const bool lifted = deviceLook().formsClearTheKeyboard;
     const auto password = makePasswordField({field.x, field.y - (lifted ? canvasLift : 0), field.width, field.height},
                                             lifted ? stageLift : 0, {this, &RegisterModuleBase::updatePasswordTips});
     password->setRestrict("^ ");

@@ -50,7 +50,7 @@ void findTargets(Step& step) {
 
 void putBack(const Step::ReaddTarget& lifted) {
     Node* item = lifted.item;
-    const bool sizesItself = deviceLook().scalesCanvas && cast<SecretaryImageItem>(item);
+    const bool sizesItself = deviceLook().secretaryScalesItself && cast<SecretaryImageItem>(item);
     item->setPosition(lifted.x, lifted.y);
     item->setScaleX(sizesItself ? GameConfig::width_Efficient : lifted.sx);
     item->setScaleY(sizesItself ? GameConfig::height_Efficient : lifted.sy);

@@ -26,7 +26,7 @@ void GuideMessageBox::build() {
 }
 
 void GuideMessageBox::setMarkup(std::string_view markup) {
-    const bool blankLine = deviceLook().scalesCanvas;
+    const bool blankLine = deviceLook().guideMessageBlankLine;
     text_->setMarkup(std::string(markup) + (blankLine ? "<br/> " : ""));
     ground_->setSize(text_->width() + 2 * margin, text_->height() + 2 * margin - (blankLine ? blankLineCut : 0));
 }

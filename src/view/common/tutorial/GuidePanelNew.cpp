@@ -137,7 +137,7 @@ void GuidePanelNew::lift(Node* item, const Rect& area, GuideStepInfoDataNew& ste
     const bool scalesItself = std::abs(item->width() - area.width * deviceScale()) < 1 &&
                               std::abs(item->height() - area.height * deviceScale()) < 1;
     if (cast<SecretaryImageItem>(item)) {
-        if (deviceLook().scalesCanvas) item->setScale(1);
+        if (deviceLook().secretaryScalesItself) item->setScale(1);
     } else if (scalesItself) {
         item->setScaleX(item->scaleX() / deviceScale());
         item->setScaleY(item->scaleY() / deviceScale());

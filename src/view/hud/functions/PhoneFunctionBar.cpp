@@ -12,7 +12,7 @@ constexpr int hintDelay = 100;  // milliseconds
 }  // namespace
 
 void PhoneFunctionBar::present(Button* button, const OpenedFuncInfoData* function, Point target, Callback<> onDone) {
-    if (deviceLook().scalesCanvas) {
+    if (!deviceLook().newFunctionFlies) {
         const auto hint = [this, function = Ref<const OpenedFuncInfoData>(function), onDone] {
             showNewButtonInfo(function);
             onDone();
