@@ -169,7 +169,8 @@ void JingJiChangFaceBase::initFace() {
         background->setImagePath(PathProxy::getJingjichangeBgPath());
     } else {
         const auto background = addPicture(this, look_.background);
-        if (deviceLook().backgroundsFillTheStage) background->setSize(StageManager::stageWidth(), StageManager::stageHeight());
+        if (deviceLook().backgroundsFillTheStage)
+            background->setSize(StageManager::stageWidth(), StageManager::stageHeight());
     }
     if (look_.band > 0) {
         // A dark band keeps the white texts of the upper block readable over the sky.
