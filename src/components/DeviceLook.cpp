@@ -28,15 +28,13 @@ constexpr DeviceLook iphoneLook{.newFunctionFlies = true,
                                 .secretaryOverhang = {70, 0},
                                 .talkLift = 0,
                                 .text = smallText};
-constexpr DeviceLook iphone5Look{.newFunctionFlies = true,
-                                 .guideMessageBlankLine = false,
-                                 .secretaryScalesItself = false,
-                                 .formsClearTheKeyboard = false,
-                                 .backgroundsFillTheStage = false,
-                                 .paddedAboveAndBelow = true,
-                                 .secretaryOverhang = {70, 0},
-                                 .talkLift = 88,
-                                 .text = smallText};
+/// The iPhone 5 lays out as the iPhone, its faces padded above and below and its dialogue lifted by the taller screen.
+constexpr DeviceLook paddedIphone(DeviceLook look, decltype(DeviceLook::talkLift) talkLift) {
+    look.paddedAboveAndBelow = true;
+    look.talkLift = talkLift;
+    return look;
+}
+constexpr DeviceLook iphone5Look = paddedIphone(iphoneLook, 88);
 constexpr DeviceLook ipadLook{.newFunctionFlies = true,
                               .guideMessageBlankLine = false,
                               .secretaryScalesItself = false,
@@ -46,15 +44,12 @@ constexpr DeviceLook ipadLook{.newFunctionFlies = true,
                               .secretaryOverhang = {},
                               .talkLift = 0,
                               .text = {.info = 14, .content = 16, .label = 18, .panelTitle = 22, .roleName = 16}};
-constexpr DeviceLook webLook{.newFunctionFlies = true,
-                             .guideMessageBlankLine = false,
-                             .secretaryScalesItself = false,
-                             .formsClearTheKeyboard = false,
-                             .backgroundsFillTheStage = false,
-                             .paddedAboveAndBelow = false,
-                             .secretaryOverhang = {},
-                             .talkLift = 0,
-                             .text = smallText};
+/// The web lays out as the iPad, with the phones' smaller text.
+constexpr DeviceLook withText(DeviceLook look, const DeviceLook::TextSizes& text) {
+    look.text = text;
+    return look;
+}
+constexpr DeviceLook webLook = withText(ipadLook, smallText);
 
 constexpr double canvasHeight = 960;  // of the phone's canvas
 constexpr int retinaFieldTextSize = 9;
