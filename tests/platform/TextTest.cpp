@@ -68,6 +68,25 @@ TEST(Text, SizesAreValidAtOnceAndFollowWrapAndAutoSize) {
     EXPECT_FALSE(field->overflows());
 }
 
+TEST(Text, AFieldShrinksItsLettersNoFurtherThanItsSmallestStep) {
+    struct Case {
+        double share, scale;
+        bool overflows;
+    };
+    // In a box that the word fits only at 0.7 of its size.
+    for (const Case& one : {Case{0.7, 0.7, false}, Case{0.82, 0.82, true}, Case{0.8, 0.76, true}, Case{1, 0.94, true},
+                            Case{0.5, 0.7, false}}) {
+        SCOPED_TRACE(one.share);
+        const auto field = make<TextField>();
+        field->setText("Collect");
+        field->setSize(field->textWidth() * 0.73 + TextField::gutter, 40);
+        field->setShrinkToFit(true);
+        field->setSmallestLetterScale(one.share);
+        EXPECT_EQ(field->letterScale(), one.scale);
+        EXPECT_EQ(field->overflows(), one.overflows);
+    }
+}
+
 TEST(Text, AFarTooLongTextShrinksAtOnce) {
     std::string lines = "Attack+12";
     for (int line = 1; line < 120; ++line) lines += "\nAttack+12";

@@ -178,12 +178,24 @@ void TextField::setAutoSize(AutoSize autoSize) {
     layoutChanged();
 }
 
+void TextField::setFixedSize(Size size) {
+    box_ = {std::max(0.0, size.width), std::max(0.0, size.height)};
+    autoSize_ = AutoSize::None;
+    layoutChanged();
+}
+
 void TextField::setWordWrap(bool wraps) {
     if (std::exchange(wordWrap_, wraps) != wraps) layoutChanged();
 }
 
 void TextField::setShrinkToFit(bool shrinks) {
     if (std::exchange(shrinkToFit_, shrinks) != shrinks) layoutChanged();
+}
+
+void TextField::setSmallestLetterScale(double share) {
+    const auto step = std::ranges::find_if(shrinkSteps, [&](double scale) { return scale <= share + 1e-9; });
+    const double smallest = step == std::end(shrinkSteps) ? std::end(shrinkSteps)[-1] : *step;
+    if (std::exchange(smallestLetterScale_, smallest) != smallest && shrinkToFit_) layoutChanged();
 }
 
 void TextField::setBackground(std::optional<Color> color) {
@@ -210,7 +222,7 @@ const TextLayout& TextField::layout() const {
     whole_ = nullptr;
     kept_.clear();
     const StyledText text = shownText();
-    const double smallestScale = shrinkToFit_ ? std::end(shrinkSteps)[-1] : 1;
+    const double smallestScale = shrinkToFit_ ? smallestLetterScale_ : 1;
     // A box that shows only its own size, from its first line, lays out only the text that reaches a little beyond it,
     // at every step of shrinking: the same letters show as of the whole text, which is laid out only when asked for its
     // size. Where the text falls short of that reach, as one of many joined or combined characters may, the whole is
@@ -233,7 +245,7 @@ const TextLayout& TextField::layout() const {
 }
 
 StyledText TextField::wholeText() const {
-    const double smallestScale = shrinkToFit_ ? std::end(shrinkSteps)[-1] : 1;
+    const double smallestScale = shrinkToFit_ ? smallestLetterScale_ : 1;
     const Size reach{wordWrap_ ? box_.width : std::max(box_.width, farthestShown),
                      std::max(box_.height, farthestShown)};
     return withinReach(shownText(), defaultFormat_, reach, wordWrap_, smallestScale).text;
@@ -256,11 +268,14 @@ bool TextField::layOut(const StyledText& shown, const std::vector<int>* cutEnds,
     const double fullHeight = layout_->size().height;
     // A text that stays twice too tall even at the last step, where lines are shorter and more words fit in each, goes
     // there at once: a long list from the server would otherwise be laid out at every step.
-    const double smallest = std::end(shrinkSteps)[-1];
+    const double smallest = smallestLetterScale_;
     const bool hopeless = layout_->lines().size() > 1 && fullHeight * smallest * smallest > 2 * box_.height;
+    // A text cut short of its reach runs beyond the box at every step (each is made to), so none but the last is drawn:
+    // a long name from the server, cut again and again to fit its cell, would otherwise be laid out at all of them.
+    const bool cutShort = cutEnds && (!cutEnds->empty() || cutBelow);
     for (double scale : shrinkSteps) {
-        if (!shrinkToFit_ || fits(*layout_)) break;
-        if (hopeless && scale != smallest) continue;
+        if (!shrinkToFit_ || scale < smallest || fits(*layout_)) break;
+        if ((hopeless || cutShort) && scale != smallest) continue;
         options.fontScale = scale;
         if (!make()) return false;
         scale_ = scale;

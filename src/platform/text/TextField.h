@@ -40,10 +40,16 @@ public:
     void setHeight(double height) override;
     AutoSize autoSize() const { return autoSize_; }
     void setAutoSize(AutoSize autoSize);
+    /// Fixes the box at this size, as `AutoSize::None` does at the size of the text.
+    void setFixedSize(Size size);
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool wraps);
     /// Makes the letters somewhat smaller when the text would not fit a box of fixed size.
     void setShrinkToFit(bool shrinks);
+    /// How far it shrinks them at most, as a share of their size: the largest step of shrinking at or below `share`,
+    /// the last of them (0.7) unless set.
+    void setSmallestLetterScale(double share);
+    double smallestLetterScale() const { return smallestLetterScale_; }
     void setBackground(std::optional<Color> color);
     void setBorder(std::optional<Color> color);
 
@@ -109,5 +115,6 @@ private:
     mutable std::unique_ptr<TextLayout> layout_, whole_;
     mutable std::vector<std::pair<int, int>> kept_;  // of the text, where the layout drawn was cut to the box
     mutable double scale_ = 1;                       // of the letters, by shrinking
+    double smallestLetterScale_ = 0.7;               // the last step of shrinking
     mutable double shrunkBy_ = 0;                    // of height, which goes half above and half below the text
 };
