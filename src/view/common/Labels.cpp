@@ -65,13 +65,19 @@ void showName(TextField* field, std::string_view name, const std::function<std::
         return !field->overflows() && field->letterScale() >= readableScale;
     };
     if (show(ends.size()) || ends.size() <= 1) return;
-    // The most characters that fit, found in halves: a name of hundreds of characters would otherwise be laid out once
-    // for each character that it loses.
+    // While it looks for the cut, the field shrinks the letters no further than it may take a name's, so that a cut
+    // which does not fit is not laid out smaller still.
+    const double smallest = field->smallestLetterScale();
+    field->setSmallestLetterScale(std::max(smallest, readableScale));
+    // The most characters that fit: from a few up in doubling steps, then in halves between the last two. A name of
+    // hundreds of characters is laid out a few times, and never whole again.
     std::size_t fits = 1, overflows = ends.size();
+    for (std::size_t kept = 8; kept < overflows; kept *= 2) (show(kept) ? fits : overflows) = kept;
     while (overflows - fits > 1) {
         const std::size_t middle = fits + (overflows - fits) / 2;
         (show(middle) ? fits : overflows) = middle;
     }
+    field->setSmallestLetterScale(smallest);
     show(fits);
 }
 
