@@ -51,7 +51,8 @@ const Look ipadLook{.size = 16, .first = {283, 306}, .pitch = {110, 0}, .acrossW
 const Look webLook{.size = 16, .first = {283, 221}, .pitch = {110, 0}, .acrossWindow = false, .window = &tabletWindow};
 const Look& look() { return pickByDevice(androidLook, iphoneLook, ipadLook, webLook); }
 
-constexpr double edge = 6;  // of the outline, on each side
+constexpr double edge = 6;        // of the outline, on each side
+constexpr double farBelow = 1e6;  // a height that no line of the field reaches
 
 Point offsetOf(const Look& look, int hunter) {
     const double scale = GameConfig::layoutScale();
@@ -70,9 +71,12 @@ std::string lineOf(const gc::GC_CLICK_HUNTER& found, int size) {
 /// The width at which a line too long for the stage about its centre wraps, within the stage and about the same
 /// centre, in the line's own pixels, which the phone scales; 0 for one line.
 double wrapOf(const std::string& line, const Rect& window, Point at) {
-    const double width = TextUtils::createTextField(line, {.markup = true})->textWidth();
     const double room = (2 * std::min(at.x - window.x, window.right() - at.x) - 2 * edge) / GameConfig::layoutScale();
-    return width <= room ? 0 : room;
+    // Measured in a box of one line as wide as the room, whatever its height, which lays out only what reaches a
+    // little beyond it: a name of hundreds of characters is not laid out whole to learn that it is too long.
+    const auto field = TextUtils::createTextField(line, {.markup = true});
+    field->setFixedSize({room + TextField::gutter, farBelow});
+    return field->overflows() ? room : 0;
 }
 
 }  // namespace

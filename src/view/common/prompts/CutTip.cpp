@@ -5,6 +5,7 @@
 
 #include "platform/Utf.h"
 #include "platform/text/LineBreaks.h"
+#include "platform/text/TextLayout.h"
 
 namespace {
 
@@ -19,17 +20,31 @@ bool isBlank(char16_t unit) { return unit == u' ' || unit == u'\n' || unit == u'
 void CutTip::keepWithin(double room) {
     cutAt(-1);
     const AutoSize follows = autoSize();
-    setAutoSize(AutoSize::None);
-    setHeight(std::max(room, 0.0) / scaleY());
+    const double boxHeight = std::max(room, 0.0) / scaleY();
+    setFixedSize({contentBounds().width, boxHeight});
     if (overflows()) {
-        // The most of the text that fits with its ellipsis: a box cuts a text laid out from its first line, so the
-        // search lays out only what reaches a little beyond the box.
+        // The most of the text that fits with its ellipsis. The search starts where the last line that the box holds
+        // ends, and goes out from there in growing steps before it halves: a long text from the server is laid out a
+        // few times, not once for each halving of its length. A box cuts a text laid out from its first line, so each
+        // layout reaches only a little beyond the box.
+        const auto& lines = layout().lines();
+        std::size_t last = 0;
+        while (last + 1 < lines.size() && lines[last + 1].box.bottom() <= boxHeight) ++last;
         int fits = 0, beyond = length();
-        while (beyond - fits > 1) {
-            const int middle = fits + (beyond - fits) / 2;
-            cutAt(middle);
-            (overflows() ? beyond : fits) = middle;
+        const auto tryEnd = [&](int end) {
+            cutAt(end);
+            const bool fitting = !overflows();
+            (fitting ? fits : beyond) = end;
+            return fitting;
+        };
+        if (beyond - fits > 1) {
+            const bool up = tryEnd(std::clamp(lines[last].start + lines[last].length, fits + 1, beyond - 1));
+            for (int step = 1; beyond - fits > 1; step *= 2) {
+                const int end = up ? fits + step : beyond - step;
+                if (end <= fits || end >= beyond || tryEnd(end) != up) break;
+            }
         }
+        while (beyond - fits > 1) tryEnd(fits + (beyond - fits) / 2);
         // The text is cut where a line may end: no word is broken where the line has room to end before it, and no
         // mark that opens is left before the ellipsis.
         if (const int end = LineBreaks::lastBefore(content_.text(), fits); end > 0 && fits - end < longestCutWord)
