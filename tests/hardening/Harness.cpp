@@ -234,7 +234,8 @@ public:
         for (int turn = 0; turn < count; ++turn) taken.push_back(gauge_());
         return taken;
     }
-    /// The turns that the gauge took while the step ran; the turn under way as it ended is waited for.
+    /// The turns that the gauge took while the step ran; the turn under way as it ended is waited for. A step that
+    /// throws ends the turns as well.
     std::vector<std::chrono::nanoseconds> beside(const std::function<void()>& step) {
         {
             const std::scoped_lock lock(mutex_);
@@ -242,15 +243,24 @@ public:
             measuring_ = true;
         }
         changed_.notify_all();
-        step();
+        try {
+            step();
+        } catch (...) {
+            stop();
+            throw;
+        }
+        return stop();
+    }
+
+private:
+    static constexpr auto pause = std::chrono::milliseconds(1);
+
+    std::vector<std::chrono::nanoseconds> stop() {
         std::unique_lock lock(mutex_);
         measuring_ = false;
         changed_.wait(lock, [this] { return !inTurn_; });
         return std::exchange(taken_, {});
     }
-
-private:
-    static constexpr auto pause = std::chrono::milliseconds(1);
 
     void run() {
         std::unique_lock lock(mutex_);

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -99,6 +100,22 @@ TEST(StepLimit, AStepIsJudgedByTheLoadThatItMetAsItWasFirstHandled) {
         const bool excused = one.took >= limit && !one.slow;
         EXPECT_EQ(verdict.str().find("GC_SOME_MESSAGE: 300.0 ms") != std::string::npos, excused) << verdict.str();
     }
+}
+
+// A step that throws ends the gauge's turns as one that returns does: the gauge takes none once the step has gone,
+// and the next step is judged by its own turns alone.
+TEST(StepLimit, AStepThatThrowsStopsTheGaugeBesideIt) {
+    ToldLoad gauge;
+    StepLimit verdict = gauge.limit(milliseconds(250));
+    const auto throwing = [&, during = gauge.step(3, 1)] {
+        during();
+        throw std::runtime_error("a step that fails");
+    };
+    EXPECT_THROW(verdict.time(throwing), std::runtime_error);
+    const int taken = gauge.turns;
+    std::this_thread::sleep_for(milliseconds(50));
+    EXPECT_EQ(gauge.turns, taken) << "the gauge went on beside no step";
+    EXPECT_DOUBLE_EQ(verdict.time(gauge.step(1.5, 1)).stretch, 1.5);
 }
 
 }  // namespace
