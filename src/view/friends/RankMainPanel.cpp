@@ -40,7 +40,8 @@ const RankMainBase::Look phoneRankMainLook{
     .rows = {.step = {0, 100}, .view = {}, .first = {}},
     .pages = {.pager = {.page = {445, 446}, .slipWidth = 151, .rowStep = 100, .swiped = true},
               .stale = StaleReply::Show,
-              .newCount = NewPageCount::KeepPages},
+              .newCount = NewPageCount::KeepPages,
+              .asksFirstTwice = true},
     .pagesAt = {38, 150},
     .chooser = {30, 70},
     .textSize = 22,
@@ -85,7 +86,8 @@ void RankMainBase::initPanel() {
                                                                               entries[entry_].phoneValueId);
                                                           }}});
     // Every reply goes to its own page. The strip starts anew for a new choice and after a close, and a ranking that
-    // grows or shrinks meanwhile keeps the page in view and the strip's pages.
+    // grows or shrinks meanwhile keeps the page in view and the strip's pages; an empty one leaves the strip without
+    // pages. The phone asks for the first page each time that the strip tells of its return to it.
     pages_ = add(ServedRowPager::create(look.pages, rows_, {this, [this](int page) { ask(page); }}), look.pagesAt);
     addParts();
     NResponder::add(ApplicationCMD::RANKING_PAGE, this, &RankMainBase::showHonerList);

@@ -608,6 +608,68 @@ TEST_P(Friends, TheRankingsSwitchPageAndReachThePlayer) {
     EXPECT_EQ(rankings->rows()->count(), 0);
 }
 
+/// The phone's strip, going back to its first page from another, tells of its return twice, as a loop does, and the
+/// window asks for the first page each time: after a change of kind on the second page or the third, and after an
+/// empty reply on the third. The tablet's navigator asks only for the kind chosen.
+TEST_P(Friends, TheRankingsAskForTheFirstPageEachTimeTheStripTellsOfItsReturn) {
+    player.tap(player.named("rank"));
+    player.wait(300ms);
+    auto* rankings = panels().getPanelByType<RankMainBase>(PanelType::PANEL_RANK).get();
+    ASSERT_TRUE(rankings && rankings->inShow());
+    auto* phone = dynamic_cast<RankMainPanel*>(rankings);
+    const auto pageOn = [&] {
+        if (phone) {
+            const Rect area = phone->strip()->stageBounds();
+            const double y = area.y + area.height * 0.8;  // below the rows, which take their own touches
+            player.swipe({area.right() - 20, y}, {area.x + 20, y});
+        } else {
+            const Button* right = nullptr;  // the navigator's right arrow
+            for (const Button* arrow : player.all<Button>()) {
+                if (arrow->parent() == rankings->nav() && (!right || arrow->stageBounds().x > right->stageBounds().x))
+                    right = arrow;
+            }
+            ASSERT_TRUE(right);
+            player.tap(right);
+        }
+        player.wait(700ms);
+    };
+    const auto asks = [](s32 kind, const std::vector<s32>& pages) {
+        std::vector<Frame> asked;
+        for (const s32 page : pages) asked.push_back(frames({{6801, fmt::format("{:08X} {:08X}", kind, page)}})[0]);
+        return asked;
+    };
+    player.sent();
+    // The phone asks once for the kind chosen and twice more as its strip goes back to the first page.
+    const std::vector<s32> chosen(phone ? 3 : 1, 0);
+    struct Case {
+        const char* name;
+        int page;            // from 1, the page in view
+        s32 kind;            // of the ranking shown
+        const char* choice;  // another kind, or an empty reply for none
+        s32 chosenKind;
+    };
+    for (const Case& one : {Case{"a change of kind on page 2", 2, RankType::INCOME_RANK, "Repu.", RankType::HONER_RANK},
+                            {"a change of kind on page 3", 3, RankType::HONER_RANK, "Wins", RankType::WIN_CONTINUE},
+                            {"an empty reply on page 3", 3, RankType::WIN_CONTINUE, nullptr, 0}}) {
+        SCOPED_TRACE(one.name);
+        for (int page = 1; page < one.page; ++page) pageOn();
+        EXPECT_EQ(player.sent(), one.page == 2 ? asks(one.kind, {1}) : asks(one.kind, {1, 2}));
+        if (one.choice) {
+            if (phone) player.tap(phone->chooser()->defaultButton);
+            player.tap(one.choice);
+            player.wait(700ms);
+            EXPECT_EQ(player.sent(), asks(one.chosenKind, chosen));
+        } else {
+            player.server().silence(MessageType::CG_GET_SORT_LIST);  // the ranking stays empty
+            player.receive(gc::GC_ARENALEVEL_SORT_LIST{});
+            player.wait(700ms);
+            EXPECT_EQ(player.sent(), phone ? asks(one.kind, {0, 0}) : std::vector<Frame>{});
+            EXPECT_TRUE(player.sees("Rank will refresh at 4:00am tomorrow"));
+        }
+        if (phone) EXPECT_EQ(phone->strip()->currentIndex(), 0);
+    }
+}
+
 /// A ranking that grows while the player reads its third page keeps that page; a change of kind starts it anew.
 TEST(PhoneRankings, KeepThePageInViewWhenTheRankingGrows) {
     Player player = enterGame("android");
@@ -640,12 +702,11 @@ TEST(PhoneRankings, KeepThePageInViewWhenTheRankingGrows) {
     player.wait(1s);
     EXPECT_EQ(rankings->strip()->currentIndex(), 0) << "a new kind goes back to its first page";
     EXPECT_EQ(rankings->strip()->pageCount(), 12);
-    // The choice asks, and so does the strip as it starts anew: each request asks for the first page.
+    // The choice asks for the first page, and so does the strip twice as it starts anew and tells of its return.
     std::vector<Frame> asked;
     std::ranges::copy_if(player.sent(), std::back_inserter(asked),
                          [](const Frame& frame) { return frame.id == MessageType::CG_GET_SORT_LIST; });
-    ASSERT_FALSE(asked.empty());
-    for (const Frame& request : asked) EXPECT_EQ(request, frames({{6801, "00000002 00000000"}}).front());
+    EXPECT_EQ(asked, frames({{6801, "00000002 00000000"}, {6801, "00000002 00000000"}, {6801, "00000002 00000000"}}));
 }
 
 TEST(PhoneRankings, MakePageHoldersOnlyAsTheyComeNear) {

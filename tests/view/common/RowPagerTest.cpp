@@ -292,6 +292,7 @@ TEST_F(ServedPages, AStripThatKeepsItsPagesIsBuiltAnewWhenTold) {
     pager->show(0);
     EXPECT_EQ(rows->count(), 0);
     EXPECT_EQ(pager->current(), 0);
+    EXPECT_EQ(pager->strip()->pageCount(), 0) << "a reply without rows takes the pages away";
     EXPECT_EQ(notes(), "0");
     ASSERT_TRUE(pager->accept(1, 6));
     pager->show(4);

@@ -175,11 +175,19 @@ bool ServedRowPager::accept(int page, int pageCount) {
 
 void ServedRowPager::show(int count) {
     if (strip_) {
+        // A list that keeps its pages has none while it has no rows, and builds them for the count of a reply with
+        // rows.
+        if (count == 0 && newCount_ == NewPageCount::KeepPages) {
+            rebuild_ = false;
+            anew_ = true;
+            count_ = 0;
+            restart(0);
+            if (rows_->parent()) rows_->removeFromParent();
+            return clear();
+        }
         if (std::exchange(rebuild_, false)) {
             count_ = std::max(1, *serverCount_);
-            strip_->resetList(pages(count_));
-            // A list that keeps its pages builds them for the count of a reply with rows.
-            if (count == 0 && newCount_ == NewPageCount::KeepPages) anew_ = true;
+            restart(count_);
         }
         // A page of 0, or one beyond the count, has nowhere to show.
         if (!strip_->holdOnPage(*rows_, replyPage_ - 1)) return clear();
@@ -193,6 +201,13 @@ void ServedRowPager::show(int count) {
 }
 
 void ServedRowPager::clear() { rows_->setCount(0); }
+
+/// The strip reports its return to the first page, which is asked for through `swipedTo`.
+void ServedRowPager::restart(int count) {
+    const bool away = strip_->currentIndex() != 0;
+    strip_->resetList(pages(count));
+    if (away && asksFirstTwice_ && !quiet_) turned_(0);
+}
 
 void ServedRowPager::toFirstQuietly() {
     if (!strip_ || strip_->currentIndex() == 0 || !serverCount_) return;

@@ -23,7 +23,8 @@ enum class StaleReply {
 /// What a list that the server pages does when a reply brings another page count.
 enum class NewPageCount {
     Rebuild,    // the phone's strip is built anew for it and goes back to its first page, which it asks for
-    KeepPages,  // the page in view stays, and the strip keeps its pages until it is told to build them anew
+    KeepPages,  // the page in view stays, and the strip keeps its pages until it is told to build them anew; a reply
+                // without rows takes them away, and the next with rows builds them
     AskFirst,   // the tablet's navigator and the phone's alike (as the strip is rebuilt): the reply shows, and unless
                 // the list showed its first page it then asks for the first
 };
@@ -176,13 +177,19 @@ public:
         RowPager::Look pager;
         StaleReply stale;  // every table names it
         NewPageCount newCount = NewPageCount::Rebuild;
+        /// Swiped: a loop that goes back to its first page from another as it starts anew tells of its return twice,
+        /// as it settles there and as its dots are drawn again, and the first page is asked for each time.
+        bool asksFirstTwice = false;
     };
 
     static Ref<ServedRowPager> create(const Look& look, Ref<RowListBase> rows, Callback<void(int page)> turned);
     static Ref<ServedRowPager> create(const Look&&, Ref<RowListBase>, Callback<void(int)>) = delete;
     ServedRowPager(const Look&&, Ref<RowListBase>, Callback<void(int)>) = delete;
     ServedRowPager(const Look& look, Ref<RowListBase> rows, Callback<void(int)> turned)
-        : RowPager(look.pager, std::move(rows), std::move(turned)), stale_(look.stale), newCount_(look.newCount) {}
+        : RowPager(look.pager, std::move(rows), std::move(turned)),
+          stale_(look.stale),
+          newCount_(look.newCount),
+          asksFirstTwice_(look.asksFirstTwice) {}
 
     /// Whether a reply of the server, whose pages count from 1, is to be shown. A stale one asks for the page in view
     /// instead, and is not.
@@ -202,9 +209,12 @@ private:
     void build() override;
     void swipedTo(int page) override;
     void turnedTo(int page) override;
+    /// The strip starts anew with so many pages, on its first.
+    void restart(int count);
 
     const StaleReply stale_;
     const NewPageCount newCount_;
+    const bool asksFirstTwice_;
     std::optional<int> serverCount_;
     int replyPage_ = 0;  // from 1: of the reply accepted last
     bool rebuild_ = false, anew_ = false, quiet_ = false;
