@@ -19,7 +19,7 @@ struct ButtonOptions {
     Size stretch;                // a side of 0 is the picture's own
     double hitFactor = 1;        // 2 takes touches over twice the skin's width and height
     bool swipesItsPage = false;  // a swipe that starts on it also turns the swiped page that it lies on
-    bool name = false;           // the label is a name or a title that the server chose, cut rather than made unreadable
+    bool name = false;  // the label is a name or a title that the server chose, cut rather than made unreadable
 };
 
 /// The push button: a skin, a one-line label that is made to fit (a name as `fitName` fits it), and a callback.

@@ -527,11 +527,11 @@ TEST(Text, ACharacterIsWhatAReaderSeesAsOne) {
         {u"Ann", {1, 2, 3}},
         {u"欧阳", {1, 2}},
         {u"a😀", {1, 3}},
-        {u"A\u0308e\u0301\u0323", {2, 5}},                                   // Ä, ệ of combining marks
-        {u"\U0001F44D\U0001F3FD\U0001F44D", {4, 6}},                         // a thumb with its tone, one without
-        {u"\U0001F468\u200D\U0001F469\u200D\U0001F467x", {8, 9}},          // a family of three joined
+        {u"A\u0308e\u0301\u0323", {2, 5}},                                    // Ä, ệ of combining marks
+        {u"\U0001F44D\U0001F3FD\U0001F44D", {4, 6}},                          // a thumb with its tone, one without
+        {u"\U0001F468\u200D\U0001F469\u200D\U0001F467x", {8, 9}},             // a family of three joined
         {u"\U0001F1E8\U0001F1F3\U0001F1EC\U0001F1E7\U0001F1EB", {4, 8, 10}},  // two flags and a lone letter
-        {u"\u2764\uFE0F\r\n", {2, 4}},                                       // a heart drawn in colour; a line's end
+        {u"\u2764\uFE0F\r\n", {2, 4}},                                        // a heart drawn in colour; a line's end
     };
     for (const auto& one : cases) EXPECT_EQ(Graphemes::ends(one.text), one.ends) << Utf::toUtf8(one.text);
 }

@@ -82,11 +82,12 @@ TEST_F(Names, ACutKeepsWholeWhatAReaderSeesAsOneCharacter) {
         {"欧", "阳", "慕", "容", "司", "马", "上", "官", "诸", "葛", "夏", "侯", "皇", "甫", "尉", "迟"},
         times(10, {"😀"}),
         // Zoë Renée Hélène Noël, of letters and combining marks.
-        {"Z", "o", "e\u0308", " ", "R", "e", "n", "e\u0301", "e", " ", "H", "e\u0301", "l", "e\u0300", "n", "e", " ",
-         "N", "o", "e\u0308", "l"},
+        {"Z",       "o", "e\u0308", " ", "R", "e", "n", "e\u0301", "e",       " ", "H",
+         "e\u0301", "l", "e\u0300", "n", "e", " ", "N", "o",       "e\u0308", "l"},
         times(4, {"A\u0308", "\u1EA1\u0302", "o\u0323\u0302\u0301", "A\u0308"}),
         // Thumbs of five tones, and one without.
-        {"👍🏻", "👍🏼", "👍🏽", "👍🏾", "👍🏿", "👍", "👍🏻", "👍🏼", "👍🏽", "👍🏾", "👍🏿"},
+        {"👍🏻", "👍🏼", "👍🏽", "👍🏾", "👍🏿", "👍", "👍🏻", "👍🏼", "👍🏽",
+         "👍🏾", "👍🏿"},
         // Families, and a couple, joined by U+200D; a heart drawn in colour.
         times(3, {"👨\u200D👩\u200D👧", "L", "i", "👩\u200D❤\uFE0F\u200D👨", "❤\uFE0F"}),
         // China, Britain, France, Japan: two letters each.
