@@ -72,7 +72,8 @@ Button::Button(std::string_view label, Click click, const ButtonOptions& options
       kind_(options.kind),
       wanted_(options.stretch),
       hitFactor_(options.hitFactor),
-      swipesItsPage_(options.swipesItsPage) {}
+      swipesItsPage_(options.swipesItsPage),
+      labelIsName_(options.name) {}
 
 void Button::build() {
     hitArea_ = add(make<Shape>());
@@ -109,6 +110,7 @@ void Button::showLabel(std::string_view text) {
         label_->setTouchable(false);
         label_->setFilters(enabled_ ? labelFilters_ : Filters{ColorUtil::fadeFilter});
     }
+    shownLabel_ = std::string(text);  // the view may be of it
     label_->setText(text);
     layOutLabel();
 }
@@ -125,7 +127,7 @@ void Button::setLabelColor(Color color) {
     labelColor_ = color;
     if (!label_) return;
     label_->setTextColor(color);
-    showLabel(label_->text());
+    showLabel(shownLabel_);
 }
 
 void Button::setLabelFilter(bool bevel, Color bevelTop, Color bevelBottom, bool glow, Color glowColor, int strength) {
@@ -183,6 +185,7 @@ Rect Button::labelFace() const {
 
 void Button::layOutLabel() {
     if (!label_ || !skin_) return;
+    if (labelIsName_) return fitName(label_, shownLabel_, labelFace(), labelSlack);
     fitLine(label_, labelFace(), labelSlack);
 }
 
@@ -194,7 +197,7 @@ void Button::shareLabelSize(std::span<Button* const> row) {
         const auto probe = make<TextField>();
         probe->setDefaultFormat({.size = double(size), .bold = true});
         return std::ranges::all_of(row, [&probe](const Button* button) {
-            probe->setText(button->label_ ? button->label_->text() : button->labelText_);
+            probe->setText(button->label_ ? button->shownLabel_ : button->labelText_);
             return probe->textWidth() + 2 * TextField::gutter <= fitLineRoom(button->labelFace().width);
         });
     };
@@ -202,7 +205,7 @@ void Button::shareLabelSize(std::span<Button* const> row) {
     while (size > smallest && !fits(size)) --size;
     for (Button* button : row) {
         button->setLabelTextSize(size);
-        if (button->label_) button->showLabel(button->label_->text());
+        if (button->label_) button->showLabel(button->shownLabel_);
     }
 }
 

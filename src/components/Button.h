@@ -19,9 +19,10 @@ struct ButtonOptions {
     Size stretch;                // a side of 0 is the picture's own
     double hitFactor = 1;        // 2 takes touches over twice the skin's width and height
     bool swipesItsPage = false;  // a swipe that starts on it also turns the swiped page that it lies on
+    bool name = false;  // the label is a name or a title that the server chose, cut rather than made unreadable
 };
 
-/// The push button: a skin, a one-line label that is made to fit, and a callback.
+/// The push button: a skin, a one-line label that is made to fit (a name as `fitName` fits it), and a callback.
 ///
 ///     add(Button::create(tr(184), {this, &Screen::collect}, {.skin = "huhangbtnBg", .size = 24}), {354, 120});
 ///     auto login = Button::create<ButtonWithCount>(tr(12), {this, &Screen::logIn});
@@ -117,13 +118,13 @@ private:
     Ref<Shape> hitArea_;
     Ref<Bitmap> skin_;
     Ref<TextField> label_;
-    std::string labelText_;
+    std::string labelText_, shownLabel_;
     int textSize_;
     Color labelColor_;
     Filters labelFilters_;
     ButtonType kind_;
     Size wanted_;
     double hitFactor_;
-    bool swipesItsPage_;
+    bool swipesItsPage_, labelIsName_;
     bool enabled_ = true, selected_ = false, shownBefore_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/Utf.h"
 #include "platform/display/Bitmap.h"
+#include "platform/text/Graphemes.h"
 #include "platform/text/InputField.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextLayout.h"
@@ -514,6 +515,25 @@ TEST(Text, LengthsCountUnitsOrGb2312Bytes) {
     EXPECT_EQ(Utf::length("a中😀"), 4);
     EXPECT_EQ(Utf::substr("a中文", 1, 1), "中");
     EXPECT_EQ(Utf::gb2312Length("a中😀"), 4);
+}
+
+/// What reads as one character ends where its last mark, tone, joined emoji or flag letter does.
+TEST(Text, ACharacterIsWhatAReaderSeesAsOne) {
+    const struct {
+        std::u16string text;
+        std::vector<int> ends;
+    } cases[] = {
+        {u"", {}},
+        {u"Ann", {1, 2, 3}},
+        {u"欧阳", {1, 2}},
+        {u"a😀", {1, 3}},
+        {u"A\u0308e\u0301\u0323", {2, 5}},                                    // Ä, ệ of combining marks
+        {u"\U0001F44D\U0001F3FD\U0001F44D", {4, 6}},                          // a thumb with its tone, one without
+        {u"\U0001F468\u200D\U0001F469\u200D\U0001F467x", {8, 9}},             // a family of three joined
+        {u"\U0001F1E8\U0001F1F3\U0001F1EC\U0001F1E7\U0001F1EB", {4, 8, 10}},  // two flags and a lone letter
+        {u"\u2764\uFE0F\r\n", {2, 4}},                                        // a heart drawn in colour; a line's end
+    };
+    for (const auto& one : cases) EXPECT_EQ(Graphemes::ends(one.text), one.ends) << Utf::toUtf8(one.text);
 }
 
 TEST(InputField, LimitsAndTheChangeSignalApplyToTypingOnly) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "components/Names.h"
 #include "components/Pictures.h"
 #include "utils/TextUtils.h"
 
@@ -43,20 +44,6 @@ Ref<TextField> addLabelRow(Sprite* parent, std::string_view caption, const Rect&
 ///     price_->setAmount(offer.price);
 Ref<MoneyItem> addCostLine(Sprite* parent, const TextField* caption, MoneyKind kind, const MoneyLook& look,
                            double gap = 12);
-/// A name of more than `kept` characters keeps its first and its last ones, `kept` in all, with "…" between them, so
-/// that two long names that begin alike ("Golden Business Card", "Golden Business Suit") still read apart.
-std::string cutName(std::string_view name, int kept);
-/// Shows in a field of a fixed box a name that a player or the server chose, in the mark-up that `line` makes of it
-/// (given the name as plain text, it escapes it). A name too long for the box, with its letters no smaller than
-/// `readableScale` of their size, is cut by `cutName`, down to its first character, so that what follows it in the
-/// line stays in view:
-///
-///     showName(partner_, partner.charName, [&](const std::string& name) { return escapeMarkup(name) + "  Lv.9"; });
-void showName(TextField* field, std::string_view name, const std::function<std::string(const std::string&)>& line);
-/// The smallest share of their size to which a field that shrinks its letters may take a name's.
-inline constexpr double readableScale = 0.82;
-/// The name alone, as plain text.
-void showName(TextField* field, std::string_view name);
 /// Moves a node across so that its middle lies at `x`.
 void centerAt(Node* node, double x);
 

@@ -172,13 +172,13 @@ void ChuangGuanControls::build() {
                  {PrizeContiner::openX, 0});
     const Callback<void(Button*)> tap{this, &ChuangGuanControls::tapHandler};
     const double rowY = bottom + look.buttonsBelowBar;
-    back = add(Button::create(tr(66), tap, {.index = BACK}), {look.backX, rowY});                   // Back
-    finishNow = add(Button::create(tr(177), tap, {.index = FINISH_NOW}), {look.finishNowX, rowY});  // Finish
-    taskName =
-        add(Button::create(tr("chuang_guan_task_name"), tap, {.index = TASK_NAME}), {look.taskNameX, rowY});  // Name
-    rules = add(Button::create(tr("chuang_guan_rule_declare"), tap, {.index = RULES}), {look.lastX, rowY});   // Rules
-    done = add(Button::create(tr("chuang_guan_finish_task"), tap, {.index = DONE}), {look.lastX, rowY});      // Done
-    quit = add(Button::create(tr(69), tap, {.index = QUIT}), {look.lastX, rowY});                             // Quit
+    back = add(Button::create(tr(66), tap, {.index = BACK}), {look.backX, rowY});                         // Back
+    finishNow = add(Button::create(tr(177), tap, {.index = FINISH_NOW}), {look.finishNowX, rowY});        // Finish
+    taskName = add(Button::create(tr("chuang_guan_task_name"), tap, {.index = TASK_NAME, .name = true}),  // Name
+                   {look.taskNameX, rowY});
+    rules = add(Button::create(tr("chuang_guan_rule_declare"), tap, {.index = RULES}), {look.lastX, rowY});  // Rules
+    done = add(Button::create(tr("chuang_guan_finish_task"), tap, {.index = DONE}), {look.lastX, rowY});     // Done
+    quit = add(Button::create(tr(69), tap, {.index = QUIT}), {look.lastX, rowY});                            // Quit
     for (Button* hidden : {finishNow.get(), taskName.get(), done.get(), quit.get()}) hidden->setVisible(false);
     taskPrizes = add(make<TaskPrizeShow>(), {look.rewardsOverBar.x, bottom + look.rewardsOverBar.y});
     taskPrizes->setVisible(false);

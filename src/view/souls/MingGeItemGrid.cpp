@@ -78,7 +78,9 @@ void MingGeItemGridBase::clear() {
 }
 
 void MingGeItemGridBase::setNameLevel(int rarity, const std::string& name, int level) {
-    name_->setMarkup(StringUtil::getMingGeQualityName(rarity, escapeMarkup(name), look_.textSize));
+    showName(name_, name, [&](const std::string& shown) {
+        return StringUtil::getMingGeQualityName(rarity, escapeMarkup(shown), look_.textSize);
+    });
     level_->setMarkup(StringUtil::getMingGeQualityName(rarity, "lv." + std::to_string(level), look_.textSize));
 }
 

@@ -129,7 +129,7 @@ void TradePointPanelBase::setData(const gc::GC_SHOW_SILVERORE_DLG& centre) {
     sceneId_ = centre.sceneId;
     page_ = centre.page;
     slot_ = centre.silveroreIndex;
-    holderName_->setText(centre.occupierName);
+    showName(holderName_, centre.occupierName);
     output_->setText(std::to_string(centre.output));
     time_->setText("");
     // The map shows the window once it is filled.

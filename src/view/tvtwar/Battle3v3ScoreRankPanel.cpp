@@ -3,6 +3,7 @@
 #include "lang/Texts.h"
 #include "net/message/s2c/TvtwarGCMessage.h"
 #include "platform/display/Shape.h"
+#include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
@@ -110,9 +111,10 @@ void Battle3v3ScoreRankPanelBase::ListItem::setData(int place, const TvtScoreInf
     const Look& look = look_;
     if (rank) {
         rank->setText(std::to_string(place));
-        name->setText(player.playerName);
+        showName(name, player.playerName);
     } else {
-        name->setText(std::to_string(place) + "." + player.playerName);
+        showName(name, player.playerName,
+                 [&](const std::string& shown) { return escapeMarkup(std::to_string(place) + "." + shown); });
     }
     points->setText(look.shortPoints ? StringUtil::getMoneyString(player.tvtScore) : std::to_string(player.tvtScore));
 }

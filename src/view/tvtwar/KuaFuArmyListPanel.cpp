@@ -130,10 +130,10 @@ void KuaFuArmyItem::setArmyData(const KuaFuTeam& team, const std::optional<Long>
     page_ = page;
     searchFlag_ = searchFlag;
     head_->setImagePath(PathProxy::getSecretaryHeadPath(team.summitPKMemberPhotoId));
-    name->setMarkup(escapeMarkup(tr(20239)) + linked("team", escapeMarkup(team.teamName)));  // Team
-    leader->setText(tr(20240) + team.name);                                                  // Leader
-    members->setText(tr(20241) + std::to_string(team.num) + "/" + std::to_string(MAX_NUM));  // Mem.
-    const int labels[] = {0, 20238, 20242, 20243};                                           // Apply, Cancel, Check
+    name->setMarkup(escapeMarkup(tr(20239)) + linked("team", escapeMarkup(team.teamName)));               // Team
+    showName(leader, team.name, [](const std::string& name) { return escapeMarkup(tr(20240) + name); });  // Leader
+    members->setText(tr(20241) + std::to_string(team.num) + "/" + std::to_string(MAX_NUM));               // Mem.
+    const int labels[] = {0, 20238, 20242, 20243};  // Apply, Cancel, Check
     const bool acts = team.buttonType >= STATE_SHEN_QING && team.buttonType <= STATE_CHA_KAN;
     action->setVisible(acts);
     if (acts) action->setLabel(tr(labels[team.buttonType]));

@@ -33,6 +33,7 @@
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
+#include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
@@ -317,6 +318,43 @@ TEST_P(DiceBoardTest, TheThrowsBoxAndTheTaskRewardsTakeTheirPlaces) {
     for (int i = 1; i < rewards.count(); ++i) EXPECT_EQ(rewards.row(i)->x() - rewards.row(i - 1)->x(), 115) << i;
     ASSERT_TRUE(rewards.scroller());
     EXPECT_EQ(rewards.scroller()->width(), 500);
+}
+
+/// The phone's task name button takes the task's title as its label; a title too long for the button reads as a name
+/// does, no smaller than `readableScale` of its size and never narrowed, and is cut in its middle.
+TEST(DiceBoardOnThePhone, TheTaskNameButtonReadsATitleAsANameAndCutsALongOne) {
+    Player player = enterGame("android");
+    openFunction(player, MainFuncButtonType::CHUANG_GUAN);
+    tapFunction(player, MainFuncButtonType::CHUANG_GUAN);
+    player.wait(500ms);
+    Button* button = player.all<ChuangGuanControls>().at(0)->taskName;
+    const struct {
+        std::string title, start, end;  // of a long one, as it shows
+    } tasks[] = {
+        {"Sell"},
+        {"Abcdefghijklmnopqrst", "Abc", "rst"},
+        {"欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙", "欧阳", "长孙"},
+        {"👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿", "👍🏻", "👍🏿"},
+        {"Sell"}};
+    for (const auto& task : tasks) {
+        player.receive(gc::GC_RUSH_PORT_TASK_BOARD{.giveUp = 1, .taskTitle = task.title, .taskLink = "12"});
+        ASSERT_TRUE(button->visible());
+        EXPECT_EQ(button->label(), task.title);
+        const TextField* label = button->getLabel();
+        ASSERT_TRUE(label);
+        const std::string shown = label->text();
+        EXPECT_FALSE(label->overflows()) << shown;
+        EXPECT_GE(label->letterScale() * label->scaleX(), readableScale) << shown;
+        const Rect face = button->skin()->stageBounds(), line = label->stageBounds();
+        EXPECT_TRUE(line.x >= face.x && line.right() <= face.right()) << shown;
+        if (task.start.empty()) {
+            EXPECT_EQ(shown, task.title);
+        } else {
+            EXPECT_THAT(shown, testing::AllOf(testing::StartsWith(task.start), testing::HasSubstr("…"),
+                                              testing::EndsWith(task.end)));
+        }
+    }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
 TEST_P(DiceBoardTest, EmptyListsShowNothingAndLongOnesStopAtTheirLimits) {

@@ -68,6 +68,57 @@ TEST_F(Names, ANameTooLongForItsBoxKeepsItsStartAndEndAndTheRestOfItsLine) {
     EXPECT_EQ(field->text(), "<b>&amp;</b>") << "as the player wrote it";
 }
 
+/// A cut keeps whole what a reader sees as one character: a letter with its combining marks, an emoji with its skin
+/// tone or with those that a joiner binds to it, a flag. Each name is given by its characters, and is cut at every
+/// length from none to more than it has, and shown in a box too narrow for it.
+TEST_F(Names, ACutKeepsWholeWhatAReaderSeesAsOneCharacter) {
+    const auto times = [](int count, std::vector<std::string> characters) {
+        std::vector<std::string> all;
+        for (int i = 0; i < count; ++i) all.insert(all.end(), characters.begin(), characters.end());
+        return all;
+    };
+    const std::vector<std::string> names[] = {
+        {"W", "O", "L", "F", "G", "A", "N", "G", "M", "A", "X", "I", "M", "I", "L", "I", "A", "N", "U", "S"},
+        {"欧", "阳", "慕", "容", "司", "马", "上", "官", "诸", "葛", "夏", "侯", "皇", "甫", "尉", "迟"},
+        times(10, {"😀"}),
+        // Zoë Renée Hélène Noël, of letters and combining marks.
+        {"Z",       "o", "e\u0308", " ", "R", "e", "n", "e\u0301", "e",       " ", "H",
+         "e\u0301", "l", "e\u0300", "n", "e", " ", "N", "o",       "e\u0308", "l"},
+        times(4, {"A\u0308", "\u1EA1\u0302", "o\u0323\u0302\u0301", "A\u0308"}),
+        // Thumbs of five tones, and one without.
+        {"👍🏻", "👍🏼", "👍🏽", "👍🏾", "👍🏿", "👍", "👍🏻", "👍🏼", "👍🏽",
+         "👍🏾", "👍🏿"},
+        // Families, and a couple, joined by U+200D; a heart drawn in colour.
+        times(3, {"👨\u200D👩\u200D👧", "L", "i", "👩\u200D❤\uFE0F\u200D👨", "❤\uFE0F"}),
+        // China, Britain, France, Japan: two letters each.
+        times(3, {"🇨🇳", "🇬🇧", "🇫🇷", "🇯🇵"}),
+    };
+    for (const std::vector<std::string>& characters : names) {
+        const std::size_t count = characters.size();
+        std::string name;
+        for (const std::string& one : characters) name += one;
+        std::vector<std::string> cuts;  // by the characters kept, the whole name last
+        for (std::size_t kept = 0; kept < count; ++kept) {
+            std::string cut;
+            for (std::size_t i = 0; i < (kept + 1) / 2; ++i) cut += characters[i];
+            cut += "…";
+            for (std::size_t i = count - kept / 2; i < count; ++i) cut += characters[i];
+            cuts.push_back(cut);
+        }
+        cuts.push_back(name);
+        for (std::size_t kept = 0; kept <= count + 1; ++kept)
+            EXPECT_EQ(cutName(name, int(kept)), cuts[std::min(kept, count)]) << name << " to " << kept;
+
+        showName(field, name);
+        const std::string shown = field->text();
+        EXPECT_FALSE(field->overflows()) << shown;
+        const auto at = std::ranges::find(cuts, shown);
+        ASSERT_NE(at, cuts.end()) << shown << " is no cut of " << name;
+        EXPECT_GT(at - cuts.begin(), 1) << shown;
+        EXPECT_LT(at - cuts.begin(), std::ptrdiff_t(count)) << shown << " of a box too narrow for it";
+    }
+}
+
 /// Letters that shrink to fit a name go no smaller than a readable size: a longer name is cut rather.
 TEST_F(Names, ANameIsCutRatherThanShrunkPastReading) {
     field->setShrinkToFit(true);

@@ -138,7 +138,7 @@ void ZonePoint::showHolder(const std::string& path, const std::string& name, boo
     if (building_->imagePath() != path) building_->setImagePath(path);
     plate_->setVisible(named);
     name_->setVisible(named);
-    name_->setText(named ? name : "");
+    showName(name_, named ? name : "");
 }
 
 void ZonePoint::markOwn(bool own) {
