@@ -128,7 +128,9 @@ const JingJiChangFaceBase::Look tabletLook{
     .collectionCaption = 481,  // Time before next collection
     .collectionOnlyWhileCounting = true,
     .giftSkin = "webLiBaoBg",
-    .gift = {600, 74},  // already as large as a finger, and clear of the close button of the arena's news beside it
+    // At the right end of the reward's block, clear of the strips of the arena's news and of those that run over
+    // every screen, which lie over its left part. The picture is as large as a finger's touch.
+    .gift = {936, 74},
     .challenges = {260, 422, 150, 26},
     .challengeSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
     .buySkin = "webAddTimesBg",

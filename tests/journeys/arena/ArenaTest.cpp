@@ -7,6 +7,7 @@
 #include "net/MessageType.h"
 #include "net/message/s2c/ArenaGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "shell/CDManager.h"
 #include "shell/GameConfig.h"
@@ -380,6 +381,52 @@ TEST_P(ArenaNewsRow, TapsAtTheEdgesOfTheGiftsBoxCollectOnceAndLeaveTheNewsRunnin
     }
 }
 
+// On the tablet the news of the arena and those that run over every screen lie over the left part of the reward's
+// block: the gift stands clear of their strips and of their close buttons, and a tap at any edge of it collects once.
+// (The web's face is the same, and has no HUD to open it by.)
+TEST(ArenaTabletGift, StandsClearOfBothNewsAndCollectsAtItsEdges) {
+    Player player = enterGame("ipad");
+    tapFunction(player, MainFuncButtonType::JINGJICHANG);
+    player.wait(1s);
+    player.receive(gc::GC_ARENA_GLOBAL_MESSAGE{"Alexandra Richardson has climbed to rank 1 of the arena!"});
+    player.receive(gc::GC_ARENA_BONUS{Long(u64(1)), {5000, 70, 12}, 0});
+    std::string notice;
+    for (int i = 0; i < 8; ++i) notice += "The markets are open. ";
+    PromptInfo::showSystemMessage(notice);
+    player.wait(500ms);
+
+    const Button* gift =
+        FaceManager::getInstance()->getFaceByType<JingJiChangFaceBase>(FaceType::FACE_JINGJICHANG)->giftButton();
+    ASSERT_TRUE(gift->shown());
+    const Rect box = gift->stageBounds();
+    EXPECT_GE(box.width, 44);
+    EXPECT_GE(box.height, 44);
+    const auto tickers = player.all<INoticeTicker>();
+    ASSERT_EQ(tickers.size(), 2U) << "both news run";
+    std::vector<const Node*> over{player.named("tickerGround")};
+    for (const Node* node : player.all<Node>()) {
+        const bool ticker =
+            std::ranges::any_of(tickers, [node](const INoticeTicker* one) { return one->contains(node); });
+        if (ticker && (dynamic_cast<const NineSlice*>(node) || dynamic_cast<const Button*>(node))) over.push_back(node);
+    }
+    ASSERT_GE(over.size(), 5U) << "the arena's ground, and each news' strip and close button";
+    for (const Node* node : over) {
+        EXPECT_FALSE(node->stageBounds().intersects(box)) << "a part of the news at " << node->stageBounds().x << ", "
+                                                          << node->stageBounds().y << " lies over the gift";
+    }
+
+    player.server().silence(MessageType::CG_OPEN_RANK_BONUS);
+    player.sent();
+    for (const Point at : {Point{box.x + 1, box.y + 1},
+                           {box.right() - 1, box.y + 1},
+                           {box.right() - 1, box.bottom() - 1},
+                           {box.x + 1, box.bottom() - 1}}) {
+        player.tapAt(at);
+        EXPECT_EQ(player.sentIds(), std::vector<int>{MessageType::CG_OPEN_RANK_BONUS}) << at.x << ", " << at.y;
+        EXPECT_EQ(player.all<INoticeTicker>().size(), 2U) << "a tap at " << at.x << ", " << at.y << " closed news";
+    }
+}
+
 class ArenaGallery : public testing::TestWithParam<TreeAndLanguage> {
 protected:
     Player player = std::apply(enterGame, GetParam());
@@ -412,14 +459,20 @@ TEST_P(ArenaGallery, EveryTab) {
     }
 }
 
-// A news line of a twenty-character name, and the gift that is due, while the news run over every screen.
+// A news line of a twenty-character name with accents and an emoji, and the gift that is due beside the speed-up of
+// the longest cool-down, while the news run over every screen.
 TEST_P(ArenaGallery, ALongNewsLineAndTheGift) {
     tapFunction(player, MainFuncButtonType::JINGJICHANG);
     player.wait(1500ms);
     player.receive(gc::GC_ARENA_GLOBAL_MESSAGE{
-        player.server().text("<font color='#fff100'>Alexandra Richardson</font> has climbed to rank 1!",
-                             "<font color='#fff100'>欧阳明月集团董事长兼首席执行官之女大小姐</font>登上第一名！")});
+        player.server().text("<font color='#fff100'>Renée Öberg-Ångström</font> 🏆 has climbed to rank 1!",
+                             "<font color='#fff100'>欧阳明月集团董事长兼首席执行官之女大小姐</font>🏆登上第一名！")});
     player.receive(gc::GC_ARENA_BONUS{Long(u64(1)), {5000, 70, 12}, 0});
+    const auto coolDown = make<CdQueueInfoData>();
+    coolDown->cdTypeInt = CDType::ARENA_TIAOZHAN;
+    coolDown->currTimeDiff = 99 * 3600 * 1000;
+    coolDown->opened = 1;
+    player.receive(gc::GC_HUMAN_CD_QUEUE_UPDATE{{coolDown}});
     PromptInfo::showSystemMessage(player.server().text("The markets are open", "市场开盘了"));
     player.wait(1s);
     galleryShot(player.shotName("arena-news-long"));
