@@ -72,6 +72,7 @@ Button::Button(std::string_view label, Click click, const ButtonOptions& options
       kind_(options.kind),
       wanted_(options.stretch),
       hitFactor_(options.hitFactor),
+      hitReach_(options.hitReach),
       swipesItsPage_(options.swipesItsPage),
       labelIsName_(options.name) {}
 
@@ -170,7 +171,11 @@ void Button::layOutSkin() {
     if (kind_ == ButtonType::SHOTARROWLEFT && skin_->scaleX() < 0) skin_->setX(skin_->width());
     const Rect area = skin_->boundsIn(this);
     const double margin = (hitFactor_ - 1) / 2;
-    hitArea_->graphics().clear().beginFill(0, 0).drawRect(area.inflated(area.width * margin, area.height * margin));
+    const Rect scaled = area.inflated(area.width * margin, area.height * margin);
+    const HitReach& reach = hitReach_;
+    hitArea_->graphics().clear().beginFill(0, 0).drawRect({scaled.x - reach.left, scaled.y - reach.top,
+                                                           scaled.width + reach.left + reach.right,
+                                                           scaled.height + reach.top + reach.bottom});
 }
 
 Rect Button::labelFace() const {

@@ -10,6 +10,11 @@
 
 class TextField;
 
+/// How far beyond the sides of a button's skin it also takes touches, in its own units.
+struct HitReach {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
 struct ButtonOptions {
     std::string skin;  // a picture key; without one the kind decides, but only at the first show
     int size = 0;      // of the label; 0 is the tree's usual size
@@ -18,6 +23,7 @@ struct ButtonOptions {
     ButtonType kind = ButtonType::DEFAULT;
     Size stretch;                // a side of 0 is the picture's own
     double hitFactor = 1;        // 2 takes touches over twice the skin's width and height
+    HitReach hitReach;           // and this much more, for a button whose neighbours leave more room on some sides
     bool swipesItsPage = false;  // a swipe that starts on it also turns the swiped page that it lies on
     bool name = false;  // the label is a name or a title that the server chose, cut rather than made unreadable
 };
@@ -125,6 +131,7 @@ private:
     ButtonType kind_;
     Size wanted_;
     double hitFactor_;
+    HitReach hitReach_;
     bool swipesItsPage_, labelIsName_;
     bool enabled_ = true, selected_ = false, shownBefore_ = false;
 };

@@ -79,8 +79,11 @@ const JingJiChangFaceBase::Look phoneLook{
     .collectionOnlyWhileCounting = false,
     .giftSkin = "libaoImage",
     // The news row's right end, above the reach of the close button of the news that run over every screen, which
-    // stands over that end of the row.
+    // stands over that end of the row. Its touches take a box as tall as that close button's reach, which begins
+    // just below the gift, across the room at that end: from where the speed-up ends for the longest time (592) to
+    // the screen's edge.
     .gift = {600, 180},
+    .giftReach = {.left = 8, .top = 36, .right = 8},
     .challenges = {20, 154, 220, 34},
     .challengeSize = 22,
     .buySkin = "addTiaozhantimes",
@@ -125,7 +128,9 @@ const JingJiChangFaceBase::Look tabletLook{
     .collectionCaption = 481,  // Time before next collection
     .collectionOnlyWhileCounting = true,
     .giftSkin = "webLiBaoBg",
-    .gift = {600, 74},
+    // At the right end of the reward's block, clear of the strips of the arena's news and of those that run over
+    // every screen, which lie over its left part. The picture is as large as a finger's touch.
+    .gift = {936, 74},
     .challenges = {260, 422, 150, 26},
     .challengeSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
     .buySkin = "webAddTimesBg",
@@ -231,7 +236,8 @@ void JingJiChangFaceBase::addUpper() {
         top, "", {look_.collection.x + collection_->textWidth() + 8, look_.collection.y, 120, look_.collection.height},
         {.size = look_.textSize, .color = countdownRed, .outline = countdownEdge});
     collection_->setVisible(!look_.collectionOnlyWhileCounting);
-    gift_ = top->add(Button::create("", {forever, &ArenaCGMessage::CG_OPEN_RANK_BONUS}, {.skin = look_.giftSkin}),
+    gift_ = top->add(Button::create("", {forever, &ArenaCGMessage::CG_OPEN_RANK_BONUS},
+                                    {.skin = look_.giftSkin, .hitReach = look_.giftReach}),
                      look_.gift);
 
     challenges_ = addLabel(top, "", look_.challenges, {.size = look_.challengeSize(), .markup = true});

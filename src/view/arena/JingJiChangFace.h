@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/Button.h"
 #include "components/DeviceLook.h"
 #include "components/TapItem.h"
 #include "net/message/data/ArenaData.h"
@@ -42,6 +43,7 @@ public:
         bool collectionOnlyWhileCounting;
         const char* giftSkin;
         Point gift;
+        HitReach giftReach;  // the room around the gift that its touches may take
         Rect challenges;
         TextStyle::TextSize challengeSize;
         const char* buySkin;

@@ -7,6 +7,7 @@
 #include "net/MessageType.h"
 #include "net/message/s2c/ArenaGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "shell/CDManager.h"
 #include "shell/GameConfig.h"
@@ -271,7 +272,44 @@ struct PhoneScreen {
     std::string platform;
     Size size;
 };
-class ArenaNewsRow : public testing::TestWithParam<PhoneScreen> {};
+class ArenaNewsRow : public testing::TestWithParam<PhoneScreen> {
+protected:
+    // In the arena with a news line and the gift due, while the longest challenge cool-down and a long notice of the
+    // news that run over every screen run.
+    void SetUp() override {
+        player.deviceSize = GetParam().size;
+        player.launch();
+        player.logIn();
+        player.wait(1s);
+        tapFunction(player, MainFuncButtonType::JINGJICHANG);
+        player.wait(1s);
+        player.receive(gc::GC_ARENA_GLOBAL_MESSAGE{"Alexandra Richardson has climbed to rank 1 of the arena!"});
+        player.receive(gc::GC_ARENA_BONUS{Long(u64(1)), {5000, 70, 12}, 0});
+        const auto coolDown = make<CdQueueInfoData>();
+        coolDown->cdTypeInt = CDType::ARENA_TIAOZHAN;
+        coolDown->currTimeDiff = 99 * 3600 * 1000;  // the widest time that it shows, as far as the speed-up reaches
+        coolDown->opened = 1;
+        player.receive(gc::GC_HUMAN_CD_QUEUE_UPDATE{{coolDown}});
+        std::string notice;
+        for (int i = 0; i < 8; ++i) notice += "The markets are open. ";
+        PromptInfo::showSystemMessage(notice);
+        player.wait(500ms);
+    }
+    const JingJiChangFaceBase* arena() const {
+        return FaceManager::getInstance()->getFaceByType<JingJiChangFaceBase>(FaceType::FACE_JINGJICHANG).get();
+    }
+    /// The close button of the news that run over every screen, while they run.
+    const Button* tickersClose() const {
+        const auto tickers = player.all<INoticeTicker>();
+        if (tickers.size() != 1) return nullptr;
+        for (const Button* button : player.all<Button>()) {
+            if (tickers[0]->contains(button)) return button;
+        }
+        return nullptr;
+    }
+
+    Player player{GetParam().platform};
+};
 INSTANTIATE_TEST_SUITE_P(, ArenaNewsRow,
                          testing::Values(PhoneScreen{"android", {640, 960}}, PhoneScreen{"android", {720, 1280}},
                                          PhoneScreen{"android", {1080, 1920}}, PhoneScreen{"iphone", {640, 960}},
@@ -281,18 +319,6 @@ INSTANTIATE_TEST_SUITE_P(, ArenaNewsRow,
 // that a long line runs under nothing, and clear of the close button of the news that run over every screen, which
 // stands over the right end of that row.
 TEST_P(ArenaNewsRow, TheLineIs580WideAndTheGiftEndsItsRowClearOfTheTickersClose) {
-    Player player(GetParam().platform);
-    player.deviceSize = GetParam().size;
-    player.launch();
-    player.logIn();
-    player.wait(1s);
-    tapFunction(player, MainFuncButtonType::JINGJICHANG);
-    player.wait(1s);
-    player.receive(gc::GC_ARENA_GLOBAL_MESSAGE{"Alexandra Richardson has climbed to rank 1 of the arena!"});
-    player.receive(gc::GC_ARENA_BONUS{Long(u64(1)), {5000, 70, 12}, 0});
-    PromptInfo::showSystemMessage("The markets are open");
-    player.wait(500ms);
-
     const TextField* line = nullptr;
     for (const TextField* field : player.all<TextField>()) {
         if (field->text().starts_with("Alexandra Richardson has")) line = field;
@@ -300,28 +326,105 @@ TEST_P(ArenaNewsRow, TheLineIs580WideAndTheGiftEndsItsRowClearOfTheTickersClose)
     ASSERT_TRUE(line);
     EXPECT_EQ(line->width(), 580);
     EXPECT_EQ(line->height(), 36);
-    const Button* gift =
-        FaceManager::getInstance()->getFaceByType<JingJiChangFaceBase>(FaceType::FACE_JINGJICHANG)->giftButton();
+    const Button* gift = arena()->giftButton();
     ASSERT_TRUE(gift->shown());
-    const Rect row = line->stageBounds(), ends = gift->stageBounds();
+    const Rect row = line->stageBounds(), ends = gift->skin()->stageBounds();
     EXPECT_GE(ends.x, row.right() - 0.5) << "the line runs under the gift";
     EXPECT_LE(ends.right(), StageManager::stageWidth());
     EXPECT_GT(ends.center().y, row.y);
     EXPECT_LT(ends.center().y, row.bottom());
 
-    const auto tickers = player.all<INoticeTicker>();
-    ASSERT_EQ(tickers.size(), 1U);
-    const Button* close = nullptr;
-    for (const Button* button : player.all<Button>()) {
-        if (tickers[0]->contains(button)) close = button;
-    }
+    const Button* close = tickersClose();
     ASSERT_TRUE(close);
-    EXPECT_FALSE(close->stageBounds().intersects(ends))
-        << "the close button at " << close->stageBounds().x << ", " << close->stageBounds().y << " covers the gift at "
-        << ends.x << ", " << ends.y;
+    EXPECT_FALSE(close->stageBounds().intersects(gift->stageBounds()))
+        << "the close button's reach from " << close->stageBounds().y << " covers the gift's down to "
+        << gift->stageBounds().bottom();
     player.sent();
     player.tap(gift);
     EXPECT_EQ(player.sentIds(), std::vector<int>{MessageType::CG_OPEN_RANK_BONUS});
+}
+
+// The gift takes a finger's touch over a box as tall as the close button's reach below it, across the room from the
+// speed-up to the screen's edge. A tap at any edge of that box collects once, and the news run on.
+TEST_P(ArenaNewsRow, TapsAtTheEdgesOfTheGiftsBoxCollectOnceAndLeaveTheNewsRunning) {
+    const Button* gift = arena()->giftButton();
+    const Button* speedUp = arena()->speedUpButton();
+    ASSERT_TRUE(gift->shown());
+    ASSERT_TRUE(speedUp->shown());
+    const Button* close = tickersClose();
+    ASSERT_TRUE(close);
+    const Rect reach = close->stageBounds();
+    const Rect box = gift->stageBounds().intersected({0, 0, StageManager::stageWidth(), StageManager::stageHeight()});
+    EXPECT_GE(box.height, reach.height - 0.5) << "as tall as the close button's reach";
+    EXPECT_LE(box.x, speedUp->stageBounds().right() + 0.5) << "across the room that the speed-up leaves";
+    EXPECT_GE(box.right(), StageManager::stageWidth() - 0.5);
+    EXPECT_FALSE(box.intersects(speedUp->stageBounds()));
+    EXPECT_LE(box.bottom(), reach.y) << "clear of the close button's reach";
+
+    player.server().silence(MessageType::CG_OPEN_RANK_BONUS);  // the gift stays
+    player.sent();
+    constexpr double in = 1;  // a stage pixel inside the edge
+    const double left = box.x + in, right = box.right() - in, top = box.y + in, bottom = box.bottom() - in;
+    const double middleX = box.center().x, middleY = box.center().y;
+    for (const Point at : {Point{left, top},
+                           {middleX, top},
+                           {right, top},
+                           {right, middleY},
+                           {right, bottom},
+                           {middleX, bottom},
+                           {left, bottom},
+                           {left, middleY}}) {
+        ASSERT_TRUE(tickersClose()) << "the notice still runs";
+        player.tapAt(at);
+        EXPECT_EQ(player.sentIds(), std::vector<int>{MessageType::CG_OPEN_RANK_BONUS}) << at.x << ", " << at.y;
+        EXPECT_EQ(player.all<INoticeTicker>().size(), 1U) << "a tap at " << at.x << ", " << at.y << " closed the news";
+    }
+}
+
+// On the tablet the news of the arena and those that run over every screen lie over the left part of the reward's
+// block: the gift stands clear of their strips and of their close buttons, and a tap at any edge of it collects once.
+// (The web's face is the same, and has no HUD to open it by.)
+TEST(ArenaTabletGift, StandsClearOfBothNewsAndCollectsAtItsEdges) {
+    Player player = enterGame("ipad");
+    tapFunction(player, MainFuncButtonType::JINGJICHANG);
+    player.wait(1s);
+    player.receive(gc::GC_ARENA_GLOBAL_MESSAGE{"Alexandra Richardson has climbed to rank 1 of the arena!"});
+    player.receive(gc::GC_ARENA_BONUS{Long(u64(1)), {5000, 70, 12}, 0});
+    std::string notice;
+    for (int i = 0; i < 8; ++i) notice += "The markets are open. ";
+    PromptInfo::showSystemMessage(notice);
+    player.wait(500ms);
+
+    const Button* gift =
+        FaceManager::getInstance()->getFaceByType<JingJiChangFaceBase>(FaceType::FACE_JINGJICHANG)->giftButton();
+    ASSERT_TRUE(gift->shown());
+    const Rect box = gift->stageBounds();
+    EXPECT_GE(box.width, 44);
+    EXPECT_GE(box.height, 44);
+    const auto tickers = player.all<INoticeTicker>();
+    ASSERT_EQ(tickers.size(), 2U) << "both news run";
+    std::vector<const Node*> over{player.named("tickerGround")};
+    for (const Node* node : player.all<Node>()) {
+        const bool ticker =
+            std::ranges::any_of(tickers, [node](const INoticeTicker* one) { return one->contains(node); });
+        if (ticker && (dynamic_cast<const NineSlice*>(node) || dynamic_cast<const Button*>(node))) over.push_back(node);
+    }
+    ASSERT_GE(over.size(), 5U) << "the arena's ground, and each news' strip and close button";
+    for (const Node* node : over) {
+        EXPECT_FALSE(node->stageBounds().intersects(box)) << "a part of the news at " << node->stageBounds().x << ", "
+                                                          << node->stageBounds().y << " lies over the gift";
+    }
+
+    player.server().silence(MessageType::CG_OPEN_RANK_BONUS);
+    player.sent();
+    for (const Point at : {Point{box.x + 1, box.y + 1},
+                           {box.right() - 1, box.y + 1},
+                           {box.right() - 1, box.bottom() - 1},
+                           {box.x + 1, box.bottom() - 1}}) {
+        player.tapAt(at);
+        EXPECT_EQ(player.sentIds(), std::vector<int>{MessageType::CG_OPEN_RANK_BONUS}) << at.x << ", " << at.y;
+        EXPECT_EQ(player.all<INoticeTicker>().size(), 2U) << "a tap at " << at.x << ", " << at.y << " closed news";
+    }
 }
 
 class ArenaGallery : public testing::TestWithParam<TreeAndLanguage> {
@@ -356,14 +459,20 @@ TEST_P(ArenaGallery, EveryTab) {
     }
 }
 
-// A news line of a twenty-character name, and the gift that is due, while the news run over every screen.
+// A news line of a twenty-character name with accents and an emoji, and the gift that is due beside the speed-up of
+// the longest cool-down, while the news run over every screen.
 TEST_P(ArenaGallery, ALongNewsLineAndTheGift) {
     tapFunction(player, MainFuncButtonType::JINGJICHANG);
     player.wait(1500ms);
     player.receive(gc::GC_ARENA_GLOBAL_MESSAGE{
-        player.server().text("<font color='#fff100'>Alexandra Richardson</font> has climbed to rank 1!",
-                             "<font color='#fff100'>欧阳明月集团董事长兼首席执行官之女大小姐</font>登上第一名！")});
+        player.server().text("<font color='#fff100'>Renée Öberg-Ångström</font> 🏆 has climbed to rank 1!",
+                             "<font color='#fff100'>欧阳明月集团董事长兼首席执行官之女大小姐</font>🏆登上第一名！")});
     player.receive(gc::GC_ARENA_BONUS{Long(u64(1)), {5000, 70, 12}, 0});
+    const auto coolDown = make<CdQueueInfoData>();
+    coolDown->cdTypeInt = CDType::ARENA_TIAOZHAN;
+    coolDown->currTimeDiff = 99 * 3600 * 1000;
+    coolDown->opened = 1;
+    player.receive(gc::GC_HUMAN_CD_QUEUE_UPDATE{{coolDown}});
     PromptInfo::showSystemMessage(player.server().text("The markets are open", "市场开盘了"));
     player.wait(1s);
     galleryShot(player.shotName("arena-news-long"));
