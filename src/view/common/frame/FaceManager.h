@@ -26,12 +26,20 @@ public:
         }
     }
 
-    /// Builds it without showing it, for its contract: nothing that it gives moves the face (`BaseFace::forward`).
-    /// Empty for a key that this tree does not register; `T` may be a contract.
-    template <class T = BaseFace>
+    /// Builds it without showing it, as its contract or its class, never as a base of the frame's: nothing that it
+    /// gives moves the face (`BaseFace::forward`). Empty for a key that this tree does not register.
+    template <class T>
     Ref<T> getFaceByType(FaceType key) {
+        static_assert(!framesBase<T>, "a lookup hands out a face's contract or class, not BaseFace or Sprite");
         return cast<T>(faces_.get(key));
     }
+    /// Whether the face is built, the current one, and has fully arrived (`BaseFace::isShow`).
+    bool shows(FaceType key) const {
+        const Ref<BaseFace> face = faces_.find(key);
+        return face && face->isShow();
+    }
+    /// The face where it is built, to read; null where it is not.
+    const BaseFace* builtFace(FaceType key) const { return faces_.find(key).get(); }
     bool isFaceHadInited(FaceType key) const { return faces_.find(key); }
     bool isRegistered(FaceType key) const { return faces_.has(key); }
     /// The keys that this tree registers.
@@ -44,7 +52,7 @@ public:
     void resetFace(FaceType key) { faces_.forget(key); }
     /// Tears the face down for good where it is built (`BaseFace::dispose`), so that the next show builds it anew.
     void disposeFace(FaceType key) {
-        if (const Ref<BaseFace> face = faces_.find(key)) face->dispose();
+        if (const Ref<BaseFace> face = faces_.find(key)) face->dispose(Staging{});
     }
     /// Clears and resets every built face; one that follows the server while hidden is built anew at once. The one that
     /// is shown stays until the next switch.

@@ -25,12 +25,19 @@ public:
     }
 
     bool isRegistered(PanelType key) const { return panels_.has(key); }
-    /// Builds it without showing it, for its contract: nothing that it gives puts the window on the stage
-    /// (`BasePanel::show`).
-    template <class T = BasePanel>
+    /// Builds it without showing it, as its contract or its class, never as a base of the frame's: nothing that it
+    /// gives puts the window on the stage (`BasePanel::show`).
+    template <class T>
     Ref<T> getPanelByType(PanelType key) {
+        static_assert(!framesBase<T>, "a lookup hands out a window's contract or class, not BasePanel or Sprite");
         return cast<T>(panels_.get(key));
     }
+    /// Whether the window is built and on the stage.
+    bool shows(PanelType key) const { return inShow(panels_.find(key)); }
+    bool showsPrompt(PanelType key) const { return inShow(prompts_.find(key)); }
+    /// The window where it is built, to read; null where it is not.
+    const BasePanel* builtPanel(PanelType key) const { return panels_.find(key).get(); }
+    const BasePanel* builtPrompt(PanelType key) const { return prompts_.find(key).get(); }
     /// Keeps its value when the panel closes itself.
     PanelType currentShowPanelType() const { return currentType_; }
     void closeCurrentPanel();
@@ -45,8 +52,9 @@ public:
     Ref<T> showPromptPanel(PanelType key) {
         return cast<T>(openPrompt(key));
     }
-    template <class T = BasePanel>
+    template <class T>
     Ref<T> getPromptPanelByType(PanelType key) {
+        static_assert(!framesBase<T>, "a lookup hands out a window's contract or class, not BasePanel or Sprite");
         return cast<T>(prompts_.get(key));
     }
     void closePromptPanel();
@@ -76,6 +84,7 @@ private:
 
     using Panels = ScreenRegistry<PanelType, BasePanel>;
     static void closeIfShown(const Ref<BasePanel>& panel);
+    static bool inShow(const Ref<BasePanel>& panel) { return panel && panel->inShow(); }
     Ref<BasePanel> open(PanelType key);
     Ref<BasePanel> openPrompt(PanelType key);
 
