@@ -8,7 +8,8 @@
 namespace {
 
 [[maybe_unused]] void openTheBag() {
-    const auto bag = PanelManager::getInstance()->getPanelByType<BagAndEquipUpgradePanel>(PANEL_BAG_EQUIP_UPGRADE);
+    const auto bag =
+        PanelManager::getInstance()->getPanelByType<BagAndEquipUpgradePanel>(PanelType::PANEL_BAG_EQUIP_UPGRADE);
     if (auto layer = BasePanel::holder.lock(); layer && bag) layer->add(bag);
 }
 

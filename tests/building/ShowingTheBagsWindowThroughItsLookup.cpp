@@ -1,5 +1,5 @@
 // in view/bag
-// does not build: 'show' is a protected member of 'BagWindow'
+// does not build: 'show' is a protected member of 'BagAndEquipUpgradePanel'
 // A screen that finds the bag's window by its class and shows it, around the bag's door and the manager.
 #include "view/bag/BagAndEquipUpgradePanel.h"
 #include "view/common/frame/PanelManager.h"
@@ -7,7 +7,8 @@
 namespace {
 
 [[maybe_unused]] void openTheBag() {
-    if (const auto bag = PanelManager::getInstance()->getPanelByType<BagAndEquipUpgradePanel>(PANEL_BAG_EQUIP_UPGRADE))
+    if (const auto bag =
+            PanelManager::getInstance()->getPanelByType<BagAndEquipUpgradePanel>(PanelType::PANEL_BAG_EQUIP_UPGRADE))
         bag->show();
 }
 

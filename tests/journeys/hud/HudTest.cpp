@@ -667,7 +667,7 @@ TEST_P(TickerPlace, TheTickerRunsAtItsPlaceOverTheHomeAndItsWindowsAndLetsTapsTh
         EXPECT_THAT(unreachedUnderTheStrip(player), IsEmpty()) << int(window);
         const auto nodes = player.all<Node>();
         const auto depth = [&](const Node* node) { return std::ranges::find(nodes, node) - nodes.begin(); };
-        EXPECT_GT(depth(hudTicker(player)), depth(PanelManager::getInstance()->builtPanel(window)))
+        EXPECT_GT(depth(hudTicker(player)), depth(PanelManager::getInstance()->panelToRead(window)))
             << "the ticker runs over the windows: " << int(window);
         PanelManager::getInstance()->closeCurrentPanel();
         player.wait(500ms);

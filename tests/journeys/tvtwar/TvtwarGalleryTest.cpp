@@ -48,7 +48,7 @@ protected:
     void closeWindows() {
         using enum PanelType;
         for (const PanelType key : {PANEL_3V3_RULE, PANEL_3V3_BU_ZHEN, PANEL_3V3_SELECT_SEC, PANEL_3V3_SCORE_RANK}) {
-            if (panelShown(key)) player.tap(PanelManager::getInstance()->builtPanel(key)->closeBtn.get());
+            if (panelShown(key)) player.tap(PanelManager::getInstance()->panelToRead(key)->closeBtn.get());
         }
         player.wait(600ms);
     }

@@ -111,13 +111,13 @@ TEST_P(Frames, AFaceSlidesInSixFramesDropsSwitchesMeanwhileAndIsKept) {
     EXPECT_FALSE(window->inShow());
     waitFrames(5);
     showFace(home, false, true);
-    EXPECT_FALSE(faces->builtFace(arena)->isShow());
+    EXPECT_FALSE(faces->faceToRead(arena)->isShow());
     waitFrames(1);
-    EXPECT_EQ(faces->builtFace(arena)->backTo(), ScreenKey(PanelType::PANEL_SECRETARY));
-    EXPECT_EQ(faces->builtFace(arena)->localToGlobal().x, 0);
+    EXPECT_EQ(faces->faceToRead(arena)->backTo(), ScreenKey(PanelType::PANEL_SECRETARY));
+    EXPECT_EQ(faces->faceToRead(arena)->localToGlobal().x, 0);
     EXPECT_FALSE(MaskLoading::inShowing());
 
-    tap(faces->builtFace(arena)->backBtn);
+    tap(faces->faceToRead(arena)->backBtn);
     showFace(arena, true, true);
     showFace(FaceType::FACE_MULTI_SELL, true);
     EXPECT_EQ(calls, "a+ a! h- h! a- h- a! ");
@@ -147,15 +147,15 @@ TEST_P(Frames, AFaceThatAWindowShowsAsItClosesGivesWayToTheOneAskedForUnlessItSl
     EXPECT_EQ(calls, "p+ a+ h- a! a- p! ");
     EXPECT_EQ(faces->currentShowFaceType(), props);
     ASSERT_EQ(faceLayer->numChildren(), 1);
-    EXPECT_EQ(faceLayer->childAt(0), faces->builtFace(props));
+    EXPECT_EQ(faceLayer->childAt(0), faces->faceToRead(props));
 
     showPanel(PanelType::PANEL_SHOP_INFO);
     showFace(home, false, true);
     wait(1s);
     EXPECT_EQ(faces->currentShowFaceType(), arena);
     ASSERT_EQ(faceLayer->numChildren(), 1);
-    EXPECT_TRUE(faces->builtFace(arena)->isShow());
-    EXPECT_FALSE(faces->builtFace(home)->isShow());
+    EXPECT_TRUE(faces->faceToRead(arena)->isShow());
+    EXPECT_FALSE(faces->faceToRead(home)->isShow());
 }
 
 TEST_P(Frames, APanelIsCentredTakesItsPromptWithItAndKeepsItsKeyWhenItClosesItself) {
@@ -170,7 +170,7 @@ TEST_P(Frames, APanelIsCentredTakesItsPromptWithItAndKeepsItsKeyWhenItClosesItse
 
     const auto second = showPanel(bag);
     EXPECT_EQ(panelLayer->numChildren(), 2);
-    EXPECT_THROW(tap(faces->builtFace(home)->backBtn), std::runtime_error);
+    EXPECT_THROW(tap(faces->faceToRead(home)->backBtn), std::runtime_error);
     tap(second->closeBtn);
     EXPECT_EQ(calls, "closed ");
     EXPECT_EQ(panelLayer->numChildren(), 0);

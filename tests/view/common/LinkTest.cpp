@@ -150,7 +150,7 @@ TEST_F(Links, LeadToThePhonesScreens) {
     expect({"40", "52"}, {FaceType::FACE_SECRETARY_LEARN, "update"});
     expect({"21"}, {FaceType::FACE_HUNTITEM});
     EXPECT_TRUE(MaskLoading::inShowing());
-    EXPECT_EQ(faces->builtFace(FaceType::FACE_HUNTITEM)->backTo(), ScreenKey(FaceType::FACE_SHANGHUN));
+    EXPECT_EQ(faces->faceToRead(FaceType::FACE_HUNTITEM)->backTo(), ScreenKey(FaceType::FACE_SHANGHUN));
 
     panels->getPanelByType<AnyPanel>(PANEL_EMPLOYEE)->choseForBranch = true;
     expect({"36"}, {PANEL_EMPLOYEE, "whole hire"});

@@ -140,9 +140,9 @@ struct Screen {
         FaceManager& faces = *FaceManager::getInstance();
         PanelManager& panels = *PanelManager::getInstance();
         switch (kind) {
-            case Kind::Face: return faces.builtFace(FaceType(key));
-            case Kind::Panel: return panels.builtPanel(PanelType(key));
-            case Kind::Prompt: return panels.builtPrompt(PanelType(key));
+            case Kind::Face: return faces.isFaceHadInited(FaceType(key)) ? faces.faceToRead(FaceType(key)) : nullptr;
+            case Kind::Panel: return panels.panelToRead(PanelType(key));
+            case Kind::Prompt: return panels.promptToRead(PanelType(key));
         }
         return nullptr;
     }

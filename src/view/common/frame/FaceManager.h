@@ -33,13 +33,15 @@ public:
         static_assert(!framesBase<T>, "a lookup hands out a face's contract or class, not BaseFace or Sprite");
         return cast<T>(faces_.get(key));
     }
-    /// Whether the face is built, the current one, and has fully arrived (`BaseFace::isShow`).
-    bool shows(FaceType key) const {
-        const Ref<BaseFace> face = faces_.find(key);
+    /// Whether the face is the current one and has fully arrived (`BaseFace::isShow`). Like a lookup, it builds the
+    /// face where it is not built.
+    bool shows(FaceType key) {
+        const Ref<BaseFace> face = faces_.get(key);
         return face && face->isShow();
     }
-    /// The face where it is built, to read; null where it is not.
-    const BaseFace* builtFace(FaceType key) const { return faces_.find(key).get(); }
+    /// Builds it without showing it, like a lookup, to be read, as the tests and the benches read any screen; null for
+    /// a key that this tree does not register.
+    const BaseFace* faceToRead(FaceType key) { return faces_.get(key).get(); }
     bool isFaceHadInited(FaceType key) const { return faces_.find(key); }
     bool isRegistered(FaceType key) const { return faces_.has(key); }
     /// The keys that this tree registers.

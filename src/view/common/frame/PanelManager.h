@@ -32,12 +32,13 @@ public:
         static_assert(!framesBase<T>, "a lookup hands out a window's contract or class, not BasePanel or Sprite");
         return cast<T>(panels_.get(key));
     }
-    /// Whether the window is built and on the stage.
-    bool shows(PanelType key) const { return inShow(panels_.find(key)); }
-    bool showsPrompt(PanelType key) const { return inShow(prompts_.find(key)); }
-    /// The window where it is built, to read; null where it is not.
-    const BasePanel* builtPanel(PanelType key) const { return panels_.find(key).get(); }
-    const BasePanel* builtPrompt(PanelType key) const { return prompts_.find(key).get(); }
+    /// Whether the window is on the stage. Like a lookup, it builds the window where it is not built.
+    bool shows(PanelType key) { return inShow(panels_.get(key)); }
+    bool showsPrompt(PanelType key) { return inShow(prompts_.get(key)); }
+    /// Builds it without showing it, like a lookup, to be read, as the tests and the benches read any screen; null for
+    /// a key that this tree does not register.
+    const BasePanel* panelToRead(PanelType key) { return panels_.get(key).get(); }
+    const BasePanel* promptToRead(PanelType key) { return prompts_.get(key).get(); }
     /// Keeps its value when the panel closes itself.
     PanelType currentShowPanelType() const { return currentType_; }
     void closeCurrentPanel();
