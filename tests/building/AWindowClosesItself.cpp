@@ -15,7 +15,7 @@ public:
 
 protected:
     void initPanel() override {}
-    void show() override { BasePanel::show(); }
+    void show(const Staging& staging) override { BasePanel::show(staging); }
 };
 
 [[maybe_unused]] void addTheWindow() {

@@ -8,7 +8,7 @@ namespace {
 class OpenWindow final : public BasePanel {
 public:
     OpenWindow() : BasePanel(PanelType::PANEL_BAG_EQUIP_UPGRADE) {}
-    void show() override { BasePanel::show(); }
+    void show(const Staging& staging) override { BasePanel::show(staging); }
 
 protected:
     void initPanel() override {}

@@ -185,7 +185,7 @@ bool takeStepHome(Player& player, int attempt, Trail& trail) {
         player.tapAt(tapAway(*tip));
         return true;
     }
-    const Ref<BaseFace> face = faces().getFaceByType(faces().currentShowFaceType());
+    const BaseFace* face = faces().faceToRead(faces().currentShowFaceType());
     if (face && reachable(player, face->backBtn)) {
         trail.add("way home: back from " + nameOf(face));
         player.tap(face->backBtn);
@@ -427,7 +427,7 @@ bool atHome(const Player& player) {
     constexpr FaceType home = FaceType::FACE_SubCompanyMap;
     if (!player.inGameWorld() || BaseFace::inMoving || MaskLoading::inShowing()) return false;
     if (faces().currentShowFaceType() != home || !faces().isFaceHadInited(home)) return false;
-    return faces().getFaceByType(home)->isShow() && openPanels(player).empty();
+    return faces().faceToRead(home)->isShow() && openPanels(player).empty();
 }
 
 bool findWayHome(Player& player, Trail& trail) {

@@ -71,14 +71,8 @@ std::vector<OwnScreen> ownScreens(const std::vector<FeatureReach>& reaches) {
 bool shows(const OwnScreen& screen) {
     switch (screen.kind) {
         case Kind::Face: return faces().currentShowFaceType() == FaceType(screen.key) && !BaseFace::inMoving;
-        case Kind::Panel: {
-            const auto panel = panels().getPanelByType(PanelType(screen.key));
-            return panel && panel->inShow();
-        }
-        case Kind::Prompt: {
-            const auto prompt = panels().getPromptPanelByType(PanelType(screen.key));
-            return prompt && prompt->inShow();
-        }
+        case Kind::Panel: return panels().shows(PanelType(screen.key));
+        case Kind::Prompt: return panels().showsPrompt(PanelType(screen.key));
     }
     return false;
 }

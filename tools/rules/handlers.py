@@ -17,7 +17,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from lookups import blanked, calls  # noqa: E402
 
 # What finds a screen or a scene without opening it: a handler has nothing to call on it.
-FINDERS = ["getPanelByType", "getFaceByType", "getPromptPanelByType", "shownPanel", "shownFace", "getGameScene"]
+FINDERS = ["getPanelByType", "getFaceByType", "getPromptPanelByType", "getGameScene"]
 # Screens that are reached as a member of a manager.
 HELD = ["chatPanel", "cdQueneModule"]
 # What asks what shows, closes a screen or talks to the chat, with what to do instead.

@@ -5,8 +5,8 @@ import re
 import sys
 
 # What finds a screen, or opens one and hands it back; each may give an empty `Ref`.
-LOOKUPS = ["getPanelByType", "getPromptPanelByType", "getFaceByType", "showPanel", "showPromptPanel", "shownPanel",
-           "shownFace", "InfoSurePanelBase::open", "Doors::shown", "LinkManager::open"]
+LOOKUPS = ["getPanelByType", "getPromptPanelByType", "getFaceByType", "showPanel", "showPromptPanel",
+           "InfoSurePanelBase::open", "Doors::shown", "LinkManager::open"]
 
 
 def blanked(text):

@@ -468,12 +468,12 @@ void JingJiChangFaceBase::goBack() {
     cleanJingJiChangNotice();
 }
 
-void JingJiChangFaceBase::dispose() {
+void JingJiChangFaceBase::dispose(const Staging& staging) {
     if (countDown_) countDown_->stopCountDown();
     duiShou_ = nullptr;
     paiHangBang_ = nullptr;
     zhanBao_ = nullptr;
-    BaseFace::dispose();
+    BaseFace::dispose(staging);
 }
 
 JingJiChangFace::JingJiChangFace() : JingJiChangFaceBase(phoneLook) {}

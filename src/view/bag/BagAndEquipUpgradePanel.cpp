@@ -76,15 +76,15 @@ void BagWindow::followBag() {
     bag->capacityChanged.connect(this, [this](int bagId) { redraw(bagId); });
 }
 
-void BagWindow::show() {
+void BagWindow::show(const Staging& staging) {
     // A whole bag that arrives behind another window is not passed on to the grids.
     items_->refresh();
     if (chips_) chips_->refresh();
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
-void BagWindow::close() {
-    BasePanel::close();
+void BagWindow::close(const Staging& staging) {
+    BasePanel::close(staging);
     items_->clearColorRing();
 }
 
@@ -185,13 +185,13 @@ void BagAndEquipUpgradePanel::initPanel() {
     setCloseBtnPosition(phoneClose.x, phoneClose.y);
 }
 
-void BagAndEquipUpgradePanel::show() {
+void BagAndEquipUpgradePanel::show(const Staging& staging) {
     ground_->setImage(EmbedResource::getEmbedResource(phoneGroundKey));
-    BagWindow::show();
+    BagWindow::show(staging);
 }
 
-void BagAndEquipUpgradePanel::close() {
-    BagWindow::close();
+void BagAndEquipUpgradePanel::close(const Staging& staging) {
+    BagWindow::close(staging);
     ground_->setImage(nullptr);
     EmbedResource::disposeResource(phoneGroundKey);
 }

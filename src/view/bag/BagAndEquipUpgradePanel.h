@@ -29,8 +29,9 @@ public:
     bool hasInit2() const { return enhancing_; }
 
 protected:
-    void show() override;
-    void close() override;
+    void show(const Staging& staging) override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
     enum Tab { itemTab, chipTab, enhanceTab };
 
     BagWindow();
@@ -83,8 +84,9 @@ private:
     Ref<Button> tidy_, inlay_;
 
 protected:
-    void show() override;
-    void close() override;
+    void show(const Staging& staging) override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
 };
 
 class WebBagAndEquipUpgradePanel final : public BagWindow {

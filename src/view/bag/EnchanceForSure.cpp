@@ -10,6 +10,6 @@ void EnchanceForSureBase::initContent() {
 
 void EnchanceForSureBase::answer(bool confirmed) {
     const bool wasAsking = inShow();
-    PromptPanel::close();
+    baseClose();
     if (wasAsking) callBack_(confirmed);
 }

@@ -9,7 +9,8 @@ public:
     void setCallBackFunc(Callback<void(bool)> answer) { callBack_ = std::move(answer); }
 
 protected:
-    void close() override { answer(false); }
+    void close(const Staging&) override { answer(false); }
+    using BasePanel::close;
     EnchanceForSureBase(int textSize, double textWidth)
         : PromptPanel(PanelType::PANEL_ENCHANCE_FOR_SURE), textSize_(textSize), textWidth_(textWidth) {}
 

@@ -84,9 +84,9 @@ void BattlePromptPanelBase::initPanel() {
     lightStars(litStars);
 }
 
-void BattlePromptPanelBase::show() {
+void BattlePromptPanelBase::show(const Staging& staging) {
     setBackground();
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
 void BattlePromptPanelBase::lightStars(std::size_t count) {

@@ -356,10 +356,10 @@ void BattleResultPanelBase::initPanel() {
     const ButtonOptions look{.skin = look_.buttonSkin, .size = look_.textSize, .color = 0xFFFFFF};
     replayButton = buttons_->add(Button::create(tr(5781), {this, &BattleResultPanelBase::replay}, look),
                                  {look_.replayX, look_.buttonsY});  // Replay
-    confirmButton = buttons_->add(Button::create(tr(249), {this, &BattleResultPanelBase::close}, look),
-                                  {look_.okX, look_.buttonsY});  // OK
-    countdownButton_ = make<CDButton>(" ", Callback<>{this, &BattleResultPanelBase::close},
-                                      Callback<>{this, &BattleResultPanelBase::close});
+    confirmButton =
+        buttons_->add(Button::create(tr(249), {this, [this] { close(); }}, look), {look_.okX, look_.buttonsY});  // OK
+    countdownButton_ =
+        make<CDButton>(" ", Callback<>{this, [this] { close(); }}, Callback<>{this, [this] { close(); }});
     countdownButton_->setSkinClass(EmbedResource::getEmbedResource(look_.buttonSkin));
     countdownButton_->setPosition(std::round((look_.size.width - countdownButton_->width()) / 2), look_.buttonsY);
 
@@ -368,13 +368,13 @@ void BattleResultPanelBase::initPanel() {
                       look_.descSize);  // Change and enhance equip, upgrade secretary, adjust tactic
 }
 
-void BattleResultPanelBase::show() {
+void BattleResultPanelBase::show(const Staging& staging) {
     if (!std::exchange(listening_, true))
         Stage::instance()
             ->on(EventType::TouchBegin)
             .connect(this, &BattleResultPanelBase::stageTouched, stageTouchPriority);
     TipsPanel::getInstance()->hide();
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
 void BattleResultPanelBase::setData(const ShownBattle& battle) {
@@ -508,7 +508,7 @@ void BattleResultPanelBase::stopEffects() {
 
 void BattleResultPanelBase::replay() {
     if (tutorialRunning()) return close();
-    BasePanel::close();
+    baseClose();
     stopAll();
     NResponder::dispatch(ApplicationCMD::BATTLE_REPLAY);
 }
@@ -519,9 +519,9 @@ void BattleResultPanelBase::stageTouched(Event& event) {
     close();
 }
 
-void BattleResultPanelBase::close() {
+void BattleResultPanelBase::close(const Staging& staging) {
     const bool wasShown = inShow();
-    BasePanel::close();
+    BasePanel::close(staging);
     stopAll();
     if (!wasShown) return;
     _battleType = battle_.battleType;

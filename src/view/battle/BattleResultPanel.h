@@ -55,8 +55,9 @@ public:
     Ref<Button> replayButton;
 
 protected:
-    void show() override;
-    void close() override;
+    void show(const Staging& staging) override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
     explicit BattleResultPanelBase(Look&&) = delete;
     explicit BattleResultPanelBase(const Look& look);
     /// On "MISSION" without a back face, over the campaign map.

@@ -375,8 +375,8 @@ Ref<RankItem> BossBattlePanelBase::makeRankRow(int index) { return make<RankItem
 
 void BossBattlePanelBase::fillRankRow(RankItem& row, int index) { row.setData(ranking_.at(std::size_t(index))); }
 
-void BossBattlePanelBase::close() {
-    BasePanel::close();
+void BossBattlePanelBase::close(const Staging& staging) {
+    BasePanel::close(staging);
     BosswarCGMessage::CG_LEAVE_BOSSWAR();
     autoBox->setSelected(false);
     autoAttack_.stop();

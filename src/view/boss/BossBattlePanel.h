@@ -59,7 +59,8 @@ public:
 
 protected:
     /// Sends the leave, unticks the box and cancels an automatic attack that is waiting.
-    void close() override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
     explicit BossBattlePanelBase(const Look& look);
     explicit BossBattlePanelBase(Look&&) = delete;  // the table is kept
     virtual Ref<BloodBarBase> makeBar() const = 0;

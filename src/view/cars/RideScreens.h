@@ -54,8 +54,8 @@ private:
     Ref<View> view_;
 
 protected:
-    void forward(bool immediate) override {
-        BaseFace::forward(immediate);
+    void forward(const Staging& staging, bool immediate) override {
+        BaseFace::forward(staging, immediate);
         if constexpr (requires(View & view) { view.arrive(); }) view_->arrive();
     }
 };
@@ -92,15 +92,16 @@ private:
     Ref<View> view_;
 
 protected:
-    void show() override {
+    void show(const Staging& staging) override {
         initBackground(look_.background);
         if constexpr (requires(View & view) { view.arrive(); }) view_->arrive();
-        BasePanel::show();
+        BasePanel::show(staging);
     }
-    void close() override {
-        BasePanel::close();
+    void close(const Staging& staging) override {
+        BasePanel::close(staging);
         if constexpr (requires(View & view) { view.leave(); }) view_->leave();
     }
+    using BasePanel::close;
 };
 
 class RideMainFace final : public RideFace<RideMainView> {

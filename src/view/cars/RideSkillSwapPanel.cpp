@@ -77,9 +77,9 @@ void RideSkillSwapPanelBase::itemUsed(const gc::GC_CAR_SKILL_ITEM_USE& answer) {
     if (answer.result == itemUsedResult && inShow()) close();
 }
 
-void RideSkillSwapPanelBase::show() {
+void RideSkillSwapPanelBase::show(const Staging& staging) {
     initBackground(look_.background);
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
 Ref<RideSkillRow> RideSkillSwapPanelBase::newRow(int) {

@@ -54,7 +54,7 @@ void RideUpgradePromptBase::onOk() {
     close();
 }
 
-void RideUpgradePromptBase::close() {
-    RideCountPrompt::close();
+void RideUpgradePromptBase::close(const Staging& staging) {
+    RideCountPrompt::close(staging);
     setCount(MAX_NUM);
 }

@@ -8,7 +8,8 @@ public:
     static constexpr int MAX_NUM = 50;
 
 protected:
-    void close() override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
     using RideCountPrompt::RideCountPrompt;
 
 private:

@@ -317,9 +317,9 @@ void ChallengeGuiguPanelBase::flyLoaded() { flyReady_ = true; }
 
 void ChallengeGuiguPanelBase::shakeLoaded() { MaskLoading::hide(MaskLoadingType::BAG_ITEM_USE); }
 
-void ChallengeGuiguPanelBase::show() {
+void ChallengeGuiguPanelBase::show(const Staging& staging) {
     initBackground(look_.background);
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
 void ChallengeGuiguPanelBase::setCPanelData(const gc::GC_SVROAD_GATE_PANEL& duel) {
@@ -477,7 +477,7 @@ void ChallengeGuiguPanelBase::winEnded() {
 }
 
 void ChallengeGuiguPanelBase::passStep() {
-    BasePanel::close();
+    baseClose();
     effectIsTweening_ = false;
     refreshGateMap();
 }
@@ -490,8 +490,8 @@ void ChallengeGuiguPanelBase::refreshGateMap() {
     if (map && map->isShow()) map->showPassedEffect(gameId_);
 }
 
-void ChallengeGuiguPanelBase::close() {
-    BasePanel::close();
+void ChallengeGuiguPanelBase::close(const Staging& staging) {
+    BasePanel::close(staging);
     if (currentResultData_ && currentResultData_->passed == passedGate && effectIsTweening_) refreshGateMap();
     ++bout_;
     currentResultData_.reset();

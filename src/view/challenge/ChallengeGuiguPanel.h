@@ -115,8 +115,9 @@ public:
     bool animating() const { return effectIsTweening_; }
 
 protected:
-    void show() override;
-    void close() override;
+    void show(const Staging& staging) override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
     ChallengeGuiguPanelBase(Look&&) = delete;
     explicit ChallengeGuiguPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CHALLENGE_GUI_GU, false), look_(look) {}

@@ -89,9 +89,9 @@ void DismissCommerceBase::answer(const char* choice) {
     close();
 }
 
-void DismissCommerceBase::close() {
+void DismissCommerceBase::close(const Staging& staging) {
     const bool shown = inShow();
-    BasePanel::close();
+    BasePanel::close(staging);
     if (shown) CommerceCGMessage::CG_CLICK_COMMERCE_PANEL();
 }
 

@@ -27,7 +27,8 @@ public:
     Ref<Button> okButton, cancelButton;
 
 protected:
-    void close() override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
     explicit DismissCommerceBase(const Look& look) : BasePanel(PanelType::PANEL_COMMERCE_DISMISS, false), look_(look) {}
     explicit DismissCommerceBase(Look&&) = delete;
 

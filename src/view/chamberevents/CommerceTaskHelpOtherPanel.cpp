@@ -225,8 +225,8 @@ void CommerceTaskHelpOtherBase::opCallBack(const gc::GC_HELP_REFRASH_QUEST& help
         StringUtil::format(tr(look_.helpedCountText), helped.maxTimes, helped.maxTimes - helped.curTimes));
 }
 
-void CommerceTaskHelpOtherBase::close() {
-    BasePanel::close();
+void CommerceTaskHelpOtherBase::close(const Staging& staging) {
+    BasePanel::close(staging);
     if (const auto timed = currentShowTimeItem_.lock()) timed->setBtnVis(true);
     uuid_.reset();
     currentShowTimeItem_ = nullptr;

@@ -47,7 +47,8 @@ public:
     Ref<RowList<CommerceTaskHelpRow>> rows;
 
 protected:
-    void close() override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
     explicit CommerceTaskHelpOtherBase(const Look& look)
         : BasePanel(PanelType::PANEL_GUILD_TASK_HELP, false), look_(look) {}
     explicit CommerceTaskHelpOtherBase(Look&&) = delete;

@@ -225,8 +225,8 @@ void CommerceTaskPanelBase::tapped(Button* button) {
     }
 }
 
-void CommerceTaskPanelBase::close() {
-    BasePanel::close();
+void CommerceTaskPanelBase::close(const Staging& staging) {
+    BasePanel::close(staging);
     reset();
 }
 

@@ -40,7 +40,8 @@ public:
     Ref<Button> nitianBtn, refreshTypeBtn, helpRefreshBtn, assistBtn, opTaskBtn;
 
 protected:
-    void close() override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
     explicit CommerceTaskPanelBase(const Look& look) : BasePanel(PanelType::PANEL_GUILD_TASK, false), look_(look) {}
     explicit CommerceTaskPanelBase(Look&&) = delete;
 

@@ -123,5 +123,5 @@ void TradeCongressBase::playStrip() {
 
 void TradeCongressBase::tellFinished() {
     if (const auto prompt = PanelManager::getInstance()->showPromptPanel<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE))
-        prompt->tell(look_.finished(honor_), {this, &TradeCongressBase::close});
+        prompt->tell(look_.finished(honor_), {this, [this] { close(); }});
 }

@@ -63,9 +63,9 @@ void ChipSkillBookPanelBase::initPanel() {
         add(make<Scroller>(look_.scroller.size(), DirectionType::VERTICAL, make<Sprite>()), look_.scroller.topLeft());
 }
 
-void ChipSkillBookPanelBase::show() {
+void ChipSkillBookPanelBase::show(const Staging& staging) {
     initBackground(look_.background);
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
 void ChipSkillBookPanelBase::setData(const std::vector<ChipCompsitBooks>& groups) {

@@ -40,8 +40,8 @@ void WebChipPanel::initPanel() {
     bag->chipChanged.connect(this, [follow](int) { follow(); });
 }
 
-void WebChipPanel::show() {
+void WebChipPanel::show(const Staging& staging) {
     tabs_->show();
     initBackground(background);
-    BasePanel::show();
+    BasePanel::show(staging);
 }

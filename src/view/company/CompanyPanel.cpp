@@ -40,10 +40,10 @@ void CompanyPanelBase::initPages(Ref<CompanyInfoBase> info, Ref<CompanyUpgradeIn
     NResponder::add(ApplicationCMD::SUBCOMPANY_UPGRADE_SUCCESS, info_, &CompanyInfoBase::refreshCompanyIncome);
 }
 
-void CompanyPanelBase::show() {
+void CompanyPanelBase::show(const Staging& staging) {
     // The counts of staff change without any company event, and another role brings another cool-down queue.
     info_->refresh();
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
 void CompanyPanelBase::tapHandler(int index) {

@@ -87,9 +87,9 @@ void CEOBattleAssetsRankPanelBase::initPanel() {
             look.rowsAt);
 }
 
-void CEOBattleAssetsRankPanelBase::show() {
+void CEOBattleAssetsRankPanelBase::show(const Staging& staging) {
     initBackground(look_.background);
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
 void CEOBattleAssetsRankPanelBase::setData(const std::vector<CeoWarPriceRankInfoData>& ranking) {

@@ -44,7 +44,7 @@ public:
     RowList<ListItem>* items() const { return items_; }
 
 protected:
-    void show() override;
+    void show(const Staging& staging) override;
     CEOBattleAssetsRankPanelBase(Look&&) = delete;
     explicit CEOBattleAssetsRankPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CEO_BATTLE_ASSETS_RANK, false), look_(look) {}

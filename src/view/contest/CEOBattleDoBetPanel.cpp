@@ -202,9 +202,9 @@ void CEOBattleDoBetPanelBase::initPanel() {
                   look.submitAt);
 }
 
-void CEOBattleDoBetPanelBase::show() {
+void CEOBattleDoBetPanelBase::show(const Staging& staging) {
     initBackground(look_.background);
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
 void CEOBattleDoBetPanelBase::setData(const gc::GC_CEOWAR_GET_BET_PANEL& bet) {
@@ -237,7 +237,7 @@ void CEOBattleDoBetPanelBase::submitHandler() {
     }
 }
 
-void CEOBattleDoBetPanelBase::close() {
-    BasePanel::close();
+void CEOBattleDoBetPanelBase::close(const Staging& staging) {
+    BasePanel::close(staging);
     itemClick();
 }

@@ -93,8 +93,9 @@ public:
     Button* submit() const { return submit_; }
 
 protected:
-    void show() override;
-    void close() override;
+    void show(const Staging& staging) override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
     CEOBattleDoBetPanelBase(Look&&) = delete;
     explicit CEOBattleDoBetPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CEO_BATTLE_DO_BET, false), look_(look) {}

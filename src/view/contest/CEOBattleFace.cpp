@@ -488,7 +488,7 @@ void CEOBattleFaceBase::resetView() {
     buttons_.championBet->setVisible(false);
 }
 
-void CEOBattleFaceBase::close() {
+void CEOBattleFaceBase::close(const Staging&) {
     stopGlow();
     resetView();
     serverList_->setText("");

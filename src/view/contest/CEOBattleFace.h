@@ -122,7 +122,7 @@ protected:
 
     void initFace() override;
     void afterShow() override;
-    void close() override;
+    void close(const Staging& staging) override;
 
 private:
     void addButtons();

@@ -138,9 +138,9 @@ void CEOBattleHaiXuanMyRecordPanelBase::initPanel() {
         look.closeAt);
 }
 
-void CEOBattleHaiXuanMyRecordPanelBase::show() {
+void CEOBattleHaiXuanMyRecordPanelBase::show(const Staging& staging) {
     initBackground(look_.background);
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
 void CEOBattleHaiXuanMyRecordPanelBase::setData(const gc::GC_CEOWAR_MY_REPORT_STAGE1& record) {

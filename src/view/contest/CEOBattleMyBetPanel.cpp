@@ -129,9 +129,9 @@ void CEOBattleMyBetPanelBase::initPanel() {
         look.closeAt);
 }
 
-void CEOBattleMyBetPanelBase::show() {
+void CEOBattleMyBetPanelBase::show(const Staging& staging) {
     initBackground(look_.background);
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
 /// The newest bet on top; of more than four, the newest four.

@@ -164,9 +164,9 @@ void CEOBattleRecordPanelBase::initPanel() {
                  {.size = look.textSize, .color = white, .align = Align::Center, .multiline = true, .markup = true});
 }
 
-void CEOBattleRecordPanelBase::show() {
+void CEOBattleRecordPanelBase::show(const Staging& staging) {
     initBackground(look_.background);
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
 void CEOBattleRecordPanelBase::setData(const gc::GC_CEOWAR_MY_REPORT_STAGE2& record) {

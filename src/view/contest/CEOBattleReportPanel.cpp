@@ -133,9 +133,9 @@ void CEOBattleReportPanelBase::initPanel() {
                 look.rowsAt);
 }
 
-void CEOBattleReportPanelBase::show() {
+void CEOBattleReportPanelBase::show(const Staging& staging) {
     initBackground(look_.background);
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
 /// With every place, the games to come stand on top, numbered from 5 down; else the last game is on top.
@@ -172,8 +172,8 @@ void CEOBattleReportPanelBase::fillRow(ListItem& row, int index) { row.setData(e
 
 void CEOBattleReportPanelBase::backFromReplay() { ContestRequests::backToPairing(pairing_); }
 
-void CEOBattleReportPanelBase::close() {
-    BasePanel::close();
+void CEOBattleReportPanelBase::close(const Staging& staging) {
+    BasePanel::close(staging);
     if (!look_.clearsOnClose) return;
     for (const auto& row : rows_->rows()) row->clear();
 }

@@ -74,8 +74,9 @@ public:
     TextField* info() const { return info_; }
 
 protected:
-    void show() override;
-    void close() override;
+    void show(const Staging& staging) override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
     CEOBattleReportPanelBase(Look&&) = delete;
     explicit CEOBattleReportPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CEO_BATTLE_REPORT, false), look_(look) {}

@@ -77,9 +77,9 @@ void CEOBattleRigistrationPanelBase::askFor(ContestStage stage) {
     CeowarCGMessage::CG_CLICK_CEOWAR_BTN();
 }
 
-void CEOBattleRigistrationPanelBase::show() {
+void CEOBattleRigistrationPanelBase::show(const Staging& staging) {
     initBackground(look_.background);
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
 void CEOBattleRigistrationPanelBase::setData(const gc::GC_CEOWAR_RULE_PANEL& page) {

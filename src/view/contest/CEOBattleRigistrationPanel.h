@@ -58,7 +58,7 @@ public:
     Ref<Bitmap> zhuangShiMC;
 
 protected:
-    void show() override;
+    void show(const Staging& staging) override;
     CEOBattleRigistrationPanelBase(Look&&) = delete;
     explicit CEOBattleRigistrationPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CEO_BATTLE_RIGISTRATION, false), look_(look) {}

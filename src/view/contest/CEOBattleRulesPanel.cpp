@@ -42,9 +42,9 @@ void CEOBattleRulesPanelBase::initPanel() {
     scroller_->setScrollDrag(true);
 }
 
-void CEOBattleRulesPanelBase::show() {
+void CEOBattleRulesPanelBase::show(const Staging& staging) {
     initBackground(look_.background);
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
 /// A new text opens at its top.

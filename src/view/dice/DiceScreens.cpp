@@ -35,12 +35,12 @@ void DiceFace::afterShow() {
     BaseFace::afterShow();
 }
 
-void DiceFace::close() {
+void DiceFace::close(const Staging& staging) {
     background_->setImage(nullptr);
     EmbedResource::disposeResource(phoneBackground);
     table_->reset();
     MobileShake::getInstance()->closeShake();
-    BaseFace::close();
+    BaseFace::close(staging);
 }
 
 void DicePanel::initPanel() {
@@ -51,13 +51,13 @@ void DicePanel::initPanel() {
     table_ = add(makeTable());
 }
 
-void DicePanel::show() {
+void DicePanel::show(const Staging& staging) {
     initBackground(tabletFrame);
     if (greets_) table_->greet();
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
-void DicePanel::close() {
-    BasePanel::close();
+void DicePanel::close(const Staging& staging) {
+    BasePanel::close(staging);
     table_->reset();
 }

@@ -41,9 +41,9 @@ void TreasurePrizeRulePanelBase::initPanel() {
     }
 }
 
-void TreasurePrizeRulePanelBase::show() {
+void TreasurePrizeRulePanelBase::show(const Staging& staging) {
     look_.prompt ? initPromptBG() : initBackground(look_.background);
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
 void TreasurePrizeRulePanelBase::setData(const std::string& rule) {

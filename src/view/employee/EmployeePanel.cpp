@@ -115,9 +115,9 @@ void EmployeePanel::leaveBranchChoice() {
     showMsgPanel(StaffPage::List);
 }
 
-void EmployeePanel::close() {
+void EmployeePanel::close(const Staging& staging) {
     employeeListInfo->setOperateFlag(std::nullopt);
-    BasePanel::close();
+    BasePanel::close(staging);
 }
 
 void EmployeePanel::employeeChanged(const Ref<const EmployeeModel>& employee) {

@@ -74,5 +74,6 @@ private:
 
 protected:
     /// Also ends the choice for a branch.
-    void close() override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
 };

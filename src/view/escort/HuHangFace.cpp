@@ -500,12 +500,12 @@ void HuHangFaceBase::leaveScene() {
     EscortCGMessage::CG_LEAVE_ESCORT_SCENE();
 }
 
-void HuHangFaceBase::dispose() {
+void HuHangFaceBase::dispose(const Staging& staging) {
     stopTick();
     if (leftTimer_) leftTimer_->stopCountDown();
     if (selfFeiJi_) Tween::killTweensOf(selfFeiJi_.get());
     if (speedUpBox_) Tween::killTweensOf(speedUpBox_);
-    BaseFace::dispose();
+    BaseFace::dispose(staging);
 }
 
 HuHangFace::HuHangFace() : HuHangFaceBase(phoneLook, phoneLaneWidth()) {}

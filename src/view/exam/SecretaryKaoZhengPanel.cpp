@@ -185,8 +185,8 @@ void ExamPanelBase::sit() {
         SecretaryCGMessage::CG_SECRETARY_EXAM(*examineeId_, assistantId_, ahead_->selected() ? orderAhead : orderBack);
 }
 
-void ExamPanelBase::close() {
-    BasePanel::close();
+void ExamPanelBase::close(const Staging& staging) {
+    BasePanel::close(staging);
     chooser_->hideList();
     examineeId_.reset();
     assistantId_ = Long();

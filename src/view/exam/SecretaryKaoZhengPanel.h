@@ -23,7 +23,8 @@ public:
     void setData(const SecretaryData& secretary) override;
 
 protected:
-    void close() override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
     ExamPanelBase();
     void layOut(const Look& look);
     /// Over the middle of the assistant's box; to be called once the chooser has its skin.

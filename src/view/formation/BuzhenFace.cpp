@@ -71,14 +71,14 @@ void BuzhenFace::drawGrounds() {
     initAllPanelBg(30, 130);
 }
 
-void BuzhenFace::forward(bool immediate) {
+void BuzhenFace::forward(const Staging& staging, bool immediate) {
     drawGrounds();
-    BaseFace::forward(immediate);
+    BaseFace::forward(staging, immediate);
 }
 
-void BuzhenFace::backward(bool immediate) {
+void BuzhenFace::backward(const Staging& staging, bool immediate) {
     drawGrounds();
-    BaseFace::backward(immediate);
+    BaseFace::backward(staging, immediate);
 }
 
 bool BuzhenFace::isShow() const { return BaseFace::isShow() && answered_; }

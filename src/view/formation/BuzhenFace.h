@@ -29,6 +29,6 @@ private:
     bool answered_ = false;
 
 protected:
-    void forward(bool immediate) override;
-    void backward(bool immediate) override;
+    void forward(const Staging& staging, bool immediate) override;
+    void backward(const Staging& staging, bool immediate) override;
 };

@@ -142,8 +142,8 @@ void RankMainPanel::showEntry() {
     pages_->anewAtNextReply();
 }
 
-void RankMainPanel::close() {
-    RankMainBase::close();
+void RankMainPanel::close(const Staging& staging) {
+    RankMainBase::close(staging);
     pages_->anewAtNextReply();
 }
 

@@ -92,7 +92,8 @@ private:
     Ref<DropDownMenu> chooser_;
 
 protected:
-    void close() override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
 };
 
 /// Four tabs, column titles and a page navigator.

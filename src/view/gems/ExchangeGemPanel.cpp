@@ -38,8 +38,8 @@ void WebExchangeGemPanel::initPanel() {
     layOut<WebExchangeGemItem>({19, 55}, {272, 105}, {19, 374, 528, 26}, deviceLook().text.content);
 }
 
-void ExchangeGemPanelBase::show() {
-    BasePanel::show();
+void ExchangeGemPanelBase::show(const Staging& staging) {
+    BasePanel::show(staging);
     DiamondCGMessage::CG_DIAMOND_SHOP();
 }
 

@@ -22,8 +22,8 @@ void GemEmbedFace::afterShow() {
     initBg();
 }
 
-void GemEmbedFace::forward(bool immediate) {
-    BaseFace::forward(immediate);
+void GemEmbedFace::forward(const Staging& staging, bool immediate) {
+    BaseFace::forward(staging, immediate);
     view_->refresh();
 }
 

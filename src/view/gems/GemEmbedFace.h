@@ -17,5 +17,5 @@ private:
     Ref<GemEmbedView> view_;
 
 protected:
-    void forward(bool immediate) override;
+    void forward(const Staging& staging, bool immediate) override;
 };

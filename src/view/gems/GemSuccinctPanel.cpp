@@ -97,8 +97,8 @@ void WebGemSuccinctPanel::initPanel() {
     showCloseBtn({this, [] { Doors::open(PanelType::PANEL_GEM_EMBED, {.by = Opening::By::Back}); }});
 }
 
-void GemSuccinctPanel::close() {
-    BasePanel::close();
+void GemSuccinctPanel::close(const Staging& staging) {
+    BasePanel::close(staging);
     NResponder::dispatch(ApplicationCMD::REFURESH_SEC_EQUIP_GEM);
 }
 

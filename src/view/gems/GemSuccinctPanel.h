@@ -47,7 +47,8 @@ private:
 
 protected:
     /// The inlay face beneath it then reloads its positions.
-    void close() override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
 };
 
 class WebGemSuccinctPanel final : public GemSuccinctPanelBase {

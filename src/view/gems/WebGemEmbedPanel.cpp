@@ -9,7 +9,7 @@ void WebGemEmbedPanel::initPanel() {
     view_ = add(make<WebGemEmbedView>());
 }
 
-void WebGemEmbedPanel::show() {
+void WebGemEmbedPanel::show(const Staging& staging) {
     view_->refresh();
-    BasePanel::show();
+    BasePanel::show(staging);
 }

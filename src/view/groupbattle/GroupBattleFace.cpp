@@ -45,9 +45,9 @@ void GroupBattleFace::initFace() {
 }
 
 /// Back lets the background go.
-void GroupBattleFace::forward(bool immediate) {
+void GroupBattleFace::forward(const Staging& staging, bool immediate) {
     initBg();
-    BaseFace::forward(immediate);
+    BaseFace::forward(staging, immediate);
 }
 
 void GroupBattleFace::afterShow() {
@@ -55,7 +55,7 @@ void GroupBattleFace::afterShow() {
     lobby->opened();
 }
 
-void GroupBattleFace::close() { lobby->closed(); }
+void GroupBattleFace::close(const Staging&) { lobby->closed(); }
 
 void GroupBattleFace::clear() { lobby->clear(); }
 

@@ -22,6 +22,6 @@ private:
     void goBack();
 
 protected:
-    void forward(bool immediate) override;
-    void close() override;
+    void forward(const Staging& staging, bool immediate) override;
+    void close(const Staging& staging) override;
 };

@@ -150,7 +150,9 @@ void GroupBattleFaceBase::fightEnd() {
     fightEnded();
 }
 
-void GroupBattleFaceBase::close() {
+void GroupBattleFaceBase::close(const Staging&) { stopFighting(); }
+
+void GroupBattleFaceBase::stopFighting() {
     takeTalkOff();
     talkEndsFight_ = false;
     if (groupBattleContiner) groupBattleContiner->stop();
@@ -159,7 +161,7 @@ void GroupBattleFaceBase::close() {
 
 void GroupBattleFaceBase::clear() {
     BaseFace::clear();
-    close();
+    stopFighting();
 }
 
 GroupBattleWarFace::GroupBattleWarFace() : GroupBattleFaceBase(phone) {}

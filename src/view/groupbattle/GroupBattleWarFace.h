@@ -39,7 +39,7 @@ public:
 
 protected:
     /// Another face has taken its place: the fights stop, and the figures and effects go.
-    void close() override;
+    void close(const Staging& staging) override;
     explicit GroupBattleFaceBase(Look&&) = delete;
     explicit GroupBattleFaceBase(const Look& look) : BaseFace(FaceType::FACE_GROUP_BATTLE), look_(look) {}
     virtual Ref<GroupBattleContinerBase> makeContiner() const = 0;
@@ -58,6 +58,7 @@ private:
     void playTalk(bool beforeFight);
     void endTalk();
     void takeTalkOff();
+    void stopFighting();
 
     const Look& look_;
     bool _replayFlag = false;

@@ -41,14 +41,14 @@ void WebGroupBattlePanel::initPanel() {
 }
 
 /// Shown again, it goes on as it was.
-void WebGroupBattlePanel::show() {
+void WebGroupBattlePanel::show(const Staging& staging) {
     const bool wasShown = inShow();
-    BasePanel::show();
+    BasePanel::show(staging);
     if (!wasShown && inShow()) lobby->opened();
 }
 
-void WebGroupBattlePanel::close() {
-    BasePanel::close();
+void WebGroupBattlePanel::close(const Staging& staging) {
+    BasePanel::close(staging);
     lobby->closed();
 }
 

@@ -20,6 +20,7 @@ private:
     void initPanel() override;
 
 protected:
-    void show() override;
-    void close() override;
+    void show(const Staging& staging) override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
 };

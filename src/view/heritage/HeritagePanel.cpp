@@ -129,8 +129,8 @@ Ref<DropDownMenu> HeritagePanelBase::addChooser(double x, Callback<void(int)> on
     return menu;
 }
 
-void HeritagePanelBase::show() {
-    BasePanel::show();
+void HeritagePanelBase::show(const Staging& staging) {
+    BasePanel::show(staging);
     diamondOption_->setSelected(false);
 }
 

@@ -72,13 +72,13 @@ void SubCompanyMapFaceBase::clear() {
     if (map_) map_->clear();
 }
 
-void SubCompanyMapFaceBase::dispose() {
+void SubCompanyMapFaceBase::dispose(const Staging& staging) {
     // The face manager holds the face until the next one is shown; its parts must fall silent now.
     if (map_) map_->clear();
     map_ = nullptr;
     mainUI_ = nullptr;
     coinStart_.reset();
-    BaseFace::dispose();
+    BaseFace::dispose(staging);
 }
 
 void SubCompanyMapFaceBase::oneKeyUnlocked() { map_->showUpgradeAtOnce(); }

@@ -81,8 +81,7 @@ void showAmount(MoneyItem* item, int amount) {
 void refillRechargeEvents() {
     PanelManager* panels = PanelManager::getInstance();
     if (panels->currentShowPanelType() != PanelType::PANEL_RECHARGE_ACTIVITY) return;
-    const auto window = panels->getPanelByType(PanelType::PANEL_RECHARGE_ACTIVITY);
-    if (window && window->inShow()) AllactivityCGMessage::CG_ALL_ACTIVITY_LIST();
+    if (panels->shows(PanelType::PANEL_RECHARGE_ACTIVITY)) AllactivityCGMessage::CG_ALL_ACTIVITY_LIST();
 }
 
 }  // namespace

@@ -153,9 +153,9 @@ void WebJewelUnionPanel::initPanel() {
     NResponder::add(ApplicationCMD::JEWEL_UNION_BATTLE, this, &WebJewelUnionPanel::showBattleRecords);
 }
 
-void WebJewelUnionPanel::show() {
+void WebJewelUnionPanel::show(const Staging& staging) {
     initBackground("web569_417PanelBg");
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
 void WebJewelUnionPanel::showCurrentInfo(const gc::GC_OPEN_JEWELRYALLIANCE& floor) { view_->showCurrentInfo(floor); }

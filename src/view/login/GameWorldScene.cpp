@@ -5,6 +5,7 @@
 #include "shell/GameConfig.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/Screens.h"
 #include "view/common/links/Doors.h"
 
 void GameWorldScene::build() {
@@ -25,7 +26,7 @@ const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook
 }  // namespace
 
 void GameWorldScene::show() {
-    BaseFace::slipContainer = faceLayer_;
-    BasePanel::holder = InfoMovie::holder = panelLayer_;
+    Screens::setLayers(faceLayer_, panelLayer_);
+    InfoMovie::holder = panelLayer_;
     if (look().opensHome) Doors::home();
 }

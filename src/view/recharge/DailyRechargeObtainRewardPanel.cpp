@@ -82,8 +82,8 @@ void DailyRechargeObtainRewardPanelBase::initPanel() {
     });
 }
 
-void DailyRechargeObtainRewardPanelBase::show() {
-    BasePanel::show();
+void DailyRechargeObtainRewardPanelBase::show(const Staging& staging) {
+    BasePanel::show(staging);
     RewardCGMessage::CG_DAY_CHONG_REWARD_CASE();
 }
 

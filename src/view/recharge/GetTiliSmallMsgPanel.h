@@ -22,13 +22,13 @@ public:
     static GetTiliSmallMsgPanelBase* instance();
     /// Shows the prompt over the screen, as the spending guide does: it has no key, nor a door. Its buttons close it,
     /// and so does `shut`.
-    static void open() { instance()->show(); }
+    static void open() { instance()->showItself(); }
     static void shut() { instance()->close(); }
     ButtonWithTips* plusButton() const { return plus_; }
 
 protected:
     /// Shows the strength of this moment, which it does not follow while it is open.
-    void show() override;
+    void show(const Staging& staging) override;
     GetTiliSmallMsgPanelBase(Look&&) = delete;
     explicit GetTiliSmallMsgPanelBase(const Look& look) : BasePanel(PanelType::NONE, false), look_(look) {}
 

@@ -52,7 +52,7 @@ void WebDailyRechargePanel::initPanel() {
     });
 }
 
-void WebDailyRechargePanel::show() {
+void WebDailyRechargePanel::show(const Staging& staging) {
     RewardCGMessage::CG_DAY_CHONG_REWARD();
-    BasePanel::show();
+    BasePanel::show(staging);
 }

@@ -43,7 +43,7 @@ void WebFirstRechargePanel::setItemData(int state, const std::vector<Ref<CommonI
     view_->setItemData(state, items);
 }
 
-void WebFirstRechargePanel::close() {
+void WebFirstRechargePanel::close(const Staging& staging) {
     view_->stopEffect();
-    BasePanel::close();
+    BasePanel::close(staging);
 }

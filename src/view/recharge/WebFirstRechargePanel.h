@@ -18,5 +18,6 @@ private:
     Ref<FirstRechargeView> view_;
 
 protected:
-    void close() override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
 };

@@ -109,13 +109,13 @@ void WebVIPMailListPanel::initPanel() {
     NResponder::add(ApplicationCMD::VIP_MAIL_LIST_COMMITTED, this, &WebVIPMailListPanel::committed);
 }
 
-void WebVIPMailListPanel::show() {
-    BasePanel::show();
+void WebVIPMailListPanel::show(const Staging& staging) {
+    BasePanel::show(staging);
     AddressbookCGMessage::CG_ADDRESS_BOOK();
 }
 
-void WebVIPMailListPanel::close() {
-    BasePanel::close();
+void WebVIPMailListPanel::close(const Staging& staging) {
+    BasePanel::close(staging);
     qq_->setText("");
     mobile_->setText("");
 }

@@ -44,7 +44,8 @@ private:
     std::array<Ref<VipMailReward>, ITEM_NUM> rewards_;
 
 protected:
-    void show() override;
+    void show(const Staging& staging) override;
     /// Empties both fields.
-    void close() override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
 };

@@ -87,8 +87,8 @@ void AnnouncementPanelBase::initPanel() {
     });
 }
 
-void AnnouncementPanelBase::show() {
-    BasePanel::show();
+void AnnouncementPanelBase::show(const Staging& staging) {
+    BasePanel::show(staging);
     AnnouncementCGMessage::CG_ANNOUNCEMENT_PANNEL();
 }
 

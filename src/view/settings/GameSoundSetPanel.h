@@ -18,7 +18,8 @@ public:
     };
 
 protected:
-    void close() override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
     explicit SoundSetPanelBase(Look&&) = delete;
     explicit SoundSetPanelBase(const Look& look) : SettingsPage(PanelType::PANEL_GAME_SOUND_SET), look_(look) {}
 

@@ -88,9 +88,9 @@ void WebHuntItemPanel::initPanel() {
         {20, 382});
 }
 
-void WebHuntItemPanel::show() {
+void WebHuntItemPanel::show(const Staging& staging) {
     initBackground("web569_417PanelBg");
-    BasePanel::show();
+    BasePanel::show(staging);
     view_->redraw();
 }
 

@@ -70,9 +70,9 @@ void WebShangHunChange::initPanel() {
     NResponder::add(ApplicationCMD::SOUL_EXCHANGE_PAGE, this, &WebShangHunChange::showPage);
 }
 
-void WebShangHunChange::show() {
+void WebShangHunChange::show(const Staging& staging) {
     initBackground("web569_417PanelBg");
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
 void WebShangHunChange::clear() {

@@ -148,9 +148,9 @@ void WebShanghunPanel::fillHeads(int page) {
     }
 }
 
-void WebShanghunPanel::show() {
+void WebShanghunPanel::show(const Staging& staging) {
     initBackground("web760_460PanelBg");
-    BasePanel::show();
+    BasePanel::show(staging);
     afterShow();
 }
 

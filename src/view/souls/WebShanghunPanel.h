@@ -43,5 +43,5 @@ private:
     Ref<TextField> name_;
 
 protected:
-    void show() override;
+    void show(const Staging& staging) override;
 };

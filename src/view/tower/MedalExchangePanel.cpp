@@ -104,16 +104,16 @@ void MedalExchangePanelBase::initPanel() {
             look.starsAdd);  // Upg.Star
 }
 
-void MedalExchangePanelBase::show() {
+void MedalExchangePanelBase::show(const Staging& staging) {
     initBackground(look_.background);
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
-void MedalExchangePanelBase::close() {
+void MedalExchangePanelBase::close(const Staging& staging) {
     if (FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_SKYSCRAPER) {
         SkyscraperCGMessage::CG_SKYSCRAPER_PANNEL();
     }
-    BasePanel::close();
+    BasePanel::close(staging);
 }
 
 void MedalExchangePanelBase::setData(const gc::GC_SKYSCRAPER_BUY_GOLD_STAR_PANNEL& message) {

@@ -33,8 +33,9 @@ public:
     Ref<Button> starsAdd;
 
 protected:
-    void show() override;
-    void close() override;
+    void show(const Staging& staging) override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
     MedalExchangePanelBase(Look&&) = delete;
     explicit MedalExchangePanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_MEDAL_EXCHANGE, false), look_(look) {}

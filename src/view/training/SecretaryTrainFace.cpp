@@ -62,14 +62,14 @@ void SecretaryTrainFace::disposeBg() {
     disposeAllPanelBg();
 }
 
-void SecretaryTrainFace::forward(bool immediate) {
+void SecretaryTrainFace::forward(const Staging& staging, bool immediate) {
     drawGrounds();
-    BaseFace::forward(immediate);
+    BaseFace::forward(staging, immediate);
 }
 
-void SecretaryTrainFace::backward(bool immediate) {
+void SecretaryTrainFace::backward(const Staging& staging, bool immediate) {
     drawGrounds();
-    BaseFace::backward(immediate);
+    BaseFace::backward(staging, immediate);
 }
 
 void SecretaryTrainFace::goBack() {

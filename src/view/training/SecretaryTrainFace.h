@@ -26,6 +26,6 @@ private:
     Ref<CultivationSheet> sheet_;
 
 protected:
-    void forward(bool immediate) override;
-    void backward(bool immediate) override;
+    void forward(const Staging& staging, bool immediate) override;
+    void backward(const Staging& staging, bool immediate) override;
 };

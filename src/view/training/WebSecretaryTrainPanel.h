@@ -21,5 +21,6 @@ private:
     Ref<CultivationSheet> sheet_;
 
 protected:
-    void close() override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
 };

@@ -146,8 +146,8 @@ void Battle3v3OutFaceBase::reset() {
     mPiPeiLoading->stop();
 }
 
-void Battle3v3OutFaceBase::close() {
-    BaseFace::close();
+void Battle3v3OutFaceBase::close(const Staging& staging) {
+    BaseFace::close(staging);
     if (!mArmyListPanel) return;
     lateList_ = mArmyListPanel->refreshAsked();
     mArmyListPanel->close();

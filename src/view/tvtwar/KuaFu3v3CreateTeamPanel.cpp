@@ -91,7 +91,7 @@ void KuaFu3v3CreateTeamPanelBase::create() {
     close();
 }
 
-void KuaFu3v3CreateTeamPanelBase::close() {
-    BasePanel::close();
+void KuaFu3v3CreateTeamPanelBase::close(const Staging& staging) {
+    BasePanel::close(staging);
     if (mInputTxt) mInputTxt->setText("");
 }

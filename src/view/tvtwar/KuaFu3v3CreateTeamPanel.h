@@ -18,7 +18,8 @@ public:
     Ref<Button> confirm, cancel;
 
 protected:
-    void close() override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
     KuaFu3v3CreateTeamPanelBase() : BasePanel(PanelType::PANEL_KUA_FU_3V3_CREATE_TEAM, false) {}
 
 private:

@@ -129,12 +129,12 @@ void ZonePointInfoPanelBase::initPanel() {
     }
 }
 
-void ZonePointInfoPanelBase::show() {
+void ZonePointInfoPanelBase::show(const Staging& staging) {
     if (!inShow()) {
         awaiting_ = true;
         for (const auto& button : buttons_) button->setEnable(false);
     }
-    BasePanel::show();
+    BasePanel::show(staging);
 }
 
 void ZonePointInfoPanelBase::clear() {

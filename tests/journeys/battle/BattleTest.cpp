@@ -307,7 +307,7 @@ TEST_P(Battle, ClosingReturnsByTheBackFaceElseByTheBattleType) {
             EXPECT_EQ(sent, one.sent) << one.battleType;
         }
         if (one.battleType != BattleType::HUSONG) EXPECT_EQ(face(), one.face) << one.battleType;
-        if (one.panel != PanelType::NONE) EXPECT_TRUE(PanelManager::getInstance()->getPanelByType(one.panel)->inShow());
+        if (one.panel != PanelType::NONE) EXPECT_TRUE(PanelManager::getInstance()->shows(one.panel));
         PanelManager::getInstance()->closeCurrentPanel();
     }
 }

@@ -39,6 +39,7 @@
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/tutorial/GuideManager.h"
 #include "view/common/tutorial/GuideMessageBox.h"
+#include "view/groupbattle/GroupBattleResult.h"
 
 namespace {
 
@@ -159,7 +160,8 @@ TEST_P(Campaign, StartIsTappedOnceInItsLockAndTheMarkedStageIsAGroupBattle) {
     EXPECT_EQ(campaignSent(player), frames({{3005, "00000001 00000068"}}));
     EXPECT_TRUE(WebGroupBattleReportCenter::getInstance()->report());
     // The group battle plays, and its result leads back to the map.
-    const auto* result = PanelManager::getInstance()->getPanelByType(PanelType::GROUP_BATTLE_RESULT).get();
+    const auto* result =
+        PanelManager::getInstance()->getPanelByType<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT).get();
     for (int frames = 0; frames < 6000 && !(result && result->inShow()); ++frames) player.waitFrames(1);
     ASSERT_TRUE(result && result->inShow());
     player.tapAt(result->localToGlobal({20, 20}));

@@ -20,6 +20,7 @@
 #include "shell/constants/TalkType.h"
 #include "shell/events/HudEvents.h"
 #include "support/game/Hud.h"
+#include "support/game/Launch.h"
 #include "support/game/Player.h"
 #include "view/campaign/GuanQiaSlipContent.h"
 #include "view/campaign/MapPoint.h"
@@ -54,7 +55,7 @@ protected:
             made = make<MapPoint>(index, 0, std::move(onTap));
         else
             made = make<WebMapPoint>(index, 0, std::move(onTap));
-        BaseFace::slipContainer->add(made, at);
+        worldLayer(WorldLayer::Faces).add(made, at);
         player.waitFrames(1);
         return made;
     }

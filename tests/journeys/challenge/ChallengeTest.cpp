@@ -86,7 +86,7 @@ TEST_P(Challenge, TheMapDrawsTheGatesAndOnlyTheTipOfTheGateInProgressLeadsIn) {
     player.tap(tr(20017));  // Start
     EXPECT_EQ(player.sent(), frames({{12003, "00000002"}}));
     player.wait(300ms);
-    EXPECT_TRUE(PanelManager::getInstance()->getPanelByType(PanelType::PANEL_CHALLENGE_GUI_GU)->inShow());
+    EXPECT_TRUE(PanelManager::getInstance()->shows(PanelType::PANEL_CHALLENGE_GUI_GU));
 
     PanelManager::getInstance()->closeCurrentPanel();
     player.tap(map->backBtn);

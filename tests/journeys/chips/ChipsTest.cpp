@@ -281,7 +281,7 @@ TEST_P(Chips, ASynthesisIsAskedForWithinItsCountAndTheBookOpens) {
     player.tap(player.named("recipeBook"));
     player.wait(300ms);
     EXPECT_EQ(player.sent(), frames({{12212, ""}}));
-    const auto book = PanelManager::getInstance()->getPanelByType(PanelType::PANEL_CHIP_SKILL_BOOK);
+    const BasePanel* book = PanelManager::getInstance()->panelToRead(PanelType::PANEL_CHIP_SKILL_BOOK);
     ASSERT_TRUE(book);
     EXPECT_TRUE(book->shown());
     EXPECT_TRUE(player.sees(tr(20157)));                                        // (Learned)

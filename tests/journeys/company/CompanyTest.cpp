@@ -127,7 +127,7 @@ TEST_P(Company, AnEmergencyOfACollectionInTheWindowLeadsBackToTheWindow) {
     player.tap("OK");
     EXPECT_EQ(player.sent(), frames({{2007, "00000007 00000002"}}));
     EXPECT_EQ(PanelManager::getInstance()->currentShowPanelType(), PANEL_COMPANY);
-    EXPECT_TRUE(PanelManager::getInstance()->getPanelByType(PANEL_COMPANY)->inShow());
+    EXPECT_TRUE(PanelManager::getInstance()->shows(PANEL_COMPANY));
 }
 
 TEST_P(Company, ABranchIsUpgradedThroughItsPromptAndThenWaits) {

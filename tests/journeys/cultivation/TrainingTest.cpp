@@ -36,8 +36,8 @@ void openTraining(Player& player) {
 
 void leaveTraining(Player& player) {
     player.tap(GameConfig::isPhone()
-                   ? FaceManager::getInstance()->getFaceByType(FaceType::FACE_SECRETARY_LEARN)->backBtn
-                   : PanelManager::getInstance()->getPanelByType(PanelType::PANEL_SECRETARY_LEARN)->closeBtn);
+                   ? FaceManager::getInstance()->faceToRead(FaceType::FACE_SECRETARY_LEARN)->backBtn
+                   : PanelManager::getInstance()->panelToRead(PanelType::PANEL_SECRETARY_LEARN)->closeBtn);
     player.wait(1s);
 }
 

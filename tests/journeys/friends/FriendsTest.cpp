@@ -134,7 +134,7 @@ void swipeOn(Player& player, const Node* strip) {
 /// Back to the friends window from whatever window the last step opened.
 void leaveFor(Player& player) {
     if (window()->inShow()) return;
-    if (const auto shown = panels().getPanelByType(panels().currentShowPanelType()); shown && shown->inShow()) {
+    if (const BasePanel* shown = panels().panelToRead(panels().currentShowPanelType()); shown && shown->inShow()) {
         player.tap(shown->closeBtn);
         player.wait(300ms);
     }
@@ -469,7 +469,7 @@ TEST_P(Friends, TheFlowerLogPagesAndLeadsToTheRanking) {
     player.tap("Info");
     player.wait(300ms);
     EXPECT_EQ(player.sent().front(), frames({{5219, hexOf(dee)}}).front());
-    player.tap(panels().getPanelByType(PanelType::PANEL_FRIEND_CHECK)->closeBtn);
+    player.tap(panels().panelToRead(PanelType::PANEL_FRIEND_CHECK)->closeBtn);
     player.wait(300ms);
     ASSERT_TRUE(log->inShow());
     if (auto* phone = dynamic_cast<FlowersRecordsPanel*>(log)) {
@@ -598,7 +598,7 @@ TEST_P(Friends, TheRankingsSwitchPageAndReachThePlayer) {
     player.tap("Info");
     player.wait(300ms);
     ASSERT_FALSE(player.sentIds().empty());
-    player.tap(panels().getPanelByType(PanelType::PANEL_FRIEND_CHECK)->closeBtn);
+    player.tap(panels().panelToRead(PanelType::PANEL_FRIEND_CHECK)->closeBtn);
     player.wait(300ms);
     EXPECT_TRUE(rankings->inShow()) << "the details window goes back to the rankings";
     Doors::open(PanelType::PANEL_RANK);
@@ -734,9 +734,9 @@ namespace {
 
 /// The details window goes back to the screen that asked for the player, and nowhere once that screen has gone.
 TEST_P(Friends, TheDetailsWindowGoesBackToItsAskerWhileTheAskerLives) {
-    const auto rankings = panels().getPanelByType(PanelType::PANEL_RANK);
+    const auto rankings = panels().getPanelByType<RankMainBase>(PanelType::PANEL_RANK);
     const auto closeDetails = [&] {
-        const auto check = panels().getPanelByType(PanelType::PANEL_FRIEND_CHECK);
+        const BasePanel* check = panels().panelToRead(PanelType::PANEL_FRIEND_CHECK);
         EXPECT_TRUE(check->inShow());
         player.tap(check->closeBtn);
         player.wait(300ms);

@@ -163,8 +163,8 @@ std::vector<std::string> stillPlaces(Player& player, const Node& screen) {
     }
     PanelManager* panels = PanelManager::getInstance();
     const auto prompts = panels->registeredPrompts();
-    const bool aPrompt = std::ranges::any_of(
-        prompts, [&](PanelType key) { return panels->getPromptPanelByType<BasePanel>(key).get() == &screen; });
+    const bool aPrompt =
+        std::ranges::any_of(prompts, [&](PanelType key) { return panels->promptToRead(key) == &screen; });
     if (pressed && !aPrompt) {
         panels->closePromptPanel();
         player.wait(300ms);
@@ -177,10 +177,7 @@ void waitFor(Player& player, const std::function<bool()>& done) {
     for (int frames = 0; frames < 3600 && !done(); ++frames) player.waitFrames(1);
 }
 
-bool panelShown(PanelType key) {
-    const auto panel = PanelManager::getInstance()->getPanelByType(key);
-    return panel && panel->inShow();
-}
+bool panelShown(PanelType key) { return PanelManager::getInstance()->shows(key); }
 
 /// A battle as the server sends it after a fight, played until its result shows.
 void fightToTheEnd(Player& player, bool group) {
@@ -743,15 +740,16 @@ INSTANTIATE_TEST_SUITE_P(, ScreenGallery, bothTreesAndLanguages);
 TEST_P(ScreenGallery, EveryFace) {
     FaceManager* faces = FaceManager::getInstance();
     const FaceType home = faces->currentShowFaceType();
-    shoot(faces->getFaceByType(home).get());  // first, as the player sees it on entering
+    shoot(faces->faceToRead(home));  // first, as the player sees it on entering
     // Before the new-function window's route leaves a function waiting to be announced, which holds later openings.
     openFunction(player, MainFuncButtonType::JEWEL_INSET);
     for (const FaceType key : faces->registeredFaces()) {
         if (key == home) continue;
         open(player, faceRoutes(), key, [](FaceType face) { Doors::open(face, Opening::asHeld()); });
         player.wait(600ms);
-        const auto face = faces->getFaceByType(key);
-        shoot(face.get());
+        const BaseFace* face = faces->faceToRead(key);
+        ASSERT_TRUE(face) << int(key);
+        shoot(face);
         // A battle ends by itself.
         static const std::set<FaceType> battles{FaceType::FACE_BATTLE, FaceType::FACE_GROUP_BATTLE,
                                                 FaceType::FACE_3V3_IN};
@@ -773,9 +771,9 @@ TEST_P(ScreenGallery, EveryPanel) {
     for (const PanelType key : panels->registeredPanels()) {
         open(player, panelRoutes(), key, [](PanelType panel) { Doors::open(panel, Opening::asHeld()); });
         player.wait(600ms);
-        const auto panel = panels->getPanelByType(key);
+        const BasePanel* panel = panels->panelToRead(key);
         ASSERT_TRUE(panel) << int(key);
-        shoot(panel.get());
+        shoot(panel);
         if (panel->inShow()) EXPECT_EQ(closesByTap(player, *panel), "") << className(*panel) << " cannot be closed";
         closeEveryPanel();
         Doors::back(home);
@@ -789,9 +787,9 @@ TEST_P(ScreenGallery, EveryPrompt) {
     for (const PanelType key : panels->registeredPrompts()) {
         open(player, promptRoutes(), key, [panels](PanelType prompt) { panels->showPromptPanel(prompt); });
         player.wait(600ms);
-        const auto prompt = panels->getPromptPanelByType(key);
+        const BasePanel* prompt = panels->promptToRead(key);
         ASSERT_TRUE(prompt) << int(key);
-        shoot(prompt.get());
+        shoot(prompt);
         if (prompt->inShow()) EXPECT_EQ(closesByTap(player, *prompt), "") << className(*prompt) << " cannot be closed";
         closeEveryPanel();
         Doors::back(home);

@@ -34,8 +34,7 @@ inline void fight(Player& player, bool toTheEnd) {
                                        {{.name = "Otto", .leader = true}, {.name = "Lee"}, {.name = "Mei"}})});
     const auto done = [toTheEnd] {
         if (!toTheEnd) return FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_3V3_IN;
-        const auto result = PanelManager::getInstance()->getPanelByType(PanelType::PANEL_3V3_RESULT);
-        return result && result->inShow();
+        return PanelManager::getInstance()->shows(PanelType::PANEL_3V3_RESULT);
     };
     for (int frames = 0; frames < 3600 && !done(); ++frames) player.waitFrames(1);
     if (!toTheEnd) player.wait(2s);

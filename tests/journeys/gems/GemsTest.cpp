@@ -261,14 +261,13 @@ TEST_P(Gems, TheExchangeFollowsTheStones) {
 TEST_P(Gems, TheDailyStonesAreCollected) {
     player.receive(gc::GC_JEWELRYALLIANCE_ACTIVITY_PICKUPSTONE_PANAL{{{0, 50, 7, 0, ""}, {0, 100, 8, 1, ""}}});
     player.sent();
-    const Ref<BasePanel> panel = PanelManager::getInstance()->getPanelByType(PanelType::PANEL_RECEIVE_GEM_YUANSHI);
     for (Button* button : player.all<Button>()) {
         if (button->label() == "Free" || button->label() == "Triple") player.tapAt(middleOf(button));
     }
     EXPECT_TRUE(player.sees("Stone 100"));
     player.tap("Double");
     EXPECT_EQ(player.sent(), frames({{8209, "00000008"}}));
-    EXPECT_FALSE(panel->inShow());
+    EXPECT_FALSE(PanelManager::getInstance()->shows(PanelType::PANEL_RECEIVE_GEM_YUANSHI));
 }
 
 /// A press picks a gem up 240 ms after it came down if the finger is still down, whatever it did meanwhile: a gem moved

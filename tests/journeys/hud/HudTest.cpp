@@ -1,4 +1,5 @@
 #include "support/game/Hud.h"
+#include "support/game/Launch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,8 +71,9 @@ using Functions = std::vector<std::pair<int, int>>;  // ids and button numbers
 
 /// Puts a new HUD in place of the home face, as entering with another role does.
 Ref<IGameSceneUI> rebuildHud(Player& player) {
-    for (Node* face : BaseFace::slipContainer->children()) face->setVisible(false);
-    Ref<IGameSceneUI> hud = IGameSceneUI::create(BaseFace::slipContainer->add(make<Sprite>()));
+    Sprite& faces = worldLayer(WorldLayer::Faces);
+    for (Node* face : faces.children()) face->setVisible(false);
+    Ref<IGameSceneUI> hud = IGameSceneUI::create(faces.add(make<Sprite>()));
     player.wait(100ms);
     return hud;
 }
@@ -200,7 +202,7 @@ TEST_P(Hud, NewFunctionsAreRevealedOneAfterAnother) {
     const Point second = functionButton(ZONE_MAP)->position(), bag = functionButton(BAG)->position();
     player.receive(gc::GC_ADD_OPENED_FUNC{openedFunction(FRIEND, 1, "Make some friends")});
     player.receive(gc::GC_ADD_OPENED_FUNC{openedFunction(RIDE, 23, "Your first car")});
-    for (Node* face : BaseFace::slipContainer->children()) face->setVisible(!cast<BaseFace>(face));
+    for (Node* face : worldLayer(WorldLayer::Faces).children()) face->setVisible(!cast<BaseFace>(face));
 
     confirmNewFunction(player);
     EXPECT_EQ(player.sees("Make some friends"), GameConfig::isPhone());  // the tablet drops it for the next list
@@ -665,7 +667,7 @@ TEST_P(TickerPlace, TheTickerRunsAtItsPlaceOverTheHomeAndItsWindowsAndLetsTapsTh
         EXPECT_THAT(unreachedUnderTheStrip(player), IsEmpty()) << int(window);
         const auto nodes = player.all<Node>();
         const auto depth = [&](const Node* node) { return std::ranges::find(nodes, node) - nodes.begin(); };
-        EXPECT_GT(depth(hudTicker(player)), depth(PanelManager::getInstance()->getPanelByType(window).get()))
+        EXPECT_GT(depth(hudTicker(player)), depth(PanelManager::getInstance()->panelToRead(window)))
             << "the ticker runs over the windows: " << int(window);
         PanelManager::getInstance()->closeCurrentPanel();
         player.wait(500ms);

@@ -259,7 +259,7 @@ TEST_P(JewelUnion, TheStageBarAndTheFloorTowerFollowTheLists) {
 
     player.tap(view->stageBar->item(0));
     player.wait(300ms);
-    EXPECT_TRUE(PanelManager::getInstance()->getPanelByType(PanelType::PANEL_EXCHANGE_GEM)->inShow())
+    EXPECT_TRUE(PanelManager::getInstance()->shows(PanelType::PANEL_EXCHANGE_GEM))
         << "a passed stage leads to the gem exchange";
 }
 

@@ -86,7 +86,7 @@ TEST_P(EveryPlatform, ALoginAskedForInTheGameWorldEndsOnANewHomeScreen) {
         }
         Doors::back(FaceType::FACE_MISSION_MAP, Opening::Move::SlideOn);
         player.wait(1s);
-        const Weak<BaseFace> oldHome = faces->getFaceByType(FaceType::FACE_SubCompanyMap).get();
+        const Weak<const BaseFace> oldHome = faces->faceToRead(FaceType::FACE_SubCompanyMap);
         player.sent();
         player.receive(gc::GC_HANDSHAKE2{"again"});
         player.wait(2s);

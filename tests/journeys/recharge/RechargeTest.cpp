@@ -330,7 +330,7 @@ TEST_P(Recharge, TheFirstTopUpGiftIsCollectedAndItsLogLeadsToAPlayer) {
     player.wait(300ms);
     EXPECT_THAT(rechargeIds(player), ElementsAre(9003));
     if (!GameConfig::isPhone())
-        EXPECT_FALSE(PanelManager::getInstance()->getPanelByType(PanelType::PANEL_FIRST_RECHARGE)->inShow())
+        EXPECT_FALSE(PanelManager::getInstance()->shows(PanelType::PANEL_FIRST_RECHARGE))
             << "the tablet's window closes";
     EXPECT_THAT(glows, ElementsAre(0));
 }
@@ -406,7 +406,7 @@ TEST_P(Recharge, TheSpendingGuideLeadsEachOfferWhereItIsSpent) {
         EXPECT_EQ(sent, one.sent) << one.kind;
         if (one.opens != PanelType::NONE) {
             EXPECT_FALSE(guide->inShow()) << one.kind;
-            EXPECT_TRUE(PanelManager::getInstance()->getPanelByType(one.opens)->inShow()) << one.kind;
+            EXPECT_TRUE(PanelManager::getInstance()->shows(one.opens)) << one.kind;
         } else if (one.kind == 9) {
             EXPECT_TRUE(guide->inShow()) << "an unknown kind does nothing";
         }

@@ -191,7 +191,7 @@ TEST_P(Tower, UpgStarLeavesTheExchangeForTheAddStarWindow) {
     const auto sent = player.sentIds();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.front(), 13001) << "the exchange closes over the tower";
-    EXPECT_TRUE(PanelManager::getInstance()->getPanelByType(PanelType::PANEL_EQUIP_ADD_STAR)->inShow());
+    EXPECT_TRUE(PanelManager::getInstance()->shows(PanelType::PANEL_EQUIP_ADD_STAR));
 }
 
 TEST_P(Tower, OnlyPurplePiecesAreListedAndTheStarIsCelebratedOnItsOwnAnswer) {

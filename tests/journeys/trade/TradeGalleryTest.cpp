@@ -56,7 +56,7 @@ TEST_P(TradeGallery, CentresAndTheirWindows) {
                   occupy.rangeBounds(units(last), units(last) + 1).y)
             << text;
     }
-    player.tap(PanelManager::getInstance()->getPanelByType<BasePanel>(PanelType::PANEL_TRADE_INFO)->closeBtn.get());
+    player.tap(PanelManager::getInstance()->panelToRead(PanelType::PANEL_TRADE_INFO)->closeBtn.get());
     player.wait(300ms);
     player.tap(face().map()->point(3));  // the player's own, under a rush harvest
     player.wait(1s);
@@ -73,7 +73,7 @@ TEST_P(TradeGallery, CentresAndTheirWindows) {
     }
     player.receive(gc::GC_SHOW_SILVERORE_LIST{
         .sceneId = 9, .title = "Greater Silicon Valley", .page = 120, .pageCount = 9999, .centres = centres});
-    player.tap(PanelManager::getInstance()->getPanelByType<BasePanel>(PanelType::PANEL_TRADE_INFO)->closeBtn.get());
+    player.tap(PanelManager::getInstance()->panelToRead(PanelType::PANEL_TRADE_INFO)->closeBtn.get());
     player.swipe({600, 600}, {100, 600});  // the east of the phone's map
     player.wait(1s);
     shot("long-map");

@@ -5,6 +5,7 @@
 #include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/s2c/HumanGCMessage.h"
+#include "support/game/Launch.h"
 #include "view/common/items/CDButton.h"
 #include "view/cultivation/zones/LearnCDItem.h"
 #include "view/cultivation/zones/LearningZone.h"
@@ -24,7 +25,8 @@ struct LearningZones : testing::TestWithParam<std::string>, Staff {
     bool phone() const { return GetParam() == "android"; }
     template <class Base, class Phone, class Tablet>
     Ref<Base> show() {
-        return BasePanel::holder->add(phone() ? Ref<Base>(make<Phone>()) : Ref<Base>(make<Tablet>()), {20, 200});
+        return worldLayer(WorldLayer::Windows)
+            .add(phone() ? Ref<Base>(make<Phone>()) : Ref<Base>(make<Tablet>()), {20, 200});
     }
 };
 

@@ -64,10 +64,7 @@ void tapWords(Player& player, TextField* field, const std::string& words) {
     player.tapAt(field->localToGlobal(field->rangeBounds(int(at), int(at + words.size())).center()));
 }
 
-bool panelShown(PanelType key) {
-    const auto panel = PanelManager::getInstance()->getPanelByType(key);
-    return panel && panel->inShow();
-}
+bool panelShown(PanelType key) { return PanelManager::getInstance()->shows(key); }
 
 KuaFuTeamList teamList() {
     KuaFuTeamList list{

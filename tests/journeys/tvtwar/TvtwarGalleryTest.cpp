@@ -28,10 +28,7 @@ std::string rules() {
     return text;
 }
 
-bool panelShown(PanelType key) {
-    const auto panel = PanelManager::getInstance()->getPanelByType(key);
-    return panel && panel->inShow();
-}
+bool panelShown(PanelType key) { return PanelManager::getInstance()->shows(key); }
 
 void waitFor(Player& player, const std::function<bool()>& done) {
     for (int frames = 0; frames < 3600 && !done(); ++frames) player.waitFrames(1);
@@ -51,8 +48,7 @@ protected:
     void closeWindows() {
         using enum PanelType;
         for (const PanelType key : {PANEL_3V3_RULE, PANEL_3V3_BU_ZHEN, PANEL_3V3_SELECT_SEC, PANEL_3V3_SCORE_RANK}) {
-            if (panelShown(key))
-                player.tap(PanelManager::getInstance()->getPanelByType<BasePanel>(key)->closeBtn.get());
+            if (panelShown(key)) player.tap(PanelManager::getInstance()->panelToRead(key)->closeBtn.get());
         }
         player.wait(600ms);
     }

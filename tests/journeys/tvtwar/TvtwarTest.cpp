@@ -65,10 +65,7 @@ Point middleOf(const Node* node) { return node->localToGlobal(node->localBounds(
 
 bool shows(FaceType face) { return FaceManager::getInstance()->currentShowFaceType() == face; }
 
-bool panelShown(PanelType key) {
-    const auto panel = PanelManager::getInstance()->getPanelByType(key);
-    return panel && panel->inShow();
-}
+bool panelShown(PanelType key) { return PanelManager::getInstance()->shows(key); }
 
 void waitFor(Player& player, const std::function<bool()>& done) {
     for (int frames = 0; frames < 3600 && !done(); ++frames) player.waitFrames(1);

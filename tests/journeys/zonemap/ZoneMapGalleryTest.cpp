@@ -30,7 +30,7 @@ protected:
         EXPECT_THAT(player.clippedTexts(), IsEmpty());
     }
     void closeWindow(PanelType key) {
-        player.tap(PanelManager::getInstance()->getPanelByType<BasePanel>(key)->closeBtn.get());
+        player.tap(PanelManager::getInstance()->panelToRead(key)->closeBtn.get());
         player.wait(300ms);
     }
     ZoneMapFaceBase& face() const {

@@ -339,7 +339,7 @@ TEST_P(ZoneMap, TheWorldMapVisitsACityAndLeadsBack) {
 
     player.tap(face().worldMapButton.get());
     player.wait(800ms);
-    player.tap(FaceManager::getInstance()->getFaceByType<BaseFace>(FaceType::FACE_WORLD_MAP)->backBtn.get());
+    player.tap(FaceManager::getInstance()->faceToRead(FaceType::FACE_WORLD_MAP)->backBtn.get());
     player.wait(600ms);
     EXPECT_EQ(shownFace(), FaceType::FACE_ZONE_MAP);
 }

@@ -12,6 +12,7 @@
 #include "support/game/Launch.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/Screens.h"
 
 /// The real application, connected to the stand-in server, with empty face and panel layers in place of a scene.
 class FrameBench : public Driver {
@@ -39,13 +40,16 @@ public:
     Ref<brevo_as_android> application;
     FaceManager* const faces = FaceManager::getInstance();
     PanelManager* const panels = PanelManager::getInstance();
+    /// The layers that the frame stages the faces and the windows on.
+    static inline Weak<Sprite> faceLayer, panelLayer;
 
 private:
     struct Layers : IScene {
         Layers() {
             graphics().beginFill(0x8FB8A0).drawRect(0, 0, 4096, 4096);
-            BaseFace::slipContainer = add(make<Sprite>());
-            BasePanel::holder = add(make<Sprite>());
+            faceLayer = add(make<Sprite>());
+            panelLayer = add(make<Sprite>());
+            Screens::setLayers(faceLayer.lock(), panelLayer.lock());
         }
         void show() override {}
         void hide() override {}

@@ -43,7 +43,7 @@ struct Face : BaseFace {
     void afterShow() override { calls += {mark, '!', ' '}; }
 
 protected:
-    void close() override { calls += {mark, '-', ' '}; }
+    void close(const Staging&) override { calls += {mark, '-', ' '}; }
 };
 
 template <PanelType key>
@@ -57,11 +57,17 @@ struct Panel : BasePanel {
     void clear() override { calls += "cleared "; }
 };
 
+/// Shows itself, as a prompt that is its own one instance does.
+template <PanelType key>
+struct SelfShowingPanel : Panel<key> {
+    void showNow() { this->showItself(); }
+};
+
 /// Opens the shop as it closes, however it is closed.
 struct ReturningPanel : Panel<PanelType::PANEL_SECRETARY_TRAIN> {
 protected:
-    void close() override {
-        BasePanel::close();
+    void close(const Staging& staging) override {
+        BasePanel::close(staging);
         showPanel(shop);
     }
 };
@@ -70,8 +76,8 @@ protected:
 template <bool slide>
 struct DivertingPanel : Panel<PanelType::PANEL_RANK> {
 protected:
-    void close() override {
-        BasePanel::close();
+    void close(const Staging& staging) override {
+        BasePanel::close(staging);
         showFace(arena, true, !slide);
     }
 };
@@ -105,34 +111,34 @@ TEST_P(Frames, AFaceSlidesInSixFramesDropsSwitchesMeanwhileAndIsKept) {
     EXPECT_FALSE(window->inShow());
     waitFrames(5);
     showFace(home, false, true);
-    EXPECT_FALSE(faces->getFaceByType(arena)->isShow());
+    EXPECT_FALSE(faces->faceToRead(arena)->isShow());
     waitFrames(1);
-    EXPECT_EQ(faces->getFaceByType(arena)->backTo(), ScreenKey(PanelType::PANEL_SECRETARY));
-    EXPECT_EQ(faces->getFaceByType(arena)->localToGlobal().x, 0);
+    EXPECT_EQ(faces->faceToRead(arena)->backTo(), ScreenKey(PanelType::PANEL_SECRETARY));
+    EXPECT_EQ(faces->faceToRead(arena)->localToGlobal().x, 0);
     EXPECT_FALSE(MaskLoading::inShowing());
 
-    tap(faces->getFaceByType(arena)->backBtn);
+    tap(faces->faceToRead(arena)->backBtn);
     showFace(arena, true, true);
     showFace(FaceType::FACE_MULTI_SELL, true);
     EXPECT_EQ(calls, "a+ a! h- h! a- h- a! ");
-    EXPECT_EQ(BaseFace::slipContainer->numChildren(), 1);
+    EXPECT_EQ(faceLayer->numChildren(), 1);
 }
 
 TEST_P(Frames, ClearingEverythingDuringASlideEndsCleanlyAndBuildsAnew) {
-    panels->getPanelByType(bag);
+    panels->getPanelByType<Panel<bag>>(bag);
     showFace(arena, true);
     waitFrames(2);
     Loop::run([&] {
         panels->clearAllPanel();
         faces->clearAllFace();
     });
-    const Weak<BaseFace> old = cast<BaseFace>(BaseFace::slipContainer->childAt(0));
+    const Weak<BaseFace> old = cast<BaseFace>(faceLayer->childAt(0));
     wait(1s);
     showFace(home, false, true);
     wait(1s);
     EXPECT_EQ(calls, "a+ cleared a! h- h+ a- h! ");
     EXPECT_FALSE(old);
-    EXPECT_EQ(BaseFace::slipContainer->numChildren(), 1);
+    EXPECT_EQ(faceLayer->numChildren(), 1);
 }
 
 TEST_P(Frames, AFaceThatAWindowShowsAsItClosesGivesWayToTheOneAskedForUnlessItSlides) {
@@ -140,16 +146,16 @@ TEST_P(Frames, AFaceThatAWindowShowsAsItClosesGivesWayToTheOneAskedForUnlessItSl
     showFace(props, true, true);
     EXPECT_EQ(calls, "p+ a+ h- a! a- p! ");
     EXPECT_EQ(faces->currentShowFaceType(), props);
-    ASSERT_EQ(BaseFace::slipContainer->numChildren(), 1);
-    EXPECT_EQ(BaseFace::slipContainer->childAt(0), faces->getFaceByType(props).get());
+    ASSERT_EQ(faceLayer->numChildren(), 1);
+    EXPECT_EQ(faceLayer->childAt(0), faces->faceToRead(props));
 
     showPanel(PanelType::PANEL_SHOP_INFO);
     showFace(home, false, true);
     wait(1s);
     EXPECT_EQ(faces->currentShowFaceType(), arena);
-    ASSERT_EQ(BaseFace::slipContainer->numChildren(), 1);
-    EXPECT_TRUE(faces->getFaceByType(arena)->isShow());
-    EXPECT_FALSE(faces->getFaceByType(home)->isShow());
+    ASSERT_EQ(faceLayer->numChildren(), 1);
+    EXPECT_TRUE(faces->faceToRead(arena)->isShow());
+    EXPECT_FALSE(faces->faceToRead(home)->isShow());
 }
 
 TEST_P(Frames, APanelIsCentredTakesItsPromptWithItAndKeepsItsKeyWhenItClosesItself) {
@@ -160,30 +166,43 @@ TEST_P(Frames, APanelIsCentredTakesItsPromptWithItAndKeepsItsKeyWhenItClosesItse
     EXPECT_NEAR(first->stageBounds().width, first->bgWidth, 6) << "the window scales itself to the device";
     panels->showPromptPanel(question);
     EXPECT_EQ(showPanel(shop), first);
-    EXPECT_EQ(BasePanel::holder->numChildren(), 4);
+    EXPECT_EQ(panelLayer->numChildren(), 4);
 
     const auto second = showPanel(bag);
-    EXPECT_EQ(BasePanel::holder->numChildren(), 2);
-    EXPECT_THROW(tap(faces->getFaceByType(home)->backBtn), std::runtime_error);
+    EXPECT_EQ(panelLayer->numChildren(), 2);
+    EXPECT_THROW(tap(faces->faceToRead(home)->backBtn), std::runtime_error);
     tap(second->closeBtn);
     EXPECT_EQ(calls, "closed ");
-    EXPECT_EQ(BasePanel::holder->numChildren(), 0);
+    EXPECT_EQ(panelLayer->numChildren(), 0);
     EXPECT_EQ(panels->currentShowPanelType(), bag);
     EXPECT_FALSE(showPanel(PanelType::PANEL_ALERT));
+}
+
+/// A window that a key registers is the frame's to show, through its door; one of no key shows itself.
+TEST_P(Frames, OnlyAWindowOfNoKeyShowsItself) {
+    panels->registerPanel<SelfShowingPanel<shop>>(shop);
+    panels->getPanelByType<SelfShowingPanel<shop>>(shop)->showNow();
+    EXPECT_FALSE(panels->shows(shop));
+    EXPECT_EQ(panelLayer->numChildren(), 0);
+
+    const auto own = make<SelfShowingPanel<PanelType::NONE>>();
+    own->showNow();
+    EXPECT_TRUE(own->inShow());
+    EXPECT_EQ(own->parent(), panelLayer.get());
 }
 
 TEST_P(Frames, AWindowThatOpensAnotherAsItClosesLeavesOnlyItsReplacementOpen) {
     const auto returning = showPanel(PanelType::PANEL_SECRETARY_TRAIN);
     tap(returning->closeBtn);
     EXPECT_EQ(panels->currentShowPanelType(), shop);
-    EXPECT_TRUE(panels->getPanelByType(shop)->inShow());
+    EXPECT_TRUE(panels->shows(shop));
 
     showPanel(PanelType::PANEL_SECRETARY_TRAIN);
     const auto replacement = showPanel(bag);
-    EXPECT_FALSE(panels->getPanelByType(shop)->inShow());
+    EXPECT_FALSE(panels->shows(shop));
     EXPECT_TRUE(replacement->inShow());
     EXPECT_EQ(panels->currentShowPanelType(), bag);
-    EXPECT_EQ(BasePanel::holder->numChildren(), 2);
+    EXPECT_EQ(panelLayer->numChildren(), 2);
 }
 
 TEST_P(Frames, TheBusyMaskTakesTouchesUntilItsKeysAreLoweredOrExpire) {
@@ -223,7 +242,7 @@ TEST_P(Frames, AWaitForAReplyEndsWithTheFirstOfItsRepliesOneWaitAReply) {
 
 TEST_P(Frames, GalleryOfAFaceAndABusyWindow) {
     if (GameConfig::isPhone()) galleryShot("frame-face-android");
-    faces->getFaceByType(home)->setVisible(false);
+    faces->getFaceByType<Face<home, 'h'>>(home)->setVisible(false);
     showPanel(shop);
     MaskLoading::show(MaskLoadingType::BAG_ITEM_USE);
     wait(300ms);

@@ -11,6 +11,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/Screens.h"
 #include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 #include "view/contracts/CompanyScreens.h"
@@ -88,8 +89,8 @@ struct Outcome {
 struct Links : PieceBench {
     void enter(const std::string& platform) {
         start(platform);
-        BaseFace::slipContainer = scene->add(make<Sprite>());
-        BasePanel::holder = scene->add(make<Sprite>());
+        const Ref<Sprite> faceLayer = scene->add(make<Sprite>());
+        Screens::setLayers(faceLayer, scene->add(make<Sprite>()));
         MaskLoading::holder = app->maskHolder;
         // A screen that the phone shows as a face and the tablet as a window is the running tree's one.
         std::set<int> otherTrees;
@@ -115,7 +116,7 @@ struct Links : PieceBench {
             LinkManager::link(code);
             driver.wait(500ms);
             EXPECT_EQ(faces->currentShowFaceType(), outcome.face == FaceType::NONE ? elsewhere : outcome.face);
-            if (outcome.panel != PanelType::NONE) EXPECT_TRUE(panels->getPanelByType(outcome.panel)->inShow());
+            if (outcome.panel != PanelType::NONE) EXPECT_TRUE(panels->shows(outcome.panel));
             EXPECT_EQ(std::exchange(calls, ""), outcome.calls);
             std::vector<int> requests;
             for (const Frame& frame : sent()) requests.push_back(frame.id);
@@ -149,7 +150,7 @@ TEST_F(Links, LeadToThePhonesScreens) {
     expect({"40", "52"}, {FaceType::FACE_SECRETARY_LEARN, "update"});
     expect({"21"}, {FaceType::FACE_HUNTITEM});
     EXPECT_TRUE(MaskLoading::inShowing());
-    EXPECT_EQ(faces->getFaceByType(FaceType::FACE_HUNTITEM)->backTo(), ScreenKey(FaceType::FACE_SHANGHUN));
+    EXPECT_EQ(faces->faceToRead(FaceType::FACE_HUNTITEM)->backTo(), ScreenKey(FaceType::FACE_SHANGHUN));
 
     panels->getPanelByType<AnyPanel>(PANEL_EMPLOYEE)->choseForBranch = true;
     expect({"36"}, {PANEL_EMPLOYEE, "whole hire"});

@@ -140,24 +140,17 @@ struct Screen {
         FaceManager& faces = *FaceManager::getInstance();
         PanelManager& panels = *PanelManager::getInstance();
         switch (kind) {
-            case Kind::Face:
-                return faces.isFaceHadInited(FaceType(key)) ? faces.getFaceByType(FaceType(key)).get() : nullptr;
-            case Kind::Panel: return panels.getPanelByType(PanelType(key)).get();
-            case Kind::Prompt: return panels.getPromptPanelByType(PanelType(key)).get();
+            case Kind::Face: return faces.isFaceHadInited(FaceType(key)) ? faces.faceToRead(FaceType(key)) : nullptr;
+            case Kind::Panel: return panels.panelToRead(PanelType(key));
+            case Kind::Prompt: return panels.promptToRead(PanelType(key));
         }
         return nullptr;
     }
     bool shows() const {
         switch (kind) {
             case Kind::Face: return FaceManager::getInstance()->currentShowFaceType() == FaceType(key);
-            case Kind::Panel: {
-                const auto panel = PanelManager::getInstance()->getPanelByType(PanelType(key));
-                return panel && panel->inShow();
-            }
-            case Kind::Prompt: {
-                const auto prompt = PanelManager::getInstance()->getPromptPanelByType(PanelType(key));
-                return prompt && prompt->inShow();
-            }
+            case Kind::Panel: return PanelManager::getInstance()->shows(PanelType(key));
+            case Kind::Prompt: return PanelManager::getInstance()->showsPrompt(PanelType(key));
         }
         return false;
     }

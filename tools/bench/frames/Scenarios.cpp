@@ -93,14 +93,15 @@ void watchAGroupBattle(Bench& bench) {
     Player& player = bench.player();
     FaceManager& faces = *FaceManager::getInstance();
     const auto key = FaceType::FACE_GROUP_BATTLE;
-    const auto result = [] { return PanelManager::getInstance()->getPanelByType(PanelType::GROUP_BATTLE_RESULT); };
+    const auto result = [] { return PanelManager::getInstance()->panelToRead(PanelType::GROUP_BATTLE_RESULT); };
     const Figures opening = bench.frames(fmt::format("opening face {}", int(key)), [&] {
         player.receive(BattleReports::groupReport({}, int(faces.currentShowFaceType())));
         waitFor(player, [&] { return faces.currentShowFaceType() == key; });
     });
-    printOpening(fmt::format("face {}", int(key)), faces.getFaceByType(key).get(), opening, bench.meter().decoded(),
-                 {});
-    bench.frames("group battle", [&] { waitFor(player, [&] { return result()->inShow(); }); });
+    printOpening(fmt::format("face {}", int(key)), faces.faceToRead(key), opening, bench.meter().decoded(), {});
+    bench.frames("group battle", [&] {
+        waitFor(player, [] { return PanelManager::getInstance()->shows(PanelType::GROUP_BATTLE_RESULT); });
+    });
     player.tapAt(result()->localToGlobal({20, 20}));
     player.wait(1s);
 }
@@ -123,9 +124,9 @@ void tellPerf(const char* command) {
 }
 
 /// Opens a screen as an event of its own, then lets it run for two seconds; the first such opening in the process.
-void openFirstTime(Bench& bench, const std::string& kind, int key, const std::function<Ref<Object>()>& open) {
+void openFirstTime(Bench& bench, const std::string& kind, int key, const std::function<const Object*()>& open) {
     if (!chosen(fmt::format("{} {}", kind, key))) return;
-    Ref<Object> screen;
+    const Object* screen = nullptr;
     std::vector<std::string> failures;
     Object listener;
     Loop::failed().connect(&listener, [&](const std::string& what) { failures.push_back(what); });
@@ -137,7 +138,7 @@ void openFirstTime(Bench& bench, const std::string& kind, int key, const std::fu
         waitFor(bench.player(), [&] { return bench.player().server().http.answersDue() == 0; });
     });
     tellPerf("disable");
-    printOpening(fmt::format("{} {}", kind, key), screen.get(), figures, bench.meter().decoded(), failures);
+    printOpening(fmt::format("{} {}", kind, key), screen, figures, bench.meter().decoded(), failures);
 }
 
 void openEveryScreen(Bench& bench) {
@@ -148,20 +149,20 @@ void openEveryScreen(Bench& bench) {
         if (faces.isFaceHadInited(key) || !chosen(fmt::format("face {}", int(key)))) continue;
         openFirstTime(bench, "face", int(key), [&] {
             Doors::open(key, Opening::asHeld());
-            return faces.getFaceByType(key);
+            return faces.faceToRead(key);
         });
         Doors::open(home, Opening::asHeld(Opening::Move::JumpBack));
         bench.player().wait(1s);
     }
     for (const PanelType key : panels.registeredPanels()) {
         if (!chosen(fmt::format("panel {}", int(key)))) continue;
-        openFirstTime(bench, "panel", int(key), [&] { return Doors::shown(key, Opening::asHeld()); });
+        openFirstTime(bench, "panel", int(key), [&] { return Doors::shown(key, Opening::asHeld()).get(); });
         panels.closeCurrentPanel();
         bench.player().wait(1s);
     }
     for (const PanelType key : panels.registeredPrompts()) {
         if (!chosen(fmt::format("prompt {}", int(key)))) continue;
-        openFirstTime(bench, "prompt", int(key), [&] { return panels.showPromptPanel(key); });
+        openFirstTime(bench, "prompt", int(key), [&] { return panels.showPromptPanel(key).get(); });
         panels.closePromptPanel();
         bench.player().wait(1s);
     }

@@ -90,8 +90,8 @@ void BattleOutcomePanel::addButtons() {
     addChild(okBtn);
 }
 
-void BattleOutcomePanel::show() {
-    BasePanel::show();
+void BattleOutcomePanel::show(const Staging& staging) {
+    BasePanel::show(staging);
     Stage::instance()->on(EventType::TouchBegin).connect(this, &BattleOutcomePanel::stageTouched, stagePriority);
 }
 
@@ -139,12 +139,12 @@ void BattleOutcomePanel::replay() {
 }
 
 void BattleOutcomePanel::hideWithoutReturn() {
-    BasePanel::close();
+    baseClose();
     stopListening();
     disposeEffects();
 }
 
-void BattleOutcomePanel::close() {
+void BattleOutcomePanel::close(const Staging&) {
     const bool wasShown = inShow();
     hideWithoutReturn();
     if (wasShown) leave();

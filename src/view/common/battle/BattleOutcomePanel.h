@@ -39,8 +39,9 @@ public:
     Ref<Button> okBtn, replayBtn;
 
 protected:
-    void show() override;
-    void close() override;
+    void show(const Staging& staging) override;
+    void close(const Staging& staging) override;
+    using BasePanel::close;
     BattleOutcomePanel(PanelType, Look&&) = delete;
     BattleOutcomePanel(PanelType type, const Look& frame);
 

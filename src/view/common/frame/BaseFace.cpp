@@ -63,7 +63,7 @@ void BaseFace::enter(bool forward, bool immediate) {
 
     if (last && last->parent() == layer) {
         last->setIsShow(false);
-        last->close();
+        last->close(Staging{});
         last->removeFromParent();
     }
     currentFace = this;
@@ -89,10 +89,10 @@ void BaseFace::endSlide() {
     slipContainer->setX(0);
     setX(0);
     afterShow();
-    if (last) last->close();
+    if (last) last->close(Staging{});
 }
 
-void BaseFace::dispose() {
+void BaseFace::dispose(const Staging&) {
     removeChildren();
     removeFromParent();
     FaceManager::getInstance()->resetFace(type_);

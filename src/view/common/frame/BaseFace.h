@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Sprite.h"
+#include "view/common/frame/Staging.h"
 #include "view/contracts/ScreenKeys.h"
 
 class Bitmap;
@@ -9,9 +10,10 @@ class TextField;
 
 /// A full-screen page.
 ///
-/// Only the frame puts a face on the stage or takes it off: `forward`, `backward`, `close` and `dispose` are the
-/// `FaceManager`'s, which a door asks through its `Doorway`. A class that overrides them keeps them out of its public
-/// part, which its registration checks (`FaceManager::registerFace`).
+/// Only the frame puts a face on the stage or takes it off: `forward`, `backward`, `close` and `dispose` take a
+/// `Staging`, which only the frame makes, the `FaceManager` as a door asks it through its `Doorway`. An override passes
+/// it on to its base. A class that overrides them keeps them out of its public part, which its registration checks
+/// (`FaceManager::registerFace`).
 class BaseFace : public Sprite {
 public:
     /// A built-in background, and how often it was asked for or let go: a picture decoded late is then dropped.
@@ -20,8 +22,6 @@ public:
         int asked = 0;
     };
 
-    /// The face layer, which the game world scene sets.
-    static inline Weak<Sprite> slipContainer;
     /// True during a slide.
     static inline bool inMoving = false;
     /// The base `afterShow` raises this, and the pop-up menus go.
@@ -46,13 +46,13 @@ public:
 protected:
     friend class FaceManager;
     /// Becomes the current face, entering from the right.
-    virtual void forward(bool immediate) { enter(true, immediate); }
+    virtual void forward(const Staging&, bool immediate) { enter(true, immediate); }
     /// The same, from the left.
-    virtual void backward(bool immediate) { enter(false, immediate); }
+    virtual void backward(const Staging&, bool immediate) { enter(false, immediate); }
     /// It has just stopped being the current face.
-    virtual void close() {}
+    virtual void close(const Staging&) {}
     /// Tears it down for good.
-    virtual void dispose();
+    virtual void dispose(const Staging&);
 
     virtual void initFace() = 0;
     /// Runs each time it has become the current face.
@@ -71,6 +71,10 @@ protected:
     void showFaceUpDown();
 
 private:
+    friend class Screens;
+    /// The faces' layer, which the game world's scene hands the frame (`Screens::setLayers`).
+    static inline Weak<Sprite> slipContainer;
+
     void build() final { initFace(); }
     void enter(bool forward, bool immediate);
     void endSlide();

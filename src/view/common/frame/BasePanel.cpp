@@ -40,7 +40,7 @@ void BasePanel::build() {
     GameConfig::resetRect(this);
 }
 
-void BasePanel::show() {
+void BasePanel::show(const Staging&) {
     if (alpha() != 1) return;
     setPosition(centered(StageManager::stageWidth(), bgWidth), centered(StageManager::stageHeight(), bgHeight));
     if (!dimming_)
@@ -52,7 +52,14 @@ void BasePanel::show() {
     SoundManager::playAudio(SoundConfig::PANEL_OPEN);
 }
 
-void BasePanel::close() {
+void BasePanel::showItself() {
+    const PanelManager* panels = PanelManager::getInstance();
+    const std::vector<PanelType> prompts = panels->registeredPrompts();
+    if (panels->isRegistered(type_) || std::ranges::find(prompts, type_) != prompts.end()) return;
+    show(Staging{});
+}
+
+void BasePanel::close(const Staging&) {
     setAlpha(1);
     inShow_ = false;
     DisplayUtils::removeChild(dimming_, holder);

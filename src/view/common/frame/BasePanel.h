@@ -2,6 +2,7 @@
 
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
+#include "view/common/frame/Staging.h"
 #include "view/contracts/ScreenKeys.h"
 
 class Bitmap;
@@ -10,14 +11,12 @@ class TextField;
 
 /// A window, centred over a dimmed screen. On "android" it is scaled to the device once `initPanel` has made it.
 ///
-/// Only the frame puts a window on the stage or takes it off: `show` and `close` are the `PanelManager`'s, which a door
-/// asks through its `Doorway`, and the window's own, as its close button and a tap outside it close it. A class that
-/// overrides them keeps them out of its public part, which its registration checks (`PanelManager::registerPanel`).
+/// Only the frame puts a window on the stage or takes it off: `show` and `close` take a `Staging`, which only the frame
+/// makes, the `PanelManager` as a door asks it through its `Doorway`. An override passes it on to its base; the window
+/// closes itself by `close()`, as its close button and a tap outside it do. A class that overrides them keeps them out
+/// of its public part, which its registration checks (`PanelManager::registerPanel`).
 class BasePanel : public Sprite, public IComponentTouch {
 public:
-    /// The panel layer, which the game world scene sets.
-    static inline Weak<Sprite> holder;
-
     explicit BasePanel(PanelType type, bool tapClose = true);
 
     /// Drops what it holds of the current player.
@@ -41,9 +40,16 @@ public:
 protected:
     friend class PanelManager;
     /// Does nothing while the panel is fading.
-    virtual void show();
+    virtual void show(const Staging& staging);
     /// Also closes the open prompt panel.
-    virtual void close();
+    virtual void close(const Staging& staging);
+    /// Closes this window, its own override included.
+    void close() { close(Staging{}); }
+    /// Closes this window as the base does, for an override's own way out that ends as the base's close.
+    void baseClose() { BasePanel::close(Staging{}); }
+    /// Shows this window where no key registers it, as a prompt that is its own one instance does. A registered
+    /// window is the frame's to show, through its door: for one, this does nothing.
+    void showItself();
 
     /// Makes the content: the background first, then the title, the close button and the rest.
     virtual void initPanel() = 0;
@@ -65,6 +71,10 @@ protected:
     void setCloseBtnPosition(double x, double y);
 
 private:
+    friend class Screens;
+    /// The windows' layer, which the game world's scene hands the frame (`Screens::setLayers`).
+    static inline Weak<Sprite> holder;
+
     void build() final;
     void initPromptBackground(const std::string& key);
     void addCloseButton(const std::string& skin, Point place, Callback<> onClose);

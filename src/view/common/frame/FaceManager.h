@@ -26,12 +26,22 @@ public:
         }
     }
 
-    /// Builds it without showing it, for its contract: nothing that it gives moves the face (`BaseFace::forward`).
-    /// Empty for a key that this tree does not register; `T` may be a contract.
-    template <class T = BaseFace>
+    /// Builds it without showing it, as its contract or its class, never as a base of the frame's: nothing that it
+    /// gives moves the face (`BaseFace::forward`). Empty for a key that this tree does not register.
+    template <class T>
     Ref<T> getFaceByType(FaceType key) {
+        static_assert(!framesBase<T>, "a lookup hands out a face's contract or class, not BaseFace or Sprite");
         return cast<T>(faces_.get(key));
     }
+    /// Whether the face is the current one and has fully arrived (`BaseFace::isShow`). Like a lookup, it builds the
+    /// face where it is not built.
+    bool shows(FaceType key) {
+        const Ref<BaseFace> face = faces_.get(key);
+        return face && face->isShow();
+    }
+    /// Builds it without showing it, like a lookup, to be read, as the tests and the benches read any screen; null for
+    /// a key that this tree does not register.
+    const BaseFace* faceToRead(FaceType key) { return faces_.get(key).get(); }
     bool isFaceHadInited(FaceType key) const { return faces_.find(key); }
     bool isRegistered(FaceType key) const { return faces_.has(key); }
     /// The keys that this tree registers.
@@ -44,7 +54,7 @@ public:
     void resetFace(FaceType key) { faces_.forget(key); }
     /// Tears the face down for good where it is built (`BaseFace::dispose`), so that the next show builds it anew.
     void disposeFace(FaceType key) {
-        if (const Ref<BaseFace> face = faces_.find(key)) face->dispose();
+        if (const Ref<BaseFace> face = faces_.find(key)) face->dispose(Staging{});
     }
     /// Clears and resets every built face; one that follows the server while hidden is built anew at once. The one that
     /// is shown stays until the next switch.

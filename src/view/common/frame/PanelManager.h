@@ -25,12 +25,20 @@ public:
     }
 
     bool isRegistered(PanelType key) const { return panels_.has(key); }
-    /// Builds it without showing it, for its contract: nothing that it gives puts the window on the stage
-    /// (`BasePanel::show`).
-    template <class T = BasePanel>
+    /// Builds it without showing it, as its contract or its class, never as a base of the frame's: nothing that it
+    /// gives puts the window on the stage (`BasePanel::show`).
+    template <class T>
     Ref<T> getPanelByType(PanelType key) {
+        static_assert(!framesBase<T>, "a lookup hands out a window's contract or class, not BasePanel or Sprite");
         return cast<T>(panels_.get(key));
     }
+    /// Whether the window is on the stage. Like a lookup, it builds the window where it is not built.
+    bool shows(PanelType key) { return inShow(panels_.get(key)); }
+    bool showsPrompt(PanelType key) { return inShow(prompts_.get(key)); }
+    /// Builds it without showing it, like a lookup, to be read, as the tests and the benches read any screen; null for
+    /// a key that this tree does not register.
+    const BasePanel* panelToRead(PanelType key) { return panels_.get(key).get(); }
+    const BasePanel* promptToRead(PanelType key) { return prompts_.get(key).get(); }
     /// Keeps its value when the panel closes itself.
     PanelType currentShowPanelType() const { return currentType_; }
     void closeCurrentPanel();
@@ -45,8 +53,9 @@ public:
     Ref<T> showPromptPanel(PanelType key) {
         return cast<T>(openPrompt(key));
     }
-    template <class T = BasePanel>
+    template <class T>
     Ref<T> getPromptPanelByType(PanelType key) {
+        static_assert(!framesBase<T>, "a lookup hands out a window's contract or class, not BasePanel or Sprite");
         return cast<T>(prompts_.get(key));
     }
     void closePromptPanel();
@@ -76,6 +85,7 @@ private:
 
     using Panels = ScreenRegistry<PanelType, BasePanel>;
     static void closeIfShown(const Ref<BasePanel>& panel);
+    static bool inShow(const Ref<BasePanel>& panel) { return panel && panel->inShow(); }
     Ref<BasePanel> open(PanelType key);
     Ref<BasePanel> openPrompt(PanelType key);
 

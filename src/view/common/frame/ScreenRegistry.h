@@ -1,30 +1,43 @@
 #pragma once
 
 #include <map>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Ref.h"
+#include "view/common/frame/Staging.h"
 
 /// A window's class that lets anyone put it on the stage or take it off, where only the frame may
 /// (`BasePanel::show`, `BasePanel::close`): an override in its public part.
 template <class Panel>
-concept StagesInPublic = requires(Panel& panel) {
-    panel.show();
+concept StagesInPublic = requires(Panel& panel, const Staging& staging) {
+    panel.show(staging);
 }
-|| requires(Panel& panel) { panel.close(); };
+|| requires(Panel& panel, const Staging& staging) { panel.close(staging); };
 /// The same of a face's class (`BaseFace::forward`, `backward`, `close` and `dispose`).
 template <class Face>
-concept MovesInPublic = requires(Face& face, bool immediate) {
-    face.forward(immediate);
+concept MovesInPublic = requires(Face& face, const Staging& staging, bool immediate) {
+    face.forward(staging, immediate);
 }
-|| requires(Face& face, bool immediate) { face.backward(immediate); }
-|| requires(Face& face) { face.close(); }
-|| requires(Face& face) { face.dispose(); };
+|| requires(Face& face, const Staging& staging, bool immediate) { face.backward(staging, immediate); }
+|| requires(Face& face, const Staging& staging) { face.close(staging); }
+|| requires(Face& face, const Staging& staging) { face.dispose(staging); };
 /// The two, asked from here rather than from the managers, which are the frame's friends and may call them.
 template <class Panel>
 inline constexpr bool stagesInPublic = StagesInPublic<Panel>;
 template <class Face>
 inline constexpr bool movesInPublic = MovesInPublic<Face>;
+
+class Node;
+class Sprite;
+class BasePanel;
+class BaseFace;
+/// A base of the frame's or of the display's, which a lookup by key does not hand out: whoever holds a screen as one
+/// could put it anywhere (`PanelManager::getPanelByType`, `FaceManager::getFaceByType`).
+template <class T>
+inline constexpr bool framesBase =
+    std::is_same_v<std::remove_cv_t<T>, BasePanel> || std::is_same_v<std::remove_cv_t<T>, BaseFace> ||
+    std::is_same_v<std::remove_cv_t<T>, Sprite> || std::is_same_v<std::remove_cv_t<T>, Node>;
 
 /// The classes of screens by key, and the screens that have been built from them.
 template <class Key, class Screen>

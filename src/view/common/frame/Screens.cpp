@@ -34,6 +34,11 @@ bool heldBack(const std::map<Key, bool (*)()>& rules, Key key) {
 
 }  // namespace
 
+void Screens::setLayers(const Ref<Sprite>& faces, const Ref<Sprite>& windows) {
+    BaseFace::slipContainer = faces;
+    BasePanel::holder = windows;
+}
+
 void Screens::pair(FaceType face, PanelType panel) { rows().faceOf[panel] = face; }
 
 PanelType Screens::panelOf(FaceType face) { return ::panelOf(face); }
@@ -43,8 +48,8 @@ Ref<Sprite> Screens::onView(ScreenKey key, bool inTree) {
     PanelManager* panels = PanelManager::getInstance();
     if (!inTree) {
         if (key.face != FaceType::NONE)
-            return faces->currentShowFaceType() == key.face ? faces->getFaceByType(key.face) : nullptr;
-        return panels->currentShowPanelType() == key.panel ? panels->getPanelByType(key.panel) : nullptr;
+            return faces->currentShowFaceType() == key.face ? faces->faces_.get(key.face) : nullptr;
+        return panels->currentShowPanelType() == key.panel ? panels->panels_.get(key.panel) : nullptr;
     }
     if (key.face != FaceType::NONE && !faces->isRegistered(key.face)) key = panelOf(key.face);
     if (key.panel != PanelType::NONE && !panels->isRegistered(key.panel)) {
@@ -53,9 +58,9 @@ Ref<Sprite> Screens::onView(ScreenKey key, bool inTree) {
         key = face->second;
     }
     if (key.face != FaceType::NONE)
-        return heldBack(rows().facesHeldBack, key.face) ? nullptr : faces->getFaceByType(key.face);
+        return heldBack(rows().facesHeldBack, key.face) ? nullptr : faces->faces_.get(key.face);
     if (key.panel == PanelType::NONE || heldBack(rows().panelsHeldBack, key.panel)) return nullptr;
-    return panels->getPanelByType(key.panel);
+    return panels->panels_.get(key.panel);
 }
 
 void Doorway::show(ScreenKey key, const Opening& opening) const {
@@ -91,7 +96,7 @@ Ref<Sprite> Screens::openFace(FaceType key, const Entry& entry, bool orPair) {
     }
     if (heldBack(rows().facesHeldBack, key)) return nullptr;
     if (faces->currentShowFaceType() != key) faces->showFace(key, entry.forward, entry.immediate, entry.backTo);
-    return faces->getFaceByType(key);
+    return faces->faces_.get(key);
 }
 
 Ref<Sprite> Screens::openPanel(PanelType key, const Entry& entry, bool orPair) {

@@ -31,6 +31,10 @@ public:
     /// Whether the face is the one on view.
     static bool shows(FaceType key) { return FaceManager::getInstance()->currentShowFaceType() == key; }
 
+    /// Where the frame stages the screens: the two layers that the game world's scene makes, the faces' beneath the
+    /// windows'. Nothing outside the frame reaches them through it.
+    static void setLayers(const Ref<Sprite>& faces, const Ref<Sprite>& windows);
+
     /// The phone's face and the tablet's window of one screen.
     static void pair(FaceType face, PanelType panel);
     /// The window that the face pairs with, when there is exactly one; else `NONE`.

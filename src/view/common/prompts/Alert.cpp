@@ -11,7 +11,7 @@ void Alert::display(const std::string& markup, unsigned buttons, Callback<> onOk
     if (buttons == OK) showButtons(Buttons::Ok);
     if (buttons == CANCEL) showButtons(Buttons::Cancel);
     if (buttons == (OK | CANCEL)) showButtons(Buttons::Both);
-    show();
+    showItself();
 }
 
 void Alert::answer(const Callback<>& handler) {

@@ -46,6 +46,6 @@ void CostPanelBase::setCheckBoxSelected(bool selected) { box_->setSelected(selec
 void CostPanelBase::onOk() { answer(box_->selected(), "ok"); }
 
 void CostPanelBase::answer(bool dontAskAgain, const std::string& choice) {
-    BasePanel::close();
+    baseClose();
     CommonCGMessage::CG_SELECT_OPTION(tag_, dontAskAgain ? 1 : 0, choice);
 }

@@ -22,7 +22,8 @@ public:
     };
 
 protected:
-    void close() override { answer(false, "cancel"); }
+    void close(const Staging&) override { answer(false, "cancel"); }
+    using BasePanel::close;
     CostPanelBase() : PromptPanel(PanelType::PANEL_COMMON_COST_MONEY_SHOW) {}
     void layOut(const Look& look);
 

@@ -32,7 +32,7 @@ void SmallMessagePanelBase::setData(const NoticeTipsInfoData& notice) {
 }
 
 void SmallMessagePanelBase::answer(const std::string& choice) {
-    BasePanel::close();
+    baseClose();
     CommonCGMessage::CG_CLICK_NOTICE_TIPS_INFO(tag_, choice);
 }
 

@@ -14,7 +14,8 @@ public:
     virtual void setData(const NoticeTipsInfoData& notice);
 
 protected:
-    void close() override { answer("cancel"); }
+    void close(const Staging&) override { answer("cancel"); }
+    using BasePanel::close;
     SmallMessagePanelBase() : PromptPanel(PanelType::PANEL_SMALL_MESSAGE_SHOW) {}
     void initMessage(int size, double width);
     virtual void answer(const std::string& choice);

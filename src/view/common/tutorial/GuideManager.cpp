@@ -31,16 +31,10 @@ bool isDue(const Step& step) {
            (step.condition == ApplicationCMD::GAME_SCENE_INITED.text && GameConfig::gameSceneInited);
 }
 
-bool isFaceShown(FaceType key) {
-    const auto face = FaceManager::getInstance()->getFaceByType(key);
-    return face && face->isShow();
-}
+bool isFaceShown(FaceType key) { return FaceManager::getInstance()->shows(key); }
 
 bool isPanelShown(PanelType key) {
-    const auto prompt = PanelManager::getInstance()->getPromptPanelByType(key);
-    if (prompt && prompt->inShow()) return true;
-    const auto panel = PanelManager::getInstance()->getPanelByType(key);
-    return panel && panel->inShow();
+    return PanelManager::getInstance()->showsPrompt(key) || PanelManager::getInstance()->shows(key);
 }
 
 void findTargets(Step& step) {
