@@ -88,7 +88,7 @@ bool showFirstToEquip() {
     if (!look().equipsOnDetails || !first) return false;
     PanelManager::getInstance()->closeCurrentPanel();
     if (const auto face = Doors::shown<SecretaryDetailsDoor, ISecretaryScreen>(SecretaryDetailsDoor::Way::WithHeritage,
-                                                                              {.move = Opening::Move::JumpOn}))
+                                                                               {.move = Opening::Move::JumpOn}))
         face->setData(*first);
     return true;
 }

@@ -27,15 +27,15 @@ class NamedDoor {
     template <class Show>
     static void enter(const Opening& opening, Show&& show);
 
-    friend struct BagDoor;            // IBagPanel.h
-    friend struct BranchesDoor;       // CompanyScreens.h
-    friend struct CompanyDoor;        // CompanyScreens.h
-    friend struct ContestDoor;        // ContestScreens.h
-    friend struct HuntDoor;           // IShanghunPanel.h
-    friend struct MallDoor;           // IMallPanel.h
+    friend struct BagDoor;               // IBagPanel.h
+    friend struct BranchesDoor;          // CompanyScreens.h
+    friend struct CompanyDoor;           // CompanyScreens.h
+    friend struct ContestDoor;           // ContestScreens.h
+    friend struct HuntDoor;              // IShanghunPanel.h
+    friend struct MallDoor;              // IMallPanel.h
     friend struct SecretaryDetailsDoor;  // StaffScreens.h
-    friend struct SecretaryDoor;      // StaffScreens.h
-    friend struct SoulsDoor;          // IShanghunPanel.h
-    friend struct StaffDoor;          // StaffScreens.h
-    friend struct ZoneMapDoor;        // ZoneMapScreens.h
+    friend struct SecretaryDoor;         // StaffScreens.h
+    friend struct SoulsDoor;             // IShanghunPanel.h
+    friend struct StaffDoor;             // StaffScreens.h
+    friend struct ZoneMapDoor;           // ZoneMapScreens.h
 };

@@ -315,9 +315,7 @@ const Way ways[] = {
      {.by = Screen, .move = Opening::Move::JumpOn},
      {FaceType::FACE_SECRETARY_INFO, none, false, {CG_HERITAGE_BUTTON}},
      {home, none, false, {CG_HERITAGE_BUTTON}},
-     [](const Opening& opening) {
-         SecretaryDetailsDoor::open(SecretaryDetailsDoor::Way::WithHeritage, opening);
-     }},
+     [](const Opening& opening) { SecretaryDetailsDoor::open(SecretaryDetailsDoor::Way::WithHeritage, opening); }},
     {"a way back to a secretary's details",
      FaceType::FACE_SECRETARY_INFO,
      {.by = Back},
