@@ -68,22 +68,23 @@ void CompanyDoor::open(Way page, const Opening& opening) {
     });
 }
 
-namespace {
-
-/// The branch window. A text's link 4 selects its branch tab before it shows; the staff's lists, the expansion and the
-/// branches on the map open it as it is.
-void openBranches(const Doorway& way, const Opening& opening) {
-    if (opening.by == Opening::By::Link) {
-        if (const auto panel =
-                PanelManager::getInstance()->getPanelByType<ISubCompanyPanel>(PanelType::PANEL_SUBCOMPANY))
-            panel->showSubCompanyInfoTap();
-    }
-    way.showPanel(PanelType::PANEL_SUBCOMPANY);
+/// A text's link 4 selects the branch tab before the window shows.
+void BranchesDoor::open(Way tab, const Opening& opening) {
+    enter(opening, [tab](const Doorway& way) {
+        if (tab == Way::BranchTab) {
+            if (const auto panel =
+                    PanelManager::getInstance()->getPanelByType<ISubCompanyPanel>(PanelType::PANEL_SUBCOMPANY))
+                panel->showSubCompanyInfoTap();
+        }
+        way.showPanel(PanelType::PANEL_SUBCOMPANY);
+    });
 }
+
+namespace {
 
 constexpr Door doors[] = {
     Doors::named<CompanyDoor>(),
-    {.key = PanelType::PANEL_SUBCOMPANY, .open = &openBranches},
+    Doors::named<BranchesDoor>(),
 };
 
 /// The argument counts the branches from 1; one outside the list does nothing.
@@ -92,7 +93,7 @@ void openBranch(const LinkManager::Arguments& arguments) {
     const auto& branches = CompanyModelLocator::getInstance()->getSubCompanyIdList();
     if (position < 0 || position >= int(branches.size())) return;
     const Long branchId = branches[position];
-    Doors::openByLink(PanelType::PANEL_SUBCOMPANY);
+    BranchesDoor::open(BranchesDoor::Way::BranchTab, {.by = Opening::By::Link});
     CompanyCGMessage::CG_BRANCH_INFO(branchId);
 }
 

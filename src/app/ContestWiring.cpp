@@ -17,6 +17,7 @@
 #include "view/contest/CeoBattleKuaFuPresent.h"
 #include "view/contest/CeoBattleRankPresent.h"
 #include "view/contest/CeoBattleYGPZPresent.h"
+#include "view/contracts/ContestScreens.h"
 
 // The CEO contest: its main screen and windows, its messages and the HUD's reward buttons. Its replays return to the
 // screen that asked for them, which hands the result window its way back as it asks.

@@ -31,17 +31,9 @@ void addScreens(const ScreenRows& add) {
     add.prompt<SecretaryFirePanel, WebSecretaryFirePanel>(PANEL_SECRETARY_FIRE);
 }
 
-/// The phone's details face of a secretary: the bag's way to the secretaries, the sheet's bar and the training's way
-/// back show it and ask for the heritage's buttons; the screen that shows it hands it its secretary. A way back by its
-/// key shows it as it was.
-void openSecretaryDetails(const Doorway& way, const Opening& opening) {
-    way.move(FaceType::FACE_SECRETARY_INFO, opening);
-    if (opening.by == Opening::By::Screen) HeritageCGMessage::CG_HERITAGE_BUTTON();
-}
-
 constexpr Door doors[] = {
     Doors::named<SecretaryDoor, SecretaryDoor::Way::AsHeld>(),
-    {.key = FaceType::FACE_SECRETARY_INFO, .open = &openSecretaryDetails},
+    Doors::named<SecretaryDetailsDoor>(),
 };
 
 void addAnchors() {
@@ -95,13 +87,21 @@ bool showFirstToEquip() {
     const auto first = SecretaryModelLocator::getInstance()->getSecretaryData(0);
     if (!look().equipsOnDetails || !first) return false;
     PanelManager::getInstance()->closeCurrentPanel();
-    if (const auto face = Doors::shown<ISecretaryScreen>(FaceType::FACE_SECRETARY_INFO,
-                                                         {.by = Opening::By::Screen, .move = Opening::Move::JumpOn}))
+    if (const auto face = Doors::shown<SecretaryDetailsDoor, ISecretaryScreen>(SecretaryDetailsDoor::Way::WithHeritage,
+                                                                               {.move = Opening::Move::JumpOn}))
         face->setData(*first);
     return true;
 }
 
 }  // namespace
+
+/// The phone's details face; the screen that shows it hands it its secretary.
+void SecretaryDetailsDoor::open(Way asked, const Opening& opening) {
+    enter(opening, [asked, &opening](const Doorway& way) {
+        way.move(FaceType::FACE_SECRETARY_INFO, opening);
+        if (asked == Way::WithHeritage) HeritageCGMessage::CG_HERITAGE_BUTTON();
+    });
+}
 
 /// Then, unless the window is shown as it holds it, asks for the heritage's state: a HUD button before its tutorial,
 /// every other way after the opening's.

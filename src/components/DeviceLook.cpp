@@ -64,7 +64,7 @@ bool DeviceLook::scalesCanvas() { return DeviceQuestions::scalesToDevice(); }
 
 double DeviceLook::faceScale() const { return scalesCanvas() ? GameConfig::height_Efficient : 1; }
 
-double DeviceLook::shrinkScale() const { return std::min(1.0, GameConfig::layoutScale()); }
+double DeviceLook::shrinkScale() const { return std::min(1.0, GameConfig::layoutScale().factor_); }
 
 double DeviceLook::inResetPiece() const {
     const double scale = GameConfig::width_Efficient;

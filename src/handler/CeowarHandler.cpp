@@ -21,6 +21,7 @@
 #include "view/contest/CEOBattleRigistrationPanel.h"
 #include "view/contest/CEOBattleRulesPanel.h"
 #include "view/contest/ContestTexts.h"
+#include "view/contracts/ContestScreens.h"
 
 namespace {
 

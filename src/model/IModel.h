@@ -27,8 +27,10 @@ public:
     /// Defined with the key, in `model/ModelWriter.h`.
     static Self* edit(ModelWriter key);
 
-protected:
-    /// For the model's own handles.
+private:
+    /// The model's own and its writers' (`edit`): the model and the handles that it declares inside it. A class that
+    /// derives from `Model<Self>` beside it is no friend, and does not reach it.
+    friend Self;
     static Self* instance() {
         static const auto* const self = new Ref<Self>(make<Self>());
         return self->get();

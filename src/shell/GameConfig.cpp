@@ -5,7 +5,11 @@
 #include "platform/display/Sprite.h"
 #include "shell/Tree.h"
 
-double GameConfig::layoutScale() { return isAndroid() ? width_Efficient : 1; }
+GameConfig::LayoutScale GameConfig::layoutScale() { return LayoutScale(isAndroid() ? width_Efficient : 1); }
+
+void GameConfig::LayoutScale::scale(Node& picture) const { picture.setScale(factor_); }
+
+void GameConfig::LayoutScale::scaleAcross(Node& picture) const { picture.setScaleX(factor_); }
 
 void GameConfig::resetRect(Node* node) {
     if (!isAndroid() || !node) return;

@@ -6,6 +6,7 @@
 
 #include "platform/Numbers.h"
 
+struct DeviceLook;
 class Node;
 class Sprite;
 
@@ -66,8 +67,36 @@ inline int MAX_VIP_LEVEL = 0;
 inline int DAILY_TASK_SHOW_LEVEL = 0;
 
 /// By how much screens are enlarged: the width's factor where they scale to the device (as only "android" does, see
-/// `components/DeviceLook.h`), else 1.
-double layoutScale();
+/// `components/DeviceLook.h`), else 1. A place, a size or a length laid out on the canvas is multiplied or divided by
+/// it, and a picture scales by it; it is no number, and compares with none, so that what a scaled canvas makes a
+/// screen do is the device's look's (`deviceLook()`), never a question of whether the scale is 1.
+class LayoutScale {
+public:
+    /// What multiplies or divides by a number, by the factor: `32 * scale`, `phoneGoldCounter * scale`.
+    template <class T>
+    friend constexpr auto operator*(const T& value, LayoutScale scale) -> decltype(value * 1.0) {
+        return value * scale.factor_;
+    }
+    template <class T>
+    friend constexpr auto operator*(LayoutScale scale, const T& value) -> decltype(1.0 * value) {
+        return scale.factor_ * value;
+    }
+    template <class T>
+    friend constexpr auto operator/(const T& value, LayoutScale scale) -> decltype(value / 1.0) {
+        return value / scale.factor_;
+    }
+
+    /// Scales a picture by the factor, across and down alike, or across alone.
+    void scale(Node& picture) const;
+    void scaleAcross(Node& picture) const;
+
+private:
+    explicit constexpr LayoutScale(double factor) : factor_(factor) {}
+    friend LayoutScale layoutScale();
+    friend struct ::DeviceLook;  // which works out what the scale makes the screens do
+    double factor_;
+};
+LayoutScale layoutScale();
 inline bool getPingShenLogin() { return pingshenLogin == 0; }
 
 /// What `resetRect` adds to the scale, which closes the gaps between neighbours.

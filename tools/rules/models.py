@@ -14,7 +14,10 @@ screens named there as its friends can call. What is left for this rule:
 - src/model names no class or namespace of src/view, and a model's handle is defined once, in src/view;
 - no screen casts a model's constness away in a spelling that the compiler lets through (`const_cast`, a C-style cast
   to a writable `void*`, a functional cast through a name for a writable pointer or reference), or makes an instance
-  of its own (`singleton<Model>()`)."""
+  of its own (`singleton<Model>()`);
+- no screen reads a model or a record by its bytes or its address, which `-Wcast-qual` does not see: `std::bit_cast`,
+  `reinterpret_cast`, a copy of its bytes (`memcpy`, `memmove`, in any spelling), a union, a pointer's number
+  (`uintptr_t`), or a C-style cast to a pointer, as from that number. A screen has no use for any of them."""
 import pathlib
 import re
 import sys
@@ -119,6 +122,16 @@ def writable_pointers(texts):
     return found
 
 
+# What takes an object for its bytes or its address, in any spelling: `std::bit_cast`, `__builtin_bit_cast`,
+# `reinterpret_cast`, `memcpy` and its kin (`::memcpy`, `std::memmove`, `__builtin_memcpy`), a span of its bytes to
+# write, a union, a pointer's number, or a C-style cast to a pointer (`(CommonItem*)address`), which is a reinterpret.
+BYTES = re.compile(r"\b(?:__builtin_)?bit_cast\b|\breinterpret_cast\b|\b(?:__builtin_)?mem(?:cpy|move|pcpy|ccpy)\b|"
+                   r"\bbcopy\b|\bas_writable_bytes\b|\bunion\b|\bu?intptr_t\b|"
+                   r"\((?!\s*void\s*\*\s*\))\s*(?:const\s+|volatile\s+)*(?:\w+\s*::\s*)*\w+(?:\s*<[^()<>;]*(?:<[^()<>;]*>[^()<>;]*)*>)?"
+                   r"(?:\s*\*+\s*(?:const\s*)?)+\)\s*"
+                   r"(?!(?:const|override|final|noexcept|volatile|requires|try)\b)[\w(&*]")
+
+
 def faults_of(models, screens, elsewhere=None):
     """`models` maps a model's file ("model/X.h") to its text, `screens` maps the paths of the screens' files
     ("src/view/...", "src/components/...") to their texts; `elsewhere` maps the paths of the other files of src to
@@ -193,6 +206,13 @@ def faults_of(models, screens, elsewhere=None):
         for match in re.finditer("|".join(casts), code):
             yield (path, code.count("\n", 0, match.start()) + 1,
                    "reaches past getInstance(): a screen reads the models, and writes only through their handles")
+        lines = {}  # the first of each line
+        for match in BYTES.finditer(code):
+            lines.setdefault(code.count("\n", 0, match.start()) + 1, " ".join(match.group(0).split()))
+        for line, spelt in lines.items():
+            yield (path, line,
+                   f"casts by the bytes or the address (`{spelt}`): a screen reads a model or a record as it is, "
+                   "through getInstance(), and casts no pointer to it")
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ void Cursor::build() { picture_ = add(make<Bitmap>()); }
 void Cursor::setImage(Image* image) {
     picture_->setImage(image);
     if (!image) return;
-    picture_->setScale(GameConfig::layoutScale());
+    GameConfig::layoutScale().scale(*picture_);
     picture_->setPosition(-picture_->width() / 2, -picture_->height() / 2);
     if (holder) holder->addChild(this);
 }

@@ -163,7 +163,9 @@ const CoolDownSlot* challengeCoolDown() {
 }
 
 /// The tree's bottom, in the face's units.
-double bottom(bool scaled) { return StageManager::stageHeight() / (scaled ? GameConfig::layoutScale() : 1); }
+double bottom(bool scaled) {
+    return scaled ? StageManager::stageHeight() / GameConfig::layoutScale() : StageManager::stageHeight();
+}
 
 }  // namespace
 
@@ -189,7 +191,7 @@ void JingJiChangFaceBase::initFace() {
     addUpper();
     if (look_.scaled) {
         GameConfig::resetRect(upper_);
-        lower_->setScale(GameConfig::layoutScale());
+        GameConfig::layoutScale().scale(*lower_);
     }
     countDown_ = make<CountDownTimer>(Callback<void(int)>{this, &JingJiChangFaceBase::countDown},
                                       Callback<>{this, &JingJiChangFaceBase::endCountDown});
@@ -339,7 +341,8 @@ void JingJiChangFaceBase::addLower() {
         look_.backLabel
             ? Button::create(tr(look_.backLabel), {this, &JingJiChangFaceBase::goBack}, {.skin = "webButtonRed"})
             : Button::create("", {this, &JingJiChangFaceBase::goBack}, {.index = 1, .kind = ButtonType::BACK});
-    const double right = StageManager::stageWidth() / (look_.scaled ? GameConfig::layoutScale() : 1);
+    const double right =
+        look_.scaled ? StageManager::stageWidth() / GameConfig::layoutScale() : StageManager::stageWidth();
     backBtn = lower_->add(back, {look_.back.x < 0 ? right + look_.back.x : look_.back.x, base + look_.back.y});
     tabs_ = lower_->add(TapBar::create({this, &JingJiChangFaceBase::showTab}, look_.tabOptions), look_.tabs);
     tabs_->setTapItemSkin(look_.selectedTab, look_.unselectedTab);

@@ -68,7 +68,7 @@ void storeRideChar(const ByteArray& bytes, const std::string& id) {
 }  // namespace
 
 void BattleLoadingUI::build() {
-    const double scale = GameConfig::layoutScale();
+    const auto scale = GameConfig::layoutScale();
     const Size stage{StageManager::stageWidth() / scale, StageManager::stageHeight() / scale};
     dim_ = add(GeometricModelUtil::getMaskSprite(stage.width, stage.height, 0x000000, dimAlpha));
     blur_ = add(GeometricModelUtil::getMaskSprite(stage.width, stage.height, 0xFFFFFF, blurAlpha));

@@ -293,7 +293,7 @@ void MissionMapFaceBase::stageArrived(const gc::MissionEnemyDetails& details) {
 void MissionMapFaceBase::showStage(const gc::MissionEnemyDetails& details) {
     if (!slipContent_) {
         slipContent_ = makeSlipContent();
-        slipContent_->setScaleX(GameConfig::layoutScale());
+        GameConfig::layoutScale().scaleAcross(*slipContent_);
         slipContent_->setScaleY(deviceLook().faceScale());
     }
     if (!slipContent_->onShow()) slipContent_->show();

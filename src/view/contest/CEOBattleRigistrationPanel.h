@@ -1,7 +1,6 @@
 #pragma once
 
 #include "view/common/frame/BasePanel.h"
-#include "view/contracts/NamedDoor.h"
 #include "view/contracts/ScreenKeys.h"
 
 class Bitmap;
@@ -13,15 +12,6 @@ struct GC_CEOWAR_RULE_PANEL;
 
 /// Which contest the player asks to enter.
 enum class ContestStage { Local, CrossServer };
-
-/// The door of the contest's registration (`app/ContestWiring.cpp`), whose HUD buttons each ask for one stage.
-struct ContestDoor : NamedDoor {
-    static constexpr ScreenKey key = PanelType::PANEL_CEO_BATTLE_RIGISTRATION;
-    /// The window as the server's answer shows it, for the stage last asked for; asking for the registration of the
-    /// contest or of the cross-server contest.
-    enum class Way { Answered, Local, CrossServer };
-    static void open(Way way, const Opening& opening = {});
-};
 
 /// Registration for the contest, local or across servers: its rules and the champion's reward, and Register until
 /// the player is registered.

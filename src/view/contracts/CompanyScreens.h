@@ -15,6 +15,15 @@ struct CompanyDoor : NamedDoor {
     static void open(Way way, const Opening& opening = {});
 };
 
+/// The door of the branch window (`app/CompanyWiring.cpp`).
+struct BranchesDoor : NamedDoor {
+    static constexpr ScreenKey key = PanelType::PANEL_SUBCOMPANY;
+    /// The window as it is (the staff's lists, the expansion, a branch on the map); at its branch tab, selected before
+    /// it shows, as a text's link asks for it.
+    enum class Way { AsItIs, BranchTab };
+    static void open(Way way, const Opening& opening = {});
+};
+
 struct BranchModel;
 
 /// `PANEL_COMPANY`

@@ -20,6 +20,16 @@ struct SecretaryDoor : NamedDoor {
     static void open(Way way, const Opening& opening = {});
 };
 
+/// The door of the phone's details face of a secretary (`app/SecretaryWiring.cpp`), which the screen that shows it
+/// hands its secretary.
+struct SecretaryDetailsDoor : NamedDoor {
+    static constexpr ScreenKey key = FaceType::FACE_SECRETARY_INFO;
+    /// The face as it was, asking for nothing: a way back by its key, the server's answer. Shown by another screen (a
+    /// secretary's bar, the bag's way to equip, the training's way back), asking for the heritage's buttons.
+    enum class Way { AsItWas, WithHeritage };
+    static void open(Way way, const Opening& opening = {});
+};
+
 /// The door of the staff window (`app/EmployeeWiring.cpp`).
 struct StaffDoor : NamedDoor {
     static constexpr ScreenKey key = PanelType::PANEL_EMPLOYEE;

@@ -49,7 +49,8 @@ constexpr double skyShare = 0.8;  // of the height that a window lacks is cut fr
 constexpr double panelMargin = 24, labelGap = 18, fieldPadding = 8, lineSpacing = 1.5, inputLineSpacing = 1.3;
 constexpr Color inputColor = 0x4A3520;
 
-Rect scaled(const Rect& rect, double placeFactor, double sizeFactor) {
+/// By numbers, or by the layout's scale.
+Rect scaled(const Rect& rect, auto placeFactor, auto sizeFactor) {
     return {std::trunc(rect.x * placeFactor), std::trunc(rect.y * placeFactor), std::trunc(rect.width * sizeFactor),
             std::trunc(rect.height * sizeFactor)};
 }
@@ -79,7 +80,7 @@ namespace {
 LoginFit phoneFit() {
     // On a higher screen the pages keep to the top, as the phone's other screens do.
     const Size room = screen();
-    const double wide = GameConfig::layoutScale();
+    const auto wide = GameConfig::layoutScale();
     const double scale = std::min(1.0, room.height / (phoneCanvas.height * wide));
     return {scale, {std::floor((room.width - phoneCanvas.width * wide * scale) / 2), 0}};
 }
@@ -178,7 +179,7 @@ Ref<InputField> LoginPage::addNameField(const Rect& field, int maxChars) {
 
 Ref<PassWordText> LoginPage::makePasswordField(const Rect& field, double stageLift, Callback<> onFocusOut) const {
     // From the canvas to the holder of the pages: an iPhone stretches the whole stage, this input included.
-    const double factor = GameConfig::layoutScale();
+    const auto factor = GameConfig::layoutScale();
     Rect area = scaled(field, factor, factor);
     area.y -= stageLift;
     const LoginFit placing = fit();

@@ -13,6 +13,7 @@
 #include "view/common/Labels.h"
 #include "view/common/links/Doors.h"
 #include "view/contracts/SecretaryScreens.h"
+#include "view/contracts/StaffScreens.h"
 #include "view/secretary/SecretaryTexts.h"
 
 struct SecretaryBarBase::Look {
@@ -141,9 +142,9 @@ void SecretaryInfoBar::open() {
 }
 
 void SecretaryInfoBar::showSecretaryInfoFace() {
-    if (const auto face = Doors::shown<ISecretaryScreen>(
-            FaceType::FACE_SECRETARY_INFO,
-            {.by = Opening::By::Screen, .move = Opening::Move::JumpOn, .backTo = PanelType::PANEL_SECRETARY}))
+    if (const auto face = Doors::shown<SecretaryDetailsDoor, ISecretaryScreen>(
+            SecretaryDetailsDoor::Way::WithHeritage,
+            {.move = Opening::Move::JumpOn, .backTo = PanelType::PANEL_SECRETARY}))
         face->setData(*secretaryData());
 }
 

@@ -30,7 +30,7 @@ struct Look {
 /// Across the phone's stage, from the offset to the bottom of the message's box below it: a name far longer than the
 /// stage keeps the lines that fit there, three at most, rather than a screen of them over the hunt.
 Rect phoneWindow(double offset) {
-    const double scale = GameConfig::layoutScale();
+    const auto scale = GameConfig::layoutScale();
     const double spare = deviceLook().spaceBelow();
     constexpr double boxBelowOffset = 50, boxHeight = 124;  // as the canvas measures the box's height
     return {0, offset + spare / 2, StageManager::stageWidth(), boxBelowOffset + boxHeight * scale};
@@ -55,7 +55,7 @@ constexpr double edge = 6;        // of the outline, on each side
 constexpr double farBelow = 1e6;  // a height that no line of the field reaches
 
 Point offsetOf(const Look& look, int hunter) {
-    const double scale = GameConfig::layoutScale();
+    const auto scale = GameConfig::layoutScale();
     return {double(toInt(look.first.x + hunter * look.pitch.x * scale)),
             double(toInt(look.first.y + hunter * look.pitch.y * scale))};
 }

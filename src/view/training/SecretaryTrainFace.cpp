@@ -8,6 +8,7 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/links/Doors.h"
+#include "view/contracts/StaffScreens.h"
 #include "view/training/CultivationSheet.h"
 
 namespace {
@@ -73,8 +74,8 @@ void SecretaryTrainFace::backward(const Staging& staging, bool immediate) {
 }
 
 void SecretaryTrainFace::goBack() {
-    Doors::open(FaceType::FACE_SECRETARY_INFO,
-                {.by = Opening::By::Screen, .move = Opening::Move::JumpOn, .backTo = PanelType::PANEL_SECRETARY});
+    SecretaryDetailsDoor::open(SecretaryDetailsDoor::Way::WithHeritage,
+                               {.move = Opening::Move::JumpOn, .backTo = PanelType::PANEL_SECRETARY});
 }
 
 void SecretaryTrainFace::clear() { sheet_->dispose(); }

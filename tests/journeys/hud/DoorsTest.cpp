@@ -22,6 +22,7 @@
 #include "view/common/links/LinkManager.h"
 #include "view/contest/CEOBattleRigistrationPanel.h"
 #include "view/contracts/CompanyScreens.h"
+#include "view/contracts/ContestScreens.h"
 #include "view/contracts/IBagPanel.h"
 #include "view/contracts/IMallPanel.h"
 #include "view/contracts/IShanghunPanel.h"
@@ -313,7 +314,8 @@ const Way ways[] = {
      FaceType::FACE_SECRETARY_INFO,
      {.by = Screen, .move = Opening::Move::JumpOn},
      {FaceType::FACE_SECRETARY_INFO, none, false, {CG_HERITAGE_BUTTON}},
-     {home, none, false, {CG_HERITAGE_BUTTON}}},
+     {home, none, false, {CG_HERITAGE_BUTTON}},
+     [](const Opening& opening) { SecretaryDetailsDoor::open(SecretaryDetailsDoor::Way::WithHeritage, opening); }},
     {"a way back to a secretary's details",
      FaceType::FACE_SECRETARY_INFO,
      {.by = Back},

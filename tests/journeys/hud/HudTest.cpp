@@ -50,6 +50,7 @@
 #include "view/common/tutorial/NewFunctionBtnPanel.h"
 #include "view/contest/CEOBattleRigistrationPanel.h"
 #include "view/contest/CeoBattleKuaFuPresent.h"
+#include "view/contracts/ContestScreens.h"
 #include "view/contracts/IPrizeButton.h"
 #include "view/home/CityLot.h"
 #include "view/hud/GameSceneUI.h"

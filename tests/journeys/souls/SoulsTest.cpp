@@ -527,7 +527,7 @@ TEST_P(Souls, AFoundSoulsLineStandsByItsHunter) {
     // The hunting window on the tablet, where a name far longer than the stage keeps the lines that fit.
     const Point corner = phone() ? Point{} : player.all<WebHuntItemPanel>().at(0)->localToGlobal({});
     const Rect window = phone() ? stage : Rect{corner.x, corner.y, 569, 417};
-    const double scale = GameConfig::layoutScale();
+    const auto scale = GameConfig::layoutScale();
     // Below the offset, a box of 124 as the canvas measures it, 50 lower; the phone's face stands in the middle of
     // a taller screen.
     const double below = 50 + (phone() ? (StageManager::stageHeight() - 960 * scale) / 2 : 0);

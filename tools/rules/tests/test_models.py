@@ -162,5 +162,39 @@ class AModelNamesNoScreen(unittest.TestCase):
                          [("src/handler/FeatureHandler.cpp", 1)])
 
 
+class NoScreenCastsByTheBytes(unittest.TestCase):
+    def test_each_spelling_of_a_cast_by_the_bytes_or_the_address_fails(self):
+        for screen in ("std::bit_cast<PlayerDataLocator*>(PlayerDataLocator::getInstance())->humanInfo;",
+                       "__builtin_bit_cast(Row*, model->row())->shownRow = 1;",
+                       "reinterpret_cast<CommonItem*>(reinterpret_cast<std::uintptr_t>(item))->price = 1;",
+                       "reinterpret_cast <CommonItem *> (address)->price = 1;",
+                       "auto* item = (CommonItem*)address;",
+                       "auto* item = ( const gc :: Row * * ) (address);",
+                       "((Ref<CommonItem>*)&held)->get()->price = 1;",
+                       "std::uintptr_t address = std::uintptr_t(item);",
+                       "intptr_t address = 0;",
+                       "Row* row; std::memcpy(&row, &held, sizeof row);",
+                       "::memcpy(&row, &held, sizeof row);", "memmove(&row, &held, 8);",
+                       "std::memmove(&row, &held, 8);", "__builtin_memcpy(&row, &held, 8);",
+                       "std::as_writable_bytes(std::span(&row, 1));",
+                       "union Both { const Row* read; Row* write; };"):
+            with self.subTest(screen=screen):
+                self.assertEqual(faults("void f() {\n" + screen + "\n}", kind="bytes"),
+                                 [("src/view/f/Screen.cpp", 3)])
+
+    def test_a_pointer_in_a_declaration_a_type_or_a_comment_passes(self):
+        for screen in ("void show(Row*) const;", "void show(Row*) override;", "std::function<void(Row*)> shown;",
+                       "using Step = void (Panel::*)();", "const auto* row = model->row();",
+                       "const double half = (width * scale) / 2;", "// reinterpret_cast<Row*>(row)",
+                       'label->setText("memcpy (Row*) row");', "const int area = (width) * (height);"):
+            with self.subTest(screen=screen):
+                self.assertEqual(faults(screen, kind="bytes"), [])
+
+    def test_the_rest_of_the_source_may(self):
+        found = models.faults_of({"model/FeatureModel.h": MODEL}, {},
+                                 {"src/platform/ByteArray.cpp": "auto* bytes = reinterpret_cast<const char*>(data);"})
+        self.assertEqual([fault for _, _, fault in found if "bytes" in fault], [])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -121,7 +121,7 @@ Button* BaseFace::showBackBtn(Callback<void(Button*)> onTap) {
 }
 
 void BaseFace::showFaceUpDown() {
-    const double scale = GameConfig::layoutScale();
+    const auto scale = GameConfig::layoutScale();
     if (!paddedAboveAndBelow()) return;
     setY(canvasTop());
     if (y() > 0) addStrips(StageManager::stageWidth() / scale, y() / scale);

@@ -86,10 +86,9 @@ double PagedMapFace::layOutPhoneBar(std::initializer_list<Node*> others) {
     // Its picture comes as it reaches the stage, and stands as high as the bar.
     backBtn->setPosition(6 * scaleX, top + (barHeight - phone::backHeight) / 2 * scaleY);
 
-    const double scale = GameConfig::layoutScale();
+    const auto scale = GameConfig::layoutScale();
     for (Node* part : {static_cast<Node*>(titlePlate_.get()), static_cast<Node*>(title_.get())}) {
-        part->setScaleX(scale);
-        part->setScaleY(scale);
+        scale.scale(*part);
     }
     titlePlate_->setX((width - titlePlate_->width() * scale) / 2);
     return top;

@@ -108,7 +108,7 @@ void MessageTipPanel::alert(const std::string& markup, Point stagePoint, Centeri
 
 Ref<TextField> MessageTipPanel::show(const std::string& markup, Point stagePoint, Centering centering, double width,
                                      const Rect& window) {
-    const double scale = GameConfig::layoutScale();
+    const auto scale = GameConfig::layoutScale();
     const auto tip = makeTip(markup, width);
     GameConfig::resetRect(tip);
     const double middle = centering == Centering::OnStage   ? StageManager::stageWidth() / 2

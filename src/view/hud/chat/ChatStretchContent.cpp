@@ -57,7 +57,7 @@ void ChatStretchContent::build() {
     channelButton_->clickFunction = {this, [this] { channelBox_->show(this); }};
 
     clip_ = make<Shape>();
-    const double scale = GameConfig::layoutScale();
+    const auto scale = GameConfig::layoutScale();
     clip_->graphics().beginFill(0x000000).drawRect(0, 0, viewSize.width * scale, viewSize.height * scale).endFill();
     GameConfig::resetRect(this);
 }
