@@ -28,6 +28,8 @@ std::string cutName(std::string_view name, int kept) {
     return cutName(units, Graphemes::ends(units), std::size_t(std::max(kept, 0)));
 }
 
+int characterCount(std::string_view name) { return int(Graphemes::ends(Utf::toUtf16(name)).size()); }
+
 void showName(TextField* field, std::string_view name, const std::function<std::string(const std::string&)>& line) {
     const std::u16string units = Utf::toUtf16(name);
     const std::vector<int> ends = Graphemes::ends(units);

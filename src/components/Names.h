@@ -14,6 +14,8 @@ class TextField;
 /// is what a reader sees as one: a letter with its combining marks, an emoji with its skin tone or the others that a
 /// joiner binds to it, and a flag go whole or not at all.
 std::string cutName(std::string_view name, int kept);
+/// The characters of a name as `cutName` counts them: what a reader sees as one.
+int characterCount(std::string_view name);
 /// Shows in a field of a fixed box a name that a player or the server chose, in the mark-up that `line` makes of it
 /// (given the name as plain text, it escapes it). A name too long for the box, with its letters no smaller than
 /// `readableScale` of their size, is cut by `cutName`, down to its first character, so that what follows it in the

@@ -55,9 +55,14 @@ void TapItem::build() {
 void TapItem::setLabel(std::string_view text) {
     labelText_ = text;
     if (options_.vertical) return layOutColumn();
-    label_->setText(labelText_);
     const double width = options_.labelWidth > 0 ? options_.labelWidth : options_.width;
-    fitLine(label_, {options_.labelX, 0, width, options_.height}, 2 * TextField::gutter);
+    const Rect face{options_.labelX, 0, width, options_.height};
+    if (options_.name) {
+        fitName(label_, labelText_, face, 2 * TextField::gutter);
+    } else {
+        label_->setText(labelText_);
+        fitLine(label_, face, 2 * TextField::gutter);
+    }
     label_->setY(std::floor(label_->y()));
 }
 

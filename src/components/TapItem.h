@@ -18,6 +18,7 @@ struct TabOptions {
     double labelX = 0;           // moves the label off centre
     double labelWidth = 0;       // of the label's box from `labelX`, to keep it clear of a badge; 0 for the tab's width
     std::optional<Point> badge;  // where the badge's corner stands on the tab; none for the tree's usual place
+    bool name = false;           // the labels are the server's names or titles, cut rather than made unreadable
 };
 
 /// One tab of a `TapBar`.

@@ -418,7 +418,9 @@ void CEOBattleFaceBase::drawStage() {
         } else {
             championBet->setVisible(false);
             betSummary_->setVisible(hasUser2Battle && getBetedInfoVisible());
-            betSummary_->setText(getBetInfoStr());
+            // The name gives way in its middle rather than the line's letters shrink past reading.
+            showName(betSummary_, mainPanelData.betUserName,
+                     [](const std::string& name) { return escapeMarkup(betInfoNaming(name)); });
         }
     }
     if (look.glow) finalEnded ? stopGlow() : startGlow();

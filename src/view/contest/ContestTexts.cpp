@@ -111,11 +111,15 @@ std::vector<RoundText> getRoundInfo() {
 }
 
 std::string getBetInfoStr(bool highlight) {
+    if (!highlight) return betInfoNaming(mainPanelData.betUserName);
     if (!getUUIDOk(mainPanelData.betUUId)) return "";
-    const std::string stake = gold(mainPanelData.betPriceNum);
-    const std::string& name = mainPanelData.betUserName;
     const std::string lead = tr(10148);  // Bet successfully on
-    return highlight ? lead + bracketed(escapeMarkup(name)) + colored(stake, green) : lead + bracketed(name) + stake;
+    return lead + bracketed(escapeMarkup(mainPanelData.betUserName)) + colored(gold(mainPanelData.betPriceNum), green);
+}
+
+std::string betInfoNaming(std::string_view name) {
+    if (!getUUIDOk(mainPanelData.betUUId)) return "";
+    return tr(10148) + bracketed(std::string(name)) + gold(mainPanelData.betPriceNum);  // Bet successfully on
 }
 
 std::string getBetHuoLiStr(std::string_view name, Long amount, Long result, int status, bool oneLine) {

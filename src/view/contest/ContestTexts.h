@@ -41,6 +41,8 @@ std::vector<RoundText> getRoundInfo();
 
 /// The model's bet: plain text, or with `highlight` mark-up in which the player's name is escaped.
 std::string getBetInfoStr(bool highlight = false);
+/// The model's bet in plain text, as `getBetInfoStr` words it, naming the player as `name`: the name cut to a box.
+std::string betInfoNaming(std::string_view name);
 // These two give mark-up; the player's name is escaped.
 std::string getBetHuoLiStr(std::string_view name, Long amount, Long result, int status, bool oneLine = false);
 std::string getTotalBetHuoLiStr(int count, Long total, Long result, int status, bool oneLine = false);

@@ -18,16 +18,16 @@ namespace {
 
 const RechargeActivityMainPanelBase::Look phoneLook{
     .background = "panel520_660Bg",
-    // The badge stands on its own tab's corner, clear of the next tab and of the label.
-    .tabs = {.width = 104, .height = 44, .gap = 4, .textSize = 20, .labelWidth = 68, .badge = Point{68, -22}},
+    // The badge stands on its own tab's corner, clear of the next tab and above the label, which has the tab's width.
+    .tabs = {.width = 104, .height = 44, .gap = 4, .textSize = 16, .badge = Point{68, -28}, .name = true},
     .selectedTab = nullptr,
     .unselectedTab = nullptr,
-    .tabsPlace = {46, 84},
+    .tabsPlace = {46, 90},
     .content = {20, 138},
 };
 const RechargeActivityMainPanelBase::Look tabletLook{
     .background = "web569_417PanelBg",
-    .tabs = {.width = 114, .height = 34, .gap = 4, .textSize = 14, .labelWidth = 92},
+    .tabs = {.width = 114, .height = 34, .gap = 4, .textSize = 14, .labelWidth = 92, .name = true},
     .selectedTab = "webTapBarSelected",
     .unselectedTab = "webTapbarUnselected",
     .tabsPlace = {32, 42},
@@ -37,7 +37,7 @@ const RechargeActivityMainPanelBase::Look tabletLook{
 namespace phone {
 constexpr Point leftArrow{-40, 0}, rightArrow{432, 0};
 constexpr double pageWidth = 432;
-constexpr double badgeRise = 22;  // a tab's badge stands this far above it, which the pages' window must show
+constexpr double badgeRise = 28;  // a tab's badge stands this far above it, which the pages' window must show
 }  // namespace phone
 
 namespace tablet {

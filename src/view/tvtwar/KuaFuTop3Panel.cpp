@@ -11,7 +11,6 @@
 #include "components/TipsTextField.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/SummitpkCGMessage.h"
-#include "platform/Utf.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
@@ -154,7 +153,7 @@ void showCut(TextField* field, const std::string& name, const Line& line, const 
         field->setMarkup(measured(cut(name, kept)));
         return !field->overflows();
     };
-    field->setMarkup(line(cut(name, largestFitting(Utf::length(name), fits))));
+    field->setMarkup(line(cut(name, largestFitting(characterCount(name), fits))));
 }
 void showCut(TextField* field, const std::string& name, const Line& line) { showCut(field, name, line, line); }
 
@@ -163,7 +162,7 @@ void showSecretaries(TextField* field, const std::vector<Secretary>& all, Color 
     const std::string caption = colored(escapeMarkup(tr(20267)), ink);                                   // Secretary
     if (all.empty()) return field->setMarkup(caption + "<br>" + colored(escapeMarkup(tr(20104)), ink));  // None
     std::size_t longest = 0;
-    for (const Secretary& one : all) longest = std::max(longest, std::size_t(Utf::length(one.name)));
+    for (const Secretary& one : all) longest = std::max(longest, std::size_t(characterCount(one.name)));
     const auto markup = [&](std::size_t count, int kept) {
         std::string text = caption;
         for (std::size_t i = 0; i < count; ++i)

@@ -5,6 +5,7 @@
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
 #include "components/FitLine.h"
+#include "components/Names.h"
 #include "lang/Texts.h"
 #include "model/CEOBattleModel.h"
 #include "model/ModelWriter.h"
@@ -257,6 +258,48 @@ TEST_P(ContestLayout, TheBetSummaryTouchesNoLineNorButton) {
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
+/// The summary of a champion bet reads as a name does: its letters no smaller than `readableScale` of their size and
+/// never narrowed, inside its box; a name too long for it gives way in its middle, never the sentence's own words.
+TEST_P(ContestLayout, TheBetSummaryCutsALongNameRatherThanItsLetters) {
+    reach(3);
+    player.tap(face().buttons().championBet);
+    player.wait(300ms);
+    player.tap(window<CEOBattleDoBetPanelBase>()->submit());
+    player.wait(500ms);
+    const struct {
+        std::string name, start, end;  // of a long one, as it shows
+    } bets[] = {
+        {"Ann"},
+        {"Abcdefghijklmnopqrst", "Abc", "rst"},
+        {"欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙", "欧", "孙"},
+        {"👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿", "👍🏻", "👍🏿"},
+        {"Zoe\u0308 Rene\u0301e He\u0301le\u0300ne No\u0308el", "Zoe\u0308", "l"},
+    };
+    for (const auto& bet : bets) {
+        gc::GC_OPEN_CEOWAR_PANEL state = mainPanelData;  // the state again, as the server tells it
+        state.betUserName = bet.name;
+        player.receive(state);
+        player.wait(300ms);
+        const TextField* summary = face().betSummary();
+        ASSERT_TRUE(summary->visible());
+        const std::string shown = summary->text(), whole = ContestTexts::getBetInfoStr();
+        ASSERT_THAT(whole, testing::HasSubstr(bet.name));
+        EXPECT_FALSE(summary->overflows()) << shown;
+        EXPECT_GE(summary->letterScale() * summary->scaleX(), readableScale) << shown;
+        const Rect box = summary->stageBounds().inflated(0.5, 0.5), ink = glyphs(summary);
+        EXPECT_TRUE(ink.x >= box.x && ink.y >= box.y && ink.right() <= box.right() && ink.bottom() <= box.bottom())
+            << shown;
+        const std::string lead = tr(10148) + "【", stake = whole.substr(whole.find("】"));  // Bet successfully on
+        if (bet.start.empty()) {
+            EXPECT_EQ(shown, whole);
+        } else if (shown != whole) {  // the phone's box holds some whole
+            EXPECT_THAT(shown, testing::AllOf(testing::StartsWith(lead + bet.start), testing::HasSubstr("…"),
+                                              testing::EndsWith(bet.end + stake)));
+        }
+    }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
 /// The chosen card's sparkle circles its head, and every card keeps its texts off its edge.
 TEST_P(ContestLayout, TheBetCardsShowTheirTextsWhole) {
     reach(2);
@@ -294,7 +337,7 @@ TEST_P(ContestLayout, EveryAmountKeepsItsUnitOnItsLine) {
     face().setFaceData();
     player.wait(300ms);
     ASSERT_TRUE(face().betSummary()->visible());
-    ASSERT_THAT(face().betSummary()->text(), testing::HasSubstr(name));
+    ASSERT_THAT(face().betSummary()->text(), testing::HasSubstr("【" + name.substr(0, 3))) << "a long name is cut";
     EXPECT_THAT(unitsApart(face().betSummary()), IsEmpty()) << face().betSummary()->text();
     // Its last line stands clear of the bracket's lower edge, and of the lines and buttons around it.
     const double clearance = 8 * GameConfig::layoutScale();

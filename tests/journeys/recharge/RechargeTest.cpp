@@ -5,6 +5,7 @@
 #include "components/ButtonWithPopNum.h"
 #include "components/ButtonWithTips.h"
 #include "components/InputText.h"
+#include "components/Names.h"
 #include "components/PageNav.h"
 #include "components/ProgressBar.h"
 #include "components/TapItem.h"
@@ -18,6 +19,7 @@
 #include "net/message/s2c/MonthcardGCMessage.h"
 #include "net/message/s2c/NewguycostGCMessage.h"
 #include "net/message/s2c/RewardGCMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
@@ -568,16 +570,23 @@ Rect inkOf(const TextField& label) {
     return {box.center().x - width / 2, box.y, width, box.height};
 }
 
+/// The child of a tab of that class.
+template <class T>
+const T* childOf(const TapItem* tab) {
+    for (const auto& child : tab->children()) {
+        if (const auto* found = dynamic_cast<const T*>(child.get())) return found;
+    }
+    return nullptr;
+}
+const ButtonWithPopNum* badgeOf(const TapItem* tab) { return childOf<ButtonWithPopNum>(tab); }
+const TextField* labelOf(const TapItem* tab) { return childOf<TextField>(tab); }
+
 TEST_P(Recharge, TheSuperEventsTabBadgesShowWholeAndClearOfTheirLabels) {
     open(RECHARGE_ACTIVITY);
     int badges = 0;
     for (TapItem* tab : player.all<TapItem>()) {
-        const ButtonWithPopNum* badge = nullptr;
-        const TextField* label = nullptr;
-        for (const auto& child : tab->children()) {
-            if (const auto* found = dynamic_cast<const ButtonWithPopNum*>(child.get())) badge = found;
-            if (const auto* found = dynamic_cast<const TextField*>(child.get())) label = found;
-        }
+        const ButtonWithPopNum* badge = badgeOf(tab);
+        const TextField* label = labelOf(tab);
         if (!badge || !badge->hasPrize() || inSight(tab).empty()) continue;
         ++badges;
         const Rect bounds = badge->stageBounds();
@@ -588,6 +597,45 @@ TEST_P(Recharge, TheSuperEventsTabBadgesShowWholeAndClearOfTheirLabels) {
         EXPECT_FALSE(bounds.intersects(ink)) << tab->label() << ": it covers the label";
     }
     EXPECT_EQ(badges, 2) << "the stand-in's first two events have rewards waiting";
+}
+
+/// A tab's label is the server's title of its event, and reads as a name does: its letters no smaller than
+/// `readableScale` of their size and never narrowed, inside the tab and clear of its badge, a title of four Chinese
+/// characters whole and a longer one cut in its middle.
+TEST_P(Recharge, TheSuperEventsTabsReadTheirTitlesAsNamesAndCutALongOne) {
+    open(RECHARGE_ACTIVITY);
+    const struct {
+        std::string title, start, end;  // of a long one, as it shows
+    } events[] = {
+        {"充值返利"},
+        {"Abcdefghijklmnopqrst", "Abc", "rst"},
+        {"欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙", "欧", "孙"},
+        {"👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿", "👍🏻", "👍🏿"},
+        {"Zoe\u0308 Rene\u0301e He\u0301le\u0300ne", "Zoe\u0308", "ne"},
+    };
+    for (const auto& event : events) {
+        player.receive(gc::GC_ALL_ACTIVITY_LIST{{{101, event.title, 12, ""}}});
+        player.wait(300ms);
+        const auto tabs = player.all<TapItem>();
+        ASSERT_EQ(tabs.size(), 1u) << event.title;
+        TapItem* tab = tabs[0];
+        EXPECT_EQ(tab->label(), event.title);
+        const TextField* label = labelOf(tab);
+        ASSERT_TRUE(label);
+        const std::string shown = label->text();
+        EXPECT_FALSE(label->overflows()) << shown;
+        EXPECT_GE(label->letterScale() * label->scaleX(), readableScale) << shown;
+        const Rect face = childOf<Bitmap>(tab)->stageBounds(), line = inkOf(*label);
+        EXPECT_TRUE(line.x >= face.x && line.right() <= face.right()) << shown;
+        EXPECT_FALSE(badgeOf(tab)->stageBounds().intersects(line)) << shown << ": the badge covers it";
+        if (event.start.empty()) {
+            EXPECT_EQ(shown, event.title);
+        } else {
+            EXPECT_THAT(shown, testing::AllOf(testing::StartsWith(event.start), testing::HasSubstr("…"),
+                                              testing::EndsWith(event.end)));
+        }
+    }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
 TEST_P(Recharge, TheLotteryRunsToItsPrizeAndASecondResultOnlyRetargetsIt) {

@@ -38,6 +38,7 @@
 #include "shell/events/SecretaryEvents.h"
 #include "support/ThreadTime.h"
 #include "support/game/Hud.h"
+#include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
 #include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
@@ -216,6 +217,40 @@ TEST_P(Souls, ColouredNamesStayOnTheScreenAndReadOnTheirGround) {
     EXPECT_FALSE(nameGround(name).empty()) << "a dark plate behind the name";
     ASSERT_TRUE(shown.nature >= 1 && shown.nature <= 7);
     EXPECT_EQ(name->formatAt(0).color, secretaryColours[shown.nature - 1]);
+}
+
+/// The souls' names in the cells of the bag and of the hunt read as names do: no smaller than `readableScale` of their
+/// size, inside their boxes, and a long one cut in its middle.
+TEST_P(Souls, TheSoulsNamesReadAsNamesInTheBagAndTheHunt) {
+    const auto souls = [](const std::string& name, s16 bag, s16 count) {
+        std::vector<Ref<CommonItem>> made;
+        for (s16 index = 0; index < count; ++index) {
+            const auto soul = make<CommonItem>();
+            soul->bagId = bag;
+            soul->index = index;
+            soul->rarity = s16(1 + index % 7);
+            soul->level = 10;
+            soul->name = name;
+            soul->icon = "3101";
+            made.push_back(soul);
+        }
+        return made;
+    };
+    openSouls();
+    for (const std::string& name : longNames) {
+        player.receive(gc::GC_BAG_UPDATE{{}, 4, 24, souls(name, 4, 12)});
+        player.wait(300ms);
+        EXPECT_THAT(unreadableName(player, name), IsEmpty()) << "in the bag";
+    }
+    player.tap(tr(phone() ? 515 : 183));  // Hunt, Hunt Soul
+    player.wait(800ms);
+    for (const std::string& name : longNames) {
+        gc::GC_HUNT_UPDATE update = firstHunt();
+        update.souls = souls(name, 0, 10);
+        player.receive(update);
+        player.wait(300ms);
+        EXPECT_THAT(unreadableName(player, name), IsEmpty()) << "in the hunt";
+    }
 }
 
 // The name's plate leaves every slot in view: the plates of the locked lower slots, which read "Lv.40" and "Lv.50",

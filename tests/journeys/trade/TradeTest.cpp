@@ -6,6 +6,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/ShownNames.h"
 #include "view/battle/BattleResultPanel.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
@@ -77,6 +78,27 @@ TEST_P(Trade, TheTradeButtonDrawsTheServersPageAndPagesOnWithItsScene) {
     player.wait(600ms);
     tapCentre(5);
     EXPECT_EQ(player.sent(), frames({{6203, "00000020 0002 0005"}}));
+}
+
+/// The holders' names on the map's centres and in a centre's window read as names do: no smaller than `readableScale`
+/// of their size, inside their boxes, and a long one cut in its middle.
+TEST_P(Trade, TheHoldersNamesReadAsNamesOnTheMapAndInTheWindow) {
+    openTrade();
+    for (const std::string& name : longNames) {
+        std::vector<SilveroreInfoData> centres;
+        for (int slot = 1; slot <= 16; ++slot)
+            centres.push_back({.silveroreIndex = s16(slot), .humanName = name, .canShowHumanName = 1});
+        player.receive(gc::GC_SHOW_SILVERORE_LIST{.sceneId = 31, .page = 0, .pageCount = 1, .centres = centres});
+        EXPECT_THAT(unreadableName(player, name), IsEmpty()) << "on the map";
+        tapCentre(2);
+        player.receive(gc::GC_SHOW_SILVERORE_DLG{
+            .sceneId = 31, .page = 0, .silveroreIndex = 2, .occupierName = name, .occupierLevel = 999});
+        player.wait(300ms);
+        ASSERT_TRUE(panel().inShow());
+        EXPECT_THAT(unreadableName(player, name), IsEmpty()) << "in the window";
+        player.tap(panel().closeBtn.get());
+        player.wait(300ms);
+    }
 }
 
 TEST_P(Trade, AnotherPlayersCentreIsAttacked) {

@@ -21,6 +21,7 @@
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Glows.h"
 #include "support/game/Player.h"
+#include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
@@ -179,6 +180,18 @@ TEST_P(KuaFu3v3, TheTeamListSendsWhatItsControlsSay) {
 }
 
 /// The phone makes a page and a dot for every page that the list counts, as they come near.
+/// The leaders of the team list read as names do: no smaller than `readableScale` of their size, inside their boxes,
+/// and a long one cut in its middle after its caption.
+TEST_P(KuaFu3v3, TheTeamLeadersNamesReadAsNames) {
+    for (const std::string& name : longNames) {
+        KuaFuTeamList list = teamList();
+        for (KuaFuTeam& team : list.teams) team.name = name;
+        face().setTeamList(list);
+        player.wait(300ms);
+        EXPECT_THAT(unreadableName(player, name), IsEmpty());
+    }
+}
+
 TEST_P(KuaFu3v3, EveryPageOfTheListIsThere) {
     auto list = teamList();
     list.pages = 400;

@@ -20,6 +20,7 @@
 #include "standin/scripts/BattleReports.h"
 #include "support/game/Figures.h"
 #include "support/game/Player.h"
+#include "support/game/ShownNames.h"
 #include "utils/ColorUtil.h"
 #include "view/common/battle/Role.h"
 #include "view/common/frame/FaceManager.h"
@@ -464,6 +465,21 @@ TEST_P(Tvtwar, ListsAreBoundedAndFollowTheirCounts) {
     EXPECT_EQ(ranking->mItems->count(), 30);
     EXPECT_EQ(player.all<Battle3v3ScoreRankPanelBase>().size(), 1u) << "refreshed where it shows";
     EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "99,999" : "1.P0"));
+}
+
+/// The ranking's names read as names do: no smaller than `readableScale` of their size, inside their boxes, and a long
+/// one cut in its middle.
+TEST_P(Tvtwar, TheRankingsNamesReadAsNames) {
+    open();
+    tapRank();
+    player.wait(300ms);
+    ASSERT_TRUE(panelShown(PanelType::PANEL_3V3_SCORE_RANK));
+    for (const std::string& name : longNames) {
+        gc::GC_TVT_SCORE_RANK rank{.ownScore = 123456, .ownRank = 31};
+        for (u32 i = 0; i < 10; ++i) rank.ranking.push_back({Long(0, i), name, 1234567890});
+        player.receive(rank);
+        EXPECT_THAT(unreadableName(player, name), IsEmpty());
+    }
 }
 
 TEST_P(Tvtwar, AnUnknownSecretaryIsSentBackUnlessAnotherIsPicked) {

@@ -69,8 +69,8 @@ TEST_F(Names, ANameTooLongForItsBoxKeepsItsStartAndEndAndTheRestOfItsLine) {
 }
 
 /// A cut keeps whole what a reader sees as one character: a letter with its combining marks, an emoji with its skin
-/// tone or with those that a joiner binds to it, a flag. Each name is given by its characters, and is cut at every
-/// length from none to more than it has, and shown in a box too narrow for it.
+/// tone or with those that a joiner binds to it, a flag. Each name is given by its characters, is counted by them, and
+/// is cut at every length from none to more than it has, and shown in a box too narrow for it.
 TEST_F(Names, ACutKeepsWholeWhatAReaderSeesAsOneCharacter) {
     const auto times = [](int count, std::vector<std::string> characters) {
         std::vector<std::string> all;
@@ -106,6 +106,7 @@ TEST_F(Names, ACutKeepsWholeWhatAReaderSeesAsOneCharacter) {
             cuts.push_back(cut);
         }
         cuts.push_back(name);
+        EXPECT_EQ(characterCount(name), int(count)) << name;
         for (std::size_t kept = 0; kept <= count + 1; ++kept)
             EXPECT_EQ(cutName(name, int(kept)), cuts[std::min(kept, count)]) << name << " to " << kept;
 
