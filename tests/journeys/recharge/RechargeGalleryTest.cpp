@@ -91,7 +91,7 @@ TEST_P(RechargeGallery, TheSuperEventInEachKind) {
         player.server().text("Abcdefghijklmnopqrst", "欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙");
     player.receive(gc::GC_ALL_ACTIVITY_LIST{
         {{101, longest, 2, ""},
-         {102, player.server().text("WOLFGANGMAXIMILIANUS", "司马上官"), 12, ""},
+         {102, player.server().text("MAXIMILIANWOLFGANGER", "司马上官"), 12, ""},
          {103, "👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿", 0, ""},
          {104, "Zoe\u0308 Rene\u0301e He\u0301le\u0300ne No\u0308el", 1, ""}}});
     shoot("event-long");
