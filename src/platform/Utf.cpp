@@ -10,9 +10,7 @@
 
 namespace Utf {
 
-std::u16string toUtf16(std::string_view text) {
-    return QtStrings::ofUtf8(text).toStdU16String();
-}
+std::u16string toUtf16(std::string_view text) { return QtStrings::ofUtf8(text).toStdU16String(); }
 
 std::string toUtf8(std::u16string_view text) {
     return QStringView(text.data(), qsizetype(text.size())).toUtf8().toStdString();
@@ -44,8 +42,7 @@ int gb2312Length(std::string_view text) {
                                                                                              : int(output - encoded);
     };
     int bytes = 0;
-    for (char32_t character : QtStrings::ofUtf8(text).toStdU32String())
-        bytes += bytesOf(character);
+    for (char32_t character : QtStrings::ofUtf8(text).toStdU32String()) bytes += bytesOf(character);
     return bytes;
 }
 

@@ -519,8 +519,8 @@ TEST(Text, LengthsCountUnitsOrGb2312Bytes) {
 }
 
 /// A text of the server may begin with U+FEFF or U+FFFE, which is a character of the text like any other, never the
-/// order of its bytes: the text keeps it at the start, in the middle and alone, as it is counted, cut, broken into lines
-/// and laid out.
+/// order of its bytes: the text keeps it at the start, in the middle and alone, as it is counted, cut, broken into
+/// lines and laid out.
 TEST(Text, AMarkOfTheByteOrderIsACharacterOfTheText) {
     for (const std::u16string mark : {u"\uFEFF", u"\uFFFE"}) {
         const std::string what = fmt::format("U+{:04X}", int(mark[0]));
@@ -670,6 +670,12 @@ TEST(InputField, TheClipboardCarriesASelectionButNeverAPassword) {
     plain->takeFocus();
     shortcuts("v");
     EXPECT_EQ(plain->text(), "abc");
+    // A selection that begins with U+FEFF carries it.
+    plain->setText("\uFEFFab");
+    shortcuts("ac");
+    plain->setText("");
+    shortcuts("v");
+    EXPECT_EQ(plain->text(), "\uFEFFab");
 }
 
 }  // namespace
