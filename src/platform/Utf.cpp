@@ -4,12 +4,13 @@
 
 #include <QString>
 #include <algorithm>
+#include <bit>
+
+#include "platform/QtStrings.h"
 
 namespace Utf {
 
-std::u16string toUtf16(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size())).toStdU16String();
-}
+std::u16string toUtf16(std::string_view text) { return QtStrings::ofUtf8(text).toStdU16String(); }
 
 std::string toUtf8(std::u16string_view text) {
     return QStringView(text.data(), qsizetype(text.size())).toUtf8().toStdString();
@@ -28,7 +29,9 @@ int indexOf(std::string_view text, std::string_view piece, int from) {
 }
 
 int gb2312Length(std::string_view text) {
-    static const iconv_t converter = iconv_open("GB2312", "UTF-32");
+    // Of the machine's order, named: "UTF-32" alone would take a U+FEFF of the text for the order of its bytes.
+    static const iconv_t converter =
+        iconv_open("GB2312", std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE");
     const auto bytesOf = [](char32_t character) {
         if (character < 0x80) return 1;
         if (converter == iconv_t(-1)) return 2;
@@ -39,8 +42,7 @@ int gb2312Length(std::string_view text) {
                                                                                              : int(output - encoded);
     };
     int bytes = 0;
-    for (char32_t character : QString::fromUtf8(text.data(), qsizetype(text.size())).toStdU32String())
-        bytes += bytesOf(character);
+    for (char32_t character : QtStrings::ofUtf8(text).toStdU32String()) bytes += bytesOf(character);
     return bytes;
 }
 

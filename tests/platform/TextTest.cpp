@@ -6,6 +6,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/Graphemes.h"
 #include "platform/text/InputField.h"
+#include "platform/text/LineBreaks.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextLayout.h"
 #include "support/Rig.h"
@@ -517,6 +518,65 @@ TEST(Text, LengthsCountUnitsOrGb2312Bytes) {
     EXPECT_EQ(Utf::gb2312Length("a中😀"), 4);
 }
 
+/// A text of the server may begin with U+FEFF or U+FFFE, which is a character of the text like any other, never the
+/// order of its bytes: the text keeps it at the start, in the middle and alone, as it is counted, cut, broken into
+/// lines and laid out.
+TEST(Text, AMarkOfTheByteOrderIsACharacterOfTheText) {
+    for (const std::u16string mark : {u"\uFEFF", u"\uFFFE"}) {
+        const std::string what = fmt::format("U+{:04X}", int(mark[0]));
+        const std::u16string smiles = u"\U0001F600\U0001F601\U0001F602";
+        for (const std::u16string& text : {mark + smiles, u"ab" + mark + smiles, mark}) {
+            const std::string utf8 = Utf::toUtf8(text);
+            EXPECT_EQ(Utf::toUtf16(utf8), text) << what;
+            EXPECT_EQ(Utf::length(utf8), int(text.size())) << what;
+            EXPECT_EQ(Utf::substr(utf8, 0, int(text.size()) - 1), Utf::toUtf8(text.substr(0, text.size() - 1))) << what;
+        }
+        EXPECT_EQ(Utf::gb2312Length(Utf::toUtf8(mark + u"ab")), 3) << what << ": a character that GB2312 lacks";
+        // The line breaks: the mark keeps to the word after it, U+FEFF as a joiner, U+FFFE as a letter.
+        EXPECT_THAT(LineBreaks::opportunities(mark + u"ab cd"), testing::ElementsAre(4, 6)) << what;
+        EXPECT_THAT(LineBreaks::opportunities(mark), testing::ElementsAre(1)) << what;
+        EXPECT_EQ(LineBreaks::lastBefore(mark + u"ab cd", 5), 4) << what;
+        EXPECT_THAT(LineBreaks::unbreakable(Utf::toUtf8(mark + u"ab cd")),
+                    testing::ElementsAre(Utf::toUtf8(mark + u"ab"), "cd"))
+            << what;
+        // A stretch too wide for its line that begins with the mark, after a blank, breaks between whole characters.
+        const std::u16string wide = u"Go " + mark + smiles + smiles + smiles + smiles;
+        const auto field = make<BrokenField>();
+        field->setDefaultFormat({.size = 20});
+        field->setWordWrap(true);
+        field->setWidth(90);
+        field->setAutoSize(AutoSize::Left);
+        field->setText(Utf::toUtf8(wide));
+        std::u16string joined;
+        for (const auto& line : field->lines()) {
+            ASSERT_FALSE(line.text.empty()) << what;
+            EXPECT_FALSE(line.text.front() >= 0xDC00 && line.text.front() <= 0xDFFF) << what << " cut in a pair";
+            joined += line.text + (line.endsWithBlank ? u" " : u"");
+        }
+        EXPECT_EQ(joined, wide) << what;
+        EXPECT_GT(field->lines().size(), 2u) << what;
+        // The layout: after the mark, at the start of the text and of its second paragraph, the emoji stand as they
+        // do alone, and each place between characters has its own caret.
+        const auto laidOut = [](const std::u16string& text) {
+            const auto one = make<BrokenField>();
+            one->setDefaultFormat({.size = 20});
+            one->setAutoSize(AutoSize::Left);
+            one->setText(Utf::toUtf8(text));
+            return one;
+        };
+        const auto alone = laidOut(smiles);
+        for (const std::u16string& text : {mark + smiles, u"ab\n" + mark + smiles}) {
+            const auto marked = laidOut(text);
+            EXPECT_EQ(marked->text(), Utf::toUtf8(text)) << what;
+            const int start = int(text.size() - smiles.size());
+            for (int end = 2; end <= int(smiles.size()); end += 2) {
+                EXPECT_NEAR(marked->rangeBounds(start, start + end).width, alone->rangeBounds(0, end).width, 0.5)
+                    << what << " to " << end;
+            }
+        }
+    }
+}
+
 /// What reads as one character ends where its last mark, tone, joined emoji or flag letter does.
 TEST(Text, ACharacterIsWhatAReaderSeesAsOne) {
     const struct {
@@ -532,6 +592,12 @@ TEST(Text, ACharacterIsWhatAReaderSeesAsOne) {
         {u"\U0001F468\u200D\U0001F469\u200D\U0001F467x", {8, 9}},             // a family of three joined
         {u"\U0001F1E8\U0001F1F3\U0001F1EC\U0001F1E7\U0001F1EB", {4, 8, 10}},  // two flags and a lone letter
         {u"\u2764\uFE0F\r\n", {2, 4}},                                        // a heart drawn in colour; a line's end
+        // Neither U+FEFF nor U+FFFE is read as the order of the bytes, at the start, in the middle or alone.
+        {u"\uFEFF\U0001F600x", {1, 3, 4}},
+        {u"\uFFFE\U0001F600\U0001F601\U0001F602", {1, 3, 5, 7}},
+        {u"a\uFEFF\U0001F600\uFFFEb", {1, 2, 4, 5, 6}},
+        {u"\uFEFF", {1}},
+        {u"\uFFFE", {1}},
     };
     for (const auto& one : cases) EXPECT_EQ(Graphemes::ends(one.text), one.ends) << Utf::toUtf8(one.text);
 }
@@ -604,6 +670,12 @@ TEST(InputField, TheClipboardCarriesASelectionButNeverAPassword) {
     plain->takeFocus();
     shortcuts("v");
     EXPECT_EQ(plain->text(), "abc");
+    // A selection that begins with U+FEFF carries it.
+    plain->setText("\uFEFFab");
+    shortcuts("ac");
+    plain->setText("");
+    shortcuts("v");
+    EXPECT_EQ(plain->text(), "\uFEFFab");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <qt6keychain/keychain.h>
 
+#include "platform/QtStrings.h"
 #include "platform/device/Backends.h"
 
 namespace {
@@ -38,7 +39,7 @@ struct Secrets final : Backend::Secrets {
 
     void write(const std::string& key, const std::string& secret, Done done) override {
         auto* job = makeJob<QKeychain::WritePasswordJob>(key);
-        job->setTextData(QString::fromStdString(secret));
+        job->setTextData(QtStrings::ofUtf8(secret));
         whenDone(job, std::move(done));
     }
 

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include "platform/QtStrings.h"
 #include "platform/Utf.h"
 #include "platform/display/QtGeometry.h"
 #include "platform/text/TextLayout.h"
@@ -177,8 +178,10 @@ void InputField::handleShortcut(char letter) {
     if (letter == 'a') setSelection(0, length());
     if (letter == 'v') type(clipboard->text().remove('\r').toStdU16String());
     if ((letter == 'c' || letter == 'x') && anchor_ != caret_ && !password_) {
-        clipboard->setText(
-            QString::fromUtf16(content_.text().data() + selectionStart(), selectionEnd() - selectionStart()));
+        const std::u16string_view selected =
+            std::u16string_view(content_.text())
+                .substr(std::size_t(selectionStart()), std::size_t(selectionEnd() - selectionStart()));
+        clipboard->setText(QtStrings::of(selected));
         if (letter == 'x') erase(1);
     }
 }

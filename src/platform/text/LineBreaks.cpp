@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/QtStrings.h"
 #include "platform/Utf.h"
 
 namespace {
 
-QString toQt(std::u16string_view text) { return QString::fromUtf16(text.data(), qsizetype(text.size())); }
+QString toQt(std::u16string_view text) { return QtStrings::of(text); }
 
 /// The boundaries of that type after the text's start, in order.
 std::vector<int> boundaries(QTextBoundaryFinder::BoundaryType type, const QString& text) {

@@ -1,3 +1,4 @@
+
 #include "platform/text/TextLayout.h"
 
 #include <QFontDatabase>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <span>
 
+#include "platform/QtStrings.h"
 #include "platform/display/QtGeometry.h"
 #include "platform/text/LineBreaks.h"
 
@@ -122,7 +124,7 @@ bool someFontDraws(char32_t character) {
 /// nothing, a joiner of no width; a tab is a blank that keeps to both its sides; any other (a null, an escape) is the
 /// box, as it is no character that a font draws.
 QString shapedText(std::u16string_view text) {
-    QString shown = QString::fromUtf16(text.data(), qsizetype(text.size()));
+    QString shown = QtStrings::of(text);
     constexpr char16_t box = u'\u25A1', nothing = u'\u2060', blank = u'\u00A0';
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const QChar unit = shown[i];

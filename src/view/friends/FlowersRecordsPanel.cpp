@@ -34,7 +34,8 @@ const FlowersRecordsBase::Look phoneRecordsLook{
              .linkSize = 22},
     .rows = {.step = {0, 55}, .view = {}, .first = {15, 6}},  // clear of the edges of the ground
     .pages = {.pager = {.page = {480, 440}, .slipWidth = 153, .rowStep = 55, .swiped = true},
-              .stale = StaleReply::ShowAndTurnTo},
+              .stale = StaleReply::ShowAndTurnTo,
+              .asksFirstTwice = true},
     .pagesAt = {20, 140},
     .textSize = 24,
 };

@@ -566,6 +566,58 @@ TEST(FriendsOnThePhone, TheFlowerLogTurnsToThePageOfAReplyWithoutAskingForIt) {
     EXPECT_TRUE(player.sent().empty());
 }
 
+/// On the phone a reply of another page count while the log shows its third page builds the strip anew, which goes back
+/// to its first page and tells of its return twice, as a loop does: the log asks for page 1 each time, then turns to
+/// the reply's page without asking. A reply of the same count asks for nothing, nor does the tablet's navigator.
+TEST_P(Friends, TheFlowerLogAsksForItsFirstPageEachTimeTheStripTellsOfItsReturn) {
+    openFriends(player);
+    player.tap(player.named("flowerLog"));
+    player.wait(300ms);
+    auto* log = panels().getPanelByType<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS).get();
+    ASSERT_TRUE(log && log->inShow());
+    auto* phone = dynamic_cast<FlowersRecordsPanel*>(log);
+    const int pages = phone ? phone->strip()->pageCount() : log->nav()->totalPage();
+    ASSERT_GE(pages, 3);
+    EXPECT_EQ(player.sent(), frames({{8607, "00000001"}}));
+    for (int page = 1; page < 3; ++page) {
+        if (phone) {
+            swipeOn(player, phone->strip());
+        } else {
+            const Button* right = nullptr;  // the navigator's right arrow
+            for (const Button* arrow : player.all<Button>()) {
+                if (arrow->parent() == log->nav() && (!right || arrow->stageBounds().x > right->stageBounds().x))
+                    right = arrow;
+            }
+            ASSERT_TRUE(right);
+            player.tap(right);
+            player.wait(300ms);
+        }
+    }
+    EXPECT_EQ(player.sent(), frames({{8609, "00000002"}, {8609, "00000003"}}));
+    player.server().silence(MessageType::CG_FLOWERS_LOGPAGES);  // the log stays as the replies below leave it
+    const struct {
+        const char* what;
+        s32 pageCount;
+        std::size_t asks;  // on the phone, for page 1
+    } cases[] = {{"a reply of the same count", pages, 0}, {"a reply of another count", pages + 1, 2}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.what);
+        player.receive(gc::GC_FLOWERS_LOGPAGES{{{ann, "Ann", 1, 1, "now"}}, one.pageCount, 3});
+        player.wait(1s);
+        const std::vector<Frame> asked(phone ? one.asks : 0, frames({{8609, "00000001"}})[0]);
+        EXPECT_EQ(player.sent(), asked);
+        if (phone) {
+            EXPECT_EQ(phone->strip()->pageCount(), one.pageCount);
+            EXPECT_EQ(phone->strip()->currentIndex(), 2) << "the reply's page";
+            EXPECT_EQ(log->rows()->parent(), phone->strip()->page(2).get());
+        } else {
+            EXPECT_EQ(log->nav()->currentPage(), 3);
+            EXPECT_EQ(log->nav()->totalPage(), one.pageCount);
+        }
+        EXPECT_EQ(log->rows()->count(), 1);
+    }
+}
+
 TEST_P(Friends, TheRankingsSwitchPageAndReachThePlayer) {
     player.tap(player.named("rank"));
     player.wait(300ms);

@@ -39,7 +39,9 @@ TEST_F(Names, ANameTooLongForItsBoxKeepsItsStartAndEndAndTheRestOfItsLine) {
     }();
     for (const Case& shown :
          {Case{"Ann", ""}, Case{"WOLFGANGMAXIMILIANUS", ""}, Case{"欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙", ""},
-          Case{"欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙", " Lv.9"}, Case{smiles, ""}}) {
+          Case{"欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙", " Lv.9"}, Case{smiles, ""},
+          // Neither mark that begins a name is read as the order of its bytes.
+          Case{"\uFEFF" + smiles, ""}, Case{"\uFFFE" + smiles, ""}}) {
         const auto line = [&](const std::string& name) { return escapeMarkup(name) + shown.after; };
         showName(field, shown.name, line);
         const std::string text = field->text();
@@ -92,6 +94,10 @@ TEST_F(Names, ACutKeepsWholeWhatAReaderSeesAsOneCharacter) {
         times(3, {"👨\u200D👩\u200D👧", "L", "i", "👩\u200D❤\uFE0F\u200D👨", "❤\uFE0F"}),
         // China, Britain, France, Japan: two letters each.
         times(3, {"🇨🇳", "🇬🇧", "🇫🇷", "🇯🇵"}),
+        // U+FEFF and U+FFFE, each a character of its own, at the start and in the middle.
+        {"\uFFFE", "😀", "😁", "😂", "😃", "😄", "😀", "😁", "😂", "😃", "😄"},
+        {"\uFEFF", "😀", "😁", "x", "😂", "😃", "x", "😄", "😀", "x", "😁", "😂", "x"},
+        times(10, {"😀", "\uFEFF", "\uFFFE"}),
     };
     for (const std::vector<std::string>& characters : names) {
         const std::size_t count = characters.size();
