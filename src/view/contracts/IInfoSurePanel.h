@@ -24,6 +24,6 @@ public:
     virtual void ask(const std::string& markup, Callback<> onOk, Callback<> onCancel) = 0;
     /// OK alone.
     virtual void tell(const std::string& markup, Callback<> onOk) = 0;
-    /// Whether a tap on the margin closes it without any answer; it does as it opens.
+    /// Whether a tap on the margin closes it without any answer, as `InfoSurePanelBase::open` says.
     virtual void setClosesOnTap(bool closes) = 0;
 };
