@@ -1,12 +1,12 @@
 #pragma once
 
+#include "view/bag/IEnchanceForSure.h"
 #include "view/common/prompts/PromptPanel.h"
 
 /// Asks whether enhancing may spend diamonds on its cool-downs. Any way out but OK answers no.
-class EnchanceForSureBase : public PromptPanel {
+class EnchanceForSureBase : public PromptPanel, public IEnchanceForSure {
 public:
-    /// Called once for each opening, after the prompt has closed.
-    void setCallBackFunc(Callback<void(bool)> answer) { callBack_ = std::move(answer); }
+    void setCallBackFunc(Callback<void(bool)> answer) override { callBack_ = std::move(answer); }
 
 protected:
     void close(const Staging&) override { answer(false); }

@@ -21,8 +21,8 @@
 #include "shell/events/BagEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "utils/StringUtil.h"
-#include "view/bag/EnchanceForSure.h"
 #include "view/bag/EquipUpgradeItem.h"
+#include "view/bag/IEnchanceForSure.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
@@ -345,7 +345,7 @@ void EquipUpgradeBase::clickClearCDHandler() {
 void EquipUpgradeBase::clickStrengthOnceHandler() {
     if (!strengthOnce->selected()) return clearCD->setSelected(false);
     const auto prompt =
-        PanelManager::getInstance()->showPromptPanel<EnchanceForSureBase>(PanelType::PANEL_ENCHANCE_FOR_SURE);
+        PanelManager::getInstance()->showPromptPanel<IEnchanceForSure>(PanelType::PANEL_ENCHANCE_FOR_SURE);
     if (prompt) prompt->setCallBackFunc({this, &EquipUpgradeBase::clearStrengthOnce});
 }
 

@@ -51,3 +51,5 @@ RideSkillFace::RideSkillFace() : RideFace(skillFaceLook) {}
 WebRideSkillPanel::WebRideSkillPanel() : RidePanel(skillPanelLook) {}
 RideSkillStrengthenFace::RideSkillStrengthenFace() : RideFace(strengthenFaceLook) {}
 WebRideSkillStrengthenPanel::WebRideSkillStrengthenPanel() : RidePanel(strengthenPanelLook) {}
+void RideSkillStrengthenFace::setSkillId(int skillId) { view()->setSkillId(skillId); }
+void WebRideSkillStrengthenPanel::setSkillId(int skillId) { view()->setSkillId(skillId); }

@@ -3,6 +3,7 @@
 #include "components/Button.h"
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"
+#include "view/cars/IRideSkillStrengthen.h"
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/frame/FaceManager.h"
@@ -140,11 +141,13 @@ public:
     WebRideSkillPanel();
 };
 
-class RideSkillStrengthenFace final : public RideFace<RideSkillStrengthenView> {
+class RideSkillStrengthenFace final : public RideFace<RideSkillStrengthenView>, public IRideSkillStrengthen {
 public:
     RideSkillStrengthenFace();
+    void setSkillId(int skillId) override;
 };
-class WebRideSkillStrengthenPanel final : public RidePanel<RideSkillStrengthenView> {
+class WebRideSkillStrengthenPanel final : public RidePanel<RideSkillStrengthenView>, public IRideSkillStrengthen {
 public:
     WebRideSkillStrengthenPanel();
+    void setSkillId(int skillId) override;
 };

@@ -7,9 +7,8 @@
 #include "lang/Texts.h"
 #include "shell/GameConfig.h"
 #include "shell/events/CarEvents.h"
-#include "view/cars/RideScreens.h"
+#include "view/cars/IRideSkillStrengthen.h"
 #include "view/cars/RideSkillRow.h"
-#include "view/cars/RideSkillStrengthenView.h"
 #include "view/common/Labels.h"
 #include "view/common/links/Doors.h"
 
@@ -17,15 +16,15 @@ namespace {
 
 /// The enhance face slides in, then learns its skill.
 void enhanceOnFace(int skillId) {
-    if (const auto face = Doors::shown<RideSkillStrengthenFace>(FaceType::FACE_RIDE_SKILL_STRENGTHEN,
-                                                                {.move = Opening::Move::SlideOn}))
-        face->view()->setSkillId(skillId);
+    if (const auto face =
+            Doors::shown<IRideSkillStrengthen>(FaceType::FACE_RIDE_SKILL_STRENGTHEN, {.move = Opening::Move::SlideOn}))
+        face->setSkillId(skillId);
 }
 
 /// The enhance window takes the list's place.
 void enhanceInWindow(int skillId) {
-    if (const auto window = Doors::shown<WebRideSkillStrengthenPanel>(PanelType::PANEL_RIDE_SKILL_QIANGHUA))
-        window->view()->setSkillId(skillId);
+    if (const auto window = Doors::shown<IRideSkillStrengthen>(PanelType::PANEL_RIDE_SKILL_QIANGHUA))
+        window->setSkillId(skillId);
 }
 
 // A dark bar: the quality colours of the names were lost on a blue one.

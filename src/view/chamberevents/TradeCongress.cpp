@@ -14,7 +14,7 @@
 #include "view/chamberevents/CongressMember.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/prompts/InfoSurePanel.h"
+#include "view/contracts/IInfoSurePanel.h"
 
 namespace {
 
@@ -122,6 +122,6 @@ void TradeCongressBase::playStrip() {
 }
 
 void TradeCongressBase::tellFinished() {
-    if (const auto prompt = PanelManager::getInstance()->showPromptPanel<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE))
+    if (const auto prompt = PanelManager::getInstance()->showPromptPanel<IInfoSurePanel>(PanelType::PANEL_INFO_SURE))
         prompt->tell(look_.finished(honor_), {this, [this] { close(); }});
 }

@@ -47,7 +47,7 @@ void WebEmergencyPanel::initPanel() {
 }
 
 void EmergencyPanelBase::open(const WithdrawEventModel& event) {
-    if (const auto panel = Doors::shown<EmergencyPanelBase>(PanelType::PANEL_EMERGENCY)) panel->setData(event);
+    if (const auto panel = Doors::shown<IEmergencyPanel>(PanelType::PANEL_EMERGENCY)) panel->setData(event);
 }
 
 void EmergencyPanelBase::layOut(const Look& look) {

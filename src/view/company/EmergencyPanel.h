@@ -13,7 +13,7 @@ public:
     /// Shows the window of this tree.
     static void open(const WithdrawEventModel& event);
 
-    void setData(const WithdrawEventModel& event);
+    void setData(const WithdrawEventModel& event) override;
 
     struct Look {
         const char *frame, *buttonSkin, *indent;

@@ -7,9 +7,9 @@
 #include "shell/events/CompanyEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/company/IBranchUpgradePrompt.h"
 #include "view/company/SubCompanyIncomeInfo.h"
 #include "view/company/SubCompanyInfo.h"
-#include "view/company/SubCompanyUpgradePanel.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void SubCompanyPanelBase::setData(const Ref<const BranchModel>& branch) {
 void SubCompanyPanelBase::offerUpgrade(const gc::GC_BRANCH_CAN_UPGRADE& terms) {
     if (!currentSubCompany) return;
     const auto prompt =
-        PanelManager::getInstance()->showPromptPanel<BranchUpgradePromptBase>(PanelType::PANEL_SUBCOMPANY_UPGRADE);
+        PanelManager::getInstance()->showPromptPanel<IBranchUpgradePrompt>(PanelType::PANEL_SUBCOMPANY_UPGRADE);
     if (!prompt) return;
     prompt->setCurrentBranchCompanyId(currentSubCompany->branchId);
     prompt->setData(terms);

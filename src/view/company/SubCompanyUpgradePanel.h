@@ -2,16 +2,17 @@
 
 #include "shell/Long.h"
 #include "view/common/prompts/PromptPanel.h"
+#include "view/company/IBranchUpgradePrompt.h"
 
 namespace gc {
 struct GC_BRANCH_CAN_UPGRADE;
 }
 
 /// The terms of a branch's next level. OK upgrades it and returns to the map.
-class BranchUpgradePromptBase : public PromptPanel {
+class BranchUpgradePromptBase : public PromptPanel, public IBranchUpgradePrompt {
 public:
-    void setCurrentBranchCompanyId(Long id) { branchId_ = id; }
-    void setData(const gc::GC_BRANCH_CAN_UPGRADE& terms);
+    void setCurrentBranchCompanyId(Long id) override { branchId_ = id; }
+    void setData(const gc::GC_BRANCH_CAN_UPGRADE& terms) override;
 
     struct Look {
         int costCaption, timeCaption;  // text ids

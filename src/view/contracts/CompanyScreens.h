@@ -25,6 +25,7 @@ struct BranchesDoor : NamedDoor {
 };
 
 struct BranchModel;
+struct WithdrawEventModel;
 
 /// `PANEL_COMPANY`
 class ICompanyPanel {
@@ -40,6 +41,7 @@ public:
 class IEmergencyPanel {
 public:
     virtual ~IEmergencyPanel() = default;
+    virtual void setData(const WithdrawEventModel& event) = 0;
 
     /// What follows the answer. The screen that asks for a collection sets it as it asks; it ends with that screen.
     Callback<> answered;

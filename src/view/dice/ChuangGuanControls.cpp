@@ -21,10 +21,10 @@
 #include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/prompts/PromptInfo.h"
-#include "view/dice/ChuangGuanRuYi.h"
 #include "view/dice/DiceBoardView.h"
 #include "view/dice/DiceRoll.h"
-#include "view/dice/RuleDeclare.h"
+#include "view/dice/IChuangGuanRuYi.h"
+#include "view/dice/IRuleDeclare.h"
 
 namespace {
 
@@ -206,7 +206,7 @@ void ChuangGuanControls::tapHandler(Button* button) {
     switch (button->index) {
         case BACK: return Doors::home();
         case RULES:
-            if (const auto panel = Doors::shown<RuleDeclare>(PanelType::PANEL_CHUANG_GUAN_RULE))
+            if (const auto panel = Doors::shown<IRuleDeclare>(PanelType::PANEL_CHUANG_GUAN_RULE))
                 panel->showRoles(rules_);
             return;
         case DONE: return view()->finishTask();
@@ -396,10 +396,8 @@ void ChuangGuanControls::tapLucky(std::size_t which) {
     if (which >= lucky_.size()) return;
     const LuckyDice& chosen = lucky_[which];
     if (which == 1 && chosen.hasBuy != 1) return view()->buyLuckyDie(chosen.riceType);
-    if (const auto chooser = Doors::shown<ChuangGuanRuYi>(PanelType::PANEL_CHUANG_GUAN_RU_YI)) {
-        chooser->ruYiType = chosen.riceType;
-        chooser->thrown = {this, [this](int kind, int face) { view()->throwLucky(kind, face); }};
-    }
+    if (const auto chooser = Doors::shown<IChuangGuanRuYi>(PanelType::PANEL_CHUANG_GUAN_RU_YI))
+        chooser->setData(chosen.riceType, {this, [this](int kind, int face) { view()->throwLucky(kind, face); }});
 }
 
 void ChuangGuanControls::columnSlid(PrizeContiner::Slide to) {

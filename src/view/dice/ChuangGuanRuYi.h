@@ -3,11 +3,12 @@
 #include <array>
 
 #include "view/common/frame/BasePanel.h"
+#include "view/dice/IChuangGuanRuYi.h"
 
 class Button;
 
 /// The phone's lucky die: the player picks the face that the next throw shows.
-class ChuangGuanRuYi final : public BasePanel {
+class ChuangGuanRuYi final : public BasePanel, public IChuangGuanRuYi {
 public:
     static constexpr int faces = 6;
     static constexpr int noFace = -1;
@@ -18,6 +19,10 @@ public:
     int ruYiType = 0;
     /// Set by the board that opens it, which throws the kind for the chosen face and waits for the result.
     Callback<void(int kind, int face)> thrown;
+    void setData(int kind, Callback<void(int kind, int face)> throws) override {
+        ruYiType = kind;
+        thrown = std::move(throws);
+    }
     int selected() const { return selected_; }
     Button* face(int number) const { return faces_.at(std::size_t(number - 1)); }
     Ref<Button> ok, cancel;

@@ -52,14 +52,14 @@ void TreasurePrizeRulePanelBase::setData(const std::string& rule) {
 }
 
 void TreasurePrizeRulePanel::open(const std::string& rule, const std::string& titleWord) {
-    if (const auto panel = Doors::shown<TreasurePrizeRulePanel>(PanelType::PANEL_COMMERCE_TREASURES_PRIZE_TULE)) {
+    if (const auto panel = Doors::shown<ITreasurePrizeRulePanel>(PanelType::PANEL_COMMERCE_TREASURES_PRIZE_TULE)) {
         panel->setData(rule);
         if (!titleWord.empty()) panel->setCurrentTitle(titleWord);
     }
 }
 
 void WebTreasurePrizeRulePanel::open(const std::string& rule, const std::string&) {
-    if (const auto prompt = PanelManager::getInstance()->showPromptPanel<WebTreasurePrizeRulePanel>(
+    if (const auto prompt = PanelManager::getInstance()->showPromptPanel<ITreasurePrizeRulePanel>(
             PanelType::PANEL_COMMERCE_TREASURES_PRIZE_TULE))
         prompt->setData(rule);
 }

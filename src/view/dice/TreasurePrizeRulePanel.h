@@ -3,12 +3,13 @@
 #include <string>
 
 #include "view/common/frame/BasePanel.h"
+#include "view/dice/ITreasurePrizeRulePanel.h"
 
 class Scroller;
 class TextField;
 
 /// The prize rules of the dice games: one text of the server in a scrolling area.
-class TreasurePrizeRulePanelBase : public BasePanel {
+class TreasurePrizeRulePanelBase : public BasePanel, public ITreasurePrizeRulePanel {
 public:
     struct Look {
         const char* background;
@@ -17,7 +18,7 @@ public:
         bool prompt;  // the tablet's prompt, with its OK, else the phone's window with its close
     };
 
-    void setData(const std::string& rule);
+    void setData(const std::string& rule) override;
     TextField* text() const { return text_; }
 
 protected:
@@ -40,7 +41,7 @@ public:
     /// Opens the window with the rules, and the title that the chamber's game gives: a panel of its own.
     static void open(const std::string& rule, const std::string& titleWord);
     /// Always "You got", whatever it is given; made at the first call.
-    void setCurrentTitle(const std::string& title);
+    void setCurrentTitle(const std::string& title) override;
     bool titled() const { return titled_; }
 
 private:

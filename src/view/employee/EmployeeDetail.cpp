@@ -15,9 +15,9 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/tips/TipsType.h"
-#include "view/employee/EmployeeFirePanel.h"
 #include "view/employee/EmployeeHead.h"
 #include "view/employee/EmployeeNameField.h"
+#include "view/employee/IFirePrompt.h"
 #include "view/employee/StarLevel.h"
 
 namespace {
@@ -212,7 +212,6 @@ void EmployeeDetail::upgrade() {
 }
 
 void EmployeeDetail::fire() {
-    if (const auto prompt =
-            PanelManager::getInstance()->showPromptPanel<FirePromptBase>(PanelType::PANEL_EMPLOYEE_FIRE))
+    if (const auto prompt = PanelManager::getInstance()->showPromptPanel<IFirePrompt>(PanelType::PANEL_EMPLOYEE_FIRE))
         prompt->setData(*employee_);
 }

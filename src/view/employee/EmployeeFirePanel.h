@@ -4,13 +4,14 @@
 #include "shell/Long.h"
 #include "utils/TextStyle.h"
 #include "view/common/prompts/PromptPanel.h"
+#include "view/employee/IFirePrompt.h"
 
 struct EmployeeModel;
 
 /// Asks before an employee is fired, and names the compensation.
-class FirePromptBase : public PromptPanel {
+class FirePromptBase : public PromptPanel, public IFirePrompt {
 public:
-    void setData(const EmployeeModel& employee);
+    void setData(const EmployeeModel& employee) override;
 
     struct Look {
         TextStyle::TextSize textSize;

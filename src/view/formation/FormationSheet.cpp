@@ -19,10 +19,10 @@
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/formation/BuzhenSecretaryItemGrid.h"
+#include "view/formation/IZhenxingUpgrade.h"
 #include "view/formation/SecretaryFormationChoices.h"
 #include "view/formation/ZhenXingItem.h"
 #include "view/formation/ZhenxingItemGrid.h"
-#include "view/formation/ZhenxingUpgradePanel.h"
 
 namespace {
 
@@ -300,7 +300,7 @@ void FormationSheet::setDefault() {
 
 void FormationSheet::upgrade() {
     const auto prompt =
-        PanelManager::getInstance()->showPromptPanel<ZhenxingUpgradeBase>(PanelType::PANEL_ZHENXING_UPGRADE);
+        PanelManager::getInstance()->showPromptPanel<IZhenxingUpgrade>(PanelType::PANEL_ZHENXING_UPGRADE);
     if (prompt)
         prompt->setData(currentId_, upgrade_.nextLevel, upgrade_.members, upgrade_.companyLevel, upgrade_.practice);
 }

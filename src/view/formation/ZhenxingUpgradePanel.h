@@ -1,11 +1,12 @@
 #pragma once
 
 #include "view/common/prompts/PromptPanel.h"
+#include "view/formation/IZhenxingUpgrade.h"
 
 /// Asks whether to upgrade the formation shown: what its next level brings and what it takes, which the server judges.
-class ZhenxingUpgradeBase : public PromptPanel {
+class ZhenxingUpgradeBase : public PromptPanel, public IZhenxingUpgrade {
 public:
-    void setData(int formationId, int nextLevel, int members, int companyLevel, int practice);
+    void setData(int formationId, int nextLevel, int members, int companyLevel, int practice) override;
 
 protected:
     ZhenxingUpgradeBase() : PromptPanel(PanelType::PANEL_ZHENXING_UPGRADE, true) {}

@@ -13,7 +13,7 @@
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
-#include "view/gems/GemSuccinctPanel.h"
+#include "view/gems/IGemSuccinctPanel.h"
 
 struct EmbedPosInfoBase::Look {
     const char* watch;
@@ -86,7 +86,7 @@ void EmbedPosInfoBase::inlay(const IItem& gem, int position) {
 void EmbedPosInfoBase::takeOut(int position) { DiamondCGMessage::CG_UNMOUNT_DIAMOND(secretaryId_, position); }
 
 void EmbedPosInfoBase::openReset(int position) {
-    if (const auto panel = Doors::shown<GemSuccinctPanelBase>(PanelType::PANEL_SUCCINCT_GEM))
+    if (const auto panel = Doors::shown<IGemSuccinctPanel>(PanelType::PANEL_SUCCINCT_GEM))
         panel->setData(secretaryId_, position);
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/Long.h"
 #include "view/common/frame/BasePanel.h"
+#include "view/gems/IGemSuccinctPanel.h"
 
 class GameImage;
 class GemStars;
@@ -11,12 +12,11 @@ struct GC_WASH_DIAMOND_PANNEL_CONTENT;
 }
 
 /// Rerolls the attribute lines of an inlaid gem. Every rule and price is the server's.
-class GemSuccinctPanelBase : public BasePanel {
+class GemSuccinctPanelBase : public BasePanel, public IGemSuccinctPanel {
 public:
     static constexpr int ITEM_NUM = 3;
 
-    /// Asks for that gem; the previous one stays until it comes.
-    void setData(Long secretaryId, int position);
+    void setData(Long secretaryId, int position) override;
     void setGemData(const gc::GC_WASH_DIAMOND_PANNEL_CONTENT& gem);
 
 protected:

@@ -7,8 +7,8 @@
 #include "view/common/battle/BattleField.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
-#include "view/groupbattle/GroupBattleResult.h"
 #include "view/groupbattle/GroupBattleSecShow.h"
+#include "view/groupbattle/IGroupBattleResult.h"
 
 namespace {
 
@@ -186,7 +186,7 @@ void GroupBattleContinerBase::reset() {
 }
 
 void GroupBattleContinerBase::showResult() {
-    const Ref<GroupBattleResultBase> panel = Doors::shown<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT);
+    const Ref<IGroupBattleResult> panel = Doors::shown<IGroupBattleResult>(PanelType::GROUP_BATTLE_RESULT);
     if (panel) panel->setData(report_->result_report);
 }
 

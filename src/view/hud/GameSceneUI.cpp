@@ -19,9 +19,9 @@
 #include "view/common/links/Doors.h"
 #include "view/common/tutorial/MainNewButtonInfo.h"
 #include "view/common/tutorial/MainSceneGuideBubble.h"
-#include "view/common/tutorial/NewFunctionBtnPanel.h"
 #include "view/common/tutorial/NewFunctionEffect.h"
 #include "view/contracts/ICDQueueModule.h"
+#include "view/contracts/INewFunctionPanel.h"
 #include "view/hud/PlayerHudSteps.h"
 #include "view/hud/PopEffect.h"
 #include "view/hud/chat/ChatPanel.h"
@@ -199,7 +199,7 @@ void GameSceneUI::announce() {
         if (!deviceLook().newFunctionFlies) return insertNext();
         NewFunctionEffect::getInstance()->showNewFunctionEffect({this, &GameSceneUI::insertNext});
     };
-    if (const auto panel = Doors::shown<NewFunctionPanelBase>(PanelType::PANEL_NEWFUNCBTN))
+    if (const auto panel = Doors::shown<INewFunctionPanel>(PanelType::PANEL_NEWFUNCBTN))
         panel->setData({this, confirmed});
 }
 

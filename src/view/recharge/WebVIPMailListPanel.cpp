@@ -17,10 +17,10 @@
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsContent.h"
 #include "view/common/tips/TipsPanel.h"
+#include "view/contracts/IInfoSurePanel.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ void WebVIPMailListPanel::submit() {
     const auto green = [](const std::string& text) { return colored(escapeMarkup(text), 0x00FF00); };
     // Please confirm the information below. / QQ: / Mobile:
     const std::string lines = tr(10306) + "\n\n" + tr(10307) + green(qq) + "\n\n" + tr(10308) + green(mobile);
-    if (const auto prompt = PanelManager::getInstance()->showPromptPanel<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE))
+    if (const auto prompt = PanelManager::getInstance()->showPromptPanel<IInfoSurePanel>(PanelType::PANEL_INFO_SURE))
         prompt->ask(colored(lines, 0xFFFFFF, {.size = TextStyle::fontSize_13}),
                     {this, [qq, mobile] { AddressbookCGMessage::CG_ADDRESS_BOOK_COMMIT(qq, mobile); }});
 }

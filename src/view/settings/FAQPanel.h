@@ -1,11 +1,12 @@
 #pragma once
 
+#include "view/settings/IFAQPanel.h"
 #include "view/settings/SettingsWindow.h"
 
 /// Shows the mark-up that its menu row carries. Its links open in the browser.
-class FAQPanelBase : public SettingsPage {
+class FAQPanelBase : public SettingsPage, public IFAQPanel {
 public:
-    void setContent(std::string markup);
+    void setContent(std::string markup) override;
 
 protected:
     FAQPanelBase(const Rect& box, int textSize) : SettingsPage(PanelType::PANEL_FAQ), box_(box), textSize_(textSize) {}

@@ -14,7 +14,7 @@
 #include "view/common/links/Doors.h"
 #include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/prompts/PromptInfo.h"
-#include "view/settings/FAQPanel.h"
+#include "view/settings/IFAQPanel.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void SystemSetPanelBase::choose(const SettingsInfo& row) {
         case soundRow: Doors::open(PanelType::PANEL_GAME_SOUND_SET); break;
         case spendingRow: Doors::open(PanelType::PANEL_GAME_NOTICE_SET); break;
         case faqRow:
-            if (const auto page = Doors::shown<FAQPanelBase>(PanelType::PANEL_FAQ); page && !row.content.empty())
+            if (const auto page = Doors::shown<IFAQPanel>(PanelType::PANEL_FAQ); page && !row.content.empty())
                 page->setContent(row.content);
             break;
         case exitRow: exitTapped(); break;

@@ -15,8 +15,8 @@
 #include "view/common/items/Item.h"
 #include "view/common/items/ItemPage.h"
 #include "view/common/lists/ViewScrollHolder.h"
-#include "view/common/prompts/InfoSurePanel.h"
 #include "view/common/tips/TipsContent.h"
+#include "view/contracts/IInfoSurePanel.h"
 
 namespace {
 
@@ -200,6 +200,6 @@ void SoulGrid::askMergeAll() {
         HuntCGMessage::CG_LICKUP_ALL_HUNT_ITEM({});
         scrollFirstPage();
     };
-    if (const auto prompt = PanelManager::getInstance()->showPromptPanel<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE))
+    if (const auto prompt = PanelManager::getInstance()->showPromptPanel<IInfoSurePanel>(PanelType::PANEL_INFO_SURE))
         prompt->ask(tr(415), {this, merge});  // Auto-eat all souls in Bag
 }

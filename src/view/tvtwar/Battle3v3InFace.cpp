@@ -7,7 +7,7 @@
 #include "view/common/frame/Screens.h"
 #include "view/common/links/Doors.h"
 #include "view/tvtwar/Battle3v3Field.h"
-#include "view/tvtwar/Battle3v3ResultPanel.h"
+#include "view/tvtwar/IBattle3v3ResultPanel.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void addFloors(Sprite* face, Point field, const Floors& floors) {
 }
 
 void openResult(const ShownBattle& battle) {
-    if (const auto result = Doors::shown<Battle3v3ResultPanelBase>(PanelType::PANEL_3V3_RESULT, Opening::answered()))
+    if (const auto result = Doors::shown<IBattle3v3ResultPanel>(PanelType::PANEL_3V3_RESULT, Opening::answered()))
         result->setData(battle.result(), battle.backFaceType);
 }
 

@@ -23,7 +23,7 @@
 #include "view/common/links/Doors.h"
 #include "view/contracts/IChatPanel.h"
 #include "view/tvtwar/ArmyListPanel.h"
-#include "view/tvtwar/Battle3v3RulePanel.h"
+#include "view/tvtwar/IBattle3v3RulePanel.h"
 #include "view/tvtwar/MyArmyPanel.h"
 #include "view/tvtwar/PiPeiLoading.h"
 
@@ -177,7 +177,7 @@ void Battle3v3OutFaceBase::setTexts(const std::string& reward, const std::string
 }
 
 void Battle3v3OutFaceBase::showRules() {
-    if (const auto rules = Doors::shown<Battle3v3RulePanelBase>(PanelType::PANEL_3V3_RULE, Opening::answered()))
+    if (const auto rules = Doors::shown<IBattle3v3RulePanel>(PanelType::PANEL_3V3_RULE, Opening::answered()))
         rules->setRule(mRuleContent);
 }
 

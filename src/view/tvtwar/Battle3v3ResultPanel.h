@@ -4,13 +4,14 @@
 
 #include "model/battle/BattleReport.h"
 #include "view/common/battle/BattleOutcomePanel.h"
+#include "view/tvtwar/IBattle3v3ResultPanel.h"
 
 class Bitmap;
 
 /// `PANEL_3V3_RESULT`: the outcome of a 3v3 fight and what each rewarded player got, with OK and Replay. Every way
 /// out but Replay leaves the battle for the company map and asks for the lobby's teams, or, after a cross-server
 /// replay, for the team's reports. A press anywhere but on a button is such a way out.
-class Battle3v3ResultPanelBase : public BattleOutcomePanel {
+class Battle3v3ResultPanelBase : public BattleOutcomePanel, public IBattle3v3ResultPanel {
 public:
     /// A player's gains.
     class Row;
@@ -28,8 +29,7 @@ public:
     };
     static constexpr int ROWS = 3;
 
-    /// The result of the fight, and the face that the report named to go back to.
-    void setData(const BattleResult& result, int backFaceType);
+    void setData(const BattleResult& result, int backFaceType) override;
 
     std::array<Ref<Row>, ROWS> rows;
 

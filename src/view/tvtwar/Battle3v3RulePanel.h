@@ -3,12 +3,13 @@
 #include <string>
 
 #include "view/common/frame/BasePanel.h"
+#include "view/tvtwar/IBattle3v3RulePanel.h"
 
 class Scroller;
 
 /// `PANEL_3V3_RULE`: the server's rules of the local 3v3 war, scrolled. The lobby hands it the text it last received;
 /// it closes when the player leaves the team or matching begins.
-class Battle3v3RulePanelBase : public BasePanel {
+class Battle3v3RulePanelBase : public BasePanel, public IBattle3v3RulePanel {
 public:
     struct Look {
         const char *background, *textGround;
@@ -16,7 +17,7 @@ public:
         int textSize;
     };
 
-    void setRule(const std::string& markup);
+    void setRule(const std::string& markup) override;
 
     Ref<TextField> mRuleTxt;
     Ref<Scroller> mScroller;

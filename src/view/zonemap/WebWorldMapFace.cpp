@@ -12,8 +12,8 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 #include "view/contracts/ZoneMapScreens.h"
+#include "view/zonemap/IWorldMapPointInfoPanel.h"
 #include "view/zonemap/WebWorldMap.h"
-#include "view/zonemap/WorldMapPointInfoPanel.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void WebWorldMapFace::goBack() {
 }
 
 void WebWorldMapFace::pointArrived(const gc::GC_SHOW_CITY_SCENE_DLG& city) {
-    if (const auto panel = Doors::shown<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT)) {
+    if (const auto panel = Doors::shown<IWorldMapPointInfoPanel>(PanelType::PANEL_WORLD_POINT)) {
         panel->setData(city);
     }
 }

@@ -141,7 +141,7 @@ void WorldMapFace::changeScene(int page) {
 }
 
 void WorldMapFace::pointArrived(const gc::GC_SHOW_CITY_SCENE_DLG& city) {
-    if (const auto panel = Doors::shown<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT)) {
+    if (const auto panel = Doors::shown<IWorldMapPointInfoPanel>(PanelType::PANEL_WORLD_POINT)) {
         panel->setData(city);
     }
 }

@@ -21,8 +21,8 @@
 #include "view/common/links/Doors.h"
 #include "view/common/maps/ZoneMap.h"
 #include "view/common/maps/ZonePageNav.h"
+#include "view/zonemap/IZonePointInfoPanel.h"
 #include "view/zonemap/WebZoneMap.h"
-#include "view/zonemap/ZonePointInfoPanel.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ void ZoneMapFaceBase::districtArrived(const gc::GC_SHOW_DISTRICT& district) {
 }
 
 void ZoneMapFaceBase::lotArrived(const gc::GC_SHOW_CITY_DLG& lot) {
-    if (const auto panel = Doors::shown<ZonePointInfoPanelBase>(PanelType::PANEL_ZONE_POINT)) {
+    if (const auto panel = Doors::shown<IZonePointInfoPanel>(PanelType::PANEL_ZONE_POINT)) {
         panel->setData(lot, sceneId(), page());
     }
 }

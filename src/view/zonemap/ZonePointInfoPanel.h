@@ -5,6 +5,7 @@
 
 #include "net/message/data/MapPointData.h"
 #include "view/common/frame/BasePanel.h"
+#include "view/zonemap/IZonePointInfoPanel.h"
 
 class Button;
 class GameImage;
@@ -17,7 +18,7 @@ struct GC_SHOW_CITY_DLG;
 /// The window of one lot of a district: its holder or its vacancy, the bonus, the protection that is left, the leave
 /// word, which the holder edits here, and the functions that the server offers. A tap on a lot opens it at once, and
 /// the lot's data fills it; until then its buttons stay disabled, since they would act on the lot shown before.
-class ZonePointInfoPanelBase : public BasePanel {
+class ZonePointInfoPanelBase : public BasePanel, public IZonePointInfoPanel {
 public:
     struct Look {
         const char *background, *headFrame, *plate, *buttonSkin;
@@ -34,8 +35,7 @@ public:
 
     /// Forgets the protection of the last player's lot.
     void clear() override;
-    /// Fills it with a lot of the page `page` of the district `sceneId`.
-    void setData(const gc::GC_SHOW_CITY_DLG& lot, int sceneId, int page);
+    void setData(const gc::GC_SHOW_CITY_DLG& lot, int sceneId, int page) override;
 
     InputField* leaveWord() const { return field_; }
     TextField* nameLine() const { return name_; }

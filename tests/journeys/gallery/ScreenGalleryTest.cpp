@@ -87,7 +87,7 @@
 #include "view/contracts/StaffScreens.h"
 #include "view/cultivation/zones/PreLearnZone.h"
 #include "view/employee/EmployeeRow.h"
-#include "view/gems/GemSuccinctPanel.h"
+#include "view/gems/IGemSuccinctPanel.h"
 #include "view/secretary/SecretaryInfoBar.h"
 #include "view/secretary/SecretarySheet.h"
 #include "view/tower/EquipAddStarPanel.h"
@@ -453,7 +453,7 @@ const std::map<PanelType, Route>& panelRoutes() {
          }},
         {PANEL_EQUIP_MAKE, &useABlueprint},
         {PANEL_SUCCINCT_GEM,
-         [](Player&) { Doors::shown<GemSuccinctPanelBase>(PANEL_SUCCINCT_GEM)->setData(firstSecretary(), 0); }},
+         [](Player&) { Doors::shown<IGemSuccinctPanel>(PANEL_SUCCINCT_GEM)->setData(firstSecretary(), 0); }},
         {PANEL_SUBCOMPANY_DIMENSION, [](Player&) { CompanyCGMessage::CG_BRANCH_EXPANSION_PNAL(firstBranch()); }},
         {PANEL_SECRETARY_LEARN, [](Player& player) { tapFunction(player, MainFuncButtonType::SECRETARY_LEARN); }},
         {PANEL_SECRETARY_TRAIN, &cultivateTheFirstSecretary},

@@ -11,8 +11,8 @@
 #include "view/common/frame/Screens.h"
 #include "view/common/links/Doors.h"
 #include "view/tvtwar/Battle3v3BuZhenPanel.h"
-#include "view/tvtwar/Battle3v3RulePanel.h"
 #include "view/tvtwar/Battle3v3SelectSecPanel.h"
+#include "view/tvtwar/IBattle3v3RulePanel.h"
 #include "view/tvtwar/KuaFu3v3CreateTeamPanel.h"
 #include "view/tvtwar/KuaFu3v3OutFace.h"
 #include "view/tvtwar/KuaFu3v3RulePanel.h"
@@ -43,7 +43,7 @@ inline void fight(Player& player, bool toTheEnd) {
 inline void lobby(Player&) { ActivityCGMessage::CG_CLICK_ACITVITY(11); }
 
 inline void rules(Player&) {
-    if (const auto window = Doors::shown<Battle3v3RulePanelBase>(PanelType::PANEL_3V3_RULE, Opening::answered()))
+    if (const auto window = Doors::shown<IBattle3v3RulePanel>(PanelType::PANEL_3V3_RULE, Opening::answered()))
         window->setRule("<b>Teams of three</b> fight on two formations.<br>A win gives points.");
 }
 

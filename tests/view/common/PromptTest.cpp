@@ -43,9 +43,8 @@ struct PromptBench : FrameBench {
         item.index = 3;
         item.count = count;
         item.singlePrice = 40;
-        const auto panel = InfoSurePanelBase::open();
-        panel->askSellProp(item, {forever, [this](int quantity) { answers.push_back(quantity); }});
-        return panel;
+        InfoSurePanelBase::open()->askSellProp(item, {forever, [this](int quantity) { answers.push_back(quantity); }});
+        return PanelManager::getInstance()->getPromptPanelByType<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE);
     }
 
     std::vector<int> answers;  // what the prompt handed to its asker

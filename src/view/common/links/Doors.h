@@ -50,14 +50,14 @@ void add(std::span<const Door> doors);
 
 /// Opens the screen through its door and gives it, as `T`, where it shows and does not hold back (`Screens::shown`):
 /// for what a handler's answer brought, as
-/// `Doors::shown<CEOBattleRigistrationPanelBase>(key, {.data = Opening::Data::Held})->setData(message)`.
+/// `Doors::shown<ICEOBattleRigistrationPanel>(key, {.data = Opening::Data::Held})->setData(message)`.
 template <class T = Sprite>
 Ref<T> shown(ScreenKey key, const Opening& opening = {}) {
     open(key, opening);
     return Screens::shown<T>(key, opening.show);
 }
 
-/// The same through a named door at `way`: `Doors::shown<BagDoor, BagWindow>(BagDoor::Way::AsItIs, opening)`.
+/// The same through a named door at `way`: `Doors::shown<BagDoor, IBagPanel>(BagDoor::Way::AsItIs, opening)`.
 template <class Named, class T = Sprite>
 requires std::is_base_of_v<NamedDoor, Named> Ref<T> shown(typename Named::Way way, const Opening& opening = {}) {
     Named::open(way, opening);

@@ -28,9 +28,9 @@ constexpr InfoSurePanelBase::Look webInfoSurePanelLook{
 
 }  // namespace
 
-Ref<InfoSurePanelBase> InfoSurePanelBase::open(bool tapClose) {
-    const auto panel = PanelManager::getInstance()->showPromptPanel<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE);
-    if (panel) panel->closesOnTap_ = tapClose;
+Ref<IInfoSurePanel> InfoSurePanelBase::open(bool tapClose) {
+    const auto panel = PanelManager::getInstance()->showPromptPanel<IInfoSurePanel>(PanelType::PANEL_INFO_SURE);
+    if (panel) panel->setClosesOnTap(tapClose);
     return panel;
 }
 

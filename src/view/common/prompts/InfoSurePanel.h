@@ -3,6 +3,7 @@
 #include "components/DeviceLook.h"
 #include "utils/TextStyle.h"
 #include "view/common/prompts/PromptPanel.h"
+#include "view/contracts/IInfoSurePanel.h"
 
 class InputField;
 class SliderBar;
@@ -12,25 +13,24 @@ struct CommonItem;
 /// is the asking feature's, handed in as a callback that ends with its owner:
 ///
 ///     if (auto panel = InfoSurePanelBase::open()) panel->askSellProp(*item, {this, &BagItem::sell});
-class InfoSurePanelBase : public PromptPanel {
+class InfoSurePanelBase : public PromptPanel, public IInfoSurePanel {
 public:
     /// Shows the panel of this tree. With `tapClose`, a tap on its margin closes it without any answer.
-    static Ref<InfoSurePanelBase> open(bool tapClose = true);
+    static Ref<IInfoSurePanel> open(bool tapClose = true);
 
-    /// OK hands on the quantity chosen.
-    using Quantity = Callback<void(int)>;
     // With a count above 1 these three offer a choice of quantity.
-    void askSellProp(const CommonItem& item, Quantity sell);
-    void askSellGiftPack(const CommonItem& item, Quantity sell);
+    void askSellProp(const CommonItem& item, Quantity sell) override;
+    void askSellGiftPack(const CommonItem& item, Quantity sell) override;
     void askUseProp(const CommonItem& item, Quantity use);
-    void askSellEquip(const CommonItem& item, Quantity sell);
+    void askSellEquip(const CommonItem& item, Quantity sell) override;
     void askLogOut();
     /// A feature's own question, whose words it makes beside its screen. The callback follows the close.
-    void ask(const std::string& markup, Callback<> onOk);
+    void ask(const std::string& markup, Callback<> onOk) override;
     /// Cancel answers too, where a tap on the margin does not.
-    void ask(const std::string& markup, Callback<> onOk, Callback<> onCancel);
+    void ask(const std::string& markup, Callback<> onOk, Callback<> onCancel) override;
     /// OK alone.
-    void tell(const std::string& markup, Callback<> onOk);
+    void tell(const std::string& markup, Callback<> onOk) override;
+    void setClosesOnTap(bool closes) override { closesOnTap_ = closes; }
 
     void tapItem(Event& event) override;
 

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "view/common/prompts/PromptPanel.h"
+#include "view/contracts/ISmallMessagePanel.h"
 
 class Effect;
 struct NoticeTipsInfoData;
 
 /// One notice of the server. Each showing ends in one answer: "ok" for OK, "cancel" for every other way out.
-class SmallMessagePanelBase : public PromptPanel {
+class SmallMessagePanelBase : public PromptPanel, public ISmallMessagePanel {
 public:
     /// The code of a tapped link, after the panel has closed.
     static inline Signal<const std::string&> linkTapped;
 
-    virtual void setData(const NoticeTipsInfoData& notice);
+    void setData(const NoticeTipsInfoData& notice) override;
 
 protected:
     void close(const Staging&) override { answer("cancel"); }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "view/common/frame/BasePanel.h"
+#include "view/contracts/INewFunctionPanel.h"
 
 class GameImage;
 
 /// Announces the first of the newly opened functions that wait for their button.
-class NewFunctionPanelBase : public BasePanel {
+class NewFunctionPanelBase : public BasePanel, public INewFunctionPanel {
 public:
-    /// `onDone` follows when the player closes the window.
-    void setData(Callback<> onDone);
+    void setData(Callback<> onDone) override;
 
     Ref<Button> sureBtn;
 

@@ -7,9 +7,9 @@
 #include "shell/events/HudEvents.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
-#include "view/common/tutorial/NewFunctionBtnPanel.h"
 #include "view/common/tutorial/NewFunctionEffect.h"
 #include "view/common/tutorial/WebNewButtonInfo.h"
+#include "view/contracts/INewFunctionPanel.h"
 #include "view/hud/PlayerHudSteps.h"
 
 namespace {
@@ -72,8 +72,7 @@ void WebFunctionList::announce() {
     const auto flash = [this] {
         NewFunctionEffect::getInstance()->showNewFunctionEffect({this, [this] { takeNext(false); }});
     };
-    if (const auto panel = Doors::shown<NewFunctionPanelBase>(PanelType::PANEL_NEWFUNCBTN))
-        panel->setData({this, flash});
+    if (const auto panel = Doors::shown<INewFunctionPanel>(PanelType::PANEL_NEWFUNCBTN)) panel->setData({this, flash});
 }
 
 void WebFunctionList::takeNext(bool direct) {

@@ -9,9 +9,9 @@
 #include "shell/events/HudEvents.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/prompts/SmallMessagePanel.h"
 #include "view/common/tips/TipsContent.h"
 #include "view/common/tips/TipsPanel.h"
+#include "view/contracts/ISmallMessagePanel.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ void SmallMessagePackageBase::admitNext() {
 
 void SmallMessagePackageBase::delOneMessage(SmallMessage* icon) {
     const auto prompt =
-        PanelManager::getInstance()->showPromptPanel<SmallMessagePanelBase>(PanelType::PANEL_SMALL_MESSAGE_SHOW);
+        PanelManager::getInstance()->showPromptPanel<ISmallMessagePanel>(PanelType::PANEL_SMALL_MESSAGE_SHOW);
     if (!prompt) return;
     prompt->setData(*icon->notice);
 
