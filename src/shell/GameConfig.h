@@ -103,9 +103,9 @@ LayoutScale layoutScale();
 
 /// The device's own factors from the 640-wide canvas to its screen, across and down: the screen's width against the
 /// canvas's on every tree but the iPhone's, whose stage keeps the canvas's width. Start-up sets them once, as it
-/// measures the device; a screen or a widget reads them through the device's look (`deviceLook().widthScale()`), as
-/// scales of the layout's kind that compare with no number, and neither reads nor writes them here. Where the canvas
-/// scales, the width's factor is the layout's scale.
+/// measures the device. They are private: a screen or a widget reads them through the device's look
+/// (`deviceLook().widthScale()`), as scales of the layout's kind that compare with no number, and writes them nowhere.
+/// Where the canvas scales, the width's factor is the layout's scale.
 class DeviceScale {
     friend class ::brevo_as_android;  // which measures the device
     friend struct ::MeasuredDevice;   // the tests' device (`tests/support/MeasuredDevice.h`)
