@@ -16,7 +16,7 @@ void addAnchors() {
 
 /// The end of a duel goes back to the arena at once.
 void openArena(const Doorway& way, const Opening& opening) {
-    if (opening.by == Opening::By::Back) return way.move(FaceType::FACE_JINGJICHANG, opening);
+    if (opening.wayBack == Opening::WayBack::AsItWas) return way.move(FaceType::FACE_JINGJICHANG, opening);
     way.move(FaceType::FACE_JINGJICHANG, {.move = Opening::Move::JumpOn});
 }
 
@@ -24,14 +24,14 @@ constexpr LinkManager::Row links[] = {
     {.code = 11,
      .follow =
          [](const LinkManager::Arguments&) {
-             Doors::openByLink(FaceType::FACE_JINGJICHANG, {.guide = MainFuncButtonType::JINGJICHANG});
+             Doors::open(FaceType::FACE_JINGJICHANG, {.guide = MainFuncButtonType::JINGJICHANG});
          }},
     {.code = 20, .follow = &Doors::follow<FaceType::FACE_JINGJICHANG>},
 };
 
 constexpr BattleReturns::Row returns[] = {
     {.battleType = BattleType::ARENA,
-     .phone = [] { Doors::open(FaceType::FACE_JINGJICHANG, {.by = Opening::By::Back}); }},
+     .phone = [] { Doors::open(FaceType::FACE_JINGJICHANG, {.wayBack = Opening::WayBack::AsItWas}); }},
 };
 
 constexpr Door doors[] = {

@@ -41,7 +41,7 @@ constexpr FaceScene scenes[] = {{.face = FaceType::FACE_MISSION_MAP, .scene = Un
 /// of their battles goes back to them at once.
 template <FaceType map>
 void openMap(const Doorway& way, const Opening& opening) {
-    if (opening.by == Opening::By::Back) return way.move(map, opening);
+    if (opening.wayBack == Opening::WayBack::AsItWas) return way.move(map, opening);
     way.move(map, {.move = Opening::Move::JumpOn});
 }
 constexpr Door doors[] = {

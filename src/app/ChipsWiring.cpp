@@ -17,7 +17,7 @@ void addScreens(const ScreenRows& add) {
 /// The chips, the phone's face and the tablet's window: the upper bar's chip button and the bag's chip items slide the
 /// face in; the skill book's close goes back to the tablet's window as it was, and a way back comes on as it says.
 void openChips(const Doorway& way, const Opening& opening) {
-    if (opening.by == Opening::By::Back)
+    if (opening.wayBack == Opening::WayBack::AsItWas)
         return way.show(PanelType::PANEL_CHIP, {.move = opening.move, .show = Opening::Show::InTree});
     way.open(PanelType::PANEL_CHIP);
 }

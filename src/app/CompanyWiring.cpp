@@ -93,7 +93,7 @@ void openBranch(const LinkManager::Arguments& arguments) {
     const auto& branches = CompanyModelLocator::getInstance()->getSubCompanyIdList();
     if (position < 0 || position >= int(branches.size())) return;
     const Long branchId = branches[position];
-    BranchesDoor::open(BranchesDoor::Way::BranchTab, {.by = Opening::By::Link});
+    BranchesDoor::open(BranchesDoor::Way::BranchTab);
     CompanyCGMessage::CG_BRANCH_INFO(branchId);
 }
 

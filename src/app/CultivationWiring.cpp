@@ -33,7 +33,7 @@ constexpr LinkManager::Row links[] = {
     {.code = 14,
      .follow =
          [](const LinkManager::Arguments&) {
-             Doors::openByLink(PanelType::PANEL_SECRETARY_LEARN, {.guide = MainFuncButtonType::SECRETARY_LEARN});
+             Doors::open(PanelType::PANEL_SECRETARY_LEARN, {.guide = MainFuncButtonType::SECRETARY_LEARN});
          }},
     {.code = 40, .follow = &Doors::follow<PanelType::PANEL_SECRETARY_LEARN>},
     {.code = 52, .follow = &Doors::follow<PanelType::PANEL_SECRETARY_LEARN>},

@@ -14,11 +14,11 @@ namespace {
 /// up; the answer brings it up at once. An escort battle's return asks for the lane before it shows the face, and a
 /// way back only shows it.
 void enterEscort(const Doorway& way, const Opening& opening) {
-    if (opening.by == Opening::By::Back) return way.move(FaceType::FACE_HUHANG, opening);
+    if (opening.wayBack == Opening::WayBack::AsItWas) return way.move(FaceType::FACE_HUHANG, opening);
     if (opening.data == Opening::Data::Held) return void(way.open(FaceType::FACE_HUHANG, {.immediate = true}));
     HuHangModelLocator::edit(ModelWriter())->chooseSpeedUp(HuHangModelLocator::SpeedUp::None);
     EscortCGMessage::CG_ENTER_ESCORT_SCENE();
-    if (opening.by == Opening::By::Return) way.move(FaceType::FACE_HUHANG, opening);
+    if (opening.wayBack == Opening::WayBack::Afresh) way.move(FaceType::FACE_HUHANG, opening);
 }
 constexpr Door doors[] = {
     {.key = FaceType::FACE_HUHANG, .open = &enterEscort},
@@ -51,7 +51,7 @@ constexpr LinkManager::Row links[] = {
 
 constexpr BattleReturns::Row returns[] = {
     {.battleType = BattleType::HUSONG,
-     .phone = [] { Doors::open(FaceType::FACE_HUHANG, {.by = Opening::By::Return}); }},
+     .phone = [] { Doors::open(FaceType::FACE_HUHANG, {.wayBack = Opening::WayBack::Afresh}); }},
 };
 
 const Feature escort{"escort",

@@ -56,9 +56,7 @@ constexpr FunctionRow functions[] = {
 constexpr LinkManager::Row links[] = {
     {.code = 18,
      .follow =
-         [](const LinkManager::Arguments&) {
-             Doors::openByLink(PanelType::PANEL_BUZHEN, {.guide = look().linkGuide});
-         }},
+         [](const LinkManager::Arguments&) { Doors::open(PanelType::PANEL_BUZHEN, {.guide = look().linkGuide}); }},
 };
 
 void addAnchors() {

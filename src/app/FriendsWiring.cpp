@@ -36,7 +36,7 @@ void addMessages(const MessageRows& add) {
 /// At the chat of the oldest unread sender; a window that returns to the friends, and the end of a duel, show them as
 /// they were.
 void openUnreadChat(const Doorway& way, const Opening& opening) {
-    if (opening.by == Opening::By::Back) return void(way.showPanel(PanelType::PANEL_FRIEND));
+    if (opening.wayBack == Opening::WayBack::AsItWas) return void(way.showPanel(PanelType::PANEL_FRIEND));
     const auto panel = way.showPanel<IFriendPanel>(PanelType::PANEL_FRIEND);
     const auto sender = FriendModelLocator::edit(ModelWriter())->takeUnread();
     if (panel && sender) panel->showCertainChatMsg(*sender);
@@ -51,7 +51,7 @@ constexpr BattleReturns::Row returns[] = {
      .phone =
          [] {
              BattleReturns::back(FaceType::FACE_SubCompanyMap);
-             Doors::open(PanelType::PANEL_FRIEND, {.by = Opening::By::Back});
+             Doors::open(PanelType::PANEL_FRIEND, {.wayBack = Opening::WayBack::AsItWas});
          }},
 };
 

@@ -30,7 +30,7 @@ void addMessages(const MessageRows& add) {
 void openInlay(const Doorway& way, const Opening& opening) {
     if (opening.data == Opening::Data::Held)
         return way.show(PanelType::PANEL_GEM_EMBED, {.move = opening.move, .show = Opening::Show::InTree});
-    if (opening.by == Opening::By::Back) return void(way.showPanel(PanelType::PANEL_GEM_EMBED));
+    if (opening.wayBack == Opening::WayBack::AsItWas) return void(way.showPanel(PanelType::PANEL_GEM_EMBED));
     way.open(PanelType::PANEL_GEM_EMBED, {.immediate = true});
 }
 

@@ -60,8 +60,7 @@ void handOutSettings() {
 void followWebRoad() {
     constexpr auto home = FaceType::FACE_SubCompanyMap;
     // After the login scene has switched to the game world.
-    NResponder::add(ApplicationCMD::LOGIN_SUCCESS, forever, [] { Doors::open(home, {.by = Opening::By::Server}); },
-                    {.order = 1});
+    NResponder::add(ApplicationCMD::LOGIN_SUCCESS, forever, [] { Doors::open(home); }, {.order = 1});
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ constexpr FunctionRow functions[] = {
 /// The daily rebate, the phone's face and the tablet's window: the HUD's rebate button slides it in; the tablet's
 /// reward window goes back to it as it was, and a way back comes on as it says.
 void openRebate(const Doorway& way, const Opening& opening) {
-    if (opening.by == Opening::By::Back)
+    if (opening.wayBack == Opening::WayBack::AsItWas)
         return way.show(PanelType::PANEL_DAILY_RECHARGE, {.move = opening.move, .show = Opening::Show::InTree});
     way.open(PanelType::PANEL_DAILY_RECHARGE);
 }

@@ -72,7 +72,8 @@ void brevo_as_android::start() {
     features_.chooseLogSink();
     // The iPhone's stage keeps the canvas's width and is stretched over a screen of another one: it lays out unscaled.
     const double laidOutWidth = GameConfig::isIphone() ? canvasWidth : deviceWidth;
-    GameConfig::width_Efficient = GameConfig::height_Efficient = laidOutWidth / canvasWidth;
+    const double factor = laidOutWidth / canvasWidth;
+    GameConfig::DeviceScale::measured(factor, factor);
     GameConfig::androidWidthRatio = double(deviceWidth) / GameConfig::androidWidth;
     GameConfig::androidHeightRatio = double(deviceHeight) / GameConfig::androidHeight;
     StageManager::setStageWidHei(deviceWidth, deviceHeight);

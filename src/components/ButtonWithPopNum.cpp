@@ -1,5 +1,6 @@
 #include "components/ButtonWithPopNum.h"
 
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "platform/display/Bitmap.h"
 #include "resource/EmbedResource.h"
@@ -14,7 +15,7 @@ struct Look {
     int (*textSize)();
 };
 int scaledTextSize() {
-    static const int scaled = std::min(28, toInt(20 * GameConfig::width_Efficient));
+    static const int scaled = std::min(28, toInt(20 * deviceLook().widthScale()));
     return scaled;
 }
 constexpr Look androidLook{.place = {30, -11}, .background = "mainCanGetPrizeNum", .textSize = &scaledTextSize},

@@ -62,12 +62,20 @@ const DeviceLook& deviceLook() {
 
 bool DeviceLook::scalesCanvas() { return DeviceQuestions::scalesToDevice(); }
 
-double DeviceLook::faceScale() const { return scalesCanvas() ? GameConfig::height_Efficient : 1; }
+GameConfig::LayoutScale DeviceLook::widthScale() const {
+    return GameConfig::LayoutScale(GameConfig::DeviceScale::across_);
+}
+
+GameConfig::LayoutScale DeviceLook::heightScale() const {
+    return GameConfig::LayoutScale(GameConfig::DeviceScale::down_);
+}
+
+double DeviceLook::faceScale() const { return scalesCanvas() ? GameConfig::DeviceScale::down_ : 1; }
 
 double DeviceLook::shrinkScale() const { return std::min(1.0, GameConfig::layoutScale().factor_); }
 
 double DeviceLook::inResetPiece() const {
-    const double scale = GameConfig::width_Efficient;
+    const double scale = GameConfig::DeviceScale::across_;
     return scalesCanvas() ? scale / (scale + GameConfig::resetOverlap) : 1;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/Geometry.h"
+#include "shell/GameConfig.h"
 
 /// What differs by the device beneath the trees' own tables, read as a screen reads its own `look()`: a screen
 /// multiplies by what the look gives, `bgHeight = height * deviceLook().faceScale()`, and asks the device nothing. No
@@ -35,6 +36,12 @@ struct DeviceLook {
     double talkLift;
     TextSizes text;
 
+    /// The device's own factors from the 640-wide canvas to its screen, across and down, as start-up measures them
+    /// (`GameConfig::DeviceScale`): what a screen or a widget lays out on the canvas at the screen's own size
+    /// multiplies or divides by them, or scales a picture by them, as by the layout's scale, which is the width's where
+    /// the canvas scales: `background->width() * deviceLook().widthScale()`.
+    GameConfig::LayoutScale widthScale() const;
+    GameConfig::LayoutScale heightScale() const;
     /// By how much a face laid out on the canvas is taller on the stage: the device's height factor where the canvas
     /// scales (as only "android" does: its screens multiply their places by `GameConfig::layoutScale()`), else 1.
     double faceScale() const;

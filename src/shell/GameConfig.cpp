@@ -5,17 +5,20 @@
 #include "platform/display/Sprite.h"
 #include "shell/Tree.h"
 
-GameConfig::LayoutScale GameConfig::layoutScale() { return LayoutScale(isAndroid() ? width_Efficient : 1); }
+GameConfig::LayoutScale GameConfig::layoutScale() { return LayoutScale(isAndroid() ? DeviceScale::across_ : 1); }
 
 void GameConfig::LayoutScale::scale(Node& picture) const { picture.setScale(factor_); }
 
 void GameConfig::LayoutScale::scaleAcross(Node& picture) const { picture.setScaleX(factor_); }
 
+void GameConfig::LayoutScale::scaleDown(Node& picture) const { picture.setScaleY(factor_); }
+
 void GameConfig::resetRect(Node* node) {
     if (!isAndroid() || !node) return;
-    node->setScaleX(width_Efficient + resetOverlap);
-    node->setScaleY(height_Efficient + resetOverlap);
-    node->setPosition(node->x() * width_Efficient, node->y() * height_Efficient);
+    const double across = DeviceScale::across_, down = DeviceScale::down_;
+    node->setScaleX(across + resetOverlap);
+    node->setScaleY(down + resetOverlap);
+    node->setPosition(node->x() * across, node->y() * down);
 }
 
 void GameConfig::resetContainer(Sprite* container, const std::vector<const Node*>& excluded) {

@@ -9,6 +9,8 @@
 struct DeviceLook;
 class Node;
 class Sprite;
+class brevo_as_android;
+struct MeasuredDevice;
 
 /// Marks the pictures that size themselves for the device, which `GameConfig::resetContainer` leaves alone.
 class ISelfScaling {
@@ -19,8 +21,8 @@ public:
 /// The settings and run-time switches of the whole client.
 namespace GameConfig {
 
-// Set by start-up. Which platform runs, and so which tree, is in `shell/Tree.h`.
-inline double width_Efficient = 1, height_Efficient = 1;  // from the 640-wide canvas to the device
+// Set by start-up. Which platform runs, and so which tree, is in `shell/Tree.h`; the device's factors are
+// `DeviceScale`'s.
 inline constexpr int androidWidth = 480, androidHeight = 800;
 inline double androidWidthRatio = 1, androidHeightRatio = 1;
 
@@ -86,9 +88,10 @@ public:
         return value / scale.factor_;
     }
 
-    /// Scales a picture by the factor, across and down alike, or across alone.
+    /// Scales a picture by the factor, across and down alike, or across or down alone.
     void scale(Node& picture) const;
     void scaleAcross(Node& picture) const;
+    void scaleDown(Node& picture) const;
 
 private:
     explicit constexpr LayoutScale(double factor) : factor_(factor) {}
@@ -97,6 +100,26 @@ private:
     double factor_;
 };
 LayoutScale layoutScale();
+
+/// The device's own factors from the 640-wide canvas to its screen, across and down: the screen's width against the
+/// canvas's on every tree but the iPhone's, whose stage keeps the canvas's width. Start-up sets them once, as it
+/// measures the device. They are private: a screen or a widget reads them through the device's look
+/// (`deviceLook().widthScale()`), as scales of the layout's kind that compare with no number, and writes them nowhere.
+/// Where the canvas scales, the width's factor is the layout's scale.
+class DeviceScale {
+    friend class ::brevo_as_android;  // which measures the device
+    friend struct ::MeasuredDevice;   // the tests' device (`tests/support/MeasuredDevice.h`)
+    friend struct ::DeviceLook;
+    friend LayoutScale layoutScale();
+    friend void resetRect(Node* node);
+
+    static void measured(double across, double down) {
+        across_ = across;
+        down_ = down;
+    }
+    static inline double across_ = 1, down_ = 1;
+};
+
 inline bool getPingShenLogin() { return pingshenLogin == 0; }
 
 /// What `resetRect` adds to the scale, which closes the gaps between neighbours.

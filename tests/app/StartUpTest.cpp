@@ -8,6 +8,7 @@
 #include "shell/StageManager.h"
 #include "shell/events/BattleEvents.h"
 #include "shell/events/BattleStart.h"
+#include "support/MeasuredDevice.h"
 #include "support/Rig.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST_P(StartUp, ShowsTheSplashAndThenASceneBelowSixLayers) {
     const auto app = launch({device.platform, device.screen});
     EXPECT_EQ(Stage::instance()->screenshot()->pixel(toInt(device.screen.width) - 1, 500), 0xFF123456);
     Driver().wait(1100ms);
-    EXPECT_EQ(GameConfig::width_Efficient, device.factor);
+    EXPECT_EQ(MeasuredDevice::across(), device.factor);
     EXPECT_EQ((Size{StageManager::stageWidth(), StageManager::stageHeight()}), device.stage);
     EXPECT_EQ(Clock::frameRate(), device.frameRate);
     ASSERT_EQ(app->numChildren(), 7);

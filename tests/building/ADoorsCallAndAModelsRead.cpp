@@ -11,7 +11,7 @@
 
 namespace {
 
-[[maybe_unused]] void openTheSecretaries() { Doors::open(PanelType::PANEL_SECRETARY, {.by = Opening::By::Screen}); }
+[[maybe_unused]] void openTheSecretaries() { Doors::open(PanelType::PANEL_SECRETARY); }
 
 [[maybe_unused]] void hire() { SecretaryDoor::open(SecretaryDoor::Way::Hire); }
 

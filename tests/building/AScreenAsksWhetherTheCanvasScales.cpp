@@ -5,6 +5,6 @@
 
 namespace {
 
-[[maybe_unused]] double bagScale() { return GameConfig::scalesToDevice() ? GameConfig::height_Efficient : 1; }
+[[maybe_unused]] double bagScale() { return GameConfig::scalesToDevice() ? 40 * GameConfig::layoutScale() : 40; }
 
 }  // namespace

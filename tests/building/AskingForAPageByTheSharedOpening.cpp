@@ -5,8 +5,6 @@
 
 namespace {
 
-[[maybe_unused]] void openTheSecretaries() {
-    Doors::open(PanelType::PANEL_SECRETARY, {.by = Opening::By::Screen, .page = 1});
-}
+[[maybe_unused]] void openTheSecretaries() { Doors::open(PanelType::PANEL_SECRETARY, {.page = 1}); }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
+#include "support/MeasuredDevice.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(DeviceLook, EachDeviceReadsItsOwn) {
         const auto root = make<Sprite>();
         StageManager::init(root);
         // As the start-up sets them on "android", and as no other device reads them.
-        GameConfig::width_Efficient = GameConfig::height_Efficient = 1.5;
+        MeasuredDevice::measure(1.5, 1.5);
         GameConfig::androidWidthRatio = 1.5;
         if (device.scalesCanvas) StageManager::setStageWidHei(960, 1600);
         const DeviceLook& look = deviceLook();
@@ -80,7 +81,7 @@ TEST(DeviceLook, ANarrowAndLowAndroidScreen) {
     GameConfig::platform = "android";
     const auto root = make<Sprite>();
     StageManager::init(root);
-    GameConfig::width_Efficient = GameConfig::height_Efficient = 0.75;
+    MeasuredDevice::measure(0.75, 0.75);
     StageManager::setStageWidHei(480, 720);
     EXPECT_EQ(deviceLook().shrinkScale(), 0.75);
     EXPECT_EQ(deviceLook().tallStageRise(), std::nullopt);

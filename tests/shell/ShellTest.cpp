@@ -4,6 +4,7 @@
 #include "shell/ReflectUtil.h"
 #include "shell/Tree.h"
 #include "shell/touch/BaseSlip.h"
+#include "support/MeasuredDevice.h"
 #include "support/Rig.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST(GameConfig, OnlyAndroidScalesPiecesAndNotThoseThatScaleThemselves) {
     struct Picture : Sprite, ISelfScaling {};
     auto container = make<Sprite>(), piece = container->add(make<Sprite>(), {10, 20});
     const auto picture = container->add(make<Picture>());
-    GameConfig::width_Efficient = GameConfig::height_Efficient = 1.5;
+    MeasuredDevice::measure(1.5, 1.5);
     for (const char* platform : {"iphone", "android"}) {
         GameConfig::platform = platform;
         GameConfig::resetContainer(container);

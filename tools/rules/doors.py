@@ -2,8 +2,7 @@
 so each of them, and every struct derived from it, is declared in a contract's header of src/view/contracts, with its
 key, its ways and its opener and nothing else; its one body is defined in the feature's wiring that its comment
 names (`app/BagWiring.cpp`), and nowhere else, in src or in the tests: a second body in a file that nothing else
-names links in silence.
-No door of src/app asks who asks (`Opening::By::Link`): what a caller wants is a way of the screen's named door."""
+names links in silence."""
 import pathlib
 import re
 import sys
@@ -18,8 +17,6 @@ DERIVED = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:[^;{]*?\bNamed
 # What a door's struct declares: its key, its ways and its opener.
 MEMBERS = [r"static\s+constexpr\s+ScreenKey\s+key\s*=[^;]*;", r"enum\s+class\s+Way\s*\{[^}]*\}\s*;",
            r"static\s+void\s+open\s*\(\s*Way\s+\w+\s*,\s*const\s+Opening\s*&\s*\w+\s*=\s*\{\s*\}\s*\)\s*;"]
-# Who asks, which the door's ways say instead; a way back (`Back`, `Return`) shows its screen as it was.
-WHO_ASKS = {"Server", "Button", "Link", "Screen"}
 
 
 def line_of(text, offset):
@@ -107,22 +104,6 @@ def faults_of(files):
             yield (path, line, f"defines `{name}::open` a second time: a named door has one body")
         if wiring and not own:
             yield (header, 1, f"`{name}` has no body in {wiring}")
-    for path, text in sorted(files.items()):
-        if not path.startswith("src/app/"):
-            continue
-        code = blanked(text)
-        asks = [(match.start(), match.group(1) or match.group(2))
-                for match in re.finditer(r"\.by\s*[!=]=\s*(?:Opening\s*::\s*)?(?:By\s*::\s*)?(\w+)|"
-                                         r"(?:Opening\s*::\s*)?By\s*::\s*(\w+)\s*[!=]=\s*\w+\.by\b", code)]
-        asks += [(match.start(), "") for match in re.finditer(r"\bswitch\s*\([^)]*\.by\s*\)", code)]
-        for at, value in asks:
-            if not value:
-                yield (path, line_of(code, at), "switches on who asks (`Opening::by`): a door's callers say what they "
-                       "want by its ways, which the screen's named door lists")
-            if value in WHO_ASKS:
-                yield (path, line_of(code, at),
-                       f"asks who asks (`Opening::By::{value}`): a door's callers say what they want by its ways, "
-                       "which the screen's named door lists")
 
 
 if __name__ == "__main__":

@@ -85,6 +85,6 @@ void TalkPan::show(std::string_view name, std::string_view markup, int photoId) 
 void TalkPan::stop() { arrow_->stop(); }
 
 void TalkPan::placeOnStage() {
-    if (side_ == Side::Right) setX(StageManager::stageWidth() - background_->width() * GameConfig::width_Efficient);
+    if (side_ == Side::Right) setX(StageManager::stageWidth() - background_->width() * deviceLook().widthScale());
     setY(deviceLook().talkFoot() - look().height);
 }

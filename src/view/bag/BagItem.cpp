@@ -68,7 +68,7 @@ constexpr Point groundPlace{0, 10};
 
 void openChipScreen(int lockedTextId) {
     if (!PlayerDataLocator::getInstance()->chipBagCanUsed()) return PromptInfo::showContent(tr(lockedTextId));
-    Doors::open(PanelType::PANEL_CHIP, {.by = Opening::By::Screen});
+    Doors::open(PanelType::PANEL_CHIP);
 }
 
 BagItem::BagItem(int bagId, int slot, Callback<void(BagItem*)> onPicked)

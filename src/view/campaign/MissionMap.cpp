@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "components/MissionGoEffect.h"
 #include "lang/Texts.h"
@@ -530,7 +531,7 @@ void MissionMap::build() {
         GameConfig::resetRect(layer);
     MapPoint::askPictures(mapType());
     designScale_ = pointLayer_->scaleX();
-    scale_ = GameConfig::width_Efficient;
+    coverScale_.reset();
     pictureShown();  // a picture in the cache came before the layers
     borderLx_ = -(StagePlan::width - StageManager::stageWidth());
 }
@@ -547,7 +548,7 @@ void MissionMap::laidOut() {
 }
 
 double MissionMap::rightBorder() const {
-    return -(pointLayer_->width() * pointLayer_->scaleX() + phone::borderMargin * GameConfig::width_Efficient -
+    return -(pointLayer_->width() * pointLayer_->scaleX() + phone::borderMargin * deviceLook().widthScale() -
              StageManager::stageWidth());
 }
 
@@ -561,7 +562,7 @@ void MissionMap::pictureShown() {
     if (layers == pointLayer_->scaleX()) return;
     for (Sprite* layer : {pictureLayer_.get(), pointLayer_.get(), elements_.get(), labels_.get()})
         layer->setScale(layers);
-    scale_ = covers ? layers : GameConfig::width_Efficient;
+    coverScale_ = covers ? std::optional(layers) : std::nullopt;
     if (!runner()) return;
     borderLx_ = rightBorder();
     mapMove(true);
@@ -573,8 +574,9 @@ void MissionMap::settledOnStage(bool walked) {
 
 void MissionMap::mapMove(bool forced) {
     if (dargFlag_ && !forced) return;
-    const double half = phone::screenHalf * GameConfig::width_Efficient;
-    const double target = std::clamp(double(toInt(half - runner()->x() * scale_)), std::min(borderLx_, 0.0), 0.0);
+    const double half = phone::screenHalf * deviceLook().widthScale();
+    const double along = coverScale_ ? runner()->x() * *coverScale_ : runner()->x() * deviceLook().widthScale();
+    const double target = std::clamp(double(toInt(half - along)), std::min(borderLx_, 0.0), 0.0);
     if (target != x()) Tween::to(this, cameraTime).x(target);
 }
 

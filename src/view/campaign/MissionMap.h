@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -201,7 +202,9 @@ private:
     void showFirstMapHint();
 
     double borderLx_ = 0, dragOrigin_ = 0;
-    double designScale_ = 1, scale_ = 1;  // of the layers; the second for the camera
+    double designScale_ = 1;  // of the layers
+    /// The camera's scale, where the layers grow to cover the stage: theirs; else the device's width factor.
+    std::optional<double> coverScale_;
     bool dargFlag_ = false;
     TimerId dragReset_ = 0;
 };

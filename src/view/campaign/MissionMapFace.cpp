@@ -335,7 +335,7 @@ Ref<MissionMapBase> MissionMapFace::makeMap() { return make<MissionMap>(kind_.ma
 Ref<GuanQiaSlipContentBase> MissionMapFace::makeSlipContent() { return make<GuanQiaSlipContent>(this); }
 void MissionMapFace::showShare(int rate) { finishRate_->setText(tr(shareText) + ":" + std::to_string(rate) + "%"); }
 Point MissionMapFace::backPlace() const {
-    return {3, StageManager::stageHeight() / GameConfig::height_Efficient - phone::backFromBottom};
+    return {3, StageManager::stageHeight() / deviceLook().heightScale() - phone::backFromBottom};
 }
 bool MissionMapFace::stepAside() { return giveWayToNewFunction(map_); }
 void MissionMapFace::shown() { NResponder::dispatch(ApplicationCMD::DATA_GOT); }
@@ -372,7 +372,7 @@ Ref<MissionMapBase> JingYingMapFace::makeMap() { return make<MissionMap>(kind_.m
 Ref<GuanQiaSlipContentBase> JingYingMapFace::makeSlipContent() { return make<GuanQiaSlipContent>(this); }
 void JingYingMapFace::showShare(int rate) { finishRate_->setText(tr(shareText) + ":" + std::to_string(rate) + "%"); }
 Point JingYingMapFace::backPlace() const {
-    return {3, StageManager::stageHeight() / GameConfig::height_Efficient - phone::eliteBackFromBottom};
+    return {3, StageManager::stageHeight() / deviceLook().heightScale() - phone::eliteBackFromBottom};
 }
 
 WebJingyingMapFace::WebJingyingMapFace() : MissionMapFaceBase(eliteTabletLook(), tablet::look) {}

@@ -6,22 +6,23 @@
 /// the HUD, a link code, a handler) hands its door one of these, so that what the ways do differently stays an
 /// argument of the one door:
 ///
-///     Doors::openByLink(PanelType::PANEL_BUZHEN, {.guide = MainFuncButtonType::BUZHEN});
+///     Doors::open(PanelType::PANEL_BUZHEN, {.guide = MainFuncButtonType::BUZHEN});
 ///
 /// What only one screen's ways ask for (a page, a tab, a district) is not here but the `Ways` of its named door
 /// (`NamedDoor`).
 struct Opening {
-    /// Who asks: the server's answer (a handler), the HUD's button, a link code, a button of another screen, a screen
-    /// that the player leaves for the door's screen as it was (its close or back button), or a battle's result that
-    /// returns to a screen which asks for its data afresh as it comes back (the escort's lane).
-    enum class By { Server, Button, Link, Screen, Back, Return };
+    /// Whether the opening is a way back to a screen that the player left, and how it comes back: as it was (the close
+    /// or back button of the screen that the player leaves for it), or afresh, asking for its data as it comes back (a
+    /// battle's result that returns to the escort's lane). A way in is none: what a caller wants of a screen is a way
+    /// of its named door, and who asks is no door's question.
+    enum class WayBack { None, AsItWas, Afresh };
     /// Whether the door asks the server for the screen's data, or shows what the client holds.
     enum class Data { Asked, Held };
     /// How a face comes on where the way in says (a way back, and the company's map): at once or sliding, as the
     /// player goes back or on.
     enum class Move { JumpBack, SlideBack, SlideOn, JumpOn };
 
-    By by = By::Server;
+    WayBack wayBack = WayBack::None;
     /// The function whose tutorial is asked for once the door has opened the screen (`Doors::checkGuide`); 0 for
     /// none. No door asks for it itself.
     int guide = 0;
@@ -42,6 +43,6 @@ struct Opening {
     /// The screen as the client holds it, asking for nothing, coming on at once by default: a way back, and a picture
     /// of every screen.
     static constexpr Opening asHeld(Move move = Move::JumpOn) {
-        return {.by = By::Back, .data = Data::Held, .move = move};
+        return {.wayBack = WayBack::AsItWas, .data = Data::Held, .move = move};
     }
 };

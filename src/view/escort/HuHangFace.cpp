@@ -150,7 +150,7 @@ std::string counterLine(int text, int count) {
     return tr(text) + " " + std::to_string(count) + " " + tr(timesText);  // (CN "次")
 }
 
-int phoneLaneWidth() { return int(600 * GameConfig::width_Efficient); }
+int phoneLaneWidth() { return int(600 * deviceLook().widthScale()); }
 
 }  // namespace
 
@@ -166,11 +166,11 @@ void HuHangFaceBase::initFace() {
     top_ = add(make<Sprite>());
     top_->setTouchable(false);
     lane_ = add(make<Sprite>(), look_.lane);
-    bar_ = add(make<Sprite>(), {0, StageManager::stageHeight() - look_.barFromBottom * GameConfig::width_Efficient});
+    bar_ = add(make<Sprite>(), {0, StageManager::stageHeight() - look_.barFromBottom * deviceLook().widthScale()});
     if (look_.scaled) {
         GameConfig::resetRect(top_);
         GameConfig::resetRect(lane_);
-        bar_->setScale(GameConfig::width_Efficient);
+        deviceLook().widthScale().scale(*bar_);
     }
     movetimer_ = make<Timer>(tickTime);
     movetimer_->ticked.connect(this, &HuHangFaceBase::doEnterFrame);
@@ -278,7 +278,8 @@ void HuHangFaceBase::initControls() {
                             look_.buttons + Point{speedUpTenMin_->width() + 20, 0});
 
     log_ = make<BattleInfoContent>();
-    const double stageRight = StageManager::stageWidth() / (look_.scaled ? GameConfig::width_Efficient : 1);
+    const double stageRight =
+        look_.scaled ? StageManager::stageWidth() / deviceLook().widthScale() : StageManager::stageWidth();
     if (look_.topRow) {
         add(log_, {StageManager::stageWidth() + look_.log.x, StageManager::stageHeight() + look_.log.y});
     } else {
@@ -383,7 +384,7 @@ void HuHangFaceBase::showFeiJi() {
 
 Ref<FeiJi> HuHangFaceBase::makeFeiJi(int) {
     const auto plane = make<FeiJi>(totalWidth_);
-    if (look_.scaled) plane->setScale(GameConfig::width_Efficient);
+    if (look_.scaled) deviceLook().widthScale().scale(*plane);
     return plane;
 }
 

@@ -126,7 +126,7 @@ void FlowersPanelBase::openWithGifts(const std::vector<FlowersLogInfoData>& gift
     PanelManager* panels = PanelManager::getInstance();
     const auto window = panels->getPanelByType<FlowersPanelBase>(PanelType::PANEL_SEND_FLOWER);
     if (!window || !window->look_.opensForGifts) return;
-    Doors::open(PanelType::PANEL_SEND_FLOWER, {.by = Opening::By::Screen});
+    Doors::open(PanelType::PANEL_SEND_FLOWER);
     window->showRecords(gifts);
 }
 

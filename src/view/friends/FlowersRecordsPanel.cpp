@@ -64,7 +64,7 @@ void FlowersRecordsBase::initPanel() {
     initBackground(look.background);
     addFrame(this, look.ground, look.groundBox);
     setTitle(tr("flowers_records"));  // Record
-    showCloseBtn({this, [] { Doors::open(PanelType::PANEL_FRIEND, {.by = Opening::By::Back}); }});
+    showCloseBtn({this, [] { Doors::open(PanelType::PANEL_FRIEND, {.wayBack = Opening::WayBack::AsItWas}); }});
     const auto head =
         FlowerTotal::add(this, look.head, {this, [this] { SortCGMessage::CG_GET_SORT_LIST(rankType_, 0); }});
     flowerIcon_ = head.icon;

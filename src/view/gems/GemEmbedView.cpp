@@ -135,7 +135,7 @@ void GemEmbedView::layOut(const Look& look, EmbedPosInfoBase* positions, SellGem
                       .height = look.stones.height,
                       .touchable = true,
                       .bold = true});
-    const auto openShop = [] { Doors::open(PanelType::PANEL_EXCHANGE_GEM, {.by = Opening::By::Screen}); };
+    const auto openShop = [] { Doors::open(PanelType::PANEL_EXCHANGE_GEM); };
     const ButtonOptions button{
         .skin = look.exchangeSkin, .size = look.exchangeSize, .color = 0xFFFFFF, .stretch = look.exchange.size()};
     add(Button::create(tr("exchange_gem"), {this, openShop}, button), look.exchange.topLeft());  // Exchange

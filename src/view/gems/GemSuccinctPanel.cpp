@@ -94,7 +94,7 @@ void WebGemSuccinctPanel::initPanel() {
                                 .termsSize = 13,
                                 .resetSize = 0,
                                 .boldTerms = false});
-    showCloseBtn({this, [] { Doors::open(PanelType::PANEL_GEM_EMBED, {.by = Opening::By::Back}); }});
+    showCloseBtn({this, [] { Doors::open(PanelType::PANEL_GEM_EMBED, {.wayBack = Opening::WayBack::AsItWas}); }});
 }
 
 void GemSuccinctPanel::close(const Staging& staging) {

@@ -1,6 +1,7 @@
 #include "view/groupbattle/GroupBattleWarFace.h"
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "components/talk/TalkShow.h"
 #include "model/GuideModelLocator.h"
@@ -170,7 +171,7 @@ Ref<GroupBattleContinerBase> GroupBattleWarFace::makeContiner() const { return m
 
 void GroupBattleWarFace::placeFace() {
     GameConfig::resetRect(this);
-    setY((StageManager::stageHeight() - canvas.height * GameConfig::width_Efficient) / 2);
+    setY((StageManager::stageHeight() - canvas.height * deviceLook().widthScale()) / 2);
 }
 
 void GroupBattleWarFace::fitBackground() {

@@ -1,5 +1,6 @@
 #include "view/groupbattle/WebGroupBattleLoadingUI.h"
 
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "components/ProgressBar.h"
 #include "lang/Texts.h"
@@ -46,9 +47,10 @@ const std::string backgroundId = "background";
 }  // namespace
 
 void WebGroupBattleLoadingUI::build() {
-    const double scaleX = look().scaled ? GameConfig::width_Efficient : 1;
-    const double scaleY = look().scaled ? GameConfig::height_Efficient : 1;
-    const Size stage{StageManager::stageWidth() / scaleX, StageManager::stageHeight() / scaleY};
+    const Size screen{StageManager::stageWidth(), StageManager::stageHeight()};
+    const Size stage = look().scaled
+                           ? Size{screen.width / deviceLook().widthScale(), screen.height / deviceLook().heightScale()}
+                           : screen;
     addChild(GeometricModelUtil::getMaskSprite(stage.width, stage.height, 0x000000, 0.5));
     blurLayer = add(GeometricModelUtil::getMaskSprite(stage.width, stage.height, 0xFFFFFF, 0.6));
     blurLayer->setFilters({BlurFilter{30, 30}});

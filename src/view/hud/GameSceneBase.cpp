@@ -63,8 +63,8 @@ constexpr ChannelPage channelPages[] = {
 };
 
 const HumanInfoData& human() { return *PlayerDataLocator::getInstance()->humanInfo; }
-void openShop() { Doors::open(PanelType::PANEL_SHOP_INFO, {.by = Opening::By::Screen}); }
-void openRankings() { Doors::open(PanelType::PANEL_RANK, {.by = Opening::By::Screen}); }
+void openShop() { Doors::open(PanelType::PANEL_SHOP_INFO); }
+void openRankings() { Doors::open(PanelType::PANEL_RANK); }
 
 /// On the packs while the server counts some (and VIP shows, where the packs wait for it), else on the VIP page.
 void openMall(bool packsWaitForVip) {

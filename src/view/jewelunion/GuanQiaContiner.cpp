@@ -50,7 +50,7 @@ void GuanQiaContiner::GuanQiaItem::showTips(Event& event) {
 }
 
 void GuanQiaContiner::GuanQiaItem::tapItem(Event&) {
-    if (passed_) Doors::open(PanelType::PANEL_EXCHANGE_GEM, {.by = Opening::By::Screen});
+    if (passed_) Doors::open(PanelType::PANEL_EXCHANGE_GEM);
 }
 
 void GuanQiaContiner::build() {

@@ -114,7 +114,7 @@ void CreateRoleScene::dispose() {
 }
 
 void CreateRoleScene::spreadOverTallScreen() {
-    const double height = StageManager::stageHeight() / GameConfig::width_Efficient;
+    const double height = StageManager::stageHeight() / deviceLook().widthScale();
     if (backdrop->height() >= height) return;
     backdrop->setHeight(height);
     for (Node* node : form) node->setY(node->y() / phoneCanvas.height * height);

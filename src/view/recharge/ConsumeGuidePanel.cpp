@@ -113,7 +113,7 @@ void ConsumeGuidePanelBase::goTo(int kind) {
         case Secretaries: SecretaryDoor::open(SecretaryDoor::Way::List); break;
         case Employees: StaffDoor::open(StaffDoor::Way::Refilled); break;
         case MysteryShop: MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP(); break;
-        case Escort: Doors::open(FaceType::FACE_HUHANG, {.by = Opening::By::Screen}); break;
+        case Escort: Doors::open(FaceType::FACE_HUHANG); break;
         default: break;
     }
 }

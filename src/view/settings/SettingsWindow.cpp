@@ -28,7 +28,7 @@ constexpr Look tabletLook{.background = "web569_417PanelBg",
                           .saveButton = {325, 369}};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
-void showMenu() { Doors::open(PanelType::PANEL_SYSTEM_SET, {.by = Opening::By::Screen}); }
+void showMenu() { Doors::open(PanelType::PANEL_SYSTEM_SET); }
 
 }  // namespace
 

@@ -97,11 +97,9 @@ void MedalExchangePanelBase::initPanel() {
                      {.step = {0, look.rowHeight / 2}, .view = look.view},
                      {.make = {this, &MedalExchangePanelBase::newRow}, .fill = {this, &MedalExchangePanelBase::fill}}),
                  look.areaBox.topLeft() + Point{3, 5});
-    starsAdd =
-        add(Button::create(tr("stars_add"),
-                           {this, [] { Doors::open(PanelType::PANEL_EQUIP_ADD_STAR, {.by = Opening::By::Screen}); }},
-                           {.size = look.starsSize, .kind = look.starsKind}),
-            look.starsAdd);  // Upg.Star
+    starsAdd = add(Button::create(tr("stars_add"), {this, [] { Doors::open(PanelType::PANEL_EQUIP_ADD_STAR); }},
+                                  {.size = look.starsSize, .kind = look.starsKind}),
+                   look.starsAdd);  // Upg.Star
 }
 
 void MedalExchangePanelBase::show(const Staging& staging) {

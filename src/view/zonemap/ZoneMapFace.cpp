@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "components/Pictures.h"
 #include "components/TextRollComponents.h"
@@ -110,7 +111,7 @@ Ref<ZonePageNav> ZoneMapFace::makePageNav() {
 
 /// The world button stands right of the navigator on the bar, the log in a box above the bar's left half.
 void ZoneMapFace::layOut() {
-    const double scaleX = GameConfig::width_Efficient, scaleY = GameConfig::height_Efficient;
+    const auto scaleX = deviceLook().widthScale(), scaleY = deviceLook().heightScale();
     const double width = StageManager::stageWidth();
     const double top = layOutPhoneBar({worldMapButton.get()});
     worldMapButton->setPosition(pageNav_->x() + pageNav_->width() * scaleX + 20 * scaleX,

@@ -1,4 +1,5 @@
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/MoneyItem.h"
 #include "components/PopUpDownEffect.h"
 #include "model/CompanyModelLocator.h"
@@ -214,10 +215,10 @@ TEST_P(Home, ADragStopsAtTheEdgesOfTheCityAndOpensNothing) {
     const Point middle{StageManager::stageWidth() / 2, StageManager::stageHeight() / 2};
     for (int i = 0; i < 8; ++i) player.swipe(middle, middle + Point{200, 100});
     EXPECT_EQ(player.map().x(), 0);
-    EXPECT_EQ(player.map().y(), GameConfig::isPhone() ? 160 * GameConfig::height_Efficient : 0);
+    EXPECT_EQ(player.map().y(), GameConfig::isPhone() ? 160 * deviceLook().heightScale() : 0);
     for (int i = 0; i < 12; ++i) player.swipe(middle, middle - Point{200, 100});
     EXPECT_NEAR(player.map().localToGlobal({2100, 0}).x, StageManager::stageWidth(), 0.01);
-    EXPECT_NEAR(player.map().y(), GameConfig::isPhone() ? 76 * GameConfig::height_Efficient : -192, 0.01);
+    EXPECT_NEAR(player.map().y(), GameConfig::isPhone() ? 76 * deviceLook().heightScale() : -192, 0.01);
     EXPECT_THAT(player.sent(), IsEmpty());
 }
 

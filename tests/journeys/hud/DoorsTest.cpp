@@ -247,7 +247,6 @@ struct Way {
 };
 
 using namespace MessageType;
-using enum Opening::By;
 constexpr int guide = -1;
 constexpr FaceType home = FaceType::FACE_SubCompanyMap;
 constexpr PanelType none = PanelType::NONE;
@@ -256,13 +255,13 @@ const Way ways[] = {
     // from the exchange and at the server's answer as it asks again.
     {"the souls' hunt button",
      PanelType::PANEL_HUNTITEM,
-     {.by = Screen},
+     {},
      {FaceType::FACE_HUNTITEM, none, true, {CG_OPEN_HUNT}},
      {home, PanelType::PANEL_HUNTITEM, false, {CG_OPEN_HUNT}},
      [](const Opening& opening) { HuntDoor::open(HuntDoor::Way::EnterBusy, opening); }},
     {"the exchange's way back to the hunt",
      PanelType::PANEL_HUNTITEM,
-     {.by = Back},
+     {.wayBack = Opening::WayBack::AsItWas},
      {FaceType::FACE_HUNTITEM, none, false, {CG_OPEN_HUNT}},
      {home, PanelType::PANEL_HUNTITEM, false, {}},
      [](const Opening& opening) { HuntDoor::open(HuntDoor::Way::Back, opening); }},
@@ -275,20 +274,20 @@ const Way ways[] = {
     // A screen that leaves for the secretaries' list asks for the heritage; a return to them as they were too.
     {"the bag's way to the secretaries",
      PanelType::PANEL_SECRETARY,
-     {.by = Screen},
+     {},
      {home, PanelType::PANEL_SECRETARY, false, {CG_HERITAGE_BUTTON}},
      {home, PanelType::PANEL_SECRETARY, false, {CG_HERITAGE_BUTTON}},
      [](const Opening& opening) { SecretaryDoor::open(SecretaryDoor::Way::List, opening); }},
     {"the training's close button",
      PanelType::PANEL_SECRETARY,
-     {.by = Back},
+     {.wayBack = Opening::WayBack::AsItWas},
      {home, PanelType::PANEL_SECRETARY, false, {CG_HERITAGE_BUTTON}},
      {home, PanelType::PANEL_SECRETARY, false, {CG_HERITAGE_BUTTON}},
      [](const Opening& opening) { SecretaryDoor::open(SecretaryDoor::Way::AsItWas, opening); }},
     // The guide's bag asks for the bag's tutorial; the answers that changed the bag only show it.
     {"the spending guide's bag",
      PanelType::PANEL_BAG_EQUIP_UPGRADE,
-     {.by = Screen, .guide = MainFuncButtonType::BAG},
+     {.guide = MainFuncButtonType::BAG},
      {home, PanelType::PANEL_BAG_EQUIP_UPGRADE, false, {guide}},
      {home, PanelType::PANEL_BAG_EQUIP_UPGRADE, false, {guide}},
      [](const Opening& opening) { BagDoor::open(BagDoor::Way::FirstLockedCell, opening); }},
@@ -300,36 +299,36 @@ const Way ways[] = {
      [](const Opening& opening) { BagDoor::open(BagDoor::Way::AsItIs, opening); }},
     {"the dismissal's cancel",
      PanelType::PANEL_EMPLOYEE,
-     {.by = Back},
+     {.wayBack = Opening::WayBack::AsItWas},
      {home, PanelType::PANEL_EMPLOYEE, true, {}},
      {home, PanelType::PANEL_EMPLOYEE, false, {}},
      [](const Opening& opening) { StaffDoor::open(StaffDoor::Way::AsItWas, opening); }},
     {"the spending guide's escort",
      FaceType::FACE_HUHANG,
-     {.by = Screen},
+     {},
      {FaceType::FACE_HUHANG, none, false, {CG_ENTER_ESCORT_SCENE}},
      {FaceType::FACE_HUHANG, none, false, {CG_ENTER_ESCORT_SCENE}}},
     // The phone's details of a secretary ask for the heritage as another screen shows them, not on a way back.
     {"the sheet's way to a secretary's details",
      FaceType::FACE_SECRETARY_INFO,
-     {.by = Screen, .move = Opening::Move::JumpOn},
+     {.move = Opening::Move::JumpOn},
      {FaceType::FACE_SECRETARY_INFO, none, false, {CG_HERITAGE_BUTTON}},
      {home, none, false, {CG_HERITAGE_BUTTON}},
      [](const Opening& opening) { SecretaryDetailsDoor::open(SecretaryDetailsDoor::Way::WithHeritage, opening); }},
     {"a way back to a secretary's details",
      FaceType::FACE_SECRETARY_INFO,
-     {.by = Back},
+     {.wayBack = Opening::WayBack::AsItWas},
      {FaceType::FACE_SECRETARY_INFO, none, false, {}},
      {home, none, false, {}}},
     // The skill book's close goes back to the chips: the tablet's window, or the phone's face.
     {"the skill book's way back to the chips",
      PanelType::PANEL_CHIP,
-     {.by = Back},
+     {.wayBack = Opening::WayBack::AsItWas},
      {FaceType::FACE_CHIP, none, false, {}},
      {home, PanelType::PANEL_CHIP, false, {}}},
     {"the cool-down's arena",
      FaceType::FACE_JINGJICHANG,
-     {.by = Screen},
+     {},
      {FaceType::FACE_JINGJICHANG, none, false, {}},
      {FaceType::FACE_JINGJICHANG, none, true, {}}},
 };
@@ -359,8 +358,7 @@ TEST_P(Doors, TheHuntsLinksGoThroughItsDoor) {
 // not bring the lane up.
 TEST_P(Doors, EveryWayIntoTheEscortClearsTheSpeedUp) {
     HuHangModelLocator::edit(ModelWriter())->chooseSpeedUp(HuHangModelLocator::SpeedUp::Played);
-    EXPECT_EQ(after([] { ::Doors::open(FaceType::FACE_HUHANG, {.by = Screen}); }).requests,
-              std::vector{CG_ENTER_ESCORT_SCENE});
+    EXPECT_EQ(after([] { ::Doors::open(FaceType::FACE_HUHANG); }).requests, std::vector{CG_ENTER_ESCORT_SCENE});
     EXPECT_FALSE(HuHangModelLocator::getInstance()->isInSpeed());
 }
 
@@ -387,12 +385,11 @@ Led leavingItsOwnMask(Led led) {
 // face of a pair goes through its window's door.
 TEST_P(Doors, AScreenWithoutADoorOfItsOwnOnlyShows) {
     const PanelType signIn = withoutADoor(PanelType::PANEL_SIGN_IN);
-    EXPECT_EQ(after([&] { ::Doors::open(signIn, {.by = Screen}); }), (Led{home, signIn, false, {}}));
+    EXPECT_EQ(after([&] { ::Doors::open(signIn); }), (Led{home, signIn, false, {}}));
     const FaceType worldMap = withoutADoor(FaceType::FACE_WORLD_MAP);
-    EXPECT_EQ(leavingItsOwnMask(after([&] { ::Doors::open(worldMap, {.by = Screen}); })),
-              (Led{worldMap, PanelType::NONE, false, {}}));
+    EXPECT_EQ(leavingItsOwnMask(after([&] { ::Doors::open(worldMap); })), (Led{worldMap, PanelType::NONE, false, {}}));
     if (GameConfig::isPhone())
-        EXPECT_EQ(after([] { ::Doors::open(FaceType::FACE_BUZHEN, {.by = Screen}); }).face, FaceType::FACE_BUZHEN);
+        EXPECT_EQ(after([] { ::Doors::open(FaceType::FACE_BUZHEN); }).face, FaceType::FACE_BUZHEN);
 }
 
 // A way that knows its screen by the key alone goes back through the screen's door: the escort's shows it as it was

@@ -1,3 +1,4 @@
+#include "components/DeviceLook.h"
 #include "support/game/Hud.h"
 #include "support/game/Launch.h"
 
@@ -557,7 +558,7 @@ const SystemNoticeInfo* hudTicker(const Player& player) {
 /// On phones 224 design units down, across the 640-wide canvas in the middle; on tablets at (230, 70).
 Point tickerPlace() {
     if (!GameConfig::isPhone()) return {230, 70};
-    return {(StageManager::stageWidth() - 640 * GameConfig::width_Efficient) / 2, 224 * GameConfig::height_Efficient};
+    return {(StageManager::stageWidth() - 640 * deviceLook().widthScale()) / 2, 224 * deviceLook().heightScale()};
 }
 
 template <class T>

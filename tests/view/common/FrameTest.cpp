@@ -24,9 +24,9 @@ std::string calls;
 void showFace(FaceType key, bool forward, bool immediate = false, ScreenKey backTo = {}) {
     using enum Opening::Move;
     const Opening::Move move = forward ? (immediate ? JumpOn : SlideOn) : (immediate ? JumpBack : SlideBack);
-    Doors::open(key, {.by = Opening::By::Screen, .move = move, .backTo = backTo});
+    Doors::open(key, {.move = move, .backTo = backTo});
 }
-Ref<BasePanel> showPanel(PanelType key) { return Doors::shown<BasePanel>(key, {.by = Opening::By::Screen}); }
+Ref<BasePanel> showPanel(PanelType key) { return Doors::shown<BasePanel>(key); }
 
 template <FaceType key, char mark>
 struct Face : BaseFace {

@@ -5,6 +5,7 @@
 #include "components/talk/TalkShow.h"
 #include "resource/Effect.h"
 #include "shell/StageManager.h"
+#include "support/MeasuredDevice.h"
 #include "utils/DisplayUtils.h"
 
 using testing::ElementsAre;
@@ -60,7 +61,7 @@ TEST_F(Talk, AnEmptyDialogueEndsAtOnceAndCoversNothing) {
 
 TEST_F(Talk, ItCoversABattleThatIsScaledDown) {
     StageManager::setStageWidHei(480, 800);
-    GameConfig::width_Efficient = 0.75;
+    MeasuredDevice::measureAcross(0.75);
     play({line("Ada", "One", 1)}, {this, [this] { note(0); }});
     TalkShow::getInstance()->setScale(0.75);
     driver.tapAt({470, 790});

@@ -1,5 +1,5 @@
 """The rule of the named doors, where the compiler does not hold them: a door is a contract's, with its one body in its
-feature's wiring, and no door of src/app asks who asks."""
+feature's wiring."""
 import pathlib
 import sys
 import unittest
@@ -68,23 +68,6 @@ class ADoorIsAFeatures(unittest.TestCase):
         self.assertEqual(with_files({"src/app/BagWiring.cpp": BODY + "\n" + BODY}), [("src/app/BagWiring.cpp", 5)])
         self.assertEqual(with_files({"src/app/BagWiring.cpp": "void f() { BagDoor::open(BagDoor::Way::Bag); }\n"}),
                          [("src/view/contracts/IBagPanel.h", 1)])
-
-
-class NoDoorAsksWhoAsks(unittest.TestCase):
-    def test_a_door_of_the_wiring_that_reads_who_asks_fails(self):
-        for text in ("    if (opening.by == Opening::By::Link) {\n", "    if (opening.by != By::Screen) return;\n",
-                     "    if (Opening::By::Screen == opening.by) send();\n", "    switch (opening.by) {\n",
-                     "    if (opening.by == Button) send();\n"):
-            with self.subTest(text=text):
-                self.assertEqual(with_files({"src/app/CompanyWiring.cpp": "void openBranches() {\n" + text + "}\n"}),
-                                 [("src/app/CompanyWiring.cpp", 2)])
-
-    def test_a_way_back_the_callers_and_the_other_folders_pass(self):
-        self.assertEqual(with_files({
-            "src/app/GemsWiring.cpp": "    if (opening.by == Opening::By::Back) return;\n",
-            "src/app/EscortWiring.cpp": "    if (opening.by == Opening::By::Return) way.move(key, opening);\n",
-            "src/app/CompanyWiring.cpp": "    BagDoor::open(BagDoor::Way::Bag, {.by = Opening::By::Link});\n",
-            "src/view/common/links/Doors.cpp": "    if (opening.by == Opening::By::Link) {}\n"}), [])
 
 
 if __name__ == "__main__":

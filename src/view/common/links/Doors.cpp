@@ -47,16 +47,11 @@ void open(ScreenKey key, const Opening& opening) {
     checkGuide(opening);
 }
 
-void back(FaceType key, Opening::Move move) { open(key, {.by = Opening::By::Back, .move = move}); }
+void back(FaceType key, Opening::Move move) { open(key, {.wayBack = Opening::WayBack::AsItWas, .move = move}); }
 
-void back(PanelType key) { open(key, {.by = Opening::By::Back}); }
+void back(PanelType key) { open(key, {.wayBack = Opening::WayBack::AsItWas}); }
 
 void home(Opening::Move move) { back(FaceType::FACE_SubCompanyMap, move); }
-
-void openByLink(ScreenKey key, Opening opening) {
-    opening.by = Opening::By::Link;
-    open(key, opening);
-}
 
 void checkGuide(const Opening& opening) {
     if (opening.guide) LinkManager::checkGuide(opening.guide);

@@ -89,7 +89,7 @@ void request(const Opening& opening) {
 
 /// Goes back to a screen known by its key alone, as it was: a battle's or a report's back face, a window that a
 /// prompt reopens, a face that shows itself as its data arrives. A key with a door goes through it
-/// (`Opening::By::Back`, moving as `move` says); one without shows by the key.
+/// (`Opening::WayBack::AsItWas`, moving as `move` says); one without shows by the key.
 void back(FaceType key, Opening::Move move = Opening::Move::JumpBack);
 void back(PanelType key);
 
@@ -103,14 +103,12 @@ void checkGuide(const Opening& opening);
 /// The keys that have doors, in order.
 std::vector<ScreenKey> keys();
 
-/// Opens the screen for a link code, with what else the code asks of the door.
-void openByLink(ScreenKey key, Opening opening = {});
 /// A link code that leads through the screen's door and no further (a `LinkManager::Row`'s):
 ///
 ///     constexpr LinkManager::Row links[] = {{.code = 27, .follow = &Doors::follow<PanelType::PANEL_GEM_EMBED>}};
 template <auto key>
 void follow(const std::vector<std::string>& /*arguments*/) {
-    openByLink(key);
+    open(key);
 }
 
 }  // namespace Doors

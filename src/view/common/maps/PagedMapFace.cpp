@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "platform/display/Bitmap.h"
@@ -67,15 +68,15 @@ void PagedMapFace::takePage(int sceneId, int page, int pageCount, const std::str
 }
 
 double PagedMapFace::layOutPhoneBar(std::initializer_list<Node*> others) {
-    const double scaleX = GameConfig::width_Efficient, scaleY = GameConfig::height_Efficient;
+    const auto scaleX = deviceLook().widthScale(), scaleY = deviceLook().heightScale();
     const double width = StageManager::stageWidth(), height = StageManager::stageHeight();
     const double top = height - barHeight * scaleY;
     const auto bar = add(make<Shape>());
     bar->graphics().beginFill(0, barAlpha).drawRect(0, 0, std::max(width, designWidth * scaleX), barHeight * scaleY);
     bar->setY(top);
     const auto scaled = [&](Node* part) {
-        part->setScaleX(scaleX);
-        part->setScaleY(scaleY);
+        scaleX.scaleAcross(*part);
+        scaleY.scaleDown(*part);
         addChild(part);  // above the bar
     };
     scaled(pageNav_);

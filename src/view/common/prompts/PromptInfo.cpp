@@ -1,5 +1,6 @@
 #include "view/common/prompts/PromptInfo.h"
 
+#include "components/DeviceLook.h"
 #include "components/Pick.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
@@ -17,8 +18,8 @@ constexpr double phoneTickerTop = 224;  // design units
 constexpr Point tabletTickerPlace{230, 70};
 
 Point phonePlace() {
-    return {(StageManager::stageWidth() - 640 * GameConfig::width_Efficient) / 2,
-            phoneTickerTop * GameConfig::height_Efficient};
+    return {(StageManager::stageWidth() - 640 * deviceLook().widthScale()) / 2,
+            phoneTickerTop * deviceLook().heightScale()};
 }
 Point tabletPlace() { return tabletTickerPlace; }
 

@@ -46,8 +46,13 @@ void putBack(const Step::ReaddTarget& lifted) {
     Node* item = lifted.item;
     const bool sizesItself = deviceLook().secretaryScalesItself && cast<SecretaryImageItem>(item);
     item->setPosition(lifted.x, lifted.y);
-    item->setScaleX(sizesItself ? GameConfig::width_Efficient : lifted.sx);
-    item->setScaleY(sizesItself ? GameConfig::height_Efficient : lifted.sy);
+    if (sizesItself) {
+        deviceLook().widthScale().scaleAcross(*item);
+        deviceLook().heightScale().scaleDown(*item);
+    } else {
+        item->setScaleX(lifted.sx);
+        item->setScaleY(lifted.sy);
+    }
     item->removeFromParent();
     if (lifted.parent) lifted.parent->addChildAt(item, std::min(lifted.index, lifted.parent->numChildren()));
 }

@@ -34,14 +34,14 @@ std::optional<Side> sideOf(int style, int group) {
     return style >= group && style < group + 4 ? std::optional(Side(style - group + 1)) : std::nullopt;
 }
 
-double deviceScale() { return GameConfig::width_Efficient; }
+GameConfig::LayoutScale deviceScale() { return deviceLook().widthScale(); }
 Rect canvas() {
     return {0, 0, StageManager::stageWidth() / deviceScale(), StageManager::stageHeight() / deviceScale()};
 }
 Point centredOnCanvas(Size box) { return canvas().center() - Point{box.width / 2, box.height / 2}; }
 
 Sprite* scaledToDevice(Sprite* layer) {
-    layer->setScale(deviceScale());
+    deviceScale().scale(*layer);
     return layer;
 }
 

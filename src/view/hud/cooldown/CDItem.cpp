@@ -166,9 +166,9 @@ void CDItemBase::openFeature() {
     switch (kind()) {
         case CDType::COMPANY_TAKE_GOLD: CompanyDoor::open(CompanyDoor::Way::AsItIs); break;
         case CDType::EQUIP_UPGRADE: ItemCGMessage::CG_SHOW_EQUIP_ENHANCE_PANEL(); break;
-        case CDType::SECRETARY_TUFEI: Doors::open(PanelType::PANEL_SECRETARY_LEARN, {.by = Opening::By::Screen}); break;
+        case CDType::SECRETARY_TUFEI: Doors::open(PanelType::PANEL_SECRETARY_LEARN); break;
         case CDType::SUBCOMPANY_UPDATE: Doors::home(Opening::Move::JumpOn); break;
-        case CDType::ARENA_TIAOZHAN: Doors::open(FaceType::FACE_JINGJICHANG, {.by = Opening::By::Screen}); break;
+        case CDType::ARENA_TIAOZHAN: Doors::open(FaceType::FACE_JINGJICHANG); break;
     }
 }
 

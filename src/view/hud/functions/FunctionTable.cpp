@@ -35,7 +35,7 @@ bool inRangeOf(Bar bar, int number) {
 
 const char* FunctionRow::skin() const { return this->*look().skin; }
 
-void FunctionRow::tap() const { open({.by = Opening::By::Button, .guide = has(guide) ? int(id) : 0}); }
+void FunctionRow::tap() const { open({.guide = has(guide) ? int(id) : 0}); }
 
 void addFunctions(std::span<const FunctionRow> added) {
     for (const FunctionRow& row : added) {
