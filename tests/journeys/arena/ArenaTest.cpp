@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "components/Button.h"
+#include "components/Names.h"
 #include "journeys/battle/Battle.h"
 #include "lang/Texts.h"
 #include "model/JingJiChangModelLocator.h"
@@ -19,6 +20,7 @@
 #include "shell/events/HudEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "support/game/Hud.h"
+#include "support/game/ShownNames.h"
 #include "view/arena/DuiShouList.h"
 #include "view/arena/JingJiChangFace.h"
 #include "view/common/frame/MaskLoading.h"
@@ -241,6 +243,32 @@ TEST_P(Arena, NewsAndNoticesThatComeWhileAwayAreLostButTheBadgeCounts) {
     EXPECT_EQ(badge, 4);
     open();
     EXPECT_FALSE(player.sees("Lost notice"));
+}
+
+/// An opponent's name reads as a name on its card, whole when of the length that servers use, on one line or two, and
+/// its letters as large as those of the names beside it: the stand-in's "Omar Haddad", and each of `ordinaryNames`.
+TEST_P(Arena, AnOpponentsNameOfOrdinaryLengthReadsWholeAsLargeAsTheOthers) {
+    open();
+    const auto sizes = [&] {
+        std::vector<double> shown;
+        for (DuiShouBar* card : player.all<DuiShouBar>()) {
+            const std::string& name =
+                JingJiChangModelLocator::getInstance()->getDuiShouList().at(std::size_t(card->index())).name;
+            for (const TextField* field : player.all<TextField>())
+                if (field->text() == name) shown.push_back(field->letterScale() * field->scaleX());
+        }
+        return shown;
+    };
+    EXPECT_THAT(unreadableOrCutName(player, "Omar Haddad"), IsEmpty());
+    EXPECT_THAT(sizes(), testing::Each(1.0)) << "five names at their full size";
+    auto opponents = JingJiChangModelLocator::getInstance()->getDuiShouList();
+    ASSERT_GE(opponents.size(), ordinaryNames.size());
+    for (std::size_t i = 0; i < ordinaryNames.size(); ++i) opponents[i].name = ordinaryNames[i];
+    player.receive(gc::GC_SHOW_ARENA_PANEL{5, 15, 1, 0, {}, opponents});
+    player.wait(500ms);
+    for (const std::string& name : ordinaryNames) EXPECT_THAT(unreadableOrCutName(player, name), IsEmpty()) << name;
+    EXPECT_THAT(sizes(), testing::Each(testing::Ge(readableScale)));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
 TEST_P(Arena, AnEmptyLadderBuildsOnceAndPointsAtNothing) {
