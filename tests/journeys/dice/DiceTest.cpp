@@ -333,9 +333,9 @@ TEST(DiceBoardOnThePhone, TheTaskNameButtonReadsATitleAsANameAndCutsALongOne) {
         std::string title, start, end;  // of a long one, as it shows
     } tasks[] = {
         {"Sell"},
-        {"Abcdefghijklmnopqrst", "Abc", "rst"},
+        {"Abcdefghijklmnopqrstuvwxyz Abcdefghijklmnopqrst", "Abc", "rst"},
         {"欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙", "欧阳", "长孙"},
-        {"👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿", "👍🏻", "👍🏿"},
+        {"👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿", "👍🏻", "👍🏿"},
         {"Sell"}};
     for (const auto& task : tasks) {
         player.receive(gc::GC_RUSH_PORT_TASK_BOARD{.giveUp = 1, .taskTitle = task.title, .taskLink = "12"});

@@ -609,10 +609,10 @@ TEST_P(Recharge, TheSuperEventsTabsReadTheirTitlesAsNamesAndCutALongOne) {
         std::string title, start, end;  // of a long one, as it shows
     } events[] = {
         {"充值返利"},
-        {"Abcdefghijklmnopqrst", "Abc", "rst"},
+        {"Abcdefghijklmnopqrstuvwxyz Abcdefghijklmnopqrst", "Abc", "rst"},
         {"欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙", "欧", "孙"},
-        {"👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿", "👍🏻", "👍🏿"},
-        {"Zoe\u0308 Rene\u0301e He\u0301le\u0300ne", "Zoe\u0308", "ne"},
+        {"👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿", "👍🏻", "👍🏿"},
+        {"Zoe\u0308 Rene\u0301e He\u0301le\u0300ne Noe\u0308l Zoe\u0308 Rene\u0301e He\u0301le\u0300ne", "Zoe\u0308", "ne"},
     };
     for (const auto& event : events) {
         player.receive(gc::GC_ALL_ACTIVITY_LIST{{{101, event.title, 12, ""}}});
