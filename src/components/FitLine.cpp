@@ -52,6 +52,18 @@ void fitName(TextField* field, std::string_view name, const Rect& face, double s
     };
     const bool wrapping = face.height > 0;
     if (!fits(false, 1) && wrapping && (fits(true, 1) || (!fits(false, readableScale) && fits(true, readableScale)))) {
+        // Lines of about one length: the narrowest field that keeps their count, so that no character stands alone.
+        const int lines = field->numLines();
+        const double scale = field->letterScale();
+        double wide = field->width(), narrow = wide / lines;
+        while (wide - narrow > 1) {
+            const double middle = (wide + narrow) / 2;
+            field->setWidth(middle);
+            const bool keeps = !field->overflows() && field->numLines() == lines && field->letterScale() >= scale;
+            (keeps ? wide : narrow) = middle;
+        }
+        field->setWidth(wide);
+        field->setX(face.x + (face.width - wide) / 2);
         const double height = std::min(face.height, field->textHeight() + slack);
         field->setHeight(height);
         field->setY(face.y + (face.height - height) / 2);
