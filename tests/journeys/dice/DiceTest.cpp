@@ -331,12 +331,13 @@ TEST(DiceBoardOnThePhone, TheTaskNameButtonReadsATitleAsANameAndCutsALongOne) {
     Button* button = player.all<ChuangGuanControls>().at(0)->taskName;
     const struct {
         std::string title, start, end;  // of a long one, as it shows
-    } tasks[] = {
-        {"Sell"},
-        {"Abcdefghijklmnopqrstuvwxyz Abcdefghijklmnopqrst", "Abc", "rst"},
-        {"欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙", "欧阳", "长孙"},
-        {"👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿", "👍🏻", "👍🏿"},
-        {"Sell"}};
+    } tasks[] = {{"Sell"},
+                 {"Abcdefghijklmnopqrstuvwxyz Abcdefghijklmnopqrst", "Abc", "rst"},
+                 {"欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙", "欧阳", "长孙"},
+                 {"👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿"
+                  "👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿",
+                  "👍🏻", "👍🏿"},
+                 {"Sell"}};
     for (const auto& task : tasks) {
         player.receive(gc::GC_RUSH_PORT_TASK_BOARD{.giveUp = 1, .taskTitle = task.title, .taskLink = "12"});
         ASSERT_TRUE(button->visible());
@@ -383,7 +384,8 @@ TEST_P(DiceTaskNameOnThePhone, ShowsATitleOfOrdinaryLengthWhole) {
     for (const std::string& name : ordinaryNames) {
         player.receive(gc::GC_RUSH_PORT_TASK_BOARD{.giveUp = 1, .taskTitle = name, .taskLink = "12"});
         EXPECT_THAT(unreadableOrCutName(player, name), IsEmpty()) << name;
-        const Rect face = controls->taskName->skin()->stageBounds(), line = controls->taskName->getLabel()->stageBounds();
+        const Rect face = controls->taskName->skin()->stageBounds(),
+                   line = controls->taskName->getLabel()->stageBounds();
         EXPECT_TRUE(line.x >= face.x && line.right() <= face.right() && line.y >= face.y &&
                     line.bottom() <= face.bottom())
             << name;

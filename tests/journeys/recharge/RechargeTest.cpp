@@ -611,8 +611,11 @@ TEST_P(Recharge, TheSuperEventsTabsReadTheirTitlesAsNamesAndCutALongOne) {
         {"充值返利"},
         {"Abcdefghijklmnopqrstuvwxyz Abcdefghijklmnopqrst", "Abc", "rst"},
         {"欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙", "欧", "孙"},
-        {"👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿", "👍🏻", "👍🏿"},
-        {"Zoe\u0308 Rene\u0301e He\u0301le\u0300ne Noe\u0308l Zoe\u0308 Rene\u0301e He\u0301le\u0300ne", "Zoe\u0308", "ne"},
+        {"👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿"
+         "👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿",
+         "👍🏻", "👍🏿"},
+        {"Zoe\u0308 Rene\u0301e He\u0301le\u0300ne Noe\u0308l Zoe\u0308 Rene\u0301e He\u0301le\u0300ne", "Zoe\u0308",
+         "ne"},
     };
     for (const auto& event : events) {
         player.receive(gc::GC_ALL_ACTIVITY_LIST{{{101, event.title, 12, ""}}});
@@ -690,8 +693,8 @@ TEST_P(Recharge, TheSuperEventsTabBadgesStandAtTheirPlaceAndCoverNoLetter) {
             EXPECT_NEAR(bounds.x, at.x, 1) << when << ", " << tab->label();
             EXPECT_NEAR(bounds.y, at.y, 1) << when << ", " << tab->label();
             const Rect seen = inSight(badge);
-            EXPECT_NEAR(seen.width * seen.height, bounds.width * bounds.height, 1) << when << ", " << tab->label()
-                                                                                   << ": a window cuts it";
+            EXPECT_NEAR(seen.width * seen.height, bounds.width * bounds.height, 1)
+                << when << ", " << tab->label() << ": a window cuts it";
             for (TapItem* other : tabs) {
                 if (inSight(other).empty()) continue;
                 EXPECT_FALSE(bounds.intersects(inkOf(*labelOf(other))))
