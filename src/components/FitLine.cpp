@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "components/Names.h"
+#include "platform/text/LineBreaks.h"
 #include "platform/text/TextField.h"
 
 namespace {
@@ -38,28 +41,60 @@ void fitLine(TextField* field, const Rect& face, double slack) {
 void fitName(TextField* field, std::string_view name, const Rect& face, double slack) {
     const double smallest = field->smallestLetterScale();
     field->setText(name);
+    // The widest stretch that no line may break, a word or a Chinese character, at the letters' full size.
+    double widest = 0;
+    {
+        const auto probe = make<TextField>();
+        probe->setDefaultFormat(field->defaultFormat());
+        for (const std::string& stretch : LineBreaks::unbreakable(name)) {
+            probe->setText(stretch);
+            widest = std::max(widest, probe->textWidth());
+        }
+    }
+    const auto wholeWords = [&] { return widest * field->letterScale() + 2 * TextField::gutter <= field->width(); };
     // Whole at the least shrinking, on one line before more: the letters of a name too long for one line at their size
-    // stay as large as those of the names beside it, on the lines that the face's height holds.
-    const auto fits = [&](bool wraps, double scale) {
+    // stay as large as those of the names beside it, on the lines that the face's height holds, and its words whole
+    // where smaller letters on fewer lines keep them so.
+    const auto fits = [&](bool wraps, double scale, bool words) {
         placeLine(field, face, slack);
         field->setSmallestLetterScale(scale);
         field->setShrinkToFit(scale < 1);
-        if (wraps) {
-            field->setWordWrap(true);
-            field->setHeight(face.height);
+        if (!wraps) return !field->overflows() && field->letterScale() >= scale;
+        field->setWordWrap(true);
+        field->setHeight(face.height);
+        // Fewer lines, where smaller letters hold it on them: whole words first, then the fewest lines.
+        const auto fewerLines = [&] {
+            const int lines = field->numLines();
+            if (lines > 1) field->setHeight(field->textHeight() * (lines - 1) / lines);
+            return lines > 1 && !field->overflows() && field->letterScale() >= scale;
+        };
+        if (field->overflows() || field->letterScale() < scale) return false;
+        if (words) {
+            while (!wholeWords())
+                if (!fewerLines()) return false;
+            return true;
         }
+        double kept = field->height();
+        for (int keptLines = field->numLines(); fewerLines();) {
+            if (field->numLines() < keptLines)
+                std::tie(kept, keptLines) = std::pair(field->height(), field->numLines());
+        }
+        field->setHeight(kept);
         return !field->overflows() && field->letterScale() >= scale;
     };
-    const bool wrapping = face.height > 0;
-    if (!fits(false, 1) && wrapping && (fits(true, 1) || (!fits(false, readableScale) && fits(true, readableScale)))) {
+    const auto wrapped = [&](double scale) { return fits(true, scale, true) || fits(true, scale, false); };
+    if (!fits(false, 1, false) && face.height > 0 &&
+        (fits(true, 1, true) || (!fits(false, readableScale, false) && wrapped(readableScale)))) {
         // Lines of about one length: the narrowest field that keeps their count, so that no character stands alone.
         const int lines = field->numLines();
         const double scale = field->letterScale();
+        const bool words = wholeWords();
         double wide = field->width(), narrow = wide / lines;
         while (wide - narrow > 1) {
             const double middle = (wide + narrow) / 2;
             field->setWidth(middle);
-            const bool keeps = !field->overflows() && field->numLines() == lines && field->letterScale() >= scale;
+            const bool keeps = !field->overflows() && field->numLines() == lines && field->letterScale() >= scale &&
+                               (!words || wholeWords());
             (keeps ? wide : narrow) = middle;
         }
         field->setWidth(wide);

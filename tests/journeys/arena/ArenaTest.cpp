@@ -485,6 +485,26 @@ TEST_P(ArenaGallery, EveryTab) {
         galleryShot(player.shotName(name));
         EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
     }
+    player.tap(tr(62));  // Enemy
+    player.wait(1500ms);
+    // Names of the length that servers use, and a long one.
+    auto opponents = JingJiChangModelLocator::getInstance()->getDuiShouList();
+    const std::string names[] = {
+        "Spring Festival", player.server().text("Superchallenge", "周末充值大优惠"),
+        "Fe\u0302te Cre\u0300me Noe\u0308l", "🎉 Gala Night 🎉",
+        player.server().text("Maximilian Grunewald", "欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙")};
+    for (std::size_t i = 0; i < std::min(opponents.size(), std::size(names)); ++i) opponents[i].name = names[i];
+    const auto& me = *JingJiChangModelLocator::getInstance()->getMyInfo();
+    player.receive(gc::GC_SHOW_ARENA_PANEL{
+        s16(me.challengeTimes),
+        s16(me.maxChallengeTimes),
+        s16(me.showBuyChallengeTimes),
+        s16(me.canBuyChallengeTimes),
+        {.name = me.name, .level = me.level, .arenaRank = me.arenaRank, .cwinTimes = me.liansheng},
+        opponents});
+    player.wait(500ms);
+    galleryShot(player.shotName("arena-opponents-names"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
 // A news line of a twenty-character name with accents and an emoji, and the gift that is due beside the speed-up of

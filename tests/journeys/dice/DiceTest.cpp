@@ -1081,6 +1081,16 @@ TEST_P(DiceGallery, Screens) {
     player.wait(walkOut);
     galleryShot(player.shotName("dice-board-task"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    if (phone) {
+        // A title of the length that servers use, on the task name button.
+        player.receive(gc::GC_RUSH_PORT_TASK_BOARD{
+            .giveUp = 1,
+            .condition = "Win 1 negotiation",
+            .taskTitle = player.server().text("Fe\u0302te Cre\u0300me Noe\u0308l", "周末充值大优惠"),
+            .taskLink = "12"});
+        galleryShot(player.shotName("dice-board-task-title"));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    }
     player.tap(phone ? player.all<ChuangGuanControls>().at(0)->back.get()
                      : player.all<WebChuangGuanFace>().at(0)->back.get());
     player.wait(1s);
