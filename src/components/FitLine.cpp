@@ -41,9 +41,14 @@ void fitLine(TextField* field, const Rect& face, double slack) {
 void fitName(TextField* field, std::string_view name, const Rect& face, double slack) {
     const double smallest = field->smallestLetterScale();
     field->setText(name);
+    // A name of more characters than the face's lines hold, even of the narrowest letters, goes on one line at once.
+    const double smallestSize = field->defaultFormat().size * readableScale;
+    const bool wrapping = face.height > 0 && smallestSize > 0 &&
+                          characterCount(name) <= std::floor(face.height / smallestSize) *
+                                                      std::ceil(fitLineRoom(face.width) / (smallestSize / 4));
     // The widest stretch that no line may break, a word or a Chinese character, at the letters' full size.
     double widest = 0;
-    {
+    if (wrapping) {
         const auto probe = make<TextField>();
         probe->setDefaultFormat(field->defaultFormat());
         for (const std::string& stretch : LineBreaks::unbreakable(name)) {
@@ -83,7 +88,7 @@ void fitName(TextField* field, std::string_view name, const Rect& face, double s
         return !field->overflows() && field->letterScale() >= scale;
     };
     const auto wrapped = [&](double scale) { return fits(true, scale, true) || fits(true, scale, false); };
-    if (!fits(false, 1, false) && face.height > 0 &&
+    if (!fits(false, 1, false) && wrapping &&
         (fits(true, 1, true) || (!fits(false, readableScale, false) && wrapped(readableScale)))) {
         // Lines of about one length: the narrowest field that keeps their count, so that no character stands alone.
         const int lines = field->numLines();
