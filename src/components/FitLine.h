@@ -12,7 +12,9 @@ class TextField;
 void fitLine(TextField* field, const Rect& face, double slack);
 
 /// As `fitLine`, for a name or a title that the server chose: its letters go no smaller than a name's may
-/// (`readableScale`, `components/Names.h`) and never narrower, and a name too long for them is cut in its middle.
+/// (`readableScale`, `components/Names.h`) and never narrower. A name too long for one line takes the lines that the
+/// face's height holds, at the size of one line's letters where it can; one too long for them is cut in its middle, on
+/// one line.
 void fitName(TextField* field, std::string_view name, const Rect& face, double slack);
 
 /// The width that `fitLine` leaves a line on a face `width` wide, clear of its ends.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "components/Button.h"
+#include "components/FitLine.h"
 #include "components/GameImage.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
@@ -43,12 +44,14 @@ constexpr DuiShouBar::Look webBarLook{
     // Five cards 99 apart fill the 467 of the window when each is at most 71 wide.
     .head = {9, 6, 52, 52},
     .namePlate = "webDuiShouRankPlate",
-    .name = {0, 90, 70, 20},
-    .level = {0, 110, 70, 20},
+    // The name's field is the card's 70 wide, between the ends that a name's face keeps, and two lines high for a name
+    // that one does not hold.
+    .name = {-4, 88, 78, 34},
+    .level = {0, 120, 70, 20},
     .rank = {5, 66, 60, 22},
     .rankCaption = false,
     .emblem = "webDuiShouChallenge",
-    .emblemPlace = {15, 134},
+    .emblemPlace = {15, 142},
     .button = true,
     .textSize = 13,
     .ink = 0xFFFFFF,
@@ -84,7 +87,7 @@ void DuiShouBar::setData(int index, const ArenaMemberData& opponent) {
     index_ = index;
     opponent_ = opponent;
     head_->setImagePath(PathProxy::getSecretaryHeadPath(opponent.photo));
-    name_->setText(opponent.name);
+    fitName(name_, opponent.name, look_.name, 2 * TextField::gutter);
     level_->setText("Lv." + std::to_string(opponent.level));
     rank_->setText(look_.rankCaption ? Joins::captioned(tr(rankText), std::to_string(opponent.arenaRank))  // Rank
                                      : std::to_string(opponent.arenaRank));

@@ -18,11 +18,13 @@ namespace {
 
 const RechargeActivityMainPanelBase::Look phoneLook{
     .background = "panel520_660Bg",
-    // The badge stands on its own tab's corner, clear of the next tab and above the label, which has the tab's width.
-    .tabs = {.width = 104, .height = 44, .gap = 4, .textSize = 16, .badge = Point{68, -28}, .name = true},
+    // The badge stands over the tab's right end and the next tab's left one: the label keeps between them, on the
+    // lines that the tab's height holds where one does not hold it, and the last tab's badge ends where the pages'
+    // window does.
+    .tabs = {.width = 99, .height = 52, .gap = 4, .textSize = 16, .labelX = 20, .labelWidth = 65, .name = true},
     .selectedTab = nullptr,
     .unselectedTab = nullptr,
-    .tabsPlace = {46, 90},
+    .tabsPlace = {46, 84},
     .content = {20, 138},
 };
 const RechargeActivityMainPanelBase::Look tabletLook{
@@ -37,7 +39,7 @@ const RechargeActivityMainPanelBase::Look tabletLook{
 namespace phone {
 constexpr Point leftArrow{-40, 0}, rightArrow{432, 0};
 constexpr double pageWidth = 432;
-constexpr double badgeRise = 28;  // a tab's badge stands this far above it, which the pages' window must show
+constexpr double badgeRise = 18;  // a tab's badge stands this far above it, which the pages' window must show
 }  // namespace phone
 
 namespace tablet {

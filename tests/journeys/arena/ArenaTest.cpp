@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "components/Button.h"
+#include "components/Names.h"
 #include "journeys/battle/Battle.h"
 #include "lang/Texts.h"
 #include "model/JingJiChangModelLocator.h"
@@ -19,6 +20,7 @@
 #include "shell/events/HudEvents.h"
 #include "shell/events/TutorialEvents.h"
 #include "support/game/Hud.h"
+#include "support/game/ShownNames.h"
 #include "view/arena/DuiShouList.h"
 #include "view/arena/JingJiChangFace.h"
 #include "view/common/frame/MaskLoading.h"
@@ -243,6 +245,32 @@ TEST_P(Arena, NewsAndNoticesThatComeWhileAwayAreLostButTheBadgeCounts) {
     EXPECT_FALSE(player.sees("Lost notice"));
 }
 
+/// An opponent's name reads as a name on its card, whole when of the length that servers use, on one line or two, and
+/// its letters as large as those of the names beside it: the stand-in's "Omar Haddad", and each of `ordinaryNames`.
+TEST_P(Arena, AnOpponentsNameOfOrdinaryLengthReadsWholeAsLargeAsTheOthers) {
+    open();
+    const auto sizes = [&] {
+        std::vector<double> shown;
+        for (DuiShouBar* card : player.all<DuiShouBar>()) {
+            const std::string& name =
+                JingJiChangModelLocator::getInstance()->getDuiShouList().at(std::size_t(card->index())).name;
+            for (const TextField* field : player.all<TextField>())
+                if (field->text() == name) shown.push_back(field->letterScale() * field->scaleX());
+        }
+        return shown;
+    };
+    EXPECT_THAT(unreadableOrCutName(player, "Omar Haddad"), IsEmpty());
+    EXPECT_THAT(sizes(), testing::Each(1.0)) << "five names at their full size";
+    auto opponents = JingJiChangModelLocator::getInstance()->getDuiShouList();
+    ASSERT_GE(opponents.size(), ordinaryNames.size());
+    for (std::size_t i = 0; i < ordinaryNames.size(); ++i) opponents[i].name = ordinaryNames[i];
+    player.receive(gc::GC_SHOW_ARENA_PANEL{5, 15, 1, 0, {}, opponents});
+    player.wait(500ms);
+    for (const std::string& name : ordinaryNames) EXPECT_THAT(unreadableOrCutName(player, name), IsEmpty()) << name;
+    EXPECT_THAT(sizes(), testing::Each(testing::Ge(readableScale)));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
 TEST_P(Arena, AnEmptyLadderBuildsOnceAndPointsAtNothing) {
     player.server().replace(MessageType::CG_SHOW_ARENA_PANEL, [this](Request&) {
         player.server().push(gc::GC_SHOW_ARENA_PANEL{0, 10, 0, 0, {Long(u64(1001)), "Alex", 32, 200, 101, 0}, {}});
@@ -457,6 +485,26 @@ TEST_P(ArenaGallery, EveryTab) {
         galleryShot(player.shotName(name));
         EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
     }
+    player.tap(tr(62));  // Enemy
+    player.wait(1500ms);
+    // Names of the length that servers use, and a long one.
+    auto opponents = JingJiChangModelLocator::getInstance()->getDuiShouList();
+    const std::string names[] = {
+        "Spring Festival", player.server().text("Superchallenge", "周末充值大优惠"),
+        "Fe\u0302te Cre\u0300me Noe\u0308l", "🎉 Gala Night 🎉",
+        player.server().text("Maximilian Grunewald", "欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙")};
+    for (std::size_t i = 0; i < std::min(opponents.size(), std::size(names)); ++i) opponents[i].name = names[i];
+    const auto& me = *JingJiChangModelLocator::getInstance()->getMyInfo();
+    player.receive(gc::GC_SHOW_ARENA_PANEL{
+        s16(me.challengeTimes),
+        s16(me.maxChallengeTimes),
+        s16(me.showBuyChallengeTimes),
+        s16(me.canBuyChallengeTimes),
+        {.name = me.name, .level = me.level, .arenaRank = me.arenaRank, .cwinTimes = me.liansheng},
+        opponents});
+    player.wait(500ms);
+    galleryShot(player.shotName("arena-opponents-names"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
 // A news line of a twenty-character name with accents and an emoji, and the gift that is due beside the speed-up of

@@ -32,6 +32,7 @@
 #include "support/Rig.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
@@ -330,12 +331,13 @@ TEST(DiceBoardOnThePhone, TheTaskNameButtonReadsATitleAsANameAndCutsALongOne) {
     Button* button = player.all<ChuangGuanControls>().at(0)->taskName;
     const struct {
         std::string title, start, end;  // of a long one, as it shows
-    } tasks[] = {
-        {"Sell"},
-        {"Abcdefghijklmnopqrst", "Abc", "rst"},
-        {"欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙", "欧阳", "长孙"},
-        {"👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿", "👍🏻", "👍🏿"},
-        {"Sell"}};
+    } tasks[] = {{"Sell"},
+                 {"Abcdefghijklmnopqrstuvwxyz Abcdefghijklmnopqrst", "Abc", "rst"},
+                 {"欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙", "欧阳", "长孙"},
+                 {"👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿"
+                  "👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿",
+                  "👍🏻", "👍🏿"},
+                 {"Sell"}};
     for (const auto& task : tasks) {
         player.receive(gc::GC_RUSH_PORT_TASK_BOARD{.giveUp = 1, .taskTitle = task.title, .taskLink = "12"});
         ASSERT_TRUE(button->visible());
@@ -353,6 +355,40 @@ TEST(DiceBoardOnThePhone, TheTaskNameButtonReadsATitleAsANameAndCutsALongOne) {
             EXPECT_THAT(shown, testing::AllOf(testing::StartsWith(task.start), testing::HasSubstr("…"),
                                               testing::EndsWith(task.end)));
         }
+    }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The phone's task name button shows a title of the length that servers use whole, on one line or two, at
+/// `readableScale` of its size or more: the stand-in's own, in either language, as a throw meets its task, and each of
+/// `ordinaryNames`.
+class DiceTaskNameOnThePhone : public testing::TestWithParam<Language> {
+protected:
+    Player player = enterGame("android", GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, DiceTaskNameOnThePhone, testing::Values(Language::English, Language::Chinese));
+
+TEST_P(DiceTaskNameOnThePhone, ShowsATitleOfOrdinaryLengthWhole) {
+    openFunction(player, MainFuncButtonType::CHUANG_GUAN);
+    tapFunction(player, MainFuncButtonType::CHUANG_GUAN);
+    player.wait(500ms);
+    ChuangGuanControls* controls = player.all<ChuangGuanControls>().at(0);
+    for (int throws = 0; throws < 6 && !controls->taskName->visible(); ++throws) {
+        player.tap(controls->throwButton.get());
+        player.wait(walkOut);
+    }
+    ASSERT_TRUE(controls->taskName->visible()) << "a throw meets the task";
+    const std::string title = GetParam() == Language::English ? "Harbour Deal" : "港口交易";
+    EXPECT_EQ(controls->taskName->label(), title);
+    EXPECT_THAT(unreadableOrCutName(player, title), IsEmpty());
+    for (const std::string& name : ordinaryNames) {
+        player.receive(gc::GC_RUSH_PORT_TASK_BOARD{.giveUp = 1, .taskTitle = name, .taskLink = "12"});
+        EXPECT_THAT(unreadableOrCutName(player, name), IsEmpty()) << name;
+        const Rect face = controls->taskName->skin()->stageBounds(),
+                   line = controls->taskName->getLabel()->stageBounds();
+        EXPECT_TRUE(line.x >= face.x && line.right() <= face.right() && line.y >= face.y &&
+                    line.bottom() <= face.bottom())
+            << name;
     }
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
@@ -1045,6 +1081,16 @@ TEST_P(DiceGallery, Screens) {
     player.wait(walkOut);
     galleryShot(player.shotName("dice-board-task"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    if (phone) {
+        // A title of the length that servers use, on the task name button.
+        player.receive(gc::GC_RUSH_PORT_TASK_BOARD{
+            .giveUp = 1,
+            .condition = "Win 1 negotiation",
+            .taskTitle = player.server().text("Fe\u0302te Cre\u0300me Noe\u0308l", "周末充值大优惠"),
+            .taskLink = "12"});
+        galleryShot(player.shotName("dice-board-task-title"));
+        EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    }
     player.tap(phone ? player.all<ChuangGuanControls>().at(0)->back.get()
                      : player.all<WebChuangGuanFace>().at(0)->back.get());
     player.wait(1s);

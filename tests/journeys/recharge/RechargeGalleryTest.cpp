@@ -95,6 +95,12 @@ TEST_P(RechargeGallery, TheSuperEventInEachKind) {
          {103, "👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿", 0, ""},
          {104, "Zoe\u0308 Rene\u0301e He\u0301le\u0300ne No\u0308el", 1, ""}}});
     shoot("event-long");
+    // Titles of the length that servers use, with rewards waiting on every tab.
+    player.receive(gc::GC_ALL_ACTIVITY_LIST{{{201, "Spring Festival", 2, ""},
+                                             {202, player.server().text("Superchallenge", "周末充值大优惠"), 12, ""},
+                                             {203, "Fe\u0302te Cre\u0300me Noe\u0308l", 1, ""},
+                                             {204, "🎉 Gala Night 🎉", 3, ""}}});
+    shoot("event-titles");
 }
 
 TEST_P(RechargeGallery, TheRewardButtonAmongTheHudsPrizes) {

@@ -30,6 +30,7 @@
 #include "standin/scripts/LoginScript.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
@@ -608,10 +609,13 @@ TEST_P(Recharge, TheSuperEventsTabsReadTheirTitlesAsNamesAndCutALongOne) {
         std::string title, start, end;  // of a long one, as it shows
     } events[] = {
         {"充值返利"},
-        {"Abcdefghijklmnopqrst", "Abc", "rst"},
+        {"Abcdefghijklmnopqrstuvwxyz Abcdefghijklmnopqrst", "Abc", "rst"},
         {"欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙", "欧", "孙"},
-        {"👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿", "👍🏻", "👍🏿"},
-        {"Zoe\u0308 Rene\u0301e He\u0301le\u0300ne", "Zoe\u0308", "ne"},
+        {"👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿"
+         "👍🏻👍🏼👍🏽👍🏾👍🏿👍🏻👍🏼👍🏽👍🏾👍🏿",
+         "👍🏻", "👍🏿"},
+        {"Zoe\u0308 Rene\u0301e He\u0301le\u0300ne Noe\u0308l Zoe\u0308 Rene\u0301e He\u0301le\u0300ne", "Zoe\u0308",
+         "ne"},
     };
     for (const auto& event : events) {
         player.receive(gc::GC_ALL_ACTIVITY_LIST{{{101, event.title, 12, ""}}});
@@ -636,6 +640,79 @@ TEST_P(Recharge, TheSuperEventsTabsReadTheirTitlesAsNamesAndCutALongOne) {
         }
     }
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// A title of the length that servers use reads whole on its tab, on one line or two, at `readableScale` of its size
+/// or more: the stand-in's own, on the first page and on the second as a player turns to it, and each of
+/// `ordinaryNames`, four to a page with rewards waiting on every tab.
+TEST_P(Recharge, TheSuperEventsTabsShowATitleOfOrdinaryLengthWhole) {
+    open(RECHARGE_ACTIVITY);
+    for (const std::string title : {"Top-up Bonus", "Spend & Win", "Points Shop", "Lucky Wheel"})
+        EXPECT_THAT(unreadableOrCutName(player, title), IsEmpty()) << title;
+    auto* window = only<RechargeActivityMainPanelBase>();
+    ASSERT_TRUE(window);
+    if (auto* phone = dynamic_cast<RechargeActivityMainPanel*>(window)) {
+        const Point middle = phone->pager()->stageBounds().center();
+        player.swipe(middle + Point{150, 0}, middle - Point{150, 0});
+    } else {
+        dynamic_cast<WebRechargeActivityMainPanel*>(window)->nav()->clickRight();
+    }
+    player.wait(800ms);
+    ASSERT_EQ(window->page(), 1);
+    EXPECT_THAT(unreadableOrCutName(player, "Weekend Bonus"), IsEmpty());
+
+    std::vector<AllActivityInfoList> events;
+    for (const std::string& title : ordinaryNames) events.push_back({int(events.size()) + 1, title, 12, ""});
+    events.push_back({9, "充值返利", 3, ""});
+    events.push_back({10, "Harbour Deal", 3, ""});
+    player.receive(gc::GC_ALL_ACTIVITY_LIST{{events.begin(), events.begin() + 4}});
+    player.wait(300ms);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_THAT(unreadableOrCutName(player, events[i].name), IsEmpty()) << i;
+    player.receive(gc::GC_ALL_ACTIVITY_LIST{{events.begin() + 4, events.end()}});
+    player.wait(300ms);
+    for (std::size_t i = 4; i < events.size(); ++i)
+        EXPECT_THAT(unreadableOrCutName(player, events[i].name), IsEmpty()) << i;
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The tab's badge stands where the tab bar puts it, (85, -18) from the tab's top left corner on the phone and (93, -5)
+/// on the tablet, whole, and covers no letter of any tab's label: of the stand-in's titles, and of titles of the
+/// length that servers use with rewards waiting on every tab, on the pages of the phone's pager and its single bar.
+TEST_P(Recharge, TheSuperEventsTabBadgesStandAtTheirPlaceAndCoverNoLetter) {
+    open(RECHARGE_ACTIVITY);
+    const Point place = GameConfig::isPhone() ? Point{85, -18} : Point{93, -5};
+    const auto check = [&](const std::string& when, int expected) {
+        int badges = 0;
+        const auto tabs = player.all<TapItem>();
+        for (TapItem* tab : tabs) {
+            const ButtonWithPopNum* badge = badgeOf(tab);
+            if (!badge || !badge->hasPrize() || inSight(tab).empty()) continue;
+            ++badges;
+            const Rect bounds = badge->stageBounds();
+            const Rect at = tab->worldMatrix().mapRect({place.x, place.y, 1, 1});
+            EXPECT_NEAR(bounds.x, at.x, 1) << when << ", " << tab->label();
+            EXPECT_NEAR(bounds.y, at.y, 1) << when << ", " << tab->label();
+            const Rect seen = inSight(badge);
+            EXPECT_NEAR(seen.width * seen.height, bounds.width * bounds.height, 1)
+                << when << ", " << tab->label() << ": a window cuts it";
+            for (TapItem* other : tabs) {
+                if (inSight(other).empty()) continue;
+                EXPECT_FALSE(bounds.intersects(inkOf(*labelOf(other))))
+                    << when << ": the badge of " << tab->label() << " covers " << other->label();
+            }
+        }
+        EXPECT_EQ(badges, expected) << when;
+    };
+    check("the stand-in's", 2);
+    std::vector<AllActivityInfoList> events;
+    for (const std::string& title : ordinaryNames) events.push_back({int(events.size()) + 1, title, 12, ""});
+    player.receive(gc::GC_ALL_ACTIVITY_LIST{events});
+    player.wait(300ms);
+    check("a page of ordinary titles", 4);
+    events.resize(4);
+    player.receive(gc::GC_ALL_ACTIVITY_LIST{events});
+    player.wait(300ms);
+    check("one bar of ordinary titles", 4);
 }
 
 TEST_P(Recharge, TheLotteryRunsToItsPrizeAndASecondResultOnlyRetargetsIt) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "components/Names.h"
 #include "drive/Driver.h"
 #include "platform/text/TextField.h"
@@ -22,5 +24,13 @@ std::vector<std::string> unreadableName(const Driver& player, const std::string&
         if (kept < 2) faults.push_back(text + ": the name's start or end is lost");
     }
     if (!shown) faults.push_back("not shown");
+    return faults;
+}
+
+std::vector<std::string> unreadableOrCutName(const Driver& player, const std::string& name) {
+    std::vector<std::string> faults = unreadableName(player, name);
+    const auto fields = player.all<TextField>();
+    if (std::ranges::none_of(fields, [&](const TextField* field) { return field->text() == name; }))
+        faults.push_back("cut");
     return faults;
 }

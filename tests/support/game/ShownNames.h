@@ -14,6 +14,16 @@ class Driver;
 ///     EXPECT_THAT(unreadableName(player, "Maximilian Grunewald"), IsEmpty());
 std::vector<std::string> unreadableName(const Driver& player, const std::string& name);
 
+/// As `unreadableName`, for a name or a title that its box must show whole: "cut" where the fields that show it hold
+/// only some of it.
+std::vector<std::string> unreadableOrCutName(const Driver& player, const std::string& name);
+
+/// Titles and names of the length that servers use, which every box that shows one holds whole: fourteen Latin letters,
+/// in words and in one, seven Chinese characters, letters with combining marks, emoji among letters.
+inline const std::vector<std::string> ordinaryNames{
+    "Spring Festival", "Superchallenge", "周末充值大优惠", "Fe\u0302te Cre\u0300me Noe\u0308l", "🎉 Gala Night 🎉",
+};
+
 /// Long names of every kind: twenty Latin letters, twenty Chinese characters, emoji with skin tones, letters with
 /// combining marks.
 inline const std::vector<std::string> longNames{
