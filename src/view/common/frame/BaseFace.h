@@ -9,8 +9,8 @@ class TextField;
 
 /// A full-screen page.
 ///
-/// Only the frame puts a face on the stage or takes it off: `forward`, `backward`, `close` and `dispose` are private to
-/// it, the `FaceManager`'s as a door asks it through its `Doorway`. A face does its own part in the stage hooks
+/// Only the frame puts a face on the stage or takes it off: `forward`, `backward`, `close` and `dispose` are private,
+/// the `FaceManager`'s as a door asks it through its `Doorway`. A face does its own part in the stage hooks
 /// (`willEnter`, `didEnter`, `didLeave`, `willDispose`), which put nothing on the stage and take nothing off.
 class BaseFace : public Sprite {
 public:

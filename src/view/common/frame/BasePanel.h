@@ -10,8 +10,8 @@ class TextField;
 
 /// A window, centred over a dimmed screen. On "android" it is scaled to the device once `initPanel` has made it.
 ///
-/// Only the frame puts a window on the stage or takes it off: `show` and the close are private to it, the
-/// `PanelManager`'s as a door asks it through its `Doorway`. A window does its own part in the stage hooks
+/// Only the frame puts a window on the stage or takes it off: its show and its close are private, the `PanelManager`'s
+/// as a door asks it through its `Doorway`. A window does its own part in the stage hooks
 /// (`willShow`, `didShow`, `willClose`, `didClose`), which put nothing on the stage and take nothing off, and closes
 /// itself by `close()`, as its close button and a tap outside it do.
 class BasePanel : public Sprite, public IComponentTouch {
