@@ -1,8 +1,8 @@
 // in view/bag
 // builds
-// What a window may do with its own place on the stage: close itself, as its own buttons do, and be registered, with
-// its show and close kept out of its public part; and what a door may do with a window before it shows it: hand it
-// its data through its contract.
+// What a window may do with its own place on the stage: close itself, as its own buttons do, do its part as it shows
+// and closes in the frame's hooks, and be registered; what a door may do with a window before it shows it: hand it its
+// data through its contract; and a stage hook taken as a member pointer, which puts nothing on the stage.
 #include "view/common/frame/PanelManager.h"
 #include "view/contracts/IBagPanel.h"
 
@@ -12,10 +12,15 @@ class ClosingWindow final : public BasePanel {
 public:
     ClosingWindow() : BasePanel(PanelType::PANEL_BAG_EQUIP_UPGRADE) {}
     void done() { close(); }
+    static void redrawAnother(ClosingWindow& window) { (window.*&ClosingWindow::willShow)(); }
 
 protected:
     void initPanel() override {}
-    void show(const Staging& staging) override { BasePanel::show(staging); }
+    void willShow() override { ++shows_; }
+    void didClose() override { --shows_; }
+
+private:
+    int shows_ = 0;
 };
 
 [[maybe_unused]] void addTheWindow() {

@@ -1,5 +1,5 @@
 // in view/campaign
-// does not build: 'forward' is a protected member of 'BaseFace'
+// does not build: 'forward' is a private member of 'BaseFace'
 // A screen that finds the elite map by its class and brings it in, around its door and the manager.
 #include "view/campaign/MissionMapFace.h"
 #include "view/common/frame/FaceManager.h"

@@ -1,7 +1,7 @@
 // in view/bag
-// does not build: calling a private constructor of class 'Staging'
+// does not build: 'show' is a private member of 'BasePanel'
 // A window's class of a screen's own file that takes its base's show as a member pointer of its own and applies it to
-// another window: the call asks for what only the frame makes.
+// another window: the show is the frame's alone.
 #include "view/common/frame/BasePanel.h"
 
 namespace {
@@ -9,7 +9,7 @@ namespace {
 class Peek final : public BasePanel {
 public:
     Peek() : BasePanel(PanelType::NONE) {}
-    static void showAnother(BasePanel& window) { (window.*&Peek::show)(Staging{}); }
+    static void showAnother(BasePanel& window) { (window.*&Peek::show)(); }
 
 protected:
     void initPanel() override {}

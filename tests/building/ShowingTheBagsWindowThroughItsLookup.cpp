@@ -1,5 +1,5 @@
 // in view/bag
-// does not build: 'show' is a protected member of 'BagAndEquipUpgradePanel'
+// does not build: 'show' is a private member of 'BasePanel'
 // A screen that finds the bag's window by its class and shows it, around the bag's door and the manager.
 #include "view/bag/BagAndEquipUpgradePanel.h"
 #include "view/common/frame/PanelManager.h"

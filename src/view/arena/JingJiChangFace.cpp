@@ -471,12 +471,11 @@ void JingJiChangFaceBase::goBack() {
     cleanJingJiChangNotice();
 }
 
-void JingJiChangFaceBase::dispose(const Staging& staging) {
+void JingJiChangFaceBase::willDispose() {
     if (countDown_) countDown_->stopCountDown();
     duiShou_ = nullptr;
     paiHangBang_ = nullptr;
     zhanBao_ = nullptr;
-    BaseFace::dispose(staging);
 }
 
 JingJiChangFace::JingJiChangFace() : JingJiChangFaceBase(phoneLook) {}

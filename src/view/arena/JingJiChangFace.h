@@ -81,7 +81,7 @@ protected:
     explicit JingJiChangFaceBase(const Look& look) : BaseFace(FaceType::FACE_JINGJICHANG), look_(look) {}
     void initFace() override;
     void afterShow() override;
-    void dispose(const Staging& staging) override;
+    void willDispose() override;
 
     virtual Ref<DuiShouListBase> makeDuiShou() = 0;
     virtual Ref<PaiHangBangListBase> makePaiHangBang() = 0;

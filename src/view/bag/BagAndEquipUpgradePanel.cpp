@@ -76,17 +76,13 @@ void BagWindow::followBag() {
     bag->capacityChanged.connect(this, [this](int bagId) { redraw(bagId); });
 }
 
-void BagWindow::show(const Staging& staging) {
+void BagWindow::willShow() {
     // A whole bag that arrives behind another window is not passed on to the grids.
     items_->refresh();
     if (chips_) chips_->refresh();
-    BasePanel::show(staging);
 }
 
-void BagWindow::close(const Staging& staging) {
-    BasePanel::close(staging);
-    items_->clearColorRing();
-}
+void BagWindow::didClose() { items_->clearColorRing(); }
 
 void BagWindow::closeButtonTapped() {
     if (enhancing_) enhancing_->cancleAutomic();
@@ -185,13 +181,13 @@ void BagAndEquipUpgradePanel::initPanel() {
     setCloseBtnPosition(phoneClose.x, phoneClose.y);
 }
 
-void BagAndEquipUpgradePanel::show(const Staging& staging) {
+void BagAndEquipUpgradePanel::willShow() {
     ground_->setImage(EmbedResource::getEmbedResource(phoneGroundKey));
-    BagWindow::show(staging);
+    BagWindow::willShow();
 }
 
-void BagAndEquipUpgradePanel::close(const Staging& staging) {
-    BagWindow::close(staging);
+void BagAndEquipUpgradePanel::didClose() {
+    BagWindow::didClose();
     ground_->setImage(nullptr);
     EmbedResource::disposeResource(phoneGroundKey);
 }

@@ -29,9 +29,8 @@ public:
     bool hasInit2() const { return enhancing_; }
 
 protected:
-    void show(const Staging& staging) override;
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void willShow() override;
+    void didClose() override;
     enum Tab { itemTab, chipTab, enhanceTab };
 
     BagWindow();
@@ -84,9 +83,8 @@ private:
     Ref<Button> tidy_, inlay_;
 
 protected:
-    void show(const Staging& staging) override;
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void willShow() override;
+    void didClose() override;
 };
 
 class WebBagAndEquipUpgradePanel final : public BagWindow {

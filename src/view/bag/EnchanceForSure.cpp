@@ -8,8 +8,14 @@ void EnchanceForSureBase::initContent() {
     setMessage(addMessage(textSize_, textWidth_), tr("enhance_prompt"), contentTop(), contentBottom());
 }
 
-void EnchanceForSureBase::answer(bool confirmed) {
-    const bool wasAsking = inShow();
-    baseClose();
-    if (wasAsking) callBack_(confirmed);
+void EnchanceForSureBase::onOk() {
+    confirmed_ = true;
+    close();
+}
+
+void EnchanceForSureBase::willClose() { asking_ = inShow(); }
+
+void EnchanceForSureBase::didClose() {
+    const bool confirmed = std::exchange(confirmed_, false);
+    if (asking_) callBack_(confirmed);
 }

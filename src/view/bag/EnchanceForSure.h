@@ -9,19 +9,20 @@ public:
     void setCallBackFunc(Callback<void(bool)> answer) override { callBack_ = std::move(answer); }
 
 protected:
-    void close(const Staging&) override { answer(false); }
-    using BasePanel::close;
+    void willClose() override;
+    void didClose() override;
     EnchanceForSureBase(int textSize, double textWidth)
         : PromptPanel(PanelType::PANEL_ENCHANCE_FOR_SURE), textSize_(textSize), textWidth_(textWidth) {}
 
 private:
     void initContent() override;
-    void onOk() override { answer(true); }
-    void answer(bool confirmed);
+    void onOk() override;
 
     int textSize_;
     double textWidth_;
     Callback<void(bool)> callBack_;
+    // OK answers yes and closes; the close answers, when it finds the prompt asking.
+    bool confirmed_ = false, asking_ = false;
 };
 
 class EnchanceForSure final : public EnchanceForSureBase {

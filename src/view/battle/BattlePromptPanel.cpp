@@ -84,10 +84,7 @@ void BattlePromptPanelBase::initPanel() {
     lightStars(litStars);
 }
 
-void BattlePromptPanelBase::show(const Staging& staging) {
-    setBackground();
-    BasePanel::show(staging);
-}
+void BattlePromptPanelBase::willShow() { setBackground(); }
 
 void BattlePromptPanelBase::lightStars(std::size_t count) {
     for (std::size_t i = 0; i < stars_.size(); ++i) {

@@ -20,7 +20,7 @@ public:
     Ref<Button> gotItButton;
 
 protected:
-    void show(const Staging& staging) override;
+    void willShow() override;
     explicit BattlePromptPanelBase(Look&&) = delete;
     explicit BattlePromptPanelBase(const Look& look) : BasePanel(PanelType::PANEL_BATTLE_PROMPT, false), look_(look) {}
     virtual void setBackground() = 0;

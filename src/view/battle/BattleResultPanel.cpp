@@ -368,13 +368,12 @@ void BattleResultPanelBase::initPanel() {
                       look_.descSize);  // Change and enhance equip, upgrade secretary, adjust tactic
 }
 
-void BattleResultPanelBase::show(const Staging& staging) {
+void BattleResultPanelBase::willShow() {
     if (!std::exchange(listening_, true))
         Stage::instance()
             ->on(EventType::TouchBegin)
             .connect(this, &BattleResultPanelBase::stageTouched, stageTouchPriority);
     TipsPanel::getInstance()->hide();
-    BasePanel::show(staging);
 }
 
 void BattleResultPanelBase::setData(const ShownBattle& battle) {
@@ -508,8 +507,9 @@ void BattleResultPanelBase::stopEffects() {
 
 void BattleResultPanelBase::replay() {
     if (tutorialRunning()) return close();
-    baseClose();
-    stopAll();
+    replaying_ = true;
+    close();
+    replaying_ = false;
     NResponder::dispatch(ApplicationCMD::BATTLE_REPLAY);
 }
 
@@ -519,11 +519,11 @@ void BattleResultPanelBase::stageTouched(Event& event) {
     close();
 }
 
-void BattleResultPanelBase::close(const Staging& staging) {
-    const bool wasShown = inShow();
-    BasePanel::close(staging);
+void BattleResultPanelBase::willClose() { leadsOn_ = inShow() && !replaying_; }
+
+void BattleResultPanelBase::didClose() {
     stopAll();
-    if (!wasShown) return;
+    if (!leadsOn_) return;
     _battleType = battle_.battleType;
     route();
     if (_battleType != BattleType::MISSION && _battleType != BattleType::SPECIAL_MISSION) {

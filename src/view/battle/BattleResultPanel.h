@@ -55,9 +55,9 @@ public:
     Ref<Button> replayButton;
 
 protected:
-    void show(const Staging& staging) override;
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void willShow() override;
+    void willClose() override;
+    void didClose() override;
     explicit BattleResultPanelBase(Look&&) = delete;
     explicit BattleResultPanelBase(const Look& look);
     /// On "MISSION" without a back face, over the campaign map.
@@ -107,6 +107,8 @@ private:
     std::vector<Ref<Effect>> fireworks_;
     std::string loseHint_;
     bool listening_ = false;
+    // A replay closes the window and leads nowhere; any other close of a shown one leads on.
+    bool replaying_ = false, leadsOn_ = false;
 };
 
 class BattleResultPanel final : public BattleResultPanelBase {

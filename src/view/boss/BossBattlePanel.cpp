@@ -375,8 +375,7 @@ Ref<RankItem> BossBattlePanelBase::makeRankRow(int index) { return make<RankItem
 
 void BossBattlePanelBase::fillRankRow(RankItem& row, int index) { row.setData(ranking_.at(std::size_t(index))); }
 
-void BossBattlePanelBase::close(const Staging& staging) {
-    BasePanel::close(staging);
+void BossBattlePanelBase::didClose() {
     BosswarCGMessage::CG_LEAVE_BOSSWAR();
     autoBox->setSelected(false);
     autoAttack_.stop();

@@ -59,8 +59,7 @@ public:
 
 protected:
     /// Sends the leave, unticks the box and cancels an automatic attack that is waiting.
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void didClose() override;
     explicit BossBattlePanelBase(const Look& look);
     explicit BossBattlePanelBase(Look&&) = delete;  // the table is kept
     virtual Ref<BloodBarBase> makeBar() const = 0;

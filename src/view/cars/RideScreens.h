@@ -55,8 +55,8 @@ private:
     Ref<View> view_;
 
 protected:
-    void forward(const Staging& staging, bool immediate) override {
-        BaseFace::forward(staging, immediate);
+    void didEnter(bool forward) override {
+        if (!forward) return;
         if constexpr (requires(View & view) { view.arrive(); }) view_->arrive();
     }
 };
@@ -93,16 +93,13 @@ private:
     Ref<View> view_;
 
 protected:
-    void show(const Staging& staging) override {
+    void willShow() override {
         initBackground(look_.background);
         if constexpr (requires(View & view) { view.arrive(); }) view_->arrive();
-        BasePanel::show(staging);
     }
-    void close(const Staging& staging) override {
-        BasePanel::close(staging);
+    void didClose() override {
         if constexpr (requires(View & view) { view.leave(); }) view_->leave();
     }
-    using BasePanel::close;
 };
 
 class RideMainFace final : public RideFace<RideMainView> {

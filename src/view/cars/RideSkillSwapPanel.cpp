@@ -77,10 +77,7 @@ void RideSkillSwapPanelBase::itemUsed(const gc::GC_CAR_SKILL_ITEM_USE& answer) {
     if (answer.result == itemUsedResult && inShow()) close();
 }
 
-void RideSkillSwapPanelBase::show(const Staging& staging) {
-    initBackground(look_.background);
-    BasePanel::show(staging);
-}
+void RideSkillSwapPanelBase::willShow() { initBackground(look_.background); }
 
 Ref<RideSkillRow> RideSkillSwapPanelBase::newRow(int) {
     return make<RideSkillRow>(*look_.row, Callback<void(RideSkillRow*)>{this, &RideSkillSwapPanelBase::use});

@@ -30,7 +30,7 @@ protected:
 
 private:
     void initPanel() override;
-    void show(const Staging& staging) override;
+    void willShow() override;
     Ref<RideSkillRow> newRow(int index);
     void fill(RideSkillRow& row, int index);
     void use(RideSkillRow* row);

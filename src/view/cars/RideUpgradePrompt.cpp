@@ -54,7 +54,7 @@ void RideUpgradePromptBase::onOk() {
     close();
 }
 
-void RideUpgradePromptBase::close(const Staging& staging) {
-    RideCountPrompt::close(staging);
+void RideUpgradePromptBase::didClose() {
+    RideCountPrompt::didClose();
     setCount(MAX_NUM);
 }

@@ -8,8 +8,7 @@ public:
     static constexpr int MAX_NUM = 50;
 
 protected:
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void didClose() override;
     using RideCountPrompt::RideCountPrompt;
 
 private:

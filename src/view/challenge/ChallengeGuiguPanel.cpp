@@ -317,10 +317,7 @@ void ChallengeGuiguPanelBase::flyLoaded() { flyReady_ = true; }
 
 void ChallengeGuiguPanelBase::shakeLoaded() { MaskLoading::hide(MaskLoadingType::BAG_ITEM_USE); }
 
-void ChallengeGuiguPanelBase::show(const Staging& staging) {
-    initBackground(look_.background);
-    BasePanel::show(staging);
-}
+void ChallengeGuiguPanelBase::willShow() { initBackground(look_.background); }
 
 void ChallengeGuiguPanelBase::setCPanelData(const gc::GC_SVROAD_GATE_PANEL& duel) {
     const bool logs = look_.logsSteps;
@@ -477,7 +474,9 @@ void ChallengeGuiguPanelBase::winEnded() {
 }
 
 void ChallengeGuiguPanelBase::passStep() {
-    baseClose();
+    keepsBout_ = true;
+    close();
+    keepsBout_ = false;
     effectIsTweening_ = false;
     refreshGateMap();
 }
@@ -490,8 +489,8 @@ void ChallengeGuiguPanelBase::refreshGateMap() {
     if (map && map->isShow()) map->showPassedEffect(gameId_);
 }
 
-void ChallengeGuiguPanelBase::close(const Staging& staging) {
-    BasePanel::close(staging);
+void ChallengeGuiguPanelBase::didClose() {
+    if (keepsBout_) return;
     if (currentResultData_ && currentResultData_->passed == passedGate && effectIsTweening_) refreshGateMap();
     ++bout_;
     currentResultData_.reset();

@@ -115,9 +115,8 @@ public:
     bool animating() const { return effectIsTweening_; }
 
 protected:
-    void show(const Staging& staging) override;
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void willShow() override;
+    void didClose() override;
     ChallengeGuiguPanelBase(Look&&) = delete;
     explicit ChallengeGuiguPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CHALLENGE_GUI_GU, false), look_(look) {}
@@ -155,7 +154,8 @@ private:
     std::vector<Ref<CommonItem>> preRewards_;
     std::optional<gc::GC_SVROAD_GAME_RESULT> currentResultData_;
     bool effectIsTweening_ = false;
-    int bout_ = 0;  // counts bouts and closes, so that a step of an earlier one does nothing
+    int bout_ = 0;            // counts bouts and closes, so that a step of an earlier one does nothing
+    bool keepsBout_ = false;  // while the passed gate's step closes the window, which leaves the bout as it is
     std::array<Ref<Button>, 3> gestures_;
     Ref<CheckBox> risk_;
     Ref<Player> boss_, player_;

@@ -89,10 +89,10 @@ void DismissCommerceBase::answer(const char* choice) {
     close();
 }
 
-void DismissCommerceBase::close(const Staging& staging) {
-    const bool shown = inShow();
-    BasePanel::close(staging);
-    if (shown) CommerceCGMessage::CG_CLICK_COMMERCE_PANEL();
+void DismissCommerceBase::willClose() { wasShown_ = inShow(); }
+
+void DismissCommerceBase::didClose() {
+    if (wasShown_) CommerceCGMessage::CG_CLICK_COMMERCE_PANEL();
 }
 
 DismissCommercePanel::DismissCommercePanel() : DismissCommerceBase(phoneLook) {}

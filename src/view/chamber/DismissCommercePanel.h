@@ -27,8 +27,8 @@ public:
     Ref<Button> okButton, cancelButton;
 
 protected:
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void willClose() override;
+    void didClose() override;
     explicit DismissCommerceBase(const Look& look) : BasePanel(PanelType::PANEL_COMMERCE_DISMISS, false), look_(look) {}
     explicit DismissCommerceBase(Look&&) = delete;
 
@@ -38,6 +38,7 @@ private:
 
     const Look& look_;
     std::string tag_;
+    bool wasShown_ = false;  // as the last close began
     Ref<TextField> question_, rules_;
 };
 

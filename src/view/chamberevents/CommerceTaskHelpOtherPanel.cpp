@@ -225,8 +225,7 @@ void CommerceTaskHelpOtherBase::opCallBack(const gc::GC_HELP_REFRASH_QUEST& help
         StringUtil::format(tr(look_.helpedCountText), helped.maxTimes, helped.maxTimes - helped.curTimes));
 }
 
-void CommerceTaskHelpOtherBase::close(const Staging& staging) {
-    BasePanel::close(staging);
+void CommerceTaskHelpOtherBase::didClose() {
     if (const auto timed = currentShowTimeItem_.lock()) timed->setBtnVis(true);
     uuid_.reset();
     currentShowTimeItem_ = nullptr;

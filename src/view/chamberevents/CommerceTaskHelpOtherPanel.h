@@ -47,8 +47,7 @@ public:
     Ref<RowList<CommerceTaskHelpRow>> rows;
 
 protected:
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void didClose() override;
     explicit CommerceTaskHelpOtherBase(const Look& look)
         : BasePanel(PanelType::PANEL_GUILD_TASK_HELP, false), look_(look) {}
     explicit CommerceTaskHelpOtherBase(Look&&) = delete;

@@ -225,10 +225,7 @@ void CommerceTaskPanelBase::tapped(Button* button) {
     }
 }
 
-void CommerceTaskPanelBase::close(const Staging& staging) {
-    BasePanel::close(staging);
-    reset();
-}
+void CommerceTaskPanelBase::didClose() { reset(); }
 
 void CommerceTaskPanelBase::reset() {
     opTaskBtn->setVisible(true);

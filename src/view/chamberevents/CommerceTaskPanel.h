@@ -40,8 +40,7 @@ public:
     Ref<Button> nitianBtn, refreshTypeBtn, helpRefreshBtn, assistBtn, opTaskBtn;
 
 protected:
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void didClose() override;
     explicit CommerceTaskPanelBase(const Look& look) : BasePanel(PanelType::PANEL_GUILD_TASK, false), look_(look) {}
     explicit CommerceTaskPanelBase(Look&&) = delete;
 

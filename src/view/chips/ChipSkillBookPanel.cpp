@@ -63,10 +63,7 @@ void ChipSkillBookPanelBase::initPanel() {
         add(make<Scroller>(look_.scroller.size(), DirectionType::VERTICAL, make<Sprite>()), look_.scroller.topLeft());
 }
 
-void ChipSkillBookPanelBase::show(const Staging& staging) {
-    initBackground(look_.background);
-    BasePanel::show(staging);
-}
+void ChipSkillBookPanelBase::willShow() { initBackground(look_.background); }
 
 void ChipSkillBookPanelBase::setData(const std::vector<ChipCompsitBooks>& groups) {
     // Chip levels are few; a longer answer is cut at the most levels that the chip screen offers.

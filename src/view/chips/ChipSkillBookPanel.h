@@ -29,7 +29,7 @@ public:
     void setData(const std::vector<ChipCompsitBooks>& groups);
 
 protected:
-    void show(const Staging& staging) override;
+    void willShow() override;
     ChipSkillBookPanelBase(Look&&) = delete;
     explicit ChipSkillBookPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CHIP_SKILL_BOOK, false), look_(look) {}

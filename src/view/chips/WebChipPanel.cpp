@@ -40,8 +40,7 @@ void WebChipPanel::initPanel() {
     bag->chipChanged.connect(this, [follow](int) { follow(); });
 }
 
-void WebChipPanel::show(const Staging& staging) {
+void WebChipPanel::willShow() {
     tabs_->show();
     initBackground(background);
-    BasePanel::show(staging);
 }

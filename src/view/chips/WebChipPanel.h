@@ -16,5 +16,5 @@ private:
     Ref<ChipTabs> tabs_;
 
 protected:
-    void show(const Staging& staging) override;
+    void willShow() override;
 };

@@ -40,10 +40,9 @@ void CompanyPanelBase::initPages(Ref<CompanyInfoBase> info, Ref<CompanyUpgradeIn
     NResponder::add(ApplicationCMD::SUBCOMPANY_UPGRADE_SUCCESS, info_, &CompanyInfoBase::refreshCompanyIncome);
 }
 
-void CompanyPanelBase::show(const Staging& staging) {
+void CompanyPanelBase::willShow() {
     // The counts of staff change without any company event, and another role brings another cool-down queue.
     info_->refresh();
-    BasePanel::show(staging);
 }
 
 void CompanyPanelBase::tapHandler(int index) {

@@ -15,7 +15,7 @@ public:
     void showCompanyUpgradeinfo() override;
 
 protected:
-    void show(const Staging& staging) override;
+    void willShow() override;
     CompanyPanelBase() : TwoTabPanel(PanelType::PANEL_COMPANY) {}
     void initPages(Ref<CompanyInfoBase> info, Ref<CompanyUpgradeInfoBase> upgrade);
     void tapHandler(int index) override;

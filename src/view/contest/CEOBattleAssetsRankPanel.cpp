@@ -87,10 +87,7 @@ void CEOBattleAssetsRankPanelBase::initPanel() {
             look.rowsAt);
 }
 
-void CEOBattleAssetsRankPanelBase::show(const Staging& staging) {
-    initBackground(look_.background);
-    BasePanel::show(staging);
-}
+void CEOBattleAssetsRankPanelBase::willShow() { initBackground(look_.background); }
 
 void CEOBattleAssetsRankPanelBase::setData(const std::vector<CeoWarPriceRankInfoData>& ranking) {
     data_ = ranking;

@@ -44,7 +44,7 @@ public:
     RowList<ListItem>* items() const { return items_; }
 
 protected:
-    void show(const Staging& staging) override;
+    void willShow() override;
     CEOBattleAssetsRankPanelBase(Look&&) = delete;
     explicit CEOBattleAssetsRankPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CEO_BATTLE_ASSETS_RANK, false), look_(look) {}

@@ -202,10 +202,7 @@ void CEOBattleDoBetPanelBase::initPanel() {
                   look.submitAt);
 }
 
-void CEOBattleDoBetPanelBase::show(const Staging& staging) {
-    initBackground(look_.background);
-    BasePanel::show(staging);
-}
+void CEOBattleDoBetPanelBase::willShow() { initBackground(look_.background); }
 
 void CEOBattleDoBetPanelBase::setData(const gc::GC_CEOWAR_GET_BET_PANEL& bet) {
     items_[0]->setData(bet.user1UUId, bet.user1Name, bet.level1, bet.icon1, bet.honor1, bet.price1);
@@ -237,7 +234,4 @@ void CEOBattleDoBetPanelBase::submitHandler() {
     }
 }
 
-void CEOBattleDoBetPanelBase::close(const Staging& staging) {
-    BasePanel::close(staging);
-    itemClick();
-}
+void CEOBattleDoBetPanelBase::didClose() { itemClick(); }

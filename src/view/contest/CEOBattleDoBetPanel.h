@@ -93,9 +93,8 @@ public:
     Button* submit() const { return submit_; }
 
 protected:
-    void show(const Staging& staging) override;
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void willShow() override;
+    void didClose() override;
     CEOBattleDoBetPanelBase(Look&&) = delete;
     explicit CEOBattleDoBetPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CEO_BATTLE_DO_BET, false), look_(look) {}

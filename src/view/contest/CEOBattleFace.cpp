@@ -490,7 +490,7 @@ void CEOBattleFaceBase::resetView() {
     buttons_.championBet->setVisible(false);
 }
 
-void CEOBattleFaceBase::close(const Staging&) {
+void CEOBattleFaceBase::didLeave() {
     stopGlow();
     resetView();
     serverList_->setText("");

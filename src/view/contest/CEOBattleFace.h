@@ -122,7 +122,7 @@ protected:
 
     void initFace() override;
     void afterShow() override;
-    void close(const Staging& staging) override;
+    void didLeave() override;
 
 private:
     void addButtons();

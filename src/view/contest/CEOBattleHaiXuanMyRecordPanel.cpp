@@ -138,10 +138,7 @@ void CEOBattleHaiXuanMyRecordPanelBase::initPanel() {
         look.closeAt);
 }
 
-void CEOBattleHaiXuanMyRecordPanelBase::show(const Staging& staging) {
-    initBackground(look_.background);
-    BasePanel::show(staging);
-}
+void CEOBattleHaiXuanMyRecordPanelBase::willShow() { initBackground(look_.background); }
 
 void CEOBattleHaiXuanMyRecordPanelBase::setData(const gc::GC_CEOWAR_MY_REPORT_STAGE1& record) {
     games_.assign(record.matches.rbegin(), record.matches.rend());

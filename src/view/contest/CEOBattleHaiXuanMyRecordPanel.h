@@ -64,7 +64,7 @@ public:
     TextField* info() const { return info_; }
 
 protected:
-    void show(const Staging& staging) override;
+    void willShow() override;
     CEOBattleHaiXuanMyRecordPanelBase(Look&&) = delete;
     explicit CEOBattleHaiXuanMyRecordPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CEO_BATTLE_HAI_XUAN_RECORD, false), look_(look) {}

@@ -129,10 +129,7 @@ void CEOBattleMyBetPanelBase::initPanel() {
         look.closeAt);
 }
 
-void CEOBattleMyBetPanelBase::show(const Staging& staging) {
-    initBackground(look_.background);
-    BasePanel::show(staging);
-}
+void CEOBattleMyBetPanelBase::willShow() { initBackground(look_.background); }
 
 /// The newest bet on top; of more than four, the newest four.
 void CEOBattleMyBetPanelBase::setData(const gc::GC_CEOWAR_MY_BET& bets) {

@@ -69,7 +69,7 @@ public:
     Bitmap* moreMark() const { return moreMark_; }
 
 protected:
-    void show(const Staging& staging) override;
+    void willShow() override;
     CEOBattleMyBetPanelBase(Look&&) = delete;
     explicit CEOBattleMyBetPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CEO_BATTLE_MY_BET, false), look_(look) {}

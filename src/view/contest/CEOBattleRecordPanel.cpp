@@ -164,10 +164,7 @@ void CEOBattleRecordPanelBase::initPanel() {
                  {.size = look.textSize, .color = white, .align = Align::Center, .multiline = true, .markup = true});
 }
 
-void CEOBattleRecordPanelBase::show(const Staging& staging) {
-    initBackground(look_.background);
-    BasePanel::show(staging);
-}
+void CEOBattleRecordPanelBase::willShow() { initBackground(look_.background); }
 
 void CEOBattleRecordPanelBase::setData(const gc::GC_CEOWAR_MY_REPORT_STAGE2& record) {
     pairings_.assign(record.matches.rbegin(), record.matches.rend());

@@ -68,7 +68,7 @@ public:
     TextField* info() const { return info_; }
 
 protected:
-    void show(const Staging& staging) override;
+    void willShow() override;
     CEOBattleRecordPanelBase(Look&&) = delete;
     explicit CEOBattleRecordPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CEO_BATTLE_MY_RECORD, false), look_(look) {}

@@ -133,10 +133,7 @@ void CEOBattleReportPanelBase::initPanel() {
                 look.rowsAt);
 }
 
-void CEOBattleReportPanelBase::show(const Staging& staging) {
-    initBackground(look_.background);
-    BasePanel::show(staging);
-}
+void CEOBattleReportPanelBase::willShow() { initBackground(look_.background); }
 
 /// With every place, the games to come stand on top, numbered from 5 down; else the last game is on top.
 void CEOBattleReportPanelBase::setData(const gc::GC_CEOWAR_GET_REPORT_LIST& report) {
@@ -172,8 +169,7 @@ void CEOBattleReportPanelBase::fillRow(ListItem& row, int index) { row.setData(e
 
 void CEOBattleReportPanelBase::backFromReplay() { ContestRequests::backToPairing(pairing_); }
 
-void CEOBattleReportPanelBase::close(const Staging& staging) {
-    BasePanel::close(staging);
+void CEOBattleReportPanelBase::didClose() {
     if (!look_.clearsOnClose) return;
     for (const auto& row : rows_->rows()) row->clear();
 }

@@ -74,9 +74,8 @@ public:
     TextField* info() const { return info_; }
 
 protected:
-    void show(const Staging& staging) override;
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void willShow() override;
+    void didClose() override;
     CEOBattleReportPanelBase(Look&&) = delete;
     explicit CEOBattleReportPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CEO_BATTLE_REPORT, false), look_(look) {}

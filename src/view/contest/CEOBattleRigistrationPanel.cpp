@@ -77,10 +77,7 @@ void CEOBattleRigistrationPanelBase::askFor(ContestStage stage) {
     CeowarCGMessage::CG_CLICK_CEOWAR_BTN();
 }
 
-void CEOBattleRigistrationPanelBase::show(const Staging& staging) {
-    initBackground(look_.background);
-    BasePanel::show(staging);
-}
+void CEOBattleRigistrationPanelBase::willShow() { initBackground(look_.background); }
 
 void CEOBattleRigistrationPanelBase::setData(const gc::GC_CEOWAR_RULE_PANEL& page) {
     const Look& look = look_;

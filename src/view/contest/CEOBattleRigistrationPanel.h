@@ -48,7 +48,7 @@ public:
     Ref<Bitmap> zhuangShiMC;
 
 protected:
-    void show(const Staging& staging) override;
+    void willShow() override;
     CEOBattleRigistrationPanelBase(Look&&) = delete;
     explicit CEOBattleRigistrationPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CEO_BATTLE_RIGISTRATION, false), look_(look) {}

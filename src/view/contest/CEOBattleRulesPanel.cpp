@@ -42,10 +42,7 @@ void CEOBattleRulesPanelBase::initPanel() {
     scroller_->setScrollDrag(true);
 }
 
-void CEOBattleRulesPanelBase::show(const Staging& staging) {
-    initBackground(look_.background);
-    BasePanel::show(staging);
-}
+void CEOBattleRulesPanelBase::willShow() { initBackground(look_.background); }
 
 /// A new text opens at its top.
 void CEOBattleRulesPanelBase::setData(std::string_view markup) {

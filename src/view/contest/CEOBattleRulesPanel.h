@@ -20,7 +20,7 @@ public:
     Scroller* scroller() const { return scroller_; }
 
 protected:
-    void show(const Staging& staging) override;
+    void willShow() override;
     CEOBattleRulesPanelBase(Look&&) = delete;
     explicit CEOBattleRulesPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_CEO_BATTLE_RULE, false), look_(look) {}

@@ -35,12 +35,11 @@ void DiceFace::afterShow() {
     BaseFace::afterShow();
 }
 
-void DiceFace::close(const Staging& staging) {
+void DiceFace::didLeave() {
     background_->setImage(nullptr);
     EmbedResource::disposeResource(phoneBackground);
     table_->reset();
     MobileShake::getInstance()->closeShake();
-    BaseFace::close(staging);
 }
 
 void DicePanel::initPanel() {
@@ -51,13 +50,9 @@ void DicePanel::initPanel() {
     table_ = add(makeTable());
 }
 
-void DicePanel::show(const Staging& staging) {
+void DicePanel::willShow() {
     initBackground(tabletFrame);
     if (greets_) table_->greet();
-    BasePanel::show(staging);
 }
 
-void DicePanel::close(const Staging& staging) {
-    BasePanel::close(staging);
-    table_->reset();
-}
+void DicePanel::didClose() { table_->reset(); }

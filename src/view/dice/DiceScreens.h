@@ -12,7 +12,7 @@ class DiceTable;
 /// shows.
 class DiceFace : public BaseFace {
 protected:
-    void close(const Staging& staging) override;
+    void didLeave() override;
     explicit DiceFace(FaceType key) : BaseFace(key) {}
     virtual Ref<DiceTable> makeTable() = 0;
     DiceTable* table() const { return table_; }
@@ -28,9 +28,8 @@ private:
 /// A dice game on the tablet and the web: a window under its title.
 class DicePanel : public BasePanel {
 protected:
-    void show(const Staging& staging) override;
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void willShow() override;
+    void didClose() override;
     DicePanel(PanelType key, bool greetsAsItShows) : BasePanel(key, false), greets_(greetsAsItShows) {}
     virtual std::string title() const = 0;
     virtual Ref<DiceTable> makeTable() = 0;

@@ -41,10 +41,7 @@ void TreasurePrizeRulePanelBase::initPanel() {
     }
 }
 
-void TreasurePrizeRulePanelBase::show(const Staging& staging) {
-    look_.prompt ? initPromptBG() : initBackground(look_.background);
-    BasePanel::show(staging);
-}
+void TreasurePrizeRulePanelBase::willShow() { look_.prompt ? initPromptBG() : initBackground(look_.background); }
 
 void TreasurePrizeRulePanelBase::setData(const std::string& rule) {
     text_->setMarkup(rule);

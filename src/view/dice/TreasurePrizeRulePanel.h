@@ -26,7 +26,7 @@ protected:
         : BasePanel(PanelType::PANEL_COMMERCE_TREASURES_PRIZE_TULE, false), look_(look) {}
     TreasurePrizeRulePanelBase(Look&&) = delete;
     void initPanel() override;
-    void show(const Staging& staging) override;
+    void willShow() override;
 
     const Look& look_;
 

@@ -115,10 +115,7 @@ void EmployeePanel::leaveBranchChoice() {
     showMsgPanel(StaffPage::List);
 }
 
-void EmployeePanel::close(const Staging& staging) {
-    employeeListInfo->setOperateFlag(std::nullopt);
-    BasePanel::close(staging);
-}
+void EmployeePanel::willClose() { employeeListInfo->setOperateFlag(std::nullopt); }
 
 void EmployeePanel::employeeChanged(const Ref<const EmployeeModel>& employee) {
     employeeListInfo->reshowEmployee(employee);

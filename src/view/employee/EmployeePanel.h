@@ -74,6 +74,5 @@ private:
 
 protected:
     /// Also ends the choice for a branch.
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void willClose() override;
 };

@@ -501,12 +501,11 @@ void HuHangFaceBase::leaveScene() {
     EscortCGMessage::CG_LEAVE_ESCORT_SCENE();
 }
 
-void HuHangFaceBase::dispose(const Staging& staging) {
+void HuHangFaceBase::willDispose() {
     stopTick();
     if (leftTimer_) leftTimer_->stopCountDown();
     if (selfFeiJi_) Tween::killTweensOf(selfFeiJi_.get());
     if (speedUpBox_) Tween::killTweensOf(speedUpBox_);
-    BaseFace::dispose(staging);
 }
 
 HuHangFace::HuHangFace() : HuHangFaceBase(phoneLook, phoneLaneWidth()) {}

@@ -75,7 +75,7 @@ protected:
         : BaseFace(FaceType::FACE_HUHANG), look_(look), totalWidth_(laneWidth) {}
     void initFace() override;
     void afterShow() override;
-    void dispose(const Staging& staging) override;
+    void willDispose() override;
 
     /// What a tap on a speed-up button sends; the tablet asks for the tip on the mouse's coming instead.
     virtual void speedUp(int index) = 0;

@@ -185,8 +185,7 @@ void ExamPanelBase::sit() {
         SecretaryCGMessage::CG_SECRETARY_EXAM(*examineeId_, assistantId_, ahead_->selected() ? orderAhead : orderBack);
 }
 
-void ExamPanelBase::close(const Staging& staging) {
-    BasePanel::close(staging);
+void ExamPanelBase::didClose() {
     chooser_->hideList();
     examineeId_.reset();
     assistantId_ = Long();

@@ -23,8 +23,7 @@ public:
     void setData(const SecretaryData& secretary) override;
 
 protected:
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void didClose() override;
     ExamPanelBase();
     void layOut(const Look& look);
     /// Over the middle of the assistant's box; to be called once the chooser has its skin.

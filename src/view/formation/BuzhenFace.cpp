@@ -71,15 +71,7 @@ void BuzhenFace::drawGrounds() {
     initAllPanelBg(30, 130);
 }
 
-void BuzhenFace::forward(const Staging& staging, bool immediate) {
-    drawGrounds();
-    BaseFace::forward(staging, immediate);
-}
-
-void BuzhenFace::backward(const Staging& staging, bool immediate) {
-    drawGrounds();
-    BaseFace::backward(staging, immediate);
-}
+void BuzhenFace::willEnter(bool /*forward*/) { drawGrounds(); }
 
 bool BuzhenFace::isShow() const { return BaseFace::isShow() && answered_; }
 

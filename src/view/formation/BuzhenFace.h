@@ -29,6 +29,5 @@ private:
     bool answered_ = false;
 
 protected:
-    void forward(const Staging& staging, bool immediate) override;
-    void backward(const Staging& staging, bool immediate) override;
+    void willEnter(bool forward) override;
 };

@@ -142,8 +142,8 @@ void RankMainPanel::showEntry() {
     pages_->anewAtNextReply();
 }
 
-void RankMainPanel::close(const Staging& staging) {
-    RankMainBase::close(staging);
+void RankMainPanel::didClose() {
+    RankMainBase::didClose();
     pages_->anewAtNextReply();
 }
 

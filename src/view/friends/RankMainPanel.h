@@ -92,8 +92,7 @@ private:
     Ref<DropDownMenu> chooser_;
 
 protected:
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void didClose() override;
 };
 
 /// Four tabs, column titles and a page navigator.

@@ -38,10 +38,7 @@ void WebExchangeGemPanel::initPanel() {
     layOut<WebExchangeGemItem>({19, 55}, {272, 105}, {19, 374, 528, 26}, deviceLook().text.content);
 }
 
-void ExchangeGemPanelBase::show(const Staging& staging) {
-    BasePanel::show(staging);
-    DiamondCGMessage::CG_DIAMOND_SHOP();
-}
+void ExchangeGemPanelBase::didShow() { DiamondCGMessage::CG_DIAMOND_SHOP(); }
 
 void ExchangeGemPanelBase::setData(const std::vector<DiamondShopItemInfo>& offers) {
     for (std::size_t i = 0; i < std::min(offers.size(), slots_.size()); ++i) slots_[i]->setData(offers[i], int(i));

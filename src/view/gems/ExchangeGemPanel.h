@@ -14,7 +14,7 @@ public:
 
 protected:
     /// Asks for the offers.
-    void show(const Staging& staging) override;
+    void didShow() override;
     ExchangeGemPanelBase() : BasePanel(PanelType::PANEL_EXCHANGE_GEM, false) {}
     template <class Slot>
     void layOut(Point firstSlot, Size pitch, const Rect& stoneLine, int textSize);

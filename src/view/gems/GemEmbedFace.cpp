@@ -22,9 +22,8 @@ void GemEmbedFace::afterShow() {
     initBg();
 }
 
-void GemEmbedFace::forward(const Staging& staging, bool immediate) {
-    BaseFace::forward(staging, immediate);
-    view_->refresh();
+void GemEmbedFace::didEnter(bool forward) {
+    if (forward) view_->refresh();
 }
 
 void GemEmbedFace::goBack() {

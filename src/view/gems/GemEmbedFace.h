@@ -17,5 +17,5 @@ private:
     Ref<GemEmbedView> view_;
 
 protected:
-    void forward(const Staging& staging, bool immediate) override;
+    void didEnter(bool forward) override;
 };

@@ -97,10 +97,7 @@ void WebGemSuccinctPanel::initPanel() {
     showCloseBtn({this, [] { Doors::open(PanelType::PANEL_GEM_EMBED, {.wayBack = Opening::WayBack::AsItWas}); }});
 }
 
-void GemSuccinctPanel::close(const Staging& staging) {
-    BasePanel::close(staging);
-    NResponder::dispatch(ApplicationCMD::REFURESH_SEC_EQUIP_GEM);
-}
+void GemSuccinctPanel::didClose() { NResponder::dispatch(ApplicationCMD::REFURESH_SEC_EQUIP_GEM); }
 
 void GemSuccinctPanelBase::setData(Long secretaryId, int position) {
     secretaryId_ = secretaryId;

@@ -47,8 +47,7 @@ private:
 
 protected:
     /// The inlay face beneath it then reloads its positions.
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void didClose() override;
 };
 
 class WebGemSuccinctPanel final : public GemSuccinctPanelBase {

@@ -9,7 +9,4 @@ void WebGemEmbedPanel::initPanel() {
     view_ = add(make<WebGemEmbedView>());
 }
 
-void WebGemEmbedPanel::show(const Staging& staging) {
-    view_->refresh();
-    BasePanel::show(staging);
-}
+void WebGemEmbedPanel::willShow() { view_->refresh(); }

@@ -16,5 +16,5 @@ private:
     Ref<GemEmbedView> view_;
 
 protected:
-    void show(const Staging& staging) override;
+    void willShow() override;
 };

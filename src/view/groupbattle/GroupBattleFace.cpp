@@ -45,9 +45,8 @@ void GroupBattleFace::initFace() {
 }
 
 /// Back lets the background go.
-void GroupBattleFace::forward(const Staging& staging, bool immediate) {
-    initBg();
-    BaseFace::forward(staging, immediate);
+void GroupBattleFace::willEnter(bool forward) {
+    if (forward) initBg();
 }
 
 void GroupBattleFace::afterShow() {
@@ -55,7 +54,7 @@ void GroupBattleFace::afterShow() {
     lobby->opened();
 }
 
-void GroupBattleFace::close(const Staging&) { lobby->closed(); }
+void GroupBattleFace::didLeave() { lobby->closed(); }
 
 void GroupBattleFace::clear() { lobby->clear(); }
 

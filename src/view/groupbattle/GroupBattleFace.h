@@ -22,6 +22,6 @@ private:
     void goBack();
 
 protected:
-    void forward(const Staging& staging, bool immediate) override;
-    void close(const Staging& staging) override;
+    void willEnter(bool forward) override;
+    void didLeave() override;
 };

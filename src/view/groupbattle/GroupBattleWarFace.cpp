@@ -151,7 +151,7 @@ void GroupBattleFaceBase::fightEnd() {
     fightEnded();
 }
 
-void GroupBattleFaceBase::close(const Staging&) { stopFighting(); }
+void GroupBattleFaceBase::didLeave() { stopFighting(); }
 
 void GroupBattleFaceBase::stopFighting() {
     takeTalkOff();

@@ -39,7 +39,7 @@ public:
 
 protected:
     /// Another face has taken its place: the fights stop, and the figures and effects go.
-    void close(const Staging& staging) override;
+    void didLeave() override;
     explicit GroupBattleFaceBase(Look&&) = delete;
     explicit GroupBattleFaceBase(const Look& look) : BaseFace(FaceType::FACE_GROUP_BATTLE), look_(look) {}
     virtual Ref<GroupBattleContinerBase> makeContiner() const = 0;

@@ -41,15 +41,12 @@ void WebGroupBattlePanel::initPanel() {
 }
 
 /// Shown again, it goes on as it was.
-void WebGroupBattlePanel::show(const Staging& staging) {
-    const bool wasShown = inShow();
-    BasePanel::show(staging);
-    if (!wasShown && inShow()) lobby->opened();
+void WebGroupBattlePanel::willShow() { wasShown_ = inShow(); }
+
+void WebGroupBattlePanel::didShow() {
+    if (!wasShown_ && inShow()) lobby->opened();
 }
 
-void WebGroupBattlePanel::close(const Staging& staging) {
-    BasePanel::close(staging);
-    lobby->closed();
-}
+void WebGroupBattlePanel::didClose() { lobby->closed(); }
 
 void WebGroupBattlePanel::clear() { lobby->clear(); }

@@ -19,8 +19,10 @@ public:
 private:
     void initPanel() override;
 
+    bool wasShown_ = false;  // as the last show began
+
 protected:
-    void show(const Staging& staging) override;
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void willShow() override;
+    void didShow() override;
+    void didClose() override;
 };

@@ -129,10 +129,7 @@ Ref<DropDownMenu> HeritagePanelBase::addChooser(double x, Callback<void(int)> on
     return menu;
 }
 
-void HeritagePanelBase::show(const Staging& staging) {
-    BasePanel::show(staging);
-    diamondOption_->setSelected(false);
-}
+void HeritagePanelBase::didShow() { diamondOption_->setSelected(false); }
 
 void HeritagePanelBase::getListMsg(const gc::GC_HERITAGE_SECRETARY_LIST& list) {
     heritagers_ = list.passers;

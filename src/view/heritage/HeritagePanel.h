@@ -28,7 +28,7 @@ public:
 
 protected:
     /// Also unticks the diamond option, so that no diamonds are spent unawares.
-    void show(const Staging& staging) override;
+    void didShow() override;
     HeritagePanelBase() : BasePanel(PanelType::PANEL_CHUAN_CHENG, false) {}
     void layOut(const Look& look);
     virtual void showCost(const MoneyBond&) {}

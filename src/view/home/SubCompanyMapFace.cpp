@@ -72,13 +72,12 @@ void SubCompanyMapFaceBase::clear() {
     if (map_) map_->clear();
 }
 
-void SubCompanyMapFaceBase::dispose(const Staging& staging) {
+void SubCompanyMapFaceBase::willDispose() {
     // The face manager holds the face until the next one is shown; its parts must fall silent now.
     if (map_) map_->clear();
     map_ = nullptr;
     mainUI_ = nullptr;
     coinStart_.reset();
-    BaseFace::dispose(staging);
 }
 
 void SubCompanyMapFaceBase::oneKeyUnlocked() { map_->showUpgradeAtOnce(); }

@@ -14,7 +14,7 @@ public:
     void clear() override;
 
 protected:
-    void dispose(const Staging& staging) override;
+    void willDispose() override;
     SubCompanyMapFaceBase() : BaseFace(FaceType::FACE_SubCompanyMap) {}
     void initFace() override;
     void afterShow() override;

@@ -153,10 +153,7 @@ void WebJewelUnionPanel::initPanel() {
     NResponder::add(ApplicationCMD::JEWEL_UNION_BATTLE, this, &WebJewelUnionPanel::showBattleRecords);
 }
 
-void WebJewelUnionPanel::show(const Staging& staging) {
-    initBackground("web569_417PanelBg");
-    BasePanel::show(staging);
-}
+void WebJewelUnionPanel::willShow() { initBackground("web569_417PanelBg"); }
 
 void WebJewelUnionPanel::showCurrentInfo(const gc::GC_OPEN_JEWELRYALLIANCE& floor) { view_->showCurrentInfo(floor); }
 

@@ -36,5 +36,5 @@ private:
     Ref<JewelUnionView> view_;
 
 protected:
-    void show(const Staging& staging) override;
+    void willShow() override;
 };

@@ -82,10 +82,7 @@ void DailyRechargeObtainRewardPanelBase::initPanel() {
     });
 }
 
-void DailyRechargeObtainRewardPanelBase::show(const Staging& staging) {
-    BasePanel::show(staging);
-    RewardCGMessage::CG_DAY_CHONG_REWARD_CASE();
-}
+void DailyRechargeObtainRewardPanelBase::didShow() { RewardCGMessage::CG_DAY_CHONG_REWARD_CASE(); }
 
 void DailyRechargeObtainRewardPanelBase::setData(const std::vector<RewardCaseInfo>& entries) {
     listData_ = entries;

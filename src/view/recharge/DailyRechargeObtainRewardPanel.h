@@ -55,7 +55,7 @@ public:
     RowList<SafeRewardRow>* entryRows() const { return rows_; }
 
 protected:
-    void show(const Staging& staging) override;
+    void didShow() override;
     DailyRechargeObtainRewardPanelBase(Look&&) = delete;
     explicit DailyRechargeObtainRewardPanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_DAILY_RECHARGE_OBTAIN_REWARD, false), look_(look) {}

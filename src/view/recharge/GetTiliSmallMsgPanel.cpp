@@ -75,7 +75,7 @@ void GetTiliSmallMsgPanelBase::initPanel() {
     ok->setPosition((width - ok->width()) / 2, look.ok.y);
 }
 
-void GetTiliSmallMsgPanelBase::show(const Staging& staging) {
+void GetTiliSmallMsgPanelBase::willShow() {
     const Look& look = look_;
     const auto& human = PlayerDataLocator::getInstance()->humanInfo;
     strength_->setText(std::to_string(human ? human->power.get() : 0) + "/" + std::to_string(fullStrength));
@@ -85,7 +85,6 @@ void GetTiliSmallMsgPanelBase::show(const Staging& staging) {
     caption_->setX(x);
     strength_->setX(x += caption_->width() + look.plusGap);
     plus_->setX(x + strength_->getWidth() + look.plusGap);
-    BasePanel::show(staging);
 }
 
 void GetTiliSmallMsgPanelBase::buy() {

@@ -28,7 +28,7 @@ public:
 
 protected:
     /// Shows the strength of this moment, which it does not follow while it is open.
-    void show(const Staging& staging) override;
+    void willShow() override;
     GetTiliSmallMsgPanelBase(Look&&) = delete;
     explicit GetTiliSmallMsgPanelBase(const Look& look) : BasePanel(PanelType::NONE, false), look_(look) {}
 

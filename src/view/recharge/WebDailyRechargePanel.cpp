@@ -52,7 +52,4 @@ void WebDailyRechargePanel::initPanel() {
     });
 }
 
-void WebDailyRechargePanel::show(const Staging& staging) {
-    RewardCGMessage::CG_DAY_CHONG_REWARD();
-    BasePanel::show(staging);
-}
+void WebDailyRechargePanel::willShow() { RewardCGMessage::CG_DAY_CHONG_REWARD(); }

@@ -18,5 +18,5 @@ private:
     Ref<DailyRechargeView> view_;
 
 protected:
-    void show(const Staging& staging) override;
+    void willShow() override;
 };

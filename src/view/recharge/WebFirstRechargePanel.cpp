@@ -43,7 +43,4 @@ void WebFirstRechargePanel::setItemData(int state, const std::vector<Ref<CommonI
     view_->setItemData(state, items);
 }
 
-void WebFirstRechargePanel::close(const Staging& staging) {
-    view_->stopEffect();
-    BasePanel::close(staging);
-}
+void WebFirstRechargePanel::willClose() { view_->stopEffect(); }

@@ -18,6 +18,5 @@ private:
     Ref<FirstRechargeView> view_;
 
 protected:
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void willClose() override;
 };

@@ -109,13 +109,9 @@ void WebVIPMailListPanel::initPanel() {
     NResponder::add(ApplicationCMD::VIP_MAIL_LIST_COMMITTED, this, &WebVIPMailListPanel::committed);
 }
 
-void WebVIPMailListPanel::show(const Staging& staging) {
-    BasePanel::show(staging);
-    AddressbookCGMessage::CG_ADDRESS_BOOK();
-}
+void WebVIPMailListPanel::didShow() { AddressbookCGMessage::CG_ADDRESS_BOOK(); }
 
-void WebVIPMailListPanel::close(const Staging& staging) {
-    BasePanel::close(staging);
+void WebVIPMailListPanel::didClose() {
     qq_->setText("");
     mobile_->setText("");
 }

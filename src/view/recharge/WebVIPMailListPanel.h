@@ -44,8 +44,7 @@ private:
     std::array<Ref<VipMailReward>, ITEM_NUM> rewards_;
 
 protected:
-    void show(const Staging& staging) override;
+    void didShow() override;
     /// Empties both fields.
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void didClose() override;
 };

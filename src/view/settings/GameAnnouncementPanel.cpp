@@ -87,10 +87,7 @@ void AnnouncementPanelBase::initPanel() {
     });
 }
 
-void AnnouncementPanelBase::show(const Staging& staging) {
-    BasePanel::show(staging);
-    AnnouncementCGMessage::CG_ANNOUNCEMENT_PANNEL();
-}
+void AnnouncementPanelBase::didShow() { AnnouncementCGMessage::CG_ANNOUNCEMENT_PANNEL(); }
 
 void AnnouncementPanelBase::setData(const std::vector<AnnouncementInfoData>& notices) {
     notices_ = notices;

@@ -23,7 +23,7 @@ public:
     void setData(const std::vector<AnnouncementInfoData>& notices);
 
 protected:
-    void show(const Staging& staging) override;
+    void didShow() override;
     explicit AnnouncementPanelBase(Look&&) = delete;
     explicit AnnouncementPanelBase(const Look& look);
     ~AnnouncementPanelBase() override;

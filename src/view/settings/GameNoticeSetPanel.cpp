@@ -51,8 +51,8 @@ void NoticeSetPanelBase::initPanel() {
     NResponder::add(ApplicationCMD::SPENDING_CONFIRMATIONS, this, &NoticeSetPanelBase::setData);
 }
 
-void NoticeSetPanelBase::show(const Staging& staging) {
-    SettingsPage::show(staging);
+void NoticeSetPanelBase::didShow() {
+    SettingsPage::didShow();
     CommonCGMessage::CG_PAY_SHOW();
 }
 

@@ -19,7 +19,7 @@ public:
 
 protected:
     /// Asks for the kinds; until they come the rows stay as they were.
-    void show(const Staging& staging) override;
+    void didShow() override;
     explicit NoticeSetPanelBase(Look&&) = delete;
     explicit NoticeSetPanelBase(const Look& look) : SettingsPage(PanelType::PANEL_GAME_NOTICE_SET), look_(look) {}
 

@@ -126,8 +126,8 @@ void SoundSetPanelBase::store() {
     if (written) PromptInfo::showContent(tr(269));  // Successful
 }
 
-void SoundSetPanelBase::close(const Staging& staging) {
-    SettingsPage::close(staging);
+void SoundSetPanelBase::didClose() {
+    SettingsPage::didClose();
     colorBox_->setSelected(SoundManager::isOpenMapColor == 1);
     if (snapshot_) restore(*snapshot_);
 }

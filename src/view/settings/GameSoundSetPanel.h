@@ -18,8 +18,7 @@ public:
     };
 
 protected:
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void didClose() override;
     explicit SoundSetPanelBase(Look&&) = delete;
     explicit SoundSetPanelBase(const Look& look) : SettingsPage(PanelType::PANEL_GAME_SOUND_SET), look_(look) {}
 

@@ -88,10 +88,8 @@ void WebHuntItemPanel::initPanel() {
         {20, 382});
 }
 
-void WebHuntItemPanel::show(const Staging& staging) {
-    initBackground("web569_417PanelBg");
-    BasePanel::show(staging);
-    view_->redraw();
-}
+void WebHuntItemPanel::willShow() { initBackground("web569_417PanelBg"); }
+
+void WebHuntItemPanel::didShow() { view_->redraw(); }
 
 void WebHuntItemPanel::toSouls() { SoulsDoor::open(SoulsDoor::Way::Back); }

@@ -18,5 +18,6 @@ private:
     Ref<HuntView> view_;
 
 protected:
-    void show(const Staging& staging) override;
+    void willShow() override;
+    void didShow() override;
 };

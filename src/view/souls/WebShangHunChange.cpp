@@ -70,10 +70,7 @@ void WebShangHunChange::initPanel() {
     NResponder::add(ApplicationCMD::SOUL_EXCHANGE_PAGE, this, &WebShangHunChange::showPage);
 }
 
-void WebShangHunChange::show(const Staging& staging) {
-    initBackground("web569_417PanelBg");
-    BasePanel::show(staging);
-}
+void WebShangHunChange::willShow() { initBackground("web569_417PanelBg"); }
 
 void WebShangHunChange::clear() {
     page_ = {};

@@ -33,5 +33,5 @@ private:
     Ref<MoneyItem> pieces_;
 
 protected:
-    void show(const Staging& staging) override;
+    void willShow() override;
 };

@@ -148,11 +148,9 @@ void WebShanghunPanel::fillHeads(int page) {
     }
 }
 
-void WebShanghunPanel::show(const Staging& staging) {
-    initBackground("web760_460PanelBg");
-    BasePanel::show(staging);
-    afterShow();
-}
+void WebShanghunPanel::willShow() { initBackground("web760_460PanelBg"); }
+
+void WebShanghunPanel::didShow() { afterShow(); }
 
 void WebShanghunPanel::afterShow() {
     const auto remembered = currentSecretaryId_ ? secretaries().getSecretary(*currentSecretaryId_) : nullptr;

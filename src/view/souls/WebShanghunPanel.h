@@ -43,5 +43,6 @@ private:
     Ref<TextField> name_;
 
 protected:
-    void show(const Staging& staging) override;
+    void willShow() override;
+    void didShow() override;
 };

@@ -166,7 +166,7 @@ void EquipAddStarPanelBase::initPanel() {
     NResponder::add(ApplicationCMD::GOLD_STAR_EQUIP_INFO, this, &EquipAddStarPanelBase::starAdded);
 }
 
-void EquipAddStarPanelBase::show(const Staging& staging) {
+void EquipAddStarPanelBase::willShow() {
     initBackground(look_.background);
     const SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
     std::vector<std::string> entries;
@@ -186,7 +186,6 @@ void EquipAddStarPanelBase::show(const Staging& staging) {
     }
     menu->setData(entries, menuIndex_);
     clickMenu(menuIndex_);
-    BasePanel::show(staging);
 }
 
 void EquipAddStarPanelBase::clickMenu(int position) {

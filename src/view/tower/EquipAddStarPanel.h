@@ -87,7 +87,7 @@ public:
     std::vector<EquipUpgradeItem*> shownCells() const;
 
 protected:
-    void show(const Staging& staging) override;
+    void willShow() override;
     EquipAddStarPanelBase(Look&&) = delete;
     explicit EquipAddStarPanelBase(const Look& look) : BasePanel(PanelType::PANEL_EQUIP_ADD_STAR, false), look_(look) {}
 

@@ -102,16 +102,12 @@ void MedalExchangePanelBase::initPanel() {
                    look.starsAdd);  // Upg.Star
 }
 
-void MedalExchangePanelBase::show(const Staging& staging) {
-    initBackground(look_.background);
-    BasePanel::show(staging);
-}
+void MedalExchangePanelBase::willShow() { initBackground(look_.background); }
 
-void MedalExchangePanelBase::close(const Staging& staging) {
+void MedalExchangePanelBase::willClose() {
     if (FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_SKYSCRAPER) {
         SkyscraperCGMessage::CG_SKYSCRAPER_PANNEL();
     }
-    BasePanel::close(staging);
 }
 
 void MedalExchangePanelBase::setData(const gc::GC_SKYSCRAPER_BUY_GOLD_STAR_PANNEL& message) {

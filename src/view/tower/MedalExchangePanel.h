@@ -33,9 +33,8 @@ public:
     Ref<Button> starsAdd;
 
 protected:
-    void show(const Staging& staging) override;
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void willShow() override;
+    void willClose() override;
     MedalExchangePanelBase(Look&&) = delete;
     explicit MedalExchangePanelBase(const Look& look)
         : BasePanel(PanelType::PANEL_MEDAL_EXCHANGE, false), look_(look) {}

@@ -63,15 +63,7 @@ void SecretaryTrainFace::disposeBg() {
     disposeAllPanelBg();
 }
 
-void SecretaryTrainFace::forward(const Staging& staging, bool immediate) {
-    drawGrounds();
-    BaseFace::forward(staging, immediate);
-}
-
-void SecretaryTrainFace::backward(const Staging& staging, bool immediate) {
-    drawGrounds();
-    BaseFace::backward(staging, immediate);
-}
+void SecretaryTrainFace::willEnter(bool /*forward*/) { drawGrounds(); }
 
 void SecretaryTrainFace::goBack() {
     SecretaryDetailsDoor::open(SecretaryDetailsDoor::Way::WithHeritage,

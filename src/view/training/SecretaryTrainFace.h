@@ -26,6 +26,5 @@ private:
     Ref<CultivationSheet> sheet_;
 
 protected:
-    void forward(const Staging& staging, bool immediate) override;
-    void backward(const Staging& staging, bool immediate) override;
+    void willEnter(bool forward) override;
 };

@@ -54,7 +54,4 @@ void WebSecretaryTrainPanel::initPanel() {
 
 void WebSecretaryTrainPanel::setData(const SecretaryData& secretary) { sheet_->setData(secretary); }
 
-void WebSecretaryTrainPanel::close(const Staging& staging) {
-    BasePanel::close(staging);
-    SecretaryDoor::open(SecretaryDoor::Way::AsItWas);
-}
+void WebSecretaryTrainPanel::didClose() { SecretaryDoor::open(SecretaryDoor::Way::AsItWas); }

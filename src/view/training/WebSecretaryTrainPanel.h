@@ -21,6 +21,5 @@ private:
     Ref<CultivationSheet> sheet_;
 
 protected:
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void didClose() override;
 };

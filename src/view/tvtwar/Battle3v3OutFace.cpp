@@ -146,8 +146,7 @@ void Battle3v3OutFaceBase::reset() {
     mPiPeiLoading->stop();
 }
 
-void Battle3v3OutFaceBase::close(const Staging& staging) {
-    BaseFace::close(staging);
+void Battle3v3OutFaceBase::didLeave() {
     if (!mArmyListPanel) return;
     lateList_ = mArmyListPanel->refreshAsked();
     mArmyListPanel->close();

@@ -52,7 +52,7 @@ public:
 
 protected:
     /// The refresh of the teams stops with the lobby.
-    void close(const Staging& staging) override;
+    void didLeave() override;
     explicit Battle3v3OutFaceBase(Look&&) = delete;
     explicit Battle3v3OutFaceBase(const Look& look) : BaseFace(FaceType::FACE_3V3_OUT), look_(look) {}
 

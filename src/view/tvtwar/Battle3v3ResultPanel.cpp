@@ -126,9 +126,9 @@ void Battle3v3ResultPanelBase::Row::setData(const BattleResult::TeamBonus& bonus
 
 Battle3v3ResultPanel::Battle3v3ResultPanel() : Battle3v3ResultPanelBase(phoneLook) {}
 
-void Battle3v3ResultPanel::show(const Staging& staging) {
+void Battle3v3ResultPanel::willShow() {
     TipsPanel::getInstance()->hide();
-    Battle3v3ResultPanelBase::show(staging);
+    Battle3v3ResultPanelBase::willShow();
 }
 
 WebBattle3v3ResultPanel::WebBattle3v3ResultPanel() : Battle3v3ResultPanelBase(tabletLook) {}

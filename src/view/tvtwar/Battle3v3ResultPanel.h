@@ -69,7 +69,7 @@ public:
     Battle3v3ResultPanel();
 
 protected:
-    void show(const Staging& staging) override;
+    void willShow() override;
 };
 
 class WebBattle3v3ResultPanel final : public Battle3v3ResultPanelBase {

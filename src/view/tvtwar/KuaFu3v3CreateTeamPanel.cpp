@@ -91,7 +91,6 @@ void KuaFu3v3CreateTeamPanelBase::create() {
     close();
 }
 
-void KuaFu3v3CreateTeamPanelBase::close(const Staging& staging) {
-    BasePanel::close(staging);
+void KuaFu3v3CreateTeamPanelBase::didClose() {
     if (mInputTxt) mInputTxt->setText("");
 }

@@ -18,8 +18,7 @@ public:
     Ref<Button> confirm, cancel;
 
 protected:
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void didClose() override;
     KuaFu3v3CreateTeamPanelBase() : BasePanel(PanelType::PANEL_KUA_FU_3V3_CREATE_TEAM, false) {}
 
 private:

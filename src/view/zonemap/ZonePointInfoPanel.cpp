@@ -129,12 +129,11 @@ void ZonePointInfoPanelBase::initPanel() {
     }
 }
 
-void ZonePointInfoPanelBase::show(const Staging& staging) {
+void ZonePointInfoPanelBase::willShow() {
     if (!inShow()) {
         awaiting_ = true;
         for (const auto& button : buttons_) button->setEnable(false);
     }
-    BasePanel::show(staging);
 }
 
 void ZonePointInfoPanelBase::clear() {

@@ -45,7 +45,7 @@ public:
     int lot() const { return lot_; }
 
 protected:
-    void show(const Staging& staging) override;
+    void willShow() override;
     explicit ZonePointInfoPanelBase(const Look& look) : BasePanel(PanelType::PANEL_ZONE_POINT, false), look_(look) {}
     ZonePointInfoPanelBase(Look&&) = delete;
     void initPanel() override;

@@ -43,7 +43,7 @@ struct Face : BaseFace {
     void afterShow() override { calls += {mark, '!', ' '}; }
 
 protected:
-    void close(const Staging&) override { calls += {mark, '-', ' '}; }
+    void didLeave() override { calls += {mark, '-', ' '}; }
 };
 
 template <PanelType key>
@@ -63,23 +63,38 @@ struct SelfShowingPanel : Panel<key> {
     void showNow() { this->showItself(); }
 };
 
+/// Runs the stage hooks of another window or face through member pointers of its own, as a class of a screen's own file
+/// could.
+struct HookingPanel : Panel<PanelType::NONE> {
+    static void hook(BasePanel& window) {
+        for (const auto hook :
+             {&HookingPanel::willShow, &HookingPanel::didShow, &HookingPanel::willClose, &HookingPanel::didClose})
+            (window.*hook)();
+    }
+};
+struct HookingFace : BaseFace {
+    static void hook(BaseFace& face) {
+        for (const bool forward : {true, false}) {
+            (face.*&HookingFace::willEnter)(forward);
+            (face.*&HookingFace::didEnter)(forward);
+        }
+        (face.*&HookingFace::didLeave)();
+        (face.*&HookingFace::willDispose)();
+    }
+    void initFace() override {}
+};
+
 /// Opens the shop as it closes, however it is closed.
 struct ReturningPanel : Panel<PanelType::PANEL_SECRETARY_TRAIN> {
 protected:
-    void close(const Staging& staging) override {
-        BasePanel::close(staging);
-        showPanel(shop);
-    }
+    void didClose() override { showPanel(shop); }
 };
 
 /// Shows the arena as it closes, as a bag item that sends the player to the secretaries does.
 template <bool slide>
 struct DivertingPanel : Panel<PanelType::PANEL_RANK> {
 protected:
-    void close(const Staging& staging) override {
-        BasePanel::close(staging);
-        showFace(arena, true, !slide);
-    }
+    void didClose() override { showFace(arena, true, !slide); }
 };
 
 struct Frames : testing::TestWithParam<std::string>, FrameBench {
@@ -189,6 +204,22 @@ TEST_P(Frames, OnlyAWindowOfNoKeyShowsItself) {
     own->showNow();
     EXPECT_TRUE(own->inShow());
     EXPECT_EQ(own->parent(), panelLayer.get());
+}
+
+/// A hook is a screen's own part of a show or a close: run on another screen, it puts nothing on the stage and takes
+/// nothing off.
+TEST_P(Frames, AStageHookRunOnAnotherScreenLeavesItWhereItIs) {
+    const auto shown = showPanel(shop);
+    const auto hidden = panels->getPanelByType<Panel<bag>>(bag);
+    HookingPanel::hook(*shown);
+    HookingPanel::hook(*hidden);
+    HookingFace::hook(*faces->getFaceByType<Face<home, 'h'>>(home));
+    EXPECT_EQ(calls, "h- ");
+    EXPECT_TRUE(panels->shows(shop));
+    EXPECT_FALSE(panels->shows(bag));
+    EXPECT_EQ(panelLayer->numChildren(), 2);
+    EXPECT_TRUE(faces->shows(home));
+    EXPECT_EQ(faceLayer->numChildren(), 1);
 }
 
 TEST_P(Frames, AWindowThatOpensAnotherAsItClosesLeavesOnlyItsReplacementOpen) {

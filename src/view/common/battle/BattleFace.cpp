@@ -269,7 +269,7 @@ void BattleFaceBase::cancelWaits() {
     if (_battleUI) Tween::killTweensOf(_battleUI);
 }
 
-void BattleFaceBase::close(const Staging&) {
+void BattleFaceBase::didLeave() {
     cancelWaits();
     if (_battleField) _battleField->reset();
     UnitManager::getInstance()->dispose();

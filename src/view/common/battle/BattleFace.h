@@ -45,7 +45,7 @@ public:
     Button* bannerToggle() const { return _vsDownBtn; }
 
 protected:
-    void close(const Staging& staging) override;
+    void didLeave() override;
     BattleFaceBase(Look&&, FaceType) = delete;
     explicit BattleFaceBase(const Look& look, FaceType key = FaceType::FACE_BATTLE);
 

@@ -90,8 +90,7 @@ void BattleOutcomePanel::addButtons() {
     addChild(okBtn);
 }
 
-void BattleOutcomePanel::show(const Staging& staging) {
-    BasePanel::show(staging);
+void BattleOutcomePanel::didShow() {
     Stage::instance()->on(EventType::TouchBegin).connect(this, &BattleOutcomePanel::stageTouched, stagePriority);
 }
 
@@ -139,13 +138,15 @@ void BattleOutcomePanel::replay() {
 }
 
 void BattleOutcomePanel::hideWithoutReturn() {
-    baseClose();
-    stopListening();
-    disposeEffects();
+    withoutReturn_ = true;
+    close();
+    withoutReturn_ = false;
 }
 
-void BattleOutcomePanel::close(const Staging&) {
-    const bool wasShown = inShow();
-    hideWithoutReturn();
-    if (wasShown) leave();
+void BattleOutcomePanel::willClose() { leaves_ = inShow() && !withoutReturn_; }
+
+void BattleOutcomePanel::didClose() {
+    stopListening();
+    disposeEffects();
+    if (leaves_) leave();
 }

@@ -39,9 +39,9 @@ public:
     Ref<Button> okBtn, replayBtn;
 
 protected:
-    void show(const Staging& staging) override;
-    void close(const Staging& staging) override;
-    using BasePanel::close;
+    void didShow() override;
+    void willClose() override;
+    void didClose() override;
     BattleOutcomePanel(PanelType, Look&&) = delete;
     BattleOutcomePanel(PanelType type, const Look& frame);
 
@@ -70,4 +70,6 @@ private:
     const Look& frame_;
     Ref<FrameStopEffect> resultEffect_;
     std::array<Ref<Effect>, 3> fireworks_;
+    // A hide without return leads nowhere; any other close of a shown window leads on (`leave`).
+    bool withoutReturn_ = false, leaves_ = false;
 };

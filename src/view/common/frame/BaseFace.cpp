@@ -41,6 +41,18 @@ void releasePicture(BaseFace::Background& background, const std::string& key) {
 
 }  // namespace
 
+void BaseFace::forward(bool immediate) {
+    willEnter(true);
+    enter(true, immediate);
+    didEnter(true);
+}
+
+void BaseFace::backward(bool immediate) {
+    willEnter(false);
+    enter(false, immediate);
+    didEnter(false);
+}
+
 void BaseFace::enter(bool forward, bool immediate) {
     const Ref<Sprite> layer = slipContainer.lock();
     Tween::killTweensOf(layer);
@@ -63,7 +75,7 @@ void BaseFace::enter(bool forward, bool immediate) {
 
     if (last && last->parent() == layer) {
         last->setIsShow(false);
-        last->close(Staging{});
+        last->close();
         last->removeFromParent();
     }
     currentFace = this;
@@ -89,10 +101,11 @@ void BaseFace::endSlide() {
     slipContainer->setX(0);
     setX(0);
     afterShow();
-    if (last) last->close(Staging{});
+    if (last) last->close();
 }
 
-void BaseFace::dispose(const Staging&) {
+void BaseFace::dispose() {
+    willDispose();
     removeChildren();
     removeFromParent();
     FaceManager::getInstance()->resetFace(type_);

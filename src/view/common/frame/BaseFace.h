@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/display/Sprite.h"
-#include "view/common/frame/Staging.h"
 #include "view/contracts/ScreenKeys.h"
 
 class Bitmap;
@@ -10,10 +9,9 @@ class TextField;
 
 /// A full-screen page.
 ///
-/// Only the frame puts a face on the stage or takes it off: `forward`, `backward`, `close` and `dispose` take a
-/// `Staging`, which only the frame makes, the `FaceManager` as a door asks it through its `Doorway`. An override passes
-/// it on to its base. A class that overrides them keeps them out of its public part, which its registration checks
-/// (`FaceManager::registerFace`).
+/// Only the frame puts a face on the stage or takes it off: `forward`, `backward`, `close` and `dispose` are private,
+/// the `FaceManager`'s as a door asks it through its `Doorway`. A face does its own part in the stage hooks
+/// (`willEnter`, `didEnter`, `didLeave`, `willDispose`), which put nothing on the stage and take nothing off.
 class BaseFace : public Sprite {
 public:
     /// A built-in background, and how often it was asked for or let go: a picture decoded late is then dropped.
@@ -44,15 +42,16 @@ public:
     Ref<Button> backBtn;
 
 protected:
-    friend class FaceManager;
-    /// Becomes the current face, entering from the right.
-    virtual void forward(const Staging&, bool immediate) { enter(true, immediate); }
-    /// The same, from the left.
-    virtual void backward(const Staging&, bool immediate) { enter(false, immediate); }
-    /// It has just stopped being the current face.
-    virtual void close(const Staging&) {}
-    /// Tears it down for good.
-    virtual void dispose(const Staging&);
+    // The stage hooks, for what a face does as it comes and goes. `forward` is true for a face that enters from the
+    // right, false for one from the left.
+    /// Runs as it is about to become the current face, before it is on its layer.
+    virtual void willEnter(bool /*forward*/) {}
+    /// Runs once it has begun to come in (or has come in, without a slide); `afterShow` follows once it has arrived.
+    virtual void didEnter(bool /*forward*/) {}
+    /// Runs as it has just stopped being the current face.
+    virtual void didLeave() {}
+    /// Runs before it is torn down for good.
+    virtual void willDispose() {}
 
     virtual void initFace() = 0;
     /// Runs each time it has become the current face.
@@ -71,7 +70,14 @@ protected:
     void showFaceUpDown();
 
 private:
+    friend class FaceManager;
     friend class Screens;
+    /// The frame's calls: it becomes the current face, entering from the right, or the same from the left; it has just
+    /// stopped being the current face; it is torn down for good. Each runs its hooks.
+    void forward(bool immediate);
+    void backward(bool immediate);
+    void close() { didLeave(); }
+    void dispose();
     /// The faces' layer, which the game world's scene hands the frame (`Screens::setLayers`).
     static inline Weak<Sprite> slipContainer;
 

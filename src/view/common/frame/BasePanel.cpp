@@ -40,8 +40,13 @@ void BasePanel::build() {
     GameConfig::resetRect(this);
 }
 
-void BasePanel::show(const Staging&) {
-    if (alpha() != 1) return;
+void BasePanel::show() {
+    willShow();
+    if (alpha() == 1) enterStage();
+    didShow();
+}
+
+void BasePanel::enterStage() {
     setPosition(centered(StageManager::stageWidth(), bgWidth), centered(StageManager::stageHeight(), bgHeight));
     if (!dimming_)
         dimming_ = GeometricModelUtil::getMaskSprite(StageManager::stageWidth(), StageManager::stageHeight(), 0x000000,
@@ -52,14 +57,20 @@ void BasePanel::show(const Staging&) {
     SoundManager::playAudio(SoundConfig::PANEL_OPEN);
 }
 
-void BasePanel::showItself() {
+void BasePanel::showUnregistered() {
     const PanelManager* panels = PanelManager::getInstance();
     const std::vector<PanelType> prompts = panels->registeredPrompts();
     if (panels->isRegistered(type_) || std::ranges::find(prompts, type_) != prompts.end()) return;
-    show(Staging{});
+    show();
 }
 
-void BasePanel::close(const Staging&) {
+void BasePanel::takeOff() {
+    willClose();
+    leaveStage();
+    didClose();
+}
+
+void BasePanel::leaveStage() {
     setAlpha(1);
     inShow_ = false;
     DisplayUtils::removeChild(dimming_, holder);

@@ -2,7 +2,6 @@
 
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
-#include "view/common/frame/Staging.h"
 #include "view/contracts/ScreenKeys.h"
 
 class Bitmap;
@@ -11,10 +10,10 @@ class TextField;
 
 /// A window, centred over a dimmed screen. On "android" it is scaled to the device once `initPanel` has made it.
 ///
-/// Only the frame puts a window on the stage or takes it off: `show` and `close` take a `Staging`, which only the frame
-/// makes, the `PanelManager` as a door asks it through its `Doorway`. An override passes it on to its base; the window
-/// closes itself by `close()`, as its close button and a tap outside it do. A class that overrides them keeps them out
-/// of its public part, which its registration checks (`PanelManager::registerPanel`).
+/// Only the frame puts a window on the stage or takes it off: its show and its close are private, the `PanelManager`'s
+/// as a door asks it through its `Doorway`. A window does its own part in the stage hooks
+/// (`willShow`, `didShow`, `willClose`, `didClose`), which put nothing on the stage and take nothing off, and closes
+/// itself by `close()`, as its close button and a tap outside it do.
 class BasePanel : public Sprite, public IComponentTouch {
 public:
     explicit BasePanel(PanelType type, bool tapClose = true);
@@ -37,19 +36,36 @@ public:
     int titleSize;
     double titleYOffset = 0;
 
+private:
+    /// A call on this window of its own, which its class makes by name (`close()`). A window holds it by reference, and
+    /// no member pointer can be formed to a reference: none applies it to another window.
+    class OwnCall {
+    public:
+        void operator()() const { (window_.*call_)(); }
+
+    private:
+        friend class BasePanel;
+        OwnCall(BasePanel& window, void (BasePanel::*call)()) : window_(window), call_(call) {}
+        BasePanel& window_;
+        void (BasePanel::*call_)();
+    };
+    OwnCall closing_{*this, &BasePanel::takeOff}, showingItself_{*this, &BasePanel::showUnregistered};
+
 protected:
     friend class PanelManager;
-    /// Does nothing while the panel is fading.
-    virtual void show(const Staging& staging);
-    /// Also closes the open prompt panel.
-    virtual void close(const Staging& staging);
-    /// Closes this window, its own override included.
-    void close() { close(Staging{}); }
-    /// Closes this window as the base does, for an override's own way out that ends as the base's close.
-    void baseClose() { BasePanel::close(Staging{}); }
+    /// Closes this window; the frame closes it so too. Also closes the open prompt panel.
+    const OwnCall& close = closing_;
     /// Shows this window where no key registers it, as a prompt that is its own one instance does. A registered
     /// window is the frame's to show, through its door: for one, this does nothing.
-    void showItself();
+    const OwnCall& showItself = showingItself_;
+
+    // The stage hooks, for what a window does as it shows and closes. The show runs `willShow`, puts the window on the
+    // stage unless it is fading, then runs `didShow`; the close runs `willClose`, takes it off, then runs `didClose`.
+    // Each runs at every show and every close, also one that finds the window fading or already closed.
+    virtual void willShow() {}
+    virtual void didShow() {}
+    virtual void willClose() {}
+    virtual void didClose() {}
 
     /// Makes the content: the background first, then the title, the close button and the rest.
     virtual void initPanel() = 0;
@@ -72,6 +88,13 @@ protected:
 
 private:
     friend class Screens;
+    /// The frame's show and close, each between its hooks: the window goes on the stage unless it is fading
+    /// (`enterStage`), and comes off it (`leaveStage`). `takeOff` is what `close()` does.
+    void show();
+    void takeOff();
+    void enterStage();
+    void leaveStage();
+    void showUnregistered();
     /// The windows' layer, which the game world's scene hands the frame (`Screens::setLayers`).
     static inline Weak<Sprite> holder;
 

@@ -17,7 +17,7 @@ void FaceManager::showFace(FaceType key, bool forward, bool immediate, ScreenKey
         current_ = face;
         currentType_ = key;
         switched.emit(key);
-        forward ? face->forward(Staging{}, immediate) : face->backward(Staging{}, immediate);
+        forward ? face->forward(immediate) : face->backward(immediate);
     }
     face->setBackTo(backTo);
 }

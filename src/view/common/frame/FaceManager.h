@@ -15,9 +15,6 @@ public:
     /// hidden, and may come up at them unasked.
     template <class Face>
     void registerFace(FaceType key) {
-        static_assert(!movesInPublic<Face>,
-                      "a face's forward, backward, close and dispose are the frame's: "
-                      "override them protected");
         faces_.add(key, &Faces::kindOf<Face>);
         if constexpr (requires { requires Face::followsWhileHidden; }) {
             following_.insert(key);
@@ -54,7 +51,7 @@ public:
     void resetFace(FaceType key) { faces_.forget(key); }
     /// Tears the face down for good where it is built (`BaseFace::dispose`), so that the next show builds it anew.
     void disposeFace(FaceType key) {
-        if (const Ref<BaseFace> face = faces_.find(key)) face->dispose(Staging{});
+        if (const Ref<BaseFace> face = faces_.find(key)) face->dispose();
     }
     /// Clears and resets every built face; one that follows the server while hidden is built anew at once. The one that
     /// is shown stays until the next switch.

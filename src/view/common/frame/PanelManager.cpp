@@ -3,7 +3,7 @@
 #include "net/base/TCPServer.h"
 
 void PanelManager::closeIfShown(const Ref<BasePanel>& panel) {
-    if (panel && panel->inShow()) panel->close(Staging{});
+    if (panel && panel->inShow()) panel->close();
 }
 
 Ref<BasePanel> PanelManager::open(PanelType key) {
@@ -16,7 +16,7 @@ Ref<BasePanel> PanelManager::open(PanelType key) {
     if (current_ != previous) closeIfShown(Ref(current_));
     const Ref<BasePanel> panel = current_ = panels_.get(key);
     currentType_ = key;
-    panel->show(Staging{});
+    panel->show();
     opened.emit();
     return panel;
 }
@@ -37,7 +37,7 @@ Ref<BasePanel> PanelManager::openPrompt(PanelType key) {
     const Ref<BasePanel> panel = prompts_.get(key);
     if (!panel) return nullptr;
     prompt_ = panel;
-    panel->show(Staging{});
+    panel->show();
     opened.emit();
     return panel;
 }

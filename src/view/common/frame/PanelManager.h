@@ -15,12 +15,12 @@ public:
 
     template <class Panel>
     void registerPanel(PanelType key) {
-        static_assert(!stagesInPublic<Panel>, "a window's show and close are the frame's: override them protected");
+        static_assert(!closesInPublic<Panel>, "a window closes itself: keep its close protected");
         panels_.add(key, &Panels::kindOf<Panel>);
     }
     template <class Panel>
     void registerPromptPanel(PanelType key) {
-        static_assert(!stagesInPublic<Panel>, "a window's show and close are the frame's: override them protected");
+        static_assert(!closesInPublic<Panel>, "a window closes itself: keep its close protected");
         prompts_.add(key, &Panels::kindOf<Panel>);
     }
 

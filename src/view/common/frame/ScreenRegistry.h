@@ -5,28 +5,17 @@
 #include <vector>
 
 #include "platform/Ref.h"
-#include "view/common/frame/Staging.h"
-
-/// A window's class that lets anyone put it on the stage or take it off, where only the frame may
-/// (`BasePanel::show`, `BasePanel::close`): an override in its public part.
+/// A window's class that lets anyone close it or show it, where it alone may (`BasePanel::close`, `showItself`): a
+/// `using` of them in its public part. The frame's own show and close are private to the bases, which the compiler
+/// holds.
 template <class Panel>
-concept StagesInPublic = requires(Panel& panel, const Staging& staging) {
-    panel.show(staging);
+concept ClosesInPublic = requires(Panel& panel) {
+    panel.close();
 }
-|| requires(Panel& panel, const Staging& staging) { panel.close(staging); };
-/// The same of a face's class (`BaseFace::forward`, `backward`, `close` and `dispose`).
-template <class Face>
-concept MovesInPublic = requires(Face& face, const Staging& staging, bool immediate) {
-    face.forward(staging, immediate);
-}
-|| requires(Face& face, const Staging& staging, bool immediate) { face.backward(staging, immediate); }
-|| requires(Face& face, const Staging& staging) { face.close(staging); }
-|| requires(Face& face, const Staging& staging) { face.dispose(staging); };
-/// The two, asked from here rather than from the managers, which are the frame's friends and may call them.
+|| requires(Panel& panel) { panel.showItself(); };
+/// Asked from here rather than from the manager, which is the frame's friend and may call them.
 template <class Panel>
-inline constexpr bool stagesInPublic = StagesInPublic<Panel>;
-template <class Face>
-inline constexpr bool movesInPublic = MovesInPublic<Face>;
+inline constexpr bool closesInPublic = ClosesInPublic<Panel>;
 
 class Node;
 class Sprite;

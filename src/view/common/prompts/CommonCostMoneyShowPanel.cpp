@@ -43,9 +43,13 @@ void CostPanelBase::setData(const gc::GC_SHOW_OPTION_DLG& dialog) {
 }
 
 void CostPanelBase::setCheckBoxSelected(bool selected) { box_->setSelected(selected); }
-void CostPanelBase::onOk() { answer(box_->selected(), "ok"); }
+void CostPanelBase::onOk() {
+    ok_ = true;
+    dontAskAgain_ = box_->selected();
+    close();
+}
 
-void CostPanelBase::answer(bool dontAskAgain, const std::string& choice) {
-    baseClose();
-    CommonCGMessage::CG_SELECT_OPTION(tag_, dontAskAgain ? 1 : 0, choice);
+void CostPanelBase::didClose() {
+    const bool ok = std::exchange(ok_, false), dontAskAgain = std::exchange(dontAskAgain_, false);
+    CommonCGMessage::CG_SELECT_OPTION(tag_, dontAskAgain ? 1 : 0, ok ? "ok" : "cancel");
 }

@@ -22,18 +22,18 @@ public:
     };
 
 protected:
-    void close(const Staging&) override { answer(false, "cancel"); }
-    using BasePanel::close;
+    void didClose() override;
     CostPanelBase() : PromptPanel(PanelType::PANEL_COMMON_COST_MONEY_SHOW) {}
     void layOut(const Look& look);
 
 private:
     void onOk() override;
-    void answer(bool dontAskAgain, const std::string& choice);
 
     Ref<TextField> title_, message_;
     Ref<CheckBox> box_;
     std::string tag_;
+    // What the next close answers: OK and the box, as OK asks; any other way out cancels.
+    bool ok_ = false, dontAskAgain_ = false;
 };
 
 class CommonCostMoneyShowPanel final : public CostPanelBase {

@@ -31,9 +31,13 @@ void SmallMessagePanelBase::setData(const NoticeTipsInfoData& notice) {
     setMessage(message_, notice.content, contentTop(), contentBottom());
 }
 
-void SmallMessagePanelBase::answer(const std::string& choice) {
-    baseClose();
-    CommonCGMessage::CG_CLICK_NOTICE_TIPS_INFO(tag_, choice);
+void SmallMessagePanelBase::onOk() {
+    choice_ = "ok";
+    close();
+}
+
+void SmallMessagePanelBase::didClose() {
+    CommonCGMessage::CG_CLICK_NOTICE_TIPS_INFO(tag_, std::exchange(choice_, "cancel"));
 }
 
 void WebSmallMessagePanel::initContent() {
@@ -56,8 +60,7 @@ void WebSmallMessagePanel::playEffect() {
     effect_->show(1, Effect::onTop, 100);
 }
 
-void WebSmallMessagePanel::answer(const std::string& choice) {
+void WebSmallMessagePanel::willClose() {
     effectWanted_ = false;
     effect_->dispose();
-    SmallMessagePanelBase::answer(choice);
 }

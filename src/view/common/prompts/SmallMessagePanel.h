@@ -15,17 +15,16 @@ public:
     void setData(const NoticeTipsInfoData& notice) override;
 
 protected:
-    void close(const Staging&) override { answer("cancel"); }
-    using BasePanel::close;
+    void didClose() override;
     SmallMessagePanelBase() : PromptPanel(PanelType::PANEL_SMALL_MESSAGE_SHOW) {}
     void initMessage(int size, double width);
-    virtual void answer(const std::string& choice);
 
 private:
-    void onOk() override { answer("ok"); }
+    void onOk() override;
 
     Ref<TextField> message_;
     std::string tag_;
+    std::string choice_ = "cancel";  // what the next close answers
 };
 
 class SmallMessagePanel final : public SmallMessagePanelBase {
@@ -39,7 +38,7 @@ public:
 
 private:
     void initContent() override;
-    void answer(const std::string& choice) override;
+    void willClose() override;
     void playEffect();
 
     Ref<Effect> effect_;
