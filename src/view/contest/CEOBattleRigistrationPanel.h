@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/common/frame/BasePanel.h"
+#include "view/contest/ICEOBattleRigistrationPanel.h"
 #include "view/contracts/ScreenKeys.h"
 
 class Bitmap;
@@ -15,7 +16,7 @@ enum class ContestStage { Local, CrossServer };
 
 /// Registration for the contest, local or across servers: its rules and the champion's reward, and Register until
 /// the player is registered.
-class CEOBattleRigistrationPanelBase : public BasePanel {
+class CEOBattleRigistrationPanelBase : public BasePanel, public ICEOBattleRigistrationPanel {
 public:
     /// Asks the server for the contest's registration, which its answer opens this window for, titled and decorated
     /// for the stage.
@@ -38,7 +39,7 @@ public:
         Point decorationAt;
     };
 
-    void setData(const gc::GC_CEOWAR_RULE_PANEL& page);
+    void setData(const gc::GC_CEOWAR_RULE_PANEL& page) override;
     void showTitle();
 
     Ref<TextField> rulesTxt;

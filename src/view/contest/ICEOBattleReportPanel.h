@@ -1,0 +1,12 @@
+#pragma once
+
+namespace gc {
+struct GC_CEOWAR_GET_REPORT_LIST;
+}  // namespace gc
+
+/// `PANEL_CEO_BATTLE_REPORT`
+class ICEOBattleReportPanel {
+public:
+    virtual ~ICEOBattleReportPanel() = default;
+    virtual void setData(const gc::GC_CEOWAR_GET_REPORT_LIST& report) = 0;
+};

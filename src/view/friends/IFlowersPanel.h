@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+struct SendFlowersInfoData;
+namespace gc {
+struct GC_OPEN_FLOWERSPNAL;
+}  // namespace gc
+
+/// `PANEL_SEND_FLOWER`
+class IFlowersPanel {
+public:
+    virtual ~IFlowersPanel() = default;
+    virtual void setData(const gc::GC_OPEN_FLOWERSPNAL& receiver) = 0;
+    virtual void showFlowerType(const std::vector<SendFlowersInfoData>& bunches) = 0;
+};
