@@ -47,7 +47,7 @@ void ChipFace::initFace() {
     const auto follow = [this] {
         FaceManager* faces = FaceManager::getInstance();
         const bool current =
-            faces->isFaceHadInited(FaceType::FACE_CHIP) && faces->faceToRead(FaceType::FACE_CHIP) == this;
+            faces->isBuiltFor(FaceType::FACE_CHIP, *this);
         if (isShow() && current) tabs_->refreshPanelInfo();
     };
     bag->chipBagReplaced.connect(this, follow);

@@ -4,6 +4,7 @@
 
 #include "model/battle/BattleReport.h"
 #include "view/common/battle/BattleOutcomePanel.h"
+#include "view/groupbattle/IGroupBattleResult.h"
 
 class Bitmap;
 class Scroller;
@@ -11,8 +12,10 @@ class TextField;
 
 /// The window that ends a group battle: the outcome, what each member of the group won, OK and Replay. Closing leads
 /// back to the report's back face, else to the screen of its battle type.
-class GroupBattleResultBase : public BattleOutcomePanel {
+class GroupBattleResultBase : public BattleOutcomePanel, public IGroupBattleResult {
 public:
+    void hideWithoutReturn() override { BattleOutcomePanel::hideWithoutReturn(); }
+
     struct RowLook {
         double height;  // between two rows
         Rect name;

@@ -19,6 +19,7 @@
 #include "utils/FilterUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/zonemap/IWorldMapPointInfoPanel.h"
 #include "view/zonemap/WorldMapPointInfoPanel.h"
 
 namespace {
@@ -171,10 +172,10 @@ void WebWorldMap::lightAt(Point stagePoint) {
 
 void WebWorldMap::tapLit() {
     const auto panel =
-        PanelManager::getInstance()->getPanelByType<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT);
+        PanelManager::getInstance()->getPanelByType<IWorldMapPointInfoPanel>(PanelType::PANEL_WORLD_POINT);
     for (const auto& point : points_) {
         if (!point->lit()) continue;
-        if (panel) panel->showIndex = point->index();
+        if (panel) panel->setShowIndex(point->index());
         SceneCGMessage::CG_CLICK_SCENE(point->id());
     }
 }

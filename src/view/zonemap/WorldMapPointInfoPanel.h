@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "view/common/frame/BasePanel.h"
+#include "view/zonemap/IWorldMapPointInfoPanel.h"
 
 class Button;
 class GameImage;
@@ -15,7 +16,7 @@ struct GC_SHOW_CITY_SCENE_DLG;
 
 /// The window of a city of the world map: its logo, name, message and the condition of moving there, and the functions
 /// that the server offers, each of which sends the city and the function's type back and closes the window.
-class WorldMapPointInfoPanelBase : public BasePanel {
+class WorldMapPointInfoPanelBase : public BasePanel, public IWorldMapPointInfoPanel {
 public:
     struct Look {
         const char *background, *logoFrame, *buttonSkin;
@@ -30,6 +31,7 @@ public:
 
     /// The point of the world map that was tapped, 1 to 18; the logo's number, 1 to 6, once the city has come.
     int showIndex = 1;
+    void setShowIndex(int index) override { showIndex = index; }
 
     TextField* nameLine() const { return name_; }
     TextField* messageText() const { return message_; }

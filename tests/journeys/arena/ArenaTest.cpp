@@ -25,6 +25,7 @@
 #include "view/common/links/LinkManager.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/contracts/INoticeTicker.h"
+#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ struct Arena : testing::TestWithParam<std::string>, Fighter {
         player.wait(1s);
     }
     JingJiChangFaceBase* arena() const {
-        return FaceManager::getInstance()->getFaceByType<JingJiChangFaceBase>(FaceType::FACE_JINGJICHANG).get();
+        return ScreenProbe::face<JingJiChangFaceBase>(FaceType::FACE_JINGJICHANG).get();
     }
     std::vector<int> ranksShown() const {
         std::vector<int> ranks;
@@ -296,7 +297,7 @@ protected:
         player.wait(500ms);
     }
     const JingJiChangFaceBase* arena() const {
-        return FaceManager::getInstance()->getFaceByType<JingJiChangFaceBase>(FaceType::FACE_JINGJICHANG).get();
+        return ScreenProbe::face<JingJiChangFaceBase>(FaceType::FACE_JINGJICHANG).get();
     }
     /// The close button of the news that run over every screen, while they run.
     const Button* tickersClose() const {
@@ -396,7 +397,7 @@ TEST(ArenaTabletGift, StandsClearOfBothNewsAndCollectsAtItsEdges) {
     player.wait(500ms);
 
     const Button* gift =
-        FaceManager::getInstance()->getFaceByType<JingJiChangFaceBase>(FaceType::FACE_JINGJICHANG)->giftButton();
+        ScreenProbe::face<JingJiChangFaceBase>(FaceType::FACE_JINGJICHANG)->giftButton();
     ASSERT_TRUE(gift->shown());
     const Rect box = gift->stageBounds();
     EXPECT_GE(box.width, 44);

@@ -15,6 +15,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/tutorial/GuideManager.h"
+#include "support/ScreenProbe.h"
 
 /// A player in the game world who is sent battle reports.
 struct Fighter {
@@ -60,7 +61,7 @@ struct Fighter {
         return shown.empty() ? nullptr : shown.back();
     }
     BattleFaceBase* battleFace() const {
-        return FaceManager::getInstance()->getFaceByType<BattleFaceBase>(FaceType::FACE_BATTLE).get();
+        return ScreenProbe::face<BattleFaceBase>(FaceType::FACE_BATTLE).get();
     }
     void waitUntil(std::int64_t moment) {
         player.wait(std::chrono::milliseconds(std::max<std::int64_t>(0, moment - Clock::now())));

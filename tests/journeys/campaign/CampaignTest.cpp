@@ -40,6 +40,7 @@
 #include "view/common/tutorial/GuideManager.h"
 #include "view/common/tutorial/GuideMessageBox.h"
 #include "view/groupbattle/GroupBattleResult.h"
+#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ TEST_P(Campaign, StartIsTappedOnceInItsLockAndTheMarkedStageIsAGroupBattle) {
     EXPECT_TRUE(WebGroupBattleReportCenter::getInstance()->report());
     // The group battle plays, and its result leads back to the map.
     const auto* result =
-        PanelManager::getInstance()->getPanelByType<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT).get();
+        ScreenProbe::panel<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT).get();
     for (int frames = 0; frames < 6000 && !(result && result->inShow()); ++frames) player.waitFrames(1);
     ASSERT_TRUE(result && result->inShow());
     player.tapAt(result->localToGlobal({20, 20}));

@@ -43,6 +43,7 @@
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/hud/chat/ChatInput.h"
+#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -424,7 +425,7 @@ TEST(PhoneChamber, AnotherRoleGetsANewFaceWithoutTabs) {
     FaceManager::getInstance()->clearAllFace();
     player.receive(gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL{{.name = "Other"}, 0});
     player.wait(600ms);
-    const auto face = FaceManager::getInstance()->getFaceByType<CommerceFace>(FaceType::FACE_COMMERCE);
+    const auto face = ScreenProbe::face<CommerceFace>(FaceType::FACE_COMMERCE);
     EXPECT_NE(face.get(), former);
     EXPECT_THAT(face->container->tabs->labelArr(), IsEmpty());
 }

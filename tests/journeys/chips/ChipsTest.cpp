@@ -31,6 +31,7 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 #include "view/common/lists/ViewScrollHolder.h"
+#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -281,7 +282,7 @@ TEST_P(Chips, ASynthesisIsAskedForWithinItsCountAndTheBookOpens) {
     player.tap(player.named("recipeBook"));
     player.wait(300ms);
     EXPECT_EQ(player.sent(), frames({{12212, ""}}));
-    const BasePanel* book = PanelManager::getInstance()->panelToRead(PanelType::PANEL_CHIP_SKILL_BOOK);
+    const BasePanel* book = ScreenProbe::panelToRead(PanelType::PANEL_CHIP_SKILL_BOOK);
     ASSERT_TRUE(book);
     EXPECT_TRUE(book->shown());
     EXPECT_TRUE(player.sees(tr(20157)));                                        // (Learned)

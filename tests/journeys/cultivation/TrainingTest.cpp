@@ -22,6 +22,7 @@
 #include "view/cultivation/zones/LearningSecretaryItem.h"
 #include "view/cultivation/zones/LearningZone.h"
 #include "view/cultivation/zones/PreLearnZone.h"
+#include "support/ScreenProbe.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -36,8 +37,8 @@ void openTraining(Player& player) {
 
 void leaveTraining(Player& player) {
     player.tap(GameConfig::isPhone()
-                   ? FaceManager::getInstance()->faceToRead(FaceType::FACE_SECRETARY_LEARN)->backBtn
-                   : PanelManager::getInstance()->panelToRead(PanelType::PANEL_SECRETARY_LEARN)->closeBtn);
+                   ? ScreenProbe::faceToRead(FaceType::FACE_SECRETARY_LEARN)->backBtn
+                   : ScreenProbe::panelToRead(PanelType::PANEL_SECRETARY_LEARN)->closeBtn);
     player.wait(1s);
 }
 

@@ -31,6 +31,7 @@
 #include "view/escort/JiXing.h"
 #include "view/escort/NavigateBtn.h"
 #include "view/escort/OpenNavigateBtn.h"
+#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -72,10 +73,10 @@ struct Escort : testing::TestWithParam<std::string>, Fighter {
         return false;
     }
     HuHangFaceBase* lane() const {
-        return FaceManager::getInstance()->getFaceByType<HuHangFaceBase>(FaceType::FACE_HUHANG).get();
+        return ScreenProbe::face<HuHangFaceBase>(FaceType::FACE_HUHANG).get();
     }
     HuHangPanelBase* window() const {
-        return PanelManager::getInstance()->getPanelByType<HuHangPanelBase>(PanelType::PANEL_HUHANG).get();
+        return ScreenProbe::panel<HuHangPanelBase>(PanelType::PANEL_HUHANG).get();
     }
     std::vector<FeiJi*> planes() const { return player.all<FeiJi>(); }
     FeiJi* other() const {
@@ -359,7 +360,7 @@ TEST_P(Escort, AnInvitationIsAnsweredAndBackLeavesTheScene) {
     player.receive(gc::GC_SHOW_ESCORT_INVITE_DIALOG{Long(u64(8002)), 0, "Maya Singh", 600});
     player.wait(300ms);
     const auto prompt =
-        PanelManager::getInstance()->getPromptPanelByType<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE);
+        ScreenProbe::prompt<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE);
     ASSERT_TRUE(prompt && prompt->inShow());
     player.tap(prompt->okButton);
     EXPECT_EQ(player.sent(), frames({{5413, longHex(8002) + " 00000001"}}));

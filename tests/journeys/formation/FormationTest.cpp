@@ -29,6 +29,7 @@
 #include "view/formation/ZhenXingItem.h"
 #include "view/formation/ZhenxingItemGrid.h"
 #include "view/formation/ZhenxingUpgradePanel.h"
+#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ TEST_P(Formation, UpgradeAsksFirstAndOnlyOkSendsIt) {
     EXPECT_TRUE(player.sees("Lv4, 6 Mem."));
     EXPECT_TRUE(player.sees("1. Company reaches Lv40\n2. Cost 6000 Practice"));
     const auto prompt =
-        PanelManager::getInstance()->getPromptPanelByType<ZhenxingUpgradeBase>(PanelType::PANEL_ZHENXING_UPGRADE);
+        ScreenProbe::prompt<ZhenxingUpgradeBase>(PanelType::PANEL_ZHENXING_UPGRADE);
     ASSERT_TRUE(prompt);
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
     player.tap(prompt->cancelButton);

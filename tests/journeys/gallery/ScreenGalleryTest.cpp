@@ -91,6 +91,7 @@
 #include "view/secretary/SecretaryInfoBar.h"
 #include "view/secretary/SecretarySheet.h"
 #include "view/tower/EquipAddStarPanel.h"
+#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ std::vector<std::string> stillPlaces(Player& player, const Node& screen) {
     PanelManager* panels = PanelManager::getInstance();
     const auto prompts = panels->registeredPrompts();
     const bool aPrompt =
-        std::ranges::any_of(prompts, [&](PanelType key) { return panels->promptToRead(key) == &screen; });
+        std::ranges::any_of(prompts, [&](PanelType key) { return ScreenProbe::promptToRead(key) == &screen; });
     if (pressed && !aPrompt) {
         panels->closePromptPanel();
         player.wait(300ms);
@@ -740,14 +741,14 @@ INSTANTIATE_TEST_SUITE_P(, ScreenGallery, bothTreesAndLanguages);
 TEST_P(ScreenGallery, EveryFace) {
     FaceManager* faces = FaceManager::getInstance();
     const FaceType home = faces->currentShowFaceType();
-    shoot(faces->faceToRead(home));  // first, as the player sees it on entering
+    shoot(ScreenProbe::faceToRead(home));  // first, as the player sees it on entering
     // Before the new-function window's route leaves a function waiting to be announced, which holds later openings.
     openFunction(player, MainFuncButtonType::JEWEL_INSET);
     for (const FaceType key : faces->registeredFaces()) {
         if (key == home) continue;
         open(player, faceRoutes(), key, [](FaceType face) { Doors::open(face, Opening::asHeld()); });
         player.wait(600ms);
-        const BaseFace* face = faces->faceToRead(key);
+        const BaseFace* face = ScreenProbe::faceToRead(key);
         ASSERT_TRUE(face) << int(key);
         shoot(face);
         // A battle ends by itself.
@@ -771,7 +772,7 @@ TEST_P(ScreenGallery, EveryPanel) {
     for (const PanelType key : panels->registeredPanels()) {
         open(player, panelRoutes(), key, [](PanelType panel) { Doors::open(panel, Opening::asHeld()); });
         player.wait(600ms);
-        const BasePanel* panel = panels->panelToRead(key);
+        const BasePanel* panel = ScreenProbe::panelToRead(key);
         ASSERT_TRUE(panel) << int(key);
         shoot(panel);
         if (panel->inShow()) EXPECT_EQ(closesByTap(player, *panel), "") << className(*panel) << " cannot be closed";
@@ -787,7 +788,7 @@ TEST_P(ScreenGallery, EveryPrompt) {
     for (const PanelType key : panels->registeredPrompts()) {
         open(player, promptRoutes(), key, [panels](PanelType prompt) { panels->showPromptPanel(prompt); });
         player.wait(600ms);
-        const BasePanel* prompt = panels->promptToRead(key);
+        const BasePanel* prompt = ScreenProbe::promptToRead(key);
         ASSERT_TRUE(prompt) << int(key);
         shoot(prompt);
         if (prompt->inShow()) EXPECT_EQ(closesByTap(player, *prompt), "") << className(*prompt) << " cannot be closed";

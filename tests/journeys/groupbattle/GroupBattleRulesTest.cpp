@@ -29,6 +29,7 @@
 #include "view/groupbattle/GroupBattleSecShow.h"
 #include "view/groupbattle/GroupBattleWarFace.h"
 #include "view/groupbattle/WebGroupBattleLoadingUI.h"
+#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -37,11 +38,11 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 GroupBattleFaceBase* face() {
-    return FaceManager::getInstance()->getFaceByType<GroupBattleFaceBase>(FaceType::FACE_GROUP_BATTLE);
+    return ScreenProbe::face<GroupBattleFaceBase>(FaceType::FACE_GROUP_BATTLE);
 }
 GroupBattleContinerBase& fields() { return *face()->groupBattleContiner; }
 GroupBattleResultBase* result() {
-    return PanelManager::getInstance()->getPanelByType<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT);
+    return ScreenProbe::panel<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT);
 }
 bool resultShown() { return result() && result()->inShow(); }
 

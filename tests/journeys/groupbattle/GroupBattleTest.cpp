@@ -25,6 +25,7 @@
 #include "view/groupbattle/GroupBattleSecShow.h"
 #include "view/groupbattle/GroupBattleWarFace.h"
 #include "view/groupbattle/WebGroupBattleLoadingUI.h"
+#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -33,11 +34,11 @@ using testing::IsEmpty;
 
 FaceType shownFace() { return FaceManager::getInstance()->currentShowFaceType(); }
 GroupBattleFaceBase* face() {
-    return FaceManager::getInstance()->getFaceByType<GroupBattleFaceBase>(FaceType::FACE_GROUP_BATTLE);
+    return ScreenProbe::face<GroupBattleFaceBase>(FaceType::FACE_GROUP_BATTLE);
 }
 GroupBattleContinerBase& fields() { return *face()->groupBattleContiner; }
 GroupBattleResultBase* result() {
-    return PanelManager::getInstance()->getPanelByType<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT);
+    return ScreenProbe::panel<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT);
 }
 
 /// The photos of the figures that stand on a side; empty once it is cleared.

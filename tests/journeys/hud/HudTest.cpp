@@ -62,6 +62,7 @@
 #include "view/hud/notices/SystemNoticeInfo.h"
 #include "view/recharge/RechargeActivityPresent.h"
 #include "view/tvtwar/Battle3v3Present.h"
+#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ TEST_P(Hud, ButtonsSendTheirRequestAndAskForTheirGuide) {
         EXPECT_EQ(player.sent(), frames({{message, ""}})) << function;
     }
     EXPECT_EQ(
-        PanelManager::getInstance()->getPanelByType<CEOBattleRigistrationPanelBase>(ContestDoor::key.panel)->askedFor(),
+        ScreenProbe::panel<CEOBattleRigistrationPanelBase>(ContestDoor::key.panel)->askedFor(),
         ContestStage::CrossServer);
 
     player.server().silence(5401);
@@ -668,7 +669,7 @@ TEST_P(TickerPlace, TheTickerRunsAtItsPlaceOverTheHomeAndItsWindowsAndLetsTapsTh
         EXPECT_THAT(unreachedUnderTheStrip(player), IsEmpty()) << int(window);
         const auto nodes = player.all<Node>();
         const auto depth = [&](const Node* node) { return std::ranges::find(nodes, node) - nodes.begin(); };
-        EXPECT_GT(depth(hudTicker(player)), depth(PanelManager::getInstance()->panelToRead(window)))
+        EXPECT_GT(depth(hudTicker(player)), depth(ScreenProbe::panelToRead(window)))
             << "the ticker runs over the windows: " << int(window);
         PanelManager::getInstance()->closeCurrentPanel();
         player.wait(500ms);

@@ -31,6 +31,7 @@
 #include "view/groupbattle/TeamInfo.h"
 #include "view/groupbattle/TeamItem.h"
 #include "view/groupbattle/WebGroupBattlePanel.h"
+#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ TEST_P(Lobby, ALeaderFillsHisTeamManagesItAndStartsItsBattleWhoseResultBringsThe
     std::ranges::copy(player.sent(), std::back_inserter(started));
     EXPECT_EQ(started, frames({{11614, ""}, {11611, "00000001"}})) << "the battle closes the lobby, which leaves";
     const auto result =
-        PanelManager::getInstance()->getPanelByType<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT);
+        ScreenProbe::panel<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT);
     for (int frames = 0; frames < 6000 && !(result && result->inShow()); ++frames) player.waitFrames(1);
     ASSERT_TRUE(result && result->inShow());
     player.sent();

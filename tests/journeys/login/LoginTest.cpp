@@ -14,6 +14,7 @@
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/links/Doors.h"
 #include "view/home/SubcompanyMap.h"
+#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_P(EveryPlatform, ALoginAskedForInTheGameWorldEndsOnANewHomeScreen) {
         }
         Doors::back(FaceType::FACE_MISSION_MAP, Opening::Move::SlideOn);
         player.wait(1s);
-        const Weak<const BaseFace> oldHome = faces->faceToRead(FaceType::FACE_SubCompanyMap);
+        const Weak<const BaseFace> oldHome = ScreenProbe::faceToRead(FaceType::FACE_SubCompanyMap);
         player.sent();
         player.receive(gc::GC_HANDSHAKE2{"again"});
         player.wait(2s);

@@ -41,6 +41,7 @@
 #include "view/mall/SignInDayRow.h"
 #include "view/mall/SignInPanel.h"
 #include "view/mall/VipPanel.h"
+#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ gc::GC_SHOP_ITEM_LIST storePage(int page, int pageCount, int count, int firstId 
 }
 
 ShopPanelBase* store(Player& player) { return player.all<ShopPanelBase>().at(0); }
-MallPanelBase& mall() { return *PanelManager::getInstance()->getPanelByType<MallPanelBase>(PanelType::PANEL_CHARGE); }
+MallPanelBase& mall() { return *ScreenProbe::panel<MallPanelBase>(PanelType::PANEL_CHARGE); }
 
 class Mall : public testing::TestWithParam<std::string> {
 protected:

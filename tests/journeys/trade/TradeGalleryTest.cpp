@@ -10,6 +10,7 @@
 #include "view/common/maps/ZoneMap.h"
 #include "view/trade/TradeDisputesFace.h"
 #include "view/trade/TradePointPanel.h"
+#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
         EXPECT_THAT(player.clippedTexts(), IsEmpty());
     }
     TradeDisputesFaceBase& face() const {
-        return *FaceManager::getInstance()->getFaceByType<TradeDisputesFaceBase>(FaceType::FACE_TRADE_MAP);
+        return *ScreenProbe::face<TradeDisputesFaceBase>(FaceType::FACE_TRADE_MAP);
     }
 
     Player player = std::apply(enterGame, GetParam());
@@ -43,8 +44,7 @@ TEST_P(TradeGallery, CentresAndTheirWindows) {
     shot("attack");
     {
         // The occupier's level stays whole on a line, however its name wraps: "Lv." never stands apart from "13".
-        const TextField& occupy = *PanelManager::getInstance()
-                                       ->getPanelByType<TradePointPanelBase>(PanelType::PANEL_TRADE_INFO)
+        const TextField& occupy = *ScreenProbe::panel<TradePointPanelBase>(PanelType::PANEL_TRADE_INFO)
                                        ->occupyLine();
         const std::string text = occupy.text();
         const auto units = [&](std::size_t bytes) {  // UTF-16 units before that byte; all these signs are in the BMP
@@ -56,7 +56,7 @@ TEST_P(TradeGallery, CentresAndTheirWindows) {
                   occupy.rangeBounds(units(last), units(last) + 1).y)
             << text;
     }
-    player.tap(PanelManager::getInstance()->panelToRead(PanelType::PANEL_TRADE_INFO)->closeBtn.get());
+    player.tap(ScreenProbe::panelToRead(PanelType::PANEL_TRADE_INFO)->closeBtn.get());
     player.wait(300ms);
     player.tap(face().map()->point(3));  // the player's own, under a rush harvest
     player.wait(1s);
@@ -73,7 +73,7 @@ TEST_P(TradeGallery, CentresAndTheirWindows) {
     }
     player.receive(gc::GC_SHOW_SILVERORE_LIST{
         .sceneId = 9, .title = "Greater Silicon Valley", .page = 120, .pageCount = 9999, .centres = centres});
-    player.tap(PanelManager::getInstance()->panelToRead(PanelType::PANEL_TRADE_INFO)->closeBtn.get());
+    player.tap(ScreenProbe::panelToRead(PanelType::PANEL_TRADE_INFO)->closeBtn.get());
     player.swipe({600, 600}, {100, 600});  // the east of the phone's map
     player.wait(1s);
     shot("long-map");

@@ -17,6 +17,7 @@
 #include "view/common/prompts/InfoSurePanel.h"
 #include "view/trade/TradeDisputesFace.h"
 #include "view/trade/TradePointPanel.h"
+#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -28,10 +29,10 @@ FaceType shownFace() { return FaceManager::getInstance()->currentShowFaceType();
 class Trade : public testing::TestWithParam<std::string> {
 protected:
     TradeDisputesFaceBase& face() const {
-        return *FaceManager::getInstance()->getFaceByType<TradeDisputesFaceBase>(FaceType::FACE_TRADE_MAP);
+        return *ScreenProbe::face<TradeDisputesFaceBase>(FaceType::FACE_TRADE_MAP);
     }
     TradePointPanelBase& panel() const {
-        return *PanelManager::getInstance()->getPanelByType<TradePointPanelBase>(PanelType::PANEL_TRADE_INFO);
+        return *ScreenProbe::panel<TradePointPanelBase>(PanelType::PANEL_TRADE_INFO);
     }
     void openTrade() {
         openFunction(player, MainFuncButtonType::TRADEDISPUTE);

@@ -16,6 +16,7 @@
 #include "view/tvtwar/Battle3v3OutFace.h"
 #include "view/tvtwar/KuaFu3v3OutFace.h"
 #include "view/tvtwar/MyArmyPanel.h"
+#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -42,13 +43,13 @@ protected:
         EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
     }
     Battle3v3OutFaceBase& lobby() {
-        return *FaceManager::getInstance()->getFaceByType<Battle3v3OutFaceBase>(FaceType::FACE_3V3_OUT);
+        return *ScreenProbe::face<Battle3v3OutFaceBase>(FaceType::FACE_3V3_OUT);
     }
     /// By its cross, as a player does.
     void closeWindows() {
         using enum PanelType;
         for (const PanelType key : {PANEL_3V3_RULE, PANEL_3V3_BU_ZHEN, PANEL_3V3_SELECT_SEC, PANEL_3V3_SCORE_RANK}) {
-            if (panelShown(key)) player.tap(PanelManager::getInstance()->panelToRead(key)->closeBtn.get());
+            if (panelShown(key)) player.tap(ScreenProbe::panelToRead(key)->closeBtn.get());
         }
         player.wait(600ms);
     }

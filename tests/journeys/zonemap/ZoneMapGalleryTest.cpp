@@ -16,6 +16,7 @@
 #include "view/zonemap/WebWorldMapFace.h"
 #include "view/zonemap/WorldMapFace.h"
 #include "view/zonemap/ZoneMapFace.h"
+#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -30,11 +31,11 @@ protected:
         EXPECT_THAT(player.clippedTexts(), IsEmpty());
     }
     void closeWindow(PanelType key) {
-        player.tap(PanelManager::getInstance()->panelToRead(key)->closeBtn.get());
+        player.tap(ScreenProbe::panelToRead(key)->closeBtn.get());
         player.wait(300ms);
     }
     ZoneMapFaceBase& face() const {
-        return *FaceManager::getInstance()->getFaceByType<ZoneMapFaceBase>(FaceType::FACE_ZONE_MAP);
+        return *ScreenProbe::face<ZoneMapFaceBase>(FaceType::FACE_ZONE_MAP);
     }
 
     Player player = std::apply(enterGame, GetParam());

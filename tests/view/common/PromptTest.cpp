@@ -18,6 +18,7 @@
 #include "view/common/prompts/TipPanels.h"
 #include "view/contracts/INoticeTicker.h"
 #include "view/escort/EscortInvitation.h"
+#include "support/ScreenProbe.h"
 
 using testing::IsEmpty;
 
@@ -114,7 +115,7 @@ TEST_P(Prompts, ATypedQuantityStaysWithinTheStack) {
 TEST_P(Prompts, AnInvitationIsDeclinedByCancelButNotByATapAndItsNameIsNoMarkup) {
     const auto invite = [] {
         EscortInvitation::ask({Long(u64(7)), 0, "<b>Al", 30});
-        return PanelManager::getInstance()->getPromptPanelByType<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE);
+        return ScreenProbe::prompt<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE);
     };
     const auto panel = invite();
     EXPECT_TRUE(sees("<b>Al"));

@@ -10,6 +10,7 @@
 #include "shell/StageManager.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/frame/StageWatch.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void releasePicture(BaseFace::Background& background, const std::string& key) {
 }  // namespace
 
 void BaseFace::enter(bool forward, bool immediate) {
+    const StageWatch::ByTheFrame byTheFrame(*this);
     const Ref<Sprite> layer = slipContainer.lock();
     Tween::killTweensOf(layer);
     const Ref<BaseFace> last = currentFace.lock();
@@ -93,6 +95,7 @@ void BaseFace::endSlide() {
 }
 
 void BaseFace::dispose(const Staging&) {
+    const StageWatch::ByTheFrame byTheFrame(*this);
     removeChildren();
     removeFromParent();
     FaceManager::getInstance()->resetFace(type_);

@@ -14,6 +14,7 @@
 #include "utils/FilterUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/StageWatch.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void BasePanel::build() {
 
 void BasePanel::show(const Staging&) {
     if (alpha() != 1) return;
+    const StageWatch::ByTheFrame byTheFrame(*this);
     setPosition(centered(StageManager::stageWidth(), bgWidth), centered(StageManager::stageHeight(), bgHeight));
     if (!dimming_)
         dimming_ = GeometricModelUtil::getMaskSprite(StageManager::stageWidth(), StageManager::stageHeight(), 0x000000,
