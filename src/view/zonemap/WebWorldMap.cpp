@@ -65,7 +65,7 @@ int mapOf(int page) { return page == 1 || page == 2 ? page : maps; }
 int rowOf(int index) { return (((index - 1) % cities) + cities) % cities; }
 double pointScale() { return deviceLook().rootScale(); }
 
-WebWorldMap* mapOfPoint(const Node* point) { return dynamic_cast<WebWorldMap*>(point->parent()); }
+WebWorldMap* mapOfPoint(Node* point) { return dynamic_cast<WebWorldMap*>(point->parent()); }
 
 }  // namespace
 

@@ -43,7 +43,16 @@ void StageWatch::start() {
 
 StageWatch::ByTheFrame::ByTheFrame(const Node& screen) : outer_(std::exchange(byTheFrame, &screen)) {}
 
-StageWatch::ByTheFrame::~ByTheFrame() { byTheFrame = outer_; }
+StageWatch::ByTheFrame::~ByTheFrame() {
+    // A layer that is off the stage, as the game world's is until its scene shows, tells nobody: the frame notes where
+    // it has put the screen itself.
+    const Node* screen = std::exchange(byTheFrame, outer_);
+    if (screen->parent()) {
+        placements()[screen] = {screen, screen->parent()};
+    } else {
+        placements().erase(screen);
+    }
+}
 
 void StageWatch::entered(Node& node) {
     const auto* panel = dynamic_cast<const BasePanel*>(&node);

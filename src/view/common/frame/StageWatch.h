@@ -15,7 +15,8 @@ public:
     /// Starts following the stage; the frame does so once it has its layers (`Screens::setLayers`). Once is enough.
     static void start();
 
-    /// While one lives, the screen that the frame puts on its layer or takes off is the frame's doing.
+    /// While one lives, the screen that the frame puts on its layer or takes off is the frame's doing; where it stands
+    /// as the last one ends is where the frame put it.
     class ByTheFrame {
     public:
         explicit ByTheFrame(const Node& screen);
