@@ -178,7 +178,12 @@ void waitFor(Player& player, const std::function<bool()>& done) {
     for (int frames = 0; frames < 3600 && !done(); ++frames) player.waitFrames(1);
 }
 
-bool panelShown(PanelType key) { return PanelManager::getInstance()->shows(key); }
+/// Builds the window as it asks, as the gallery has always done: each window that it asked of so far follows the server
+/// from then on.
+bool panelShown(PanelType key) {
+    const BasePanel* panel = ScreenProbe::panelToRead(key);
+    return panel && panel->inShow();
+}
 
 /// A battle as the server sends it after a fight, played until its result shows.
 void fightToTheEnd(Player& player, bool group) {
