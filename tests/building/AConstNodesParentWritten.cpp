@@ -1,5 +1,5 @@
 // in view/hud
-// does not build: 'this' argument to member function 'addChild' has type 'const Sprite', but function is not marked const
+// does not build: member function 'addChild' has type 'const Sprite', but function is not marked const
 // A widget that is handed a node to read, and puts a piece of its own beside it through the node's parent.
 #include "platform/display/Sprite.h"
 

@@ -7,7 +7,8 @@
 namespace {
 
 [[maybe_unused]] bool promptShows() {
-    const auto prompt = PanelManager::getInstance()->getPromptPanelByType<BattlePromptPanel>(PanelType::PANEL_BATTLE_PROMPT);
+    const auto prompt =
+        PanelManager::getInstance()->getPromptPanelByType<BattlePromptPanel>(PanelType::PANEL_BATTLE_PROMPT);
     return prompt && prompt->inShow();
 }
 

@@ -34,6 +34,7 @@
 #include "shell/Tree.h"
 #include "shell/touch/TouchContracts.h"
 #include "standin/scripts/LoginScript.h"
+#include "support/ScreenProbe.h"
 #include "utils/CountDownTimer.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
@@ -41,7 +42,6 @@
 #include "view/common/links/Doors.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/recharge/GetTiliSmallMsgPanel.h"
-#include "support/ScreenProbe.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

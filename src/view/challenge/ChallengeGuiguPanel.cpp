@@ -486,7 +486,8 @@ void ChallengeGuiguPanelBase::passStep() {
 void ChallengeGuiguPanelBase::refreshGateMap() {
     SiliconvalleyroadCGMessage::CG_SVROAD_PANEL();
     FaceManager* faces = FaceManager::getInstance();
-    if (faces->currentShowFaceType() != FaceType::FACE_CHALLENGE_GUI_GU || !faces->shows(FaceType::FACE_CHALLENGE_GUI_GU))
+    if (faces->currentShowFaceType() != FaceType::FACE_CHALLENGE_GUI_GU ||
+        !faces->shows(FaceType::FACE_CHALLENGE_GUI_GU))
         return;
     if (const auto map = faces->getFaceByType<IChallengeGuiguFace>(FaceType::FACE_CHALLENGE_GUI_GU))
         map->showPassedEffect(gameId_);

@@ -12,8 +12,8 @@
 #include "view/common/battle/ReplayWayBack.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/tips/AskedTips.h"
-#include "view/contest/ICEOBattleReportPanel.h"
 #include "view/contest/ContestTexts.h"
+#include "view/contest/ICEOBattleReportPanel.h"
 #include "view/contest/ReportWayBack.h"
 
 namespace ContestRequests {

@@ -18,6 +18,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/HudEvents.h"
 #include "shell/events/TutorialEvents.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "view/arena/DuiShouList.h"
 #include "view/arena/JingJiChangFace.h"
@@ -25,7 +26,6 @@
 #include "view/common/links/LinkManager.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/contracts/INoticeTicker.h"
-#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -396,8 +396,7 @@ TEST(ArenaTabletGift, StandsClearOfBothNewsAndCollectsAtItsEdges) {
     PromptInfo::showSystemMessage(notice);
     player.wait(500ms);
 
-    const Button* gift =
-        ScreenProbe::face<JingJiChangFaceBase>(FaceType::FACE_JINGJICHANG)->giftButton();
+    const Button* gift = ScreenProbe::face<JingJiChangFaceBase>(FaceType::FACE_JINGJICHANG)->giftButton();
     ASSERT_TRUE(gift->shown());
     const Rect box = gift->stageBounds();
     EXPECT_GE(box.width, 44);

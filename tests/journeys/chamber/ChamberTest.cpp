@@ -15,6 +15,7 @@
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
@@ -43,7 +44,6 @@
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/hud/chat/ChatInput.h"
-#include "support/ScreenProbe.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/BagScript.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/SwipedPages.h"
 #include "view/chips/ChipFace.h"
@@ -31,7 +32,6 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 #include "view/common/lists/ViewScrollHolder.h"
-#include "support/ScreenProbe.h"
 
 namespace {
 

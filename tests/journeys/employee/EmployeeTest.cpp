@@ -9,6 +9,7 @@
 #include "shell/Tree.h"
 #include "shell/events/TutorialEvents.h"
 #include "standin/scripts/CompanyScript.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Player.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
@@ -21,7 +22,6 @@
 #include "view/employee/EmployeeNameField.h"
 #include "view/employee/EmployeeRow.h"
 #include "view/employee/StarLevel.h"
-#include "support/ScreenProbe.h"
 
 using testing::Contains;
 using testing::ElementsAre;

@@ -29,6 +29,7 @@
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/Rig.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
@@ -52,7 +53,6 @@
 #include "view/friends/RecordsItem.h"
 #include "view/friends/WebCheckInfoBar.h"
 #include "view/friends/WebFriendCheckInfo.h"
-#include "support/ScreenProbe.h"
 
 namespace {
 

@@ -70,6 +70,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/touch/TouchContracts.h"
 #include "standin/scripts/BattleReports.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "utils/StringUtil.h"
@@ -91,7 +92,6 @@
 #include "view/secretary/SecretaryInfoBar.h"
 #include "view/secretary/SecretarySheet.h"
 #include "view/tower/EquipAddStarPanel.h"
-#include "support/ScreenProbe.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "shell/constants/BattleType.h"
 #include "shell/constants/TalkType.h"
 #include "standin/scripts/BattleReports.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Player.h"
 #include "view/common/battle/BattleArmy.h"
 #include "view/common/battle/BattleField.h"
@@ -29,7 +30,6 @@
 #include "view/groupbattle/GroupBattleSecShow.h"
 #include "view/groupbattle/GroupBattleWarFace.h"
 #include "view/groupbattle/WebGroupBattleLoadingUI.h"
-#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -37,13 +37,9 @@ using Json = nlohmann::json;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-GroupBattleFaceBase* face() {
-    return ScreenProbe::face<GroupBattleFaceBase>(FaceType::FACE_GROUP_BATTLE);
-}
+GroupBattleFaceBase* face() { return ScreenProbe::face<GroupBattleFaceBase>(FaceType::FACE_GROUP_BATTLE); }
 GroupBattleContinerBase& fields() { return *face()->groupBattleContiner; }
-GroupBattleResultBase* result() {
-    return ScreenProbe::panel<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT);
-}
+GroupBattleResultBase* result() { return ScreenProbe::panel<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT); }
 bool resultShown() { return result() && result()->inShow(); }
 
 void waitFor(Player& player, const std::function<bool()>& done) {

@@ -35,6 +35,7 @@
 #include "shell/events/LoginEvents.h"
 #include "shell/events/RewardEvents.h"
 #include "standin/scripts/LoginScript.h"
+#include "support/ScreenProbe.h"
 #include "support/game/SwipedPages.h"
 #include "utils/ScaleBitmap.h"
 #include "view/common/StageHtmlViewManager.h"
@@ -62,7 +63,6 @@
 #include "view/hud/notices/SystemNoticeInfo.h"
 #include "view/recharge/RechargeActivityPresent.h"
 #include "view/tvtwar/Battle3v3Present.h"
-#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -189,9 +189,8 @@ TEST_P(Hud, ButtonsSendTheirRequestAndAskForTheirGuide) {
         tapFunction(player, function);
         EXPECT_EQ(player.sent(), frames({{message, ""}})) << function;
     }
-    EXPECT_EQ(
-        ScreenProbe::panel<CEOBattleRigistrationPanelBase>(ContestDoor::key.panel)->askedFor(),
-        ContestStage::CrossServer);
+    EXPECT_EQ(ScreenProbe::panel<CEOBattleRigistrationPanelBase>(ContestDoor::key.panel)->askedFor(),
+              ContestStage::CrossServer);
 
     player.server().silence(5401);
     tapFunction(player, HUHANG);

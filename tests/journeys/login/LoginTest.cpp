@@ -10,11 +10,11 @@
 #include "net/message/s2c/HumanGCMessage.h"
 #include "net/message/s2c/PlayerGCMessage.h"
 #include "platform/device/Backends.h"
+#include "support/ScreenProbe.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/links/Doors.h"
 #include "view/home/SubcompanyMap.h"
-#include "support/ScreenProbe.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "shell/Tree.h"
 #include "shell/constants/ConstantType.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/BaseFace.h"
@@ -41,7 +42,6 @@
 #include "view/mall/SignInDayRow.h"
 #include "view/mall/SignInPanel.h"
 #include "view/mall/VipPanel.h"
-#include "support/ScreenProbe.h"
 
 namespace {
 

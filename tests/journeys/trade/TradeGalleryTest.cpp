@@ -3,6 +3,7 @@
 #include "platform/text/TextField.h"
 #include "shell/StageManager.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
@@ -10,7 +11,6 @@
 #include "view/common/maps/ZoneMap.h"
 #include "view/trade/TradeDisputesFace.h"
 #include "view/trade/TradePointPanel.h"
-#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -24,9 +24,7 @@ protected:
         galleryShot(player.shotName("trade-" + name));
         EXPECT_THAT(player.clippedTexts(), IsEmpty());
     }
-    TradeDisputesFaceBase& face() const {
-        return *ScreenProbe::face<TradeDisputesFaceBase>(FaceType::FACE_TRADE_MAP);
-    }
+    TradeDisputesFaceBase& face() const { return *ScreenProbe::face<TradeDisputesFaceBase>(FaceType::FACE_TRADE_MAP); }
 
     Player player = std::apply(enterGame, GetParam());
 };
@@ -44,8 +42,7 @@ TEST_P(TradeGallery, CentresAndTheirWindows) {
     shot("attack");
     {
         // The occupier's level stays whole on a line, however its name wraps: "Lv." never stands apart from "13".
-        const TextField& occupy = *ScreenProbe::panel<TradePointPanelBase>(PanelType::PANEL_TRADE_INFO)
-                                       ->occupyLine();
+        const TextField& occupy = *ScreenProbe::panel<TradePointPanelBase>(PanelType::PANEL_TRADE_INFO)->occupyLine();
         const std::string text = occupy.text();
         const auto units = [&](std::size_t bytes) {  // UTF-16 units before that byte; all these signs are in the BMP
             return int(std::ranges::count_if(text.substr(0, bytes), [](char c) { return (c & 0xC0) != 0x80; }));

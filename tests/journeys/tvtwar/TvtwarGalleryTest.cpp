@@ -5,6 +5,7 @@
 #include "model/SecretaryModelLocator.h"
 #include "net/message/s2c/TvtwarGCMessage.h"
 #include "resource/CommonEffectPngResource.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Player.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/frame/FaceManager.h"
@@ -16,7 +17,6 @@
 #include "view/tvtwar/Battle3v3OutFace.h"
 #include "view/tvtwar/KuaFu3v3OutFace.h"
 #include "view/tvtwar/MyArmyPanel.h"
-#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -42,9 +42,7 @@ protected:
         galleryShot(player.shotName("tvtwar-" + name));
         EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
     }
-    Battle3v3OutFaceBase& lobby() {
-        return *ScreenProbe::face<Battle3v3OutFaceBase>(FaceType::FACE_3V3_OUT);
-    }
+    Battle3v3OutFaceBase& lobby() { return *ScreenProbe::face<Battle3v3OutFaceBase>(FaceType::FACE_3V3_OUT); }
     /// By its cross, as a player does.
     void closeWindows() {
         using enum PanelType;

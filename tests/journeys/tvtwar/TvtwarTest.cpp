@@ -18,6 +18,7 @@
 #include "shell/Tree.h"
 #include "shell/touch/CursorManager.h"
 #include "standin/scripts/BattleReports.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Figures.h"
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
@@ -41,7 +42,6 @@
 #include "view/tvtwar/MyArmyPanel.h"
 #include "view/tvtwar/PiPeiLoading.h"
 #include "view/tvtwar/TeamMemberItem.h"
-#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -91,9 +91,7 @@ TvtTeamMateInfoData mate(const std::string& name, Long id, s32 leader = 0) {
 
 class Tvtwar : public testing::TestWithParam<std::string> {
 protected:
-    Battle3v3OutFaceBase& lobby() {
-        return *ScreenProbe::face<Battle3v3OutFaceBase>(FaceType::FACE_3V3_OUT);
-    }
+    Battle3v3OutFaceBase& lobby() { return *ScreenProbe::face<Battle3v3OutFaceBase>(FaceType::FACE_3V3_OUT); }
     ArmyListPanel& teams() { return *lobby().mArmyListPanel; }
     MyArmyPanel& ownTeam() { return *lobby().mMyArmyPanel; }
     TeamMemberItem& member(int index) { return *ownTeam().members->row(index); }

@@ -7,6 +7,7 @@
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
@@ -16,7 +17,6 @@
 #include "view/zonemap/WebWorldMapFace.h"
 #include "view/zonemap/WorldMapFace.h"
 #include "view/zonemap/ZoneMapFace.h"
-#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -34,9 +34,7 @@ protected:
         player.tap(ScreenProbe::panelToRead(key)->closeBtn.get());
         player.wait(300ms);
     }
-    ZoneMapFaceBase& face() const {
-        return *ScreenProbe::face<ZoneMapFaceBase>(FaceType::FACE_ZONE_MAP);
-    }
+    ZoneMapFaceBase& face() const { return *ScreenProbe::face<ZoneMapFaceBase>(FaceType::FACE_ZONE_MAP); }
 
     Player player = std::apply(enterGame, GetParam());
 };

@@ -16,6 +16,7 @@
 #include "shell/constants/BattleType.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/TutorialEvents.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
@@ -35,7 +36,6 @@
 #include "view/zonemap/WorldMapPointInfoPanel.h"
 #include "view/zonemap/ZoneMapFace.h"
 #include "view/zonemap/ZonePointInfoPanel.h"
-#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -62,9 +62,7 @@ CityInfoData heldLot(int pos, Long holder, std::string name) {
 
 class ZoneMap : public testing::TestWithParam<std::string> {
 protected:
-    ZoneMapFaceBase& face() const {
-        return *ScreenProbe::face<ZoneMapFaceBase>(FaceType::FACE_ZONE_MAP);
-    }
+    ZoneMapFaceBase& face() const { return *ScreenProbe::face<ZoneMapFaceBase>(FaceType::FACE_ZONE_MAP); }
     ZonePointInfoPanelBase& lotPanel() const {
         return *ScreenProbe::panel<ZonePointInfoPanelBase>(PanelType::PANEL_ZONE_POINT);
     }
@@ -297,8 +295,7 @@ TEST_P(ZoneMap, TheWorldMapVisitsACityAndLeadsBack) {
     EXPECT_EQ(player.sentIds(), std::vector<int>{4801});
     EXPECT_EQ(dataGot, 1);
 
-    auto& panel =
-        *ScreenProbe::panel<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT);
+    auto& panel = *ScreenProbe::panel<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT);
     if (GameConfig::isPhone()) {
         auto& world = *player.all<WorldMapFace>().at(0);
         for (const std::string text : {"Garden", "Market", "A city of traders"})

@@ -2,8 +2,8 @@
 
 #include "app/Options.h"
 #include "app/Wiring.h"
-#include "support/ScreenProbe.h"
 #include "standin/scripts/LoginScript.h"
+#include "support/ScreenProbe.h"
 
 Ref<brevo_as_android> launchWithoutLogin(StandInServer& server, const std::string& platform) {
     Options options{.platform = platform, .package = Files::storage().root() + "/package"};

@@ -7,11 +7,11 @@
 #include "shell/events/BagEvents.h"
 #include "shell/events/CompanyEvents.h"
 #include "shell/events/QuestEvents.h"
+#include "support/ScreenProbe.h"
 #include "view/common/FrameBench.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/links/Doors.h"
 #include "view/contracts/IBagPanel.h"
-#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -255,7 +255,8 @@ TEST_P(Frames, AScreenPutOnTheStageBehindTheFrameIsTakenOffAtOnceAndNamed) {
     panels->registerPanel<MeddlingPanel>(shop);
     const Ref<IBagPanel> bagWindow = panels->getPanelByType<IBagPanel>(BagDoor::key.panel);
     ASSERT_TRUE(bagWindow);
-    Sprite* const scenesChild = cast<Sprite>(GameSceneManager::getGameScene(GameSceneType::GAMEWORLD_SCENE)->childAt(1));
+    Sprite* const scenesChild =
+        cast<Sprite>(GameSceneManager::getGameScene(GameSceneType::GAMEWORLD_SCENE)->childAt(1));
     const std::string window = "A window came onto the stage behind the frame, and was taken off: ",
                       face = "A face came onto the stage behind the frame, and was taken off: ",
                       bagClass = GameConfig::isPhone() ? "BagAndEquipUpgradePanel" : "WebBagAndEquipUpgradePanel";
@@ -269,8 +270,8 @@ TEST_P(Frames, AScreenPutOnTheStageBehindTheFrameIsTakenOffAtOnceAndNamed) {
          window + "(anonymous namespace)::StrayPanel, key 0"},
         {"its own window on the windows' layer", make<StrayPanel>(), [](Node* screen) { panelLayer->addChild(screen); },
          window + "(anonymous namespace)::StrayPanel, key 0"},
-        {"its own window on the scene's child", make<StrayPanel>(), [&](Node* screen) { scenesChild->addChild(screen); },
-         window + "(anonymous namespace)::StrayPanel, key 0"},
+        {"its own window on the scene's child", make<StrayPanel>(),
+         [&](Node* screen) { scenesChild->addChild(screen); }, window + "(anonymous namespace)::StrayPanel, key 0"},
         {"its own window beside a window, on that one's parent", make<StrayPanel>(),
          [&](Node* screen) { cast<MeddlingPanel>(showPanel(shop))->putBeside(screen); },
          window + "(anonymous namespace)::StrayPanel, key 0"},

@@ -7,6 +7,7 @@
 #include "model/FriendModelLocator.h"
 #include "model/HuHangModelLocator.h"
 #include "model/ModelWriter.h"
+#include "support/ScreenProbe.h"
 #include "utils/TextUtils.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
@@ -20,7 +21,6 @@
 #include "view/contracts/IMallPanel.h"
 #include "view/contracts/IShanghunPanel.h"
 #include "view/contracts/StaffScreens.h"
-#include "support/ScreenProbe.h"
 
 namespace {
 

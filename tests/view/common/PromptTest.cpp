@@ -7,6 +7,7 @@
 #include "platform/text/InputField.h"
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
+#include "support/ScreenProbe.h"
 #include "utils/TextStyle.h"
 #include "view/common/FrameBench.h"
 #include "view/common/prompts/Alert.h"
@@ -18,7 +19,6 @@
 #include "view/common/prompts/TipPanels.h"
 #include "view/contracts/INoticeTicker.h"
 #include "view/escort/EscortInvitation.h"
-#include "support/ScreenProbe.h"
 
 using testing::IsEmpty;
 

@@ -18,11 +18,11 @@
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "support/SampleWire.h"
+#include "support/ScreenProbe.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
-#include "support/ScreenProbe.h"
 
 namespace {
 
@@ -140,7 +140,8 @@ struct Screen {
     const Object* built() const {
         const FaceManager& faces = *FaceManager::getInstance();
         switch (kind) {
-            case Kind::Face: return faces.isFaceHadInited(FaceType(key)) ? ScreenProbe::faceToRead(FaceType(key)) : nullptr;
+            case Kind::Face:
+                return faces.isFaceHadInited(FaceType(key)) ? ScreenProbe::faceToRead(FaceType(key)) : nullptr;
             case Kind::Panel: return ScreenProbe::panelToRead(PanelType(key));
             case Kind::Prompt: return ScreenProbe::promptToRead(PanelType(key));
         }

@@ -16,11 +16,11 @@
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
 #include "standin/scripts/BattleReports.h"
+#include "support/ScreenProbe.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
-#include "support/ScreenProbe.h"
 
 namespace {
 

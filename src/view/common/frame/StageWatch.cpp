@@ -26,7 +26,7 @@ const Node* byTheFrame = nullptr;
 
 std::string className(const Node& node) {
     int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> name(
+    const std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status), std::free);
     return status == 0 ? name.get() : typeid(node).name();
 }
