@@ -6,6 +6,7 @@
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
 #include "view/contest/ContestRequests.h"
+#include "view/contest/ICEOBattleReportPanel.h"
 
 class Button;
 class CEOBattleNameWithTips;
@@ -15,7 +16,7 @@ struct GC_CEOWAR_GET_REPORT_LIST;
 
 /// The games of one pairing of the bracket, up to five: each game's number, its winner and its replay, under the two
 /// players and their score.
-class CEOBattleReportPanelBase : public BasePanel {
+class CEOBattleReportPanelBase : public BasePanel, public ICEOBattleReportPanel {
 public:
     static constexpr int ITEMS = 5;
 
@@ -68,7 +69,7 @@ public:
     };
 
     /// Before the request of a pairing's games: the pairing that the replays of this window return to.
-    void expect(const ContestRequests::LookNode& pairing) { pairing_ = pairing; }
+    void expect(const ContestRequests::LookNode& pairing) override { pairing_ = pairing; }
     void setData(const gc::GC_CEOWAR_GET_REPORT_LIST& report);
     RowList<ListItem>* rows() const { return rows_; }
     TextField* info() const { return info_; }

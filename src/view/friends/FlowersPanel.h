@@ -4,6 +4,7 @@
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
 #include "view/friends/FlowerTotal.h"
+#include "view/friends/IFlowersPanel.h"
 
 class FlowerItem;
 class GameImage;
@@ -13,7 +14,7 @@ class TipsTextField;
 
 /// Gives flowers to another player: the receiver, the receiver's total and top giver, the way to the flower ranking
 /// and up to three bunches on offer. The tablet also lists recent gifts.
-class FlowersPanelBase : public BasePanel {
+class FlowersPanelBase : public BasePanel, public IFlowersPanel {
 public:
     static constexpr int mostBunches = 3;
 
@@ -33,7 +34,8 @@ public:
 
     void setData(const gc::GC_OPEN_FLOWERSPNAL& receiver);
     void showFlowerType(const std::vector<SendFlowersInfoData>& bunches);
-    void showRecords(const std::vector<FlowersLogInfoData>& gifts);
+    void showRecords(const std::vector<FlowersLogInfoData>& gifts) override;
+    bool opensForGifts() const override { return look_.opensForGifts; }
     /// The recent gifts to the receiver, which only the "ipad" window lists (`Look::opensForGifts`): it opens for them,
     /// and the other trees leave them.
     static void openWithGifts(const std::vector<FlowersLogInfoData>& gifts);

@@ -28,6 +28,12 @@ inline constexpr bool framesBase =
     std::is_same_v<std::remove_cv_t<T>, BasePanel> || std::is_same_v<std::remove_cv_t<T>, BaseFace> ||
     std::is_same_v<std::remove_cv_t<T>, Sprite> || std::is_same_v<std::remove_cv_t<T>, Node>;
 
+/// A class that is a node, which no lookup or opener of the frame hands out: a screen leaves the frame as a contract
+/// (`PanelManager::getPanelByType`, `FaceManager::getFaceByType`), and what a test reads of it beyond that it reads
+/// through the tests' own probe.
+template <class T>
+inline constexpr bool isNode = std::is_base_of_v<Node, std::remove_cv_t<T>>;
+
 /// The classes of screens by key, and the screens that have been built from them.
 template <class Key, class Screen>
 class ScreenRegistry {

@@ -1,0 +1,13 @@
+#pragma once
+
+/// Which contest the player asks to enter.
+enum class ContestStage { Local, CrossServer };
+
+/// `PANEL_CEO_BATTLE_RIGISTRATION`
+class ICEOBattleRigistrationPanel {
+public:
+    virtual ~ICEOBattleRigistrationPanel() = default;
+    /// Asks the server for the contest's registration, which its answer opens the window for, titled and decorated
+    /// for the stage.
+    virtual void askFor(ContestStage stage) = 0;
+};
