@@ -45,7 +45,7 @@ constexpr Door doors[] = {Doors::named<ContestDoor>()};
 void ContestDoor::open(Way stage, const Opening& opening) {
     enter(opening, [stage](const Doorway& way) {
         if (stage == Way::Answered) return void(way.showPanel(PanelType::PANEL_CEO_BATTLE_RIGISTRATION));
-        if (const auto window = PanelManager::getInstance()->getPanelByType<CEOBattleRigistrationPanelBase>(
+        if (const auto window = PanelManager::getInstance()->getPanelByType<ICEOBattleRigistrationPanel>(
                 PanelType::PANEL_CEO_BATTLE_RIGISTRATION))
             window->askFor(stage == Way::CrossServer ? ContestStage::CrossServer : ContestStage::Local);
     });

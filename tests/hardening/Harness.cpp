@@ -34,6 +34,7 @@
 #include "shell/Tree.h"
 #include "shell/touch/TouchContracts.h"
 #include "standin/scripts/LoginScript.h"
+#include "support/ScreenProbe.h"
 #include "utils/CountDownTimer.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
@@ -185,7 +186,7 @@ bool takeStepHome(Player& player, int attempt, Trail& trail) {
         player.tapAt(tapAway(*tip));
         return true;
     }
-    const BaseFace* face = faces().faceToRead(faces().currentShowFaceType());
+    const BaseFace* face = ScreenProbe::faceToRead(faces().currentShowFaceType());
     if (face && reachable(player, face->backBtn)) {
         trail.add("way home: back from " + nameOf(face));
         player.tap(face->backBtn);
@@ -427,7 +428,7 @@ bool atHome(const Player& player) {
     constexpr FaceType home = FaceType::FACE_SubCompanyMap;
     if (!player.inGameWorld() || BaseFace::inMoving || MaskLoading::inShowing()) return false;
     if (faces().currentShowFaceType() != home || !faces().isFaceHadInited(home)) return false;
-    return faces().faceToRead(home)->isShow() && openPanels(player).empty();
+    return ScreenProbe::faceToRead(home)->isShow() && openPanels(player).empty();
 }
 
 bool findWayHome(Player& player, Trail& trail) {

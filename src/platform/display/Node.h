@@ -66,7 +66,9 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
-    Sprite* parent() const { return parent_; }
+    /// A const node gives its parent const: what reads a node does not move its siblings.
+    Sprite* parent() { return parent_; }
+    const Sprite* parent() const { return parent_; }
     bool onStage() const { return onStage_; }
     /// On the stage, and neither it nor an ancestor is hidden.
     bool shown() const;

@@ -65,6 +65,7 @@ void Sprite::announceStage(Node& node, bool onStage) {
             if (child->parent_ == sprite) announceStage(*child, node.onStage_);
         }
     }
+    if (node.onStage_ == onStage) (onStage ? Stage::instance()->entered : Stage::instance()->left).emit(node);
 }
 
 int Sprite::childIndex(const Node* child) const {

@@ -57,6 +57,10 @@ public:
     bool active() const { return active_; }
     Signal<> activated, deactivated;
 
+    /// Raised for each node that comes onto the stage or leaves it, once it and its subtree have heard of it: the owner
+    /// of a kind of node follows them so, as the frame follows its screens. A listener may take the node off again.
+    Signal<Node&> entered, left;
+
     // Input, in stage units. Each call is one event of the loop.
     void press(Point point, int touchId = 0);
     void move(Point point, int touchId = 0);

@@ -6,6 +6,7 @@
 #include "net/message/data/GateInfo.h"
 #include "platform/Geometry.h"
 #include "shell/touch/TouchContracts.h"
+#include "view/challenge/IChallengeGuiguFace.h"
 #include "view/common/frame/BaseFace.h"
 
 class Bitmap;
@@ -19,7 +20,7 @@ struct GC_SVROAD_PANEL;
 /// The gate challenge: five gates on one picture, drawn as the server's list says (locked by the company level,
 /// locked until the gate before is passed, in progress, passed), with the go marker over the gate in progress. Only
 /// the tip of that gate leads into its duel.
-class ChallengeGuiguFaceBase : public BaseFace {
+class ChallengeGuiguFaceBase : public BaseFace, public IChallengeGuiguFace {
 public:
     static constexpr int BUILDING_MAX = 5;
 
@@ -84,7 +85,7 @@ public:
     };
 
     void setFaceData(const std::vector<GateInfo>& gates);
-    void showPassedEffect(int gateId);
+    void showPassedEffect(int gateId) override;
     Building* building(int slot) const { return buildings_.at(std::size_t(slot)); }
     Sprite* goMarker() const { return marker_; }
 

@@ -26,6 +26,7 @@
 #include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/challenge/ChallengeGuiguFace.h"
+#include "view/challenge/IChallengeGuiguFace.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
@@ -484,9 +485,11 @@ void ChallengeGuiguPanelBase::passStep() {
 void ChallengeGuiguPanelBase::refreshGateMap() {
     SiliconvalleyroadCGMessage::CG_SVROAD_PANEL();
     FaceManager* faces = FaceManager::getInstance();
-    if (faces->currentShowFaceType() != FaceType::FACE_CHALLENGE_GUI_GU) return;
-    const auto map = faces->getFaceByType<ChallengeGuiguFaceBase>(FaceType::FACE_CHALLENGE_GUI_GU);
-    if (map && map->isShow()) map->showPassedEffect(gameId_);
+    if (faces->currentShowFaceType() != FaceType::FACE_CHALLENGE_GUI_GU ||
+        !faces->shows(FaceType::FACE_CHALLENGE_GUI_GU))
+        return;
+    if (const auto map = faces->getFaceByType<IChallengeGuiguFace>(FaceType::FACE_CHALLENGE_GUI_GU))
+        map->showPassedEffect(gameId_);
 }
 
 void ChallengeGuiguPanelBase::didClose() {

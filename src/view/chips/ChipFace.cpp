@@ -46,8 +46,7 @@ void ChipFace::initFace() {
     // A face that a change of role has dropped shows on until the next switch, but is no chip face of the new role.
     const auto follow = [this] {
         FaceManager* faces = FaceManager::getInstance();
-        const bool current =
-            faces->isFaceHadInited(FaceType::FACE_CHIP) && faces->faceToRead(FaceType::FACE_CHIP) == this;
+        const bool current = faces->isBuiltFor(FaceType::FACE_CHIP, *this);
         if (isShow() && current) tabs_->refreshPanelInfo();
     };
     bag->chipBagReplaced.connect(this, follow);

@@ -11,16 +11,11 @@ namespace gc {
 struct GC_CEOWAR_RULE_PANEL;
 }
 
-/// Which contest the player asks to enter.
-enum class ContestStage { Local, CrossServer };
-
 /// Registration for the contest, local or across servers: its rules and the champion's reward, and Register until
 /// the player is registered.
 class CEOBattleRigistrationPanelBase : public BasePanel, public ICEOBattleRigistrationPanel {
 public:
-    /// Asks the server for the contest's registration, which its answer opens this window for, titled and decorated
-    /// for the stage.
-    void askFor(ContestStage stage);
+    void askFor(ContestStage stage) override;
     ContestStage askedFor() const { return stage_; }
     /// A new role has asked for no contest yet.
     void clear() override { stage_ = ContestStage::Local; }

@@ -12,8 +12,8 @@
 #include "view/common/battle/ReplayWayBack.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/tips/AskedTips.h"
-#include "view/contest/CEOBattleReportPanel.h"
 #include "view/contest/ContestTexts.h"
+#include "view/contest/ICEOBattleReportPanel.h"
 #include "view/contest/ReportWayBack.h"
 
 namespace ContestRequests {
@@ -36,7 +36,7 @@ void follow(const std::string& link, const Callback<>& back) {
 /// The window that the answer opens keeps the pairing.
 void expectPairing(const LookNode& pairing) {
     if (const auto window =
-            PanelManager::getInstance()->getPanelByType<CEOBattleReportPanelBase>(PanelType::PANEL_CEO_BATTLE_REPORT))
+            PanelManager::getInstance()->getPanelByType<ICEOBattleReportPanel>(PanelType::PANEL_CEO_BATTLE_REPORT))
         window->expect(pairing);
 }
 

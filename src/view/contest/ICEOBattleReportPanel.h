@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/contest/ContestRequests.h"
+
 namespace gc {
 struct GC_CEOWAR_GET_REPORT_LIST;
 }  // namespace gc
@@ -9,4 +11,6 @@ class ICEOBattleReportPanel {
 public:
     virtual ~ICEOBattleReportPanel() = default;
     virtual void setData(const gc::GC_CEOWAR_GET_REPORT_LIST& report) = 0;
+    /// The pairing that the answer's window keeps.
+    virtual void expect(const ContestRequests::LookNode& pairing) = 0;
 };

@@ -124,8 +124,8 @@ void FlowersPanelBase::showFlowerType(const std::vector<SendFlowersInfoData>& bu
 
 void FlowersPanelBase::openWithGifts(const std::vector<FlowersLogInfoData>& gifts) {
     PanelManager* panels = PanelManager::getInstance();
-    const auto window = panels->getPanelByType<FlowersPanelBase>(PanelType::PANEL_SEND_FLOWER);
-    if (!window || !window->look_.opensForGifts) return;
+    const auto window = panels->getPanelByType<IFlowersPanel>(PanelType::PANEL_SEND_FLOWER);
+    if (!window || !window->opensForGifts()) return;
     Doors::open(PanelType::PANEL_SEND_FLOWER);
     window->showRecords(gifts);
 }

@@ -34,7 +34,8 @@ public:
 
     void setData(const gc::GC_OPEN_FLOWERSPNAL& receiver) override;
     void showFlowerType(const std::vector<SendFlowersInfoData>& bunches) override;
-    void showRecords(const std::vector<FlowersLogInfoData>& gifts);
+    void showRecords(const std::vector<FlowersLogInfoData>& gifts) override;
+    bool opensForGifts() const override { return look_.opensForGifts; }
     /// The recent gifts to the receiver, which only the "ipad" window lists (`Look::opensForGifts`): it opens for them,
     /// and the other trees leave them.
     static void openWithGifts(const std::vector<FlowersLogInfoData>& gifts);

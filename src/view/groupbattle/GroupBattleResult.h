@@ -14,6 +14,8 @@ class TextField;
 /// back to the report's back face, else to the screen of its battle type.
 class GroupBattleResultBase : public BattleOutcomePanel, public IGroupBattleResult {
 public:
+    void hideWithoutReturn() override { BattleOutcomePanel::hideWithoutReturn(); }
+
     struct RowLook {
         double height;  // between two rows
         Rect name;

@@ -20,6 +20,7 @@
 #include "view/common/tutorial/GuidePanel.h"
 #include "view/groupbattle/GroupBattleContiner.h"
 #include "view/groupbattle/GroupBattleResult.h"
+#include "view/groupbattle/IGroupBattleResult.h"
 #include "view/groupbattle/TalkGroupBattleTaker.h"
 
 namespace {
@@ -79,9 +80,11 @@ void GroupBattleFaceBase::initFace() {
 }
 
 void GroupBattleFaceBase::replay() {
-    const auto result =
-        PanelManager::getInstance()->getPanelByType<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT);
-    if (result && result->inShow()) result->hideWithoutReturn();
+    PanelManager* panels = PanelManager::getInstance();
+    if (panels->shows(PanelType::GROUP_BATTLE_RESULT)) {
+        if (const auto result = panels->getPanelByType<IGroupBattleResult>(PanelType::GROUP_BATTLE_RESULT))
+            result->hideWithoutReturn();
+    }
     afterShow();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/common/frame/BaseFace.h"
+#include "view/groupbattle/IGroupBattleFace.h"
 
 class Bitmap;
 class Button;
@@ -10,7 +11,7 @@ class TextField;
 /// The face on which a group battle is replayed: its title, the fields of `GroupBattleContiner`, a talk before the
 /// fight, and the end-battle control for replays and for reports that may be ended at once. It has no way back: the
 /// result window's close chooses the next face.
-class GroupBattleFaceBase : public BaseFace {
+class GroupBattleFaceBase : public BaseFace, public IGroupBattleFace {
 public:
     struct Look {
         const char* title;
@@ -25,10 +26,10 @@ public:
     /// Ends the fights, after the talk that follows them if there is one, and opens the result window.
     void stopHandler();
     /// Plays the report that is held now from the start, as a new show does, in place of its result.
-    void replay();
+    void replay() override;
     /// Takes the background that the loading brought and has it scaled for painting meanwhile, so that the first
     /// frame of the face need not scale it. For the loading, before the face is shown.
-    void prepareBackground();
+    void prepareBackground() override;
     /// The player's role changes: the fights stop, and no result is shown.
     void clear() override;
 

@@ -21,6 +21,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/links/Doors.h"
 #include "view/groupbattle/GroupBattleWarFace.h"
+#include "view/groupbattle/IGroupBattleFace.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ void WebGroupBattleLoadingUI::allComplete() {
     // until the new report plays.
     auto* faces = FaceManager::getInstance();
     if (faces->currentShowFaceType() != FaceType::FACE_GROUP_BATTLE) {
-        if (const auto face = faces->getFaceByType<GroupBattleFaceBase>(FaceType::FACE_GROUP_BATTLE))
+        if (const auto face = faces->getFaceByType<IGroupBattleFace>(FaceType::FACE_GROUP_BATTLE))
             face->prepareBackground();
     }
     Tween::to(blurLayer, blurTime).alpha(blurAlpha).onComplete({this, &WebGroupBattleLoadingUI::openFace});
@@ -131,7 +132,7 @@ void WebGroupBattleLoadingUI::openFace() {
     auto* faces = FaceManager::getInstance();
     if (faces->currentShowFaceType() == FaceType::FACE_GROUP_BATTLE) {
         // Already shown, as when a report comes during the result of another: it plays the new one.
-        if (const auto face = faces->getFaceByType<GroupBattleFaceBase>(FaceType::FACE_GROUP_BATTLE)) face->replay();
+        if (const auto face = faces->getFaceByType<IGroupBattleFace>(FaceType::FACE_GROUP_BATTLE)) face->replay();
         return;
     }
     Doors::open(FaceType::FACE_GROUP_BATTLE, {.move = Opening::Move::JumpOn});

@@ -224,7 +224,7 @@ void GameSceneUI::slowMoveButton(const OpenedFuncInfoData* function, Point targe
         if (target.x < bottomButton->getScrollPosition()) bottomButton->setScrollPosition(0);
         target.x -= bottomButton->getScrollPosition();
         container_->add(icon, flightStart);
-    } else if (const Button* button = upButtonUI->getButtonByData(*function)) {
+    } else if (Button* button = upButtonUI->getButtonByData(*function)) {
         Sprite* list = button->parent();
         list->add(icon, {(list->width() - icon->width()) / 2, (list->height() - icon->height()) / 2});
     }

@@ -12,6 +12,7 @@
 #include "view/common/links/Doors.h"
 #include "view/common/maps/ZoneMap.h"
 #include "view/common/maps/ZonePageNav.h"
+#include "view/trade/ITradePointPanel.h"
 #include "view/trade/TradePointPanel.h"
 #include "view/trade/WebTradeMap.h"
 
@@ -53,8 +54,7 @@ void TradeDisputesFaceBase::pageArrived(const gc::GC_SHOW_SILVERORE_LIST& page) 
 }
 
 void TradeDisputesFaceBase::centreArrived(const gc::GC_SHOW_SILVERORE_DLG& centre) {
-    if (const auto panel =
-            PanelManager::getInstance()->getPanelByType<TradePointPanelBase>(PanelType::PANEL_TRADE_INFO)) {
+    if (const auto panel = PanelManager::getInstance()->getPanelByType<ITradePointPanel>(PanelType::PANEL_TRADE_INFO)) {
         panel->setData(centre);
         Doors::open(PanelType::PANEL_TRADE_INFO);
     }

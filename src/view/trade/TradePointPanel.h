@@ -4,6 +4,7 @@
 #include <string>
 
 #include "view/common/frame/BasePanel.h"
+#include "view/trade/ITradePointPanel.h"
 
 class Button;
 class GameImage;
@@ -15,7 +16,7 @@ struct GC_SHOW_SILVERORE_DLG;
 
 /// The window of a business centre: its building, output, time left and holder, a tip, and what the server offers
 /// there: one function, an attack; two, a rush harvest and giving the centre up, which asks first.
-class TradePointPanelBase : public BasePanel {
+class TradePointPanelBase : public BasePanel, public ITradePointPanel {
 public:
     struct Look {
         const char *background, *frame, *buttonSkin;
@@ -30,7 +31,7 @@ public:
     };
     enum Action { ATTACK = 501, RUSH_HARVEST = 502, GIVE_UP = 503 };
 
-    void setData(const gc::GC_SHOW_SILVERORE_DLG& centre);
+    void setData(const gc::GC_SHOW_SILVERORE_DLG& centre) override;
     /// Forgets the time of the last player's centre.
     void clear() override;
 

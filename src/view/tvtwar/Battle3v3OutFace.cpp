@@ -161,7 +161,7 @@ void Battle3v3OutFaceBase::endHold() {
 }
 
 bool Battle3v3OutFaceBase::opensNow() {
-    const auto face = FaceManager::getInstance()->getFaceByType<Battle3v3OutFaceBase>(FaceType::FACE_3V3_OUT);
+    const auto face = built_.lock();
     return !face || !face->lateList_;
 }
 

@@ -55,7 +55,7 @@ protected:
     /// The refresh of the teams stops with the lobby.
     void didLeave() override;
     explicit Battle3v3OutFaceBase(Look&&) = delete;
-    explicit Battle3v3OutFaceBase(const Look& look) : BaseFace(FaceType::FACE_3V3_OUT), look_(look) {}
+    explicit Battle3v3OutFaceBase(const Look& look) : BaseFace(FaceType::FACE_3V3_OUT), look_(look) { built_ = this; }
 
     void initFace() override;
     /// Makes the way back of the tree.
@@ -71,6 +71,8 @@ private:
     const Look& look_;
     Ref<Sprite> content_;
     Ref<TextField> rewardCaption_;
+    /// The face that was built last, which `opensNow` asks.
+    static inline Weak<const Battle3v3OutFaceBase> built_;
     bool lateList_ = false;  // the answer to the refresh that was on its way as the lobby closed is still to come
     /// Milliseconds after which that answer is taken to come no more, as long as a busy mask waits for its reply.
     static constexpr int lateListWait = 5000;

@@ -19,6 +19,7 @@
 #include "utils/FilterUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/zonemap/IWorldMapPointInfoPanel.h"
 #include "view/zonemap/WorldMapPointInfoPanel.h"
 
 namespace {
@@ -64,7 +65,7 @@ int mapOf(int page) { return page == 1 || page == 2 ? page : maps; }
 int rowOf(int index) { return (((index - 1) % cities) + cities) % cities; }
 double pointScale() { return deviceLook().rootScale(); }
 
-WebWorldMap* mapOfPoint(const Node* point) { return dynamic_cast<WebWorldMap*>(point->parent()); }
+WebWorldMap* mapOfPoint(Node* point) { return dynamic_cast<WebWorldMap*>(point->parent()); }
 
 }  // namespace
 
@@ -171,10 +172,10 @@ void WebWorldMap::lightAt(Point stagePoint) {
 
 void WebWorldMap::tapLit() {
     const auto panel =
-        PanelManager::getInstance()->getPanelByType<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT);
+        PanelManager::getInstance()->getPanelByType<IWorldMapPointInfoPanel>(PanelType::PANEL_WORLD_POINT);
     for (const auto& point : points_) {
         if (!point->lit()) continue;
-        if (panel) panel->showIndex = point->index();
+        if (panel) panel->setShowIndex(point->index());
         SceneCGMessage::CG_CLICK_SCENE(point->id());
     }
 }

@@ -22,6 +22,7 @@
 #include "view/common/links/Doors.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/contracts/ZoneMapScreens.h"
+#include "view/zonemap/IWorldMapPointInfoPanel.h"
 #include "view/zonemap/WorldMapPointInfoPanel.h"
 
 namespace {
@@ -33,8 +34,8 @@ constexpr double dotsBelow = 30, windowHeight = WorldPage::rows * WorldPoint::he
 constexpr Rect window{0, 0, 560, windowHeight};
 constexpr Point pagerAt{40, 100}, backAt{63, 880};
 
-WorldMapPointInfoPanelBase* pointPanel() {
-    return PanelManager::getInstance()->getPanelByType<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT).get();
+Ref<IWorldMapPointInfoPanel> pointPanel() {
+    return PanelManager::getInstance()->getPanelByType<IWorldMapPointInfoPanel>(PanelType::PANEL_WORLD_POINT);
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ void WorldPoint::touchOnItem(Event&) { setFilters({FilterUtil::getButtonBrightne
 void WorldPoint::touchOutItem(Event&) { setFilters({}); }
 
 void WorldPoint::tapItem(Event&) {
-    if (const auto panel = pointPanel()) panel->showIndex = index_;
+    if (const auto panel = pointPanel()) panel->setShowIndex(index_);
     SceneCGMessage::CG_CLICK_SCENE(id_);
 }
 

@@ -31,6 +31,7 @@ public:
 
     /// The point of the world map that was tapped, 1 to 18; the logo's number, 1 to 6, once the city has come.
     int showIndex = 1;
+    void setShowIndex(int index) override { showIndex = index; }
 
     TextField* nameLine() const { return name_; }
     TextField* messageText() const { return message_; }

@@ -19,6 +19,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/HudEvents.h"
 #include "shell/events/TutorialEvents.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/ShownNames.h"
 #include "view/arena/DuiShouList.h"
@@ -45,7 +46,7 @@ struct Arena : testing::TestWithParam<std::string>, Fighter {
         player.wait(1s);
     }
     JingJiChangFaceBase* arena() const {
-        return FaceManager::getInstance()->getFaceByType<JingJiChangFaceBase>(FaceType::FACE_JINGJICHANG).get();
+        return ScreenProbe::face<JingJiChangFaceBase>(FaceType::FACE_JINGJICHANG).get();
     }
     std::vector<int> ranksShown() const {
         std::vector<int> ranks;
@@ -324,7 +325,7 @@ protected:
         player.wait(500ms);
     }
     const JingJiChangFaceBase* arena() const {
-        return FaceManager::getInstance()->getFaceByType<JingJiChangFaceBase>(FaceType::FACE_JINGJICHANG).get();
+        return ScreenProbe::face<JingJiChangFaceBase>(FaceType::FACE_JINGJICHANG).get();
     }
     /// The close button of the news that run over every screen, while they run.
     const Button* tickersClose() const {
@@ -423,8 +424,7 @@ TEST(ArenaTabletGift, StandsClearOfBothNewsAndCollectsAtItsEdges) {
     PromptInfo::showSystemMessage(notice);
     player.wait(500ms);
 
-    const Button* gift =
-        FaceManager::getInstance()->getFaceByType<JingJiChangFaceBase>(FaceType::FACE_JINGJICHANG)->giftButton();
+    const Button* gift = ScreenProbe::face<JingJiChangFaceBase>(FaceType::FACE_JINGJICHANG)->giftButton();
     ASSERT_TRUE(gift->shown());
     const Rect box = gift->stageBounds();
     EXPECT_GE(box.width, 44);

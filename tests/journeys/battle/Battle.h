@@ -8,6 +8,7 @@
 #include "shell/Tree.h"
 #include "shell/constants/BattleType.h"
 #include "standin/scripts/BattleReports.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Player.h"
 #include "view/battle/BattleLoadingUI.h"
 #include "view/battle/BattleResultPanel.h"
@@ -59,9 +60,7 @@ struct Fighter {
         const auto shown = player.all<BattleResultPanelBase>();
         return shown.empty() ? nullptr : shown.back();
     }
-    BattleFaceBase* battleFace() const {
-        return FaceManager::getInstance()->getFaceByType<BattleFaceBase>(FaceType::FACE_BATTLE).get();
-    }
+    BattleFaceBase* battleFace() const { return ScreenProbe::face<BattleFaceBase>(FaceType::FACE_BATTLE).get(); }
     void waitUntil(std::int64_t moment) {
         player.wait(std::chrono::milliseconds(std::max<std::int64_t>(0, moment - Clock::now())));
     }

@@ -24,6 +24,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/BattleEvents.h"
 #include "shell/events/TutorialEvents.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
@@ -160,8 +161,7 @@ TEST_P(Campaign, StartIsTappedOnceInItsLockAndTheMarkedStageIsAGroupBattle) {
     EXPECT_EQ(campaignSent(player), frames({{3005, "00000001 00000068"}}));
     EXPECT_TRUE(WebGroupBattleReportCenter::getInstance()->report());
     // The group battle plays, and its result leads back to the map.
-    const auto* result =
-        PanelManager::getInstance()->getPanelByType<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT).get();
+    const auto* result = ScreenProbe::panel<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT).get();
     for (int frames = 0; frames < 6000 && !(result && result->inShow()); ++frames) player.waitFrames(1);
     ASSERT_TRUE(result && result->inShow());
     player.tapAt(result->localToGlobal({20, 20}));

@@ -15,6 +15,7 @@
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
@@ -424,7 +425,7 @@ TEST(PhoneChamber, AnotherRoleGetsANewFaceWithoutTabs) {
     FaceManager::getInstance()->clearAllFace();
     player.receive(gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL{{.name = "Other"}, 0});
     player.wait(600ms);
-    const auto face = FaceManager::getInstance()->getFaceByType<CommerceFace>(FaceType::FACE_COMMERCE);
+    const auto face = ScreenProbe::face<CommerceFace>(FaceType::FACE_COMMERCE);
     EXPECT_NE(face.get(), former);
     EXPECT_THAT(face->container->tabs->labelArr(), IsEmpty());
 }

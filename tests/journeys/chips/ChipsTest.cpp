@@ -17,6 +17,7 @@
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/BagScript.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/SwipedPages.h"
 #include "view/chips/ChipFace.h"
@@ -281,7 +282,7 @@ TEST_P(Chips, ASynthesisIsAskedForWithinItsCountAndTheBookOpens) {
     player.tap(player.named("recipeBook"));
     player.wait(300ms);
     EXPECT_EQ(player.sent(), frames({{12212, ""}}));
-    const BasePanel* book = PanelManager::getInstance()->panelToRead(PanelType::PANEL_CHIP_SKILL_BOOK);
+    const BasePanel* book = ScreenProbe::panelToRead(PanelType::PANEL_CHIP_SKILL_BOOK);
     ASSERT_TRUE(book);
     EXPECT_TRUE(book->shown());
     EXPECT_TRUE(player.sees(tr(20157)));                                        // (Learned)

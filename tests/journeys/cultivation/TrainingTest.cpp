@@ -8,6 +8,7 @@
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/TutorialEvents.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/SwipedPages.h"
 #include "view/common/PracticeItem.h"
@@ -35,9 +36,8 @@ void openTraining(Player& player) {
 }
 
 void leaveTraining(Player& player) {
-    player.tap(GameConfig::isPhone()
-                   ? FaceManager::getInstance()->faceToRead(FaceType::FACE_SECRETARY_LEARN)->backBtn
-                   : PanelManager::getInstance()->panelToRead(PanelType::PANEL_SECRETARY_LEARN)->closeBtn);
+    player.tap(GameConfig::isPhone() ? ScreenProbe::faceToRead(FaceType::FACE_SECRETARY_LEARN)->backBtn
+                                     : ScreenProbe::panelToRead(PanelType::PANEL_SECRETARY_LEARN)->closeBtn);
     player.wait(1s);
 }
 

@@ -9,6 +9,7 @@
 #include "shell/Tree.h"
 #include "shell/events/TutorialEvents.h"
 #include "standin/scripts/CompanyScript.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Player.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
@@ -280,7 +281,7 @@ TEST_P(Employees, AClosedWindowsCountStopsTickingAndAsksWhenItOpensAfterTheTimeR
     player.receive(offer(90'000, 3));
     player.wait(1s);
     ASSERT_TRUE(player.sees("01:29"));
-    player.tap(PanelManager::getInstance()->panelToRead(PanelType::PANEL_EMPLOYEE)->closeBtn.get());
+    player.tap(ScreenProbe::panelToRead(PanelType::PANEL_EMPLOYEE)->closeBtn.get());
     player.sent();
     player.wait(100s);
     EXPECT_THAT(player.sent(), IsEmpty());
@@ -293,7 +294,7 @@ TEST_P(Employees, AClosedWindowsCountStopsTickingAndAsksWhenItOpensAfterTheTimeR
     // A change of role forgets the time of the role before.
     openHiring(player);
     player.receive(offer(90'000, 3));
-    player.tap(PanelManager::getInstance()->panelToRead(PanelType::PANEL_EMPLOYEE)->closeBtn.get());
+    player.tap(ScreenProbe::panelToRead(PanelType::PANEL_EMPLOYEE)->closeBtn.get());
     PanelManager::getInstance()->clearAllPanel();
     player.wait(100s);
     player.sent();
@@ -306,7 +307,7 @@ TEST_P(Employees, TheStaffOfAnotherRoleReachesAClosedWindowAsItOpens) {
     if (phone) GTEST_SKIP() << "the phone's window turns to no page of itself";
     openEmployees(player);
     ASSERT_TRUE(player.sees("Oliver"));
-    player.tap(PanelManager::getInstance()->panelToRead(PanelType::PANEL_EMPLOYEE)->closeBtn.get());
+    player.tap(ScreenProbe::panelToRead(PanelType::PANEL_EMPLOYEE)->closeBtn.get());
     PanelManager::getInstance()->clearAllPanel();
     player.receive(gc::GC_EMPLOYEE_LIST{});
     const auto lily = make<EmployeeModel>();

@@ -17,6 +17,7 @@
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "utils/ColorUtil.h"
 #include "view/common/links/Doors.h"
@@ -71,12 +72,8 @@ struct Escort : testing::TestWithParam<std::string>, Fighter {
         }
         return false;
     }
-    HuHangFaceBase* lane() const {
-        return FaceManager::getInstance()->getFaceByType<HuHangFaceBase>(FaceType::FACE_HUHANG).get();
-    }
-    HuHangPanelBase* window() const {
-        return PanelManager::getInstance()->getPanelByType<HuHangPanelBase>(PanelType::PANEL_HUHANG).get();
-    }
+    HuHangFaceBase* lane() const { return ScreenProbe::face<HuHangFaceBase>(FaceType::FACE_HUHANG).get(); }
+    HuHangPanelBase* window() const { return ScreenProbe::panel<HuHangPanelBase>(PanelType::PANEL_HUHANG).get(); }
     std::vector<FeiJi*> planes() const { return player.all<FeiJi>(); }
     FeiJi* other() const {
         for (FeiJi* plane : planes()) {
@@ -358,8 +355,7 @@ TEST_P(Escort, AnInvitationIsAnsweredAndBackLeavesTheScene) {
     player.sent();
     player.receive(gc::GC_SHOW_ESCORT_INVITE_DIALOG{Long(u64(8002)), 0, "Maya Singh", 600});
     player.wait(300ms);
-    const auto prompt =
-        PanelManager::getInstance()->getPromptPanelByType<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE);
+    const auto prompt = ScreenProbe::prompt<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE);
     ASSERT_TRUE(prompt && prompt->inShow());
     player.tap(prompt->okButton);
     EXPECT_EQ(player.sent(), frames({{5413, longHex(8002) + " 00000001"}}));

@@ -14,6 +14,7 @@
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
@@ -201,8 +202,7 @@ TEST_P(Formation, UpgradeAsksFirstAndOnlyOkSendsIt) {
     player.tap(sheet().upgradeButton);
     EXPECT_TRUE(player.sees("Lv4, 6 Mem."));
     EXPECT_TRUE(player.sees("1. Company reaches Lv40\n2. Cost 6000 Practice"));
-    const auto prompt =
-        PanelManager::getInstance()->getPromptPanelByType<ZhenxingUpgradeBase>(PanelType::PANEL_ZHENXING_UPGRADE);
+    const auto prompt = ScreenProbe::prompt<ZhenxingUpgradeBase>(PanelType::PANEL_ZHENXING_UPGRADE);
     ASSERT_TRUE(prompt);
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
     player.tap(prompt->cancelButton);

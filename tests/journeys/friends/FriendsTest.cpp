@@ -29,6 +29,7 @@
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/Rig.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
@@ -80,7 +81,7 @@ Ref<RelationInfoData> relation(Long id, std::string name, bool online, s32 type 
     return made;
 }
 
-FriendPanelBase* window() { return panels().getPanelByType<FriendPanelBase>(PanelType::PANEL_FRIEND).get(); }
+FriendPanelBase* window() { return ScreenProbe::panel<FriendPanelBase>(PanelType::PANEL_FRIEND).get(); }
 
 std::vector<std::string> shownNames() {
     std::vector<std::string> names;
@@ -134,7 +135,7 @@ void swipeOn(Player& player, const Node* strip) {
 /// Back to the friends window from whatever window the last step opened.
 void leaveFor(Player& player) {
     if (window()->inShow()) return;
-    if (const BasePanel* shown = panels().panelToRead(panels().currentShowPanelType()); shown && shown->inShow()) {
+    if (const BasePanel* shown = ScreenProbe::panelToRead(panels().currentShowPanelType()); shown && shown->inShow()) {
         player.tap(shown->closeBtn);
         player.wait(300ms);
     }
@@ -218,7 +219,7 @@ TEST_P(Friends, ARowsMenuAsksTheServer) {
 TEST_P(Friends, TheAddFriendPromptSendsTheNameAndKeepsIt) {
     openFriends(player);
     player.tap(player.named("addFriend"));
-    const auto prompt = panels().getPromptPanelByType<AddFriendBase>(PanelType::PANEL_FRIEND_ADD);
+    const auto prompt = ScreenProbe::prompt<AddFriendBase>(PanelType::PANEL_FRIEND_ADD);
     ASSERT_TRUE(prompt && prompt->inShow());
     player.tap(prompt->okButton);
     EXPECT_THAT(player.sent(), IsEmpty());
@@ -237,7 +238,7 @@ TEST(FriendNames, AreCutToTwentyUnitsWhenTheFieldIsLeft) {
     Player player = enterGame("android");
     openFriends(player);
     player.tap(player.named("addFriend"));
-    const auto prompt = panels().getPromptPanelByType<AddFriendBase>(PanelType::PANEL_FRIEND_ADD);
+    const auto prompt = ScreenProbe::prompt<AddFriendBase>(PanelType::PANEL_FRIEND_ADD);
     const std::string ten = "一二三四五六七八九十";
     const struct {
         std::string typed, kept;
@@ -369,7 +370,7 @@ TEST_P(Friends, TheInspectionWindowShowsTheSecretariesAndReturns) {
     player.tap(rowOf(player, "Ann"));
     player.tap("Info");
     player.wait(300ms);
-    auto* check = panels().getPanelByType<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK).get();
+    auto* check = ScreenProbe::panel<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK).get();
     ASSERT_TRUE(check && check->inShow());
     EXPECT_FALSE(window()->inShow());
     ASSERT_EQ(check->secretaries().size(), 3u);
@@ -403,7 +404,7 @@ TEST_P(Friends, TheInspectionWindowShowsTheSecretariesAndReturns) {
 
 TEST_P(Friends, AShortAnswerAndANewPlayerStartAfresh) {
     player.server().silence(MessageType::CG_SEE_OTHER_CERTIFICATE);
-    auto* check = panels().getPanelByType<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK).get();
+    auto* check = ScreenProbe::panel<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK).get();
     check->wayBack = {};
     player.server().push(gc::GC_QUERY_FRIEND_INFO{Long(), {}, {}});  // nobody: nothing to ask
     player.wait(300ms);
@@ -430,7 +431,7 @@ TEST_P(Friends, FlowersAreOfferedGivenAndCounted) {
     player.tap(rowOf(player, "Bo"));
     player.tap("Flower");
     player.wait(300ms);
-    auto* flowers = panels().getPanelByType<FlowersPanelBase>(PanelType::PANEL_SEND_FLOWER).get();
+    auto* flowers = ScreenProbe::panel<FlowersPanelBase>(PanelType::PANEL_SEND_FLOWER).get();
     ASSERT_TRUE(flowers && flowers->inShow());
     EXPECT_EQ(flowers->bunches()->count(), 3);  // of the four offered
     EXPECT_EQ(flowers->records() ? flowers->records()->count() : 0, GameConfig::isIpad() ? 6 : 0);
@@ -456,7 +457,7 @@ TEST_P(Friends, TheFlowerLogPagesAndLeadsToTheRanking) {
     player.tap(player.named("flowerLog"));
     player.wait(300ms);
     EXPECT_EQ(player.sent(), frames({{8607, "00000001"}}));
-    auto* log = panels().getPanelByType<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS).get();
+    auto* log = ScreenProbe::panel<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS).get();
     ASSERT_TRUE(log && log->inShow());
     EXPECT_EQ(log->rows()->count(), 6);
     EXPECT_TRUE(player.sees("[Dee-Dee]: sent to "));
@@ -469,7 +470,7 @@ TEST_P(Friends, TheFlowerLogPagesAndLeadsToTheRanking) {
     player.tap("Info");
     player.wait(300ms);
     EXPECT_EQ(player.sent().front(), frames({{5219, hexOf(dee)}}).front());
-    player.tap(panels().panelToRead(PanelType::PANEL_FRIEND_CHECK)->closeBtn);
+    player.tap(ScreenProbe::panelToRead(PanelType::PANEL_FRIEND_CHECK)->closeBtn);
     player.wait(300ms);
     ASSERT_TRUE(log->inShow());
     if (auto* phone = dynamic_cast<FlowersRecordsPanel*>(log)) {
@@ -486,7 +487,7 @@ TEST_P(Friends, TheFlowerLogPagesAndLeadsToTheRanking) {
     player.tap(GameConfig::isPhone() ? "Rank" : "Check Flower Rank");
     player.wait(300ms);
     EXPECT_EQ(player.sent().front(), frames({{6801, "00000004 00000000"}}).front());
-    auto* rankings = panels().getPanelByType<RankMainBase>(PanelType::PANEL_RANK).get();
+    auto* rankings = ScreenProbe::panel<RankMainBase>(PanelType::PANEL_RANK).get();
     ASSERT_TRUE(rankings && rankings->inShow());
     EXPECT_EQ(rankings->kind(), RankType::FLOWER_RANK);
     EXPECT_TRUE(player.sees("Players of high Flower are listed"));
@@ -509,7 +510,7 @@ TEST(FriendsOnThePhone, TheFlowerLogAndTheRankingsTurnBySwipesAcrossTheirRows) {
     player.tap(player.named("flowerLog"));
     player.wait(300ms);
     auto* log = dynamic_cast<FlowersRecordsPanel*>(
-        panels().getPanelByType<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS).get());
+        ScreenProbe::panel<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS).get());
     ASSERT_TRUE(log && log->inShow());
     // The giver's name opens the row's line.
     const auto giver = [&] {
@@ -528,7 +529,7 @@ TEST(FriendsOnThePhone, TheFlowerLogAndTheRankingsTurnBySwipesAcrossTheirRows) {
 
     player.tap("Rank");
     player.wait(300ms);
-    auto* rankings = dynamic_cast<RankMainPanel*>(panels().getPanelByType<RankMainBase>(PanelType::PANEL_RANK).get());
+    auto* rankings = dynamic_cast<RankMainPanel*>(ScreenProbe::panel<RankMainBase>(PanelType::PANEL_RANK).get());
     ASSERT_TRUE(rankings && rankings->inShow());
     // The flower ranking, which its replies choose, and another that the chooser does.
     for (const char* ranking : {"the flower ranking", "the reputation ranking"}) {
@@ -553,7 +554,7 @@ TEST(FriendsOnThePhone, TheFlowerLogTurnsToThePageOfAReplyWithoutAskingForIt) {
     player.tap(player.named("flowerLog"));
     player.wait(300ms);
     auto* log = dynamic_cast<FlowersRecordsPanel*>(
-        panels().getPanelByType<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS).get());
+        ScreenProbe::panel<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS).get());
     ASSERT_TRUE(log && log->inShow());
     const int pages = log->strip()->pageCount();
     ASSERT_GE(pages, 3);
@@ -573,7 +574,7 @@ TEST_P(Friends, TheFlowerLogAsksForItsFirstPageEachTimeTheStripTellsOfItsReturn)
     openFriends(player);
     player.tap(player.named("flowerLog"));
     player.wait(300ms);
-    auto* log = panels().getPanelByType<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS).get();
+    auto* log = ScreenProbe::panel<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS).get();
     ASSERT_TRUE(log && log->inShow());
     auto* phone = dynamic_cast<FlowersRecordsPanel*>(log);
     const int pages = phone ? phone->strip()->pageCount() : log->nav()->totalPage();
@@ -622,7 +623,7 @@ TEST_P(Friends, TheRankingsSwitchPageAndReachThePlayer) {
     player.tap(player.named("rank"));
     player.wait(300ms);
     EXPECT_EQ(player.sent(), frames({{6801, "00000003 00000000"}}));
-    auto* rankings = panels().getPanelByType<RankMainBase>(PanelType::PANEL_RANK).get();
+    auto* rankings = ScreenProbe::panel<RankMainBase>(PanelType::PANEL_RANK).get();
     ASSERT_TRUE(rankings && rankings->inShow());
     EXPECT_EQ(rankings->rows()->count(), 4);
     EXPECT_TRUE(player.sees("Players of high Revenue are listed"));
@@ -650,7 +651,7 @@ TEST_P(Friends, TheRankingsSwitchPageAndReachThePlayer) {
     player.tap("Info");
     player.wait(300ms);
     ASSERT_FALSE(player.sentIds().empty());
-    player.tap(panels().panelToRead(PanelType::PANEL_FRIEND_CHECK)->closeBtn);
+    player.tap(ScreenProbe::panelToRead(PanelType::PANEL_FRIEND_CHECK)->closeBtn);
     player.wait(300ms);
     EXPECT_TRUE(rankings->inShow()) << "the details window goes back to the rankings";
     Doors::open(PanelType::PANEL_RANK);
@@ -666,7 +667,7 @@ TEST_P(Friends, TheRankingsSwitchPageAndReachThePlayer) {
 TEST_P(Friends, TheRankingsAskForTheFirstPageEachTimeTheStripTellsOfItsReturn) {
     player.tap(player.named("rank"));
     player.wait(300ms);
-    auto* rankings = panels().getPanelByType<RankMainBase>(PanelType::PANEL_RANK).get();
+    auto* rankings = ScreenProbe::panel<RankMainBase>(PanelType::PANEL_RANK).get();
     ASSERT_TRUE(rankings && rankings->inShow());
     auto* phone = dynamic_cast<RankMainPanel*>(rankings);
     const auto pageOn = [&] {
@@ -727,7 +728,7 @@ TEST(PhoneRankings, KeepThePageInViewWhenTheRankingGrows) {
     Player player = enterGame("android");
     player.tap(player.named("rank"));
     player.wait(300ms);
-    auto* rankings = static_cast<RankMainPanel*>(panels().getPanelByType<RankMainBase>(PanelType::PANEL_RANK).get());
+    auto* rankings = static_cast<RankMainPanel*>(ScreenProbe::panel<RankMainBase>(PanelType::PANEL_RANK).get());
     ASSERT_TRUE(rankings && rankings->inShow());
     ASSERT_EQ(rankings->strip()->pageCount(), 5) << "the revenue ranking";
     player.sent();
@@ -765,7 +766,7 @@ TEST(PhoneRankings, MakePageHoldersOnlyAsTheyComeNear) {
     Player player = enterGame("android");
     player.tap(player.named("rank"));
     player.wait(300ms);
-    auto* rankings = static_cast<RankMainPanel*>(panels().getPanelByType<RankMainBase>(PanelType::PANEL_RANK).get());
+    auto* rankings = static_cast<RankMainPanel*>(ScreenProbe::panel<RankMainBase>(PanelType::PANEL_RANK).get());
     gc::GC_COMPANYINCOMELEVEL_SORT_LIST many;
     many.rows = {{.index = 1, .roleId = ann, .name = "Ann", .level = 3, .guildName = "", .upOrDown = 0, .value = 5}};
     many.page = 1;
@@ -786,9 +787,9 @@ namespace {
 
 /// The details window goes back to the screen that asked for the player, and nowhere once that screen has gone.
 TEST_P(Friends, TheDetailsWindowGoesBackToItsAskerWhileTheAskerLives) {
-    const auto rankings = panels().getPanelByType<RankMainBase>(PanelType::PANEL_RANK);
+    const auto rankings = ScreenProbe::panel<RankMainBase>(PanelType::PANEL_RANK);
     const auto closeDetails = [&] {
-        const BasePanel* check = panels().panelToRead(PanelType::PANEL_FRIEND_CHECK);
+        const BasePanel* check = ScreenProbe::panelToRead(PanelType::PANEL_FRIEND_CHECK);
         EXPECT_TRUE(check->inShow());
         player.tap(check->closeBtn);
         player.wait(300ms);
@@ -821,7 +822,7 @@ TEST_P(FlowersOnEveryDevice, TheRecentGiftsOpenTheFlowerWindowOnTheIpadAlone) {
     player.receive(gc::GC_OPEN_FLOWERSPNAL_DATA{{{Long(77), "Bo", 9, 3, "2026-12-28 18:00"}}});
     const bool ipad = GetParam() == "ipad";
     EXPECT_EQ(panels().currentShowPanelType() == PanelType::PANEL_SEND_FLOWER, ipad);
-    const auto* flowers = panels().getPanelByType<FlowersPanelBase>(PanelType::PANEL_SEND_FLOWER).get();
+    const auto* flowers = ScreenProbe::panel<FlowersPanelBase>(PanelType::PANEL_SEND_FLOWER).get();
     ASSERT_TRUE(flowers);
     EXPECT_EQ(flowers->records() ? flowers->records()->count() : 0, ipad ? 1 : 0);
 }
@@ -867,13 +868,13 @@ TEST_P(FriendsGallery, Screens) {
     shot("blacklist");
     player.tap(player.named("addFriend"));
     shot("add");
-    player.tap(panels().getPromptPanelByType<AddFriendBase>(PanelType::PANEL_FRIEND_ADD)->cancelButton);
+    player.tap(ScreenProbe::prompt<AddFriendBase>(PanelType::PANEL_FRIEND_ADD)->cancelButton);
     player.tap(server.text("Friend", "好友"));
     for (const Long id : {ann, bo, cy, dee}) player.receive(gc::GC_REMOVE_RELATION{1, id});
     shot("no-friends");
     RelationCGMessage::CG_QUERY_FRIEND_INFO(ann);
     player.wait(300ms);
-    auto* check = panels().getPanelByType<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK).get();
+    auto* check = ScreenProbe::panel<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK).get();
     if (GameConfig::isPhone()) player.tap(check->rows()->row(0));
     shot("secretary");
     FlowersCGMessage::CG_OPEN_FLOWERSPNAL(bo);

@@ -70,6 +70,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/touch/TouchContracts.h"
 #include "standin/scripts/BattleReports.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "utils/StringUtil.h"
@@ -164,7 +165,7 @@ std::vector<std::string> stillPlaces(Player& player, const Node& screen) {
     PanelManager* panels = PanelManager::getInstance();
     const auto prompts = panels->registeredPrompts();
     const bool aPrompt =
-        std::ranges::any_of(prompts, [&](PanelType key) { return panels->promptToRead(key) == &screen; });
+        std::ranges::any_of(prompts, [&](PanelType key) { return ScreenProbe::promptToRead(key) == &screen; });
     if (pressed && !aPrompt) {
         panels->closePromptPanel();
         player.wait(300ms);
@@ -177,7 +178,12 @@ void waitFor(Player& player, const std::function<bool()>& done) {
     for (int frames = 0; frames < 3600 && !done(); ++frames) player.waitFrames(1);
 }
 
-bool panelShown(PanelType key) { return PanelManager::getInstance()->shows(key); }
+/// Builds the window as it asks, as the gallery has always done: each window that it asked of so far follows the server
+/// from then on.
+bool panelShown(PanelType key) {
+    const BasePanel* panel = ScreenProbe::panelToRead(key);
+    return panel && panel->inShow();
+}
 
 /// A battle as the server sends it after a fight, played until its result shows.
 void fightToTheEnd(Player& player, bool group) {
@@ -740,14 +746,14 @@ INSTANTIATE_TEST_SUITE_P(, ScreenGallery, bothTreesAndLanguages);
 TEST_P(ScreenGallery, EveryFace) {
     FaceManager* faces = FaceManager::getInstance();
     const FaceType home = faces->currentShowFaceType();
-    shoot(faces->faceToRead(home));  // first, as the player sees it on entering
+    shoot(ScreenProbe::faceToRead(home));  // first, as the player sees it on entering
     // Before the new-function window's route leaves a function waiting to be announced, which holds later openings.
     openFunction(player, MainFuncButtonType::JEWEL_INSET);
     for (const FaceType key : faces->registeredFaces()) {
         if (key == home) continue;
         open(player, faceRoutes(), key, [](FaceType face) { Doors::open(face, Opening::asHeld()); });
         player.wait(600ms);
-        const BaseFace* face = faces->faceToRead(key);
+        const BaseFace* face = ScreenProbe::faceToRead(key);
         ASSERT_TRUE(face) << int(key);
         shoot(face);
         // A battle ends by itself.
@@ -771,7 +777,7 @@ TEST_P(ScreenGallery, EveryPanel) {
     for (const PanelType key : panels->registeredPanels()) {
         open(player, panelRoutes(), key, [](PanelType panel) { Doors::open(panel, Opening::asHeld()); });
         player.wait(600ms);
-        const BasePanel* panel = panels->panelToRead(key);
+        const BasePanel* panel = ScreenProbe::panelToRead(key);
         ASSERT_TRUE(panel) << int(key);
         shoot(panel);
         if (panel->inShow()) EXPECT_EQ(closesByTap(player, *panel), "") << className(*panel) << " cannot be closed";
@@ -787,7 +793,7 @@ TEST_P(ScreenGallery, EveryPrompt) {
     for (const PanelType key : panels->registeredPrompts()) {
         open(player, promptRoutes(), key, [panels](PanelType prompt) { panels->showPromptPanel(prompt); });
         player.wait(600ms);
-        const BasePanel* prompt = panels->promptToRead(key);
+        const BasePanel* prompt = ScreenProbe::promptToRead(key);
         ASSERT_TRUE(prompt) << int(key);
         shoot(prompt);
         if (prompt->inShow()) EXPECT_EQ(closesByTap(player, *prompt), "") << className(*prompt) << " cannot be closed";

@@ -17,6 +17,7 @@
 #include "shell/constants/BattleType.h"
 #include "shell/constants/TalkType.h"
 #include "standin/scripts/BattleReports.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Player.h"
 #include "view/common/battle/BattleArmy.h"
 #include "view/common/battle/BattleField.h"
@@ -36,13 +37,9 @@ using Json = nlohmann::json;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-GroupBattleFaceBase* face() {
-    return FaceManager::getInstance()->getFaceByType<GroupBattleFaceBase>(FaceType::FACE_GROUP_BATTLE);
-}
+GroupBattleFaceBase* face() { return ScreenProbe::face<GroupBattleFaceBase>(FaceType::FACE_GROUP_BATTLE); }
 GroupBattleContinerBase& fields() { return *face()->groupBattleContiner; }
-GroupBattleResultBase* result() {
-    return PanelManager::getInstance()->getPanelByType<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT);
-}
+GroupBattleResultBase* result() { return ScreenProbe::panel<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT); }
 bool resultShown() { return result() && result()->inShow(); }
 
 void waitFor(Player& player, const std::function<bool()>& done) {

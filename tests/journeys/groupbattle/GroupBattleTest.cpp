@@ -10,6 +10,7 @@
 #include "shell/constants/BattleType.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/BattleReports.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/campaign/MissionMap.h"
@@ -32,13 +33,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 FaceType shownFace() { return FaceManager::getInstance()->currentShowFaceType(); }
-GroupBattleFaceBase* face() {
-    return FaceManager::getInstance()->getFaceByType<GroupBattleFaceBase>(FaceType::FACE_GROUP_BATTLE);
-}
+GroupBattleFaceBase* face() { return ScreenProbe::face<GroupBattleFaceBase>(FaceType::FACE_GROUP_BATTLE); }
 GroupBattleContinerBase& fields() { return *face()->groupBattleContiner; }
-GroupBattleResultBase* result() {
-    return PanelManager::getInstance()->getPanelByType<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT);
-}
+GroupBattleResultBase* result() { return ScreenProbe::panel<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT); }
 
 /// The photos of the figures that stand on a side; empty once it is cleared.
 std::vector<std::string> standing(const BattleArmy* army) {

@@ -14,6 +14,7 @@
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
@@ -166,10 +167,7 @@ TEST_P(Doors, EachContestButtonAsksForItsStage) {
     for (const auto& [function, stage] :
          {std::pair{KUA_FU_BATTLE, ContestStage::CrossServer}, std::pair{CEO_BATTLE, ContestStage::Local}}) {
         EXPECT_EQ(tapped(function).requests.at(0), MessageType::CG_CLICK_CEOWAR_BTN);
-        EXPECT_EQ(PanelManager::getInstance()
-                      ->getPanelByType<CEOBattleRigistrationPanelBase>(ContestDoor::key.panel)
-                      ->askedFor(),
-                  stage);
+        EXPECT_EQ(ScreenProbe::panel<CEOBattleRigistrationPanelBase>(ContestDoor::key.panel)->askedFor(), stage);
     }
 }
 

@@ -36,6 +36,7 @@
 #include "shell/events/LoginEvents.h"
 #include "shell/events/RewardEvents.h"
 #include "standin/scripts/LoginScript.h"
+#include "support/ScreenProbe.h"
 #include "support/game/SwipedPages.h"
 #include "utils/ScaleBitmap.h"
 #include "view/common/StageHtmlViewManager.h"
@@ -189,9 +190,8 @@ TEST_P(Hud, ButtonsSendTheirRequestAndAskForTheirGuide) {
         tapFunction(player, function);
         EXPECT_EQ(player.sent(), frames({{message, ""}})) << function;
     }
-    EXPECT_EQ(
-        PanelManager::getInstance()->getPanelByType<CEOBattleRigistrationPanelBase>(ContestDoor::key.panel)->askedFor(),
-        ContestStage::CrossServer);
+    EXPECT_EQ(ScreenProbe::panel<CEOBattleRigistrationPanelBase>(ContestDoor::key.panel)->askedFor(),
+              ContestStage::CrossServer);
 
     player.server().silence(5401);
     tapFunction(player, HUHANG);
@@ -669,7 +669,7 @@ TEST_P(TickerPlace, TheTickerRunsAtItsPlaceOverTheHomeAndItsWindowsAndLetsTapsTh
         EXPECT_THAT(unreachedUnderTheStrip(player), IsEmpty()) << int(window);
         const auto nodes = player.all<Node>();
         const auto depth = [&](const Node* node) { return std::ranges::find(nodes, node) - nodes.begin(); };
-        EXPECT_GT(depth(hudTicker(player)), depth(PanelManager::getInstance()->panelToRead(window)))
+        EXPECT_GT(depth(hudTicker(player)), depth(ScreenProbe::panelToRead(window)))
             << "the ticker runs over the windows: " << int(window);
         PanelManager::getInstance()->closeCurrentPanel();
         player.wait(500ms);

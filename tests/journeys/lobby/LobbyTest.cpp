@@ -16,6 +16,7 @@
 #include "shell/Tree.h"
 #include "shell/constants/BattleType.h"
 #include "standin/scripts/BattleReports.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Player.h"
 #include "utils/ColorUtil.h"
 #include "view/common/frame/FaceManager.h"
@@ -221,8 +222,7 @@ TEST_P(Lobby, ALeaderFillsHisTeamManagesItAndStartsItsBattleWhoseResultBringsThe
     EXPECT_FALSE(up());
     std::ranges::copy(player.sent(), std::back_inserter(started));
     EXPECT_EQ(started, frames({{11614, ""}, {11611, "00000001"}})) << "the battle closes the lobby, which leaves";
-    const auto result =
-        PanelManager::getInstance()->getPanelByType<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT);
+    const auto result = ScreenProbe::panel<GroupBattleResultBase>(PanelType::GROUP_BATTLE_RESULT);
     for (int frames = 0; frames < 6000 && !(result && result->inShow()); ++frames) player.waitFrames(1);
     ASSERT_TRUE(result && result->inShow());
     player.sent();

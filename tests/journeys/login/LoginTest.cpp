@@ -10,6 +10,7 @@
 #include "net/message/s2c/HumanGCMessage.h"
 #include "net/message/s2c/PlayerGCMessage.h"
 #include "platform/device/Backends.h"
+#include "support/ScreenProbe.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/links/Doors.h"
@@ -86,7 +87,7 @@ TEST_P(EveryPlatform, ALoginAskedForInTheGameWorldEndsOnANewHomeScreen) {
         }
         Doors::back(FaceType::FACE_MISSION_MAP, Opening::Move::SlideOn);
         player.wait(1s);
-        const Weak<const BaseFace> oldHome = faces->faceToRead(FaceType::FACE_SubCompanyMap);
+        const Weak<const BaseFace> oldHome = ScreenProbe::faceToRead(FaceType::FACE_SubCompanyMap);
         player.sent();
         player.receive(gc::GC_HANDSHAKE2{"again"});
         player.wait(2s);

@@ -21,6 +21,7 @@
 #include "shell/Tree.h"
 #include "shell/constants/ConstantType.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/BaseFace.h"
@@ -75,7 +76,7 @@ gc::GC_SHOP_ITEM_LIST storePage(int page, int pageCount, int count, int firstId 
 }
 
 ShopPanelBase* store(Player& player) { return player.all<ShopPanelBase>().at(0); }
-MallPanelBase& mall() { return *PanelManager::getInstance()->getPanelByType<MallPanelBase>(PanelType::PANEL_CHARGE); }
+MallPanelBase& mall() { return *ScreenProbe::panel<MallPanelBase>(PanelType::PANEL_CHARGE); }
 
 class Mall : public testing::TestWithParam<std::string> {
 protected:

@@ -3,6 +3,7 @@
 #include "platform/text/TextField.h"
 #include "shell/StageManager.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
@@ -23,9 +24,7 @@ protected:
         galleryShot(player.shotName("trade-" + name));
         EXPECT_THAT(player.clippedTexts(), IsEmpty());
     }
-    TradeDisputesFaceBase& face() const {
-        return *FaceManager::getInstance()->getFaceByType<TradeDisputesFaceBase>(FaceType::FACE_TRADE_MAP);
-    }
+    TradeDisputesFaceBase& face() const { return *ScreenProbe::face<TradeDisputesFaceBase>(FaceType::FACE_TRADE_MAP); }
 
     Player player = std::apply(enterGame, GetParam());
 };
@@ -43,9 +42,7 @@ TEST_P(TradeGallery, CentresAndTheirWindows) {
     shot("attack");
     {
         // The occupier's level stays whole on a line, however its name wraps: "Lv." never stands apart from "13".
-        const TextField& occupy = *PanelManager::getInstance()
-                                       ->getPanelByType<TradePointPanelBase>(PanelType::PANEL_TRADE_INFO)
-                                       ->occupyLine();
+        const TextField& occupy = *ScreenProbe::panel<TradePointPanelBase>(PanelType::PANEL_TRADE_INFO)->occupyLine();
         const std::string text = occupy.text();
         const auto units = [&](std::size_t bytes) {  // UTF-16 units before that byte; all these signs are in the BMP
             return int(std::ranges::count_if(text.substr(0, bytes), [](char c) { return (c & 0xC0) != 0x80; }));
@@ -56,7 +53,7 @@ TEST_P(TradeGallery, CentresAndTheirWindows) {
                   occupy.rangeBounds(units(last), units(last) + 1).y)
             << text;
     }
-    player.tap(PanelManager::getInstance()->panelToRead(PanelType::PANEL_TRADE_INFO)->closeBtn.get());
+    player.tap(ScreenProbe::panelToRead(PanelType::PANEL_TRADE_INFO)->closeBtn.get());
     player.wait(300ms);
     player.tap(face().map()->point(3));  // the player's own, under a rush harvest
     player.wait(1s);
@@ -73,7 +70,7 @@ TEST_P(TradeGallery, CentresAndTheirWindows) {
     }
     player.receive(gc::GC_SHOW_SILVERORE_LIST{
         .sceneId = 9, .title = "Greater Silicon Valley", .page = 120, .pageCount = 9999, .centres = centres});
-    player.tap(PanelManager::getInstance()->panelToRead(PanelType::PANEL_TRADE_INFO)->closeBtn.get());
+    player.tap(ScreenProbe::panelToRead(PanelType::PANEL_TRADE_INFO)->closeBtn.get());
     player.swipe({600, 600}, {100, 600});  // the east of the phone's map
     player.wait(1s);
     shot("long-map");

@@ -4,6 +4,7 @@
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
@@ -27,12 +28,8 @@ FaceType shownFace() { return FaceManager::getInstance()->currentShowFaceType();
 
 class Trade : public testing::TestWithParam<std::string> {
 protected:
-    TradeDisputesFaceBase& face() const {
-        return *FaceManager::getInstance()->getFaceByType<TradeDisputesFaceBase>(FaceType::FACE_TRADE_MAP);
-    }
-    TradePointPanelBase& panel() const {
-        return *PanelManager::getInstance()->getPanelByType<TradePointPanelBase>(PanelType::PANEL_TRADE_INFO);
-    }
+    TradeDisputesFaceBase& face() const { return *ScreenProbe::face<TradeDisputesFaceBase>(FaceType::FACE_TRADE_MAP); }
+    TradePointPanelBase& panel() const { return *ScreenProbe::panel<TradePointPanelBase>(PanelType::PANEL_TRADE_INFO); }
     void openTrade() {
         openFunction(player, MainFuncButtonType::TRADEDISPUTE);
         tapFunction(player, MainFuncButtonType::TRADEDISPUTE);

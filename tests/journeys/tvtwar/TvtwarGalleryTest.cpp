@@ -5,6 +5,7 @@
 #include "model/SecretaryModelLocator.h"
 #include "net/message/s2c/TvtwarGCMessage.h"
 #include "resource/CommonEffectPngResource.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Player.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/frame/FaceManager.h"
@@ -41,14 +42,12 @@ protected:
         galleryShot(player.shotName("tvtwar-" + name));
         EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
     }
-    Battle3v3OutFaceBase& lobby() {
-        return *FaceManager::getInstance()->getFaceByType<Battle3v3OutFaceBase>(FaceType::FACE_3V3_OUT);
-    }
+    Battle3v3OutFaceBase& lobby() { return *ScreenProbe::face<Battle3v3OutFaceBase>(FaceType::FACE_3V3_OUT); }
     /// By its cross, as a player does.
     void closeWindows() {
         using enum PanelType;
         for (const PanelType key : {PANEL_3V3_RULE, PANEL_3V3_BU_ZHEN, PANEL_3V3_SELECT_SEC, PANEL_3V3_SCORE_RANK}) {
-            if (panelShown(key)) player.tap(PanelManager::getInstance()->panelToRead(key)->closeBtn.get());
+            if (panelShown(key)) player.tap(ScreenProbe::panelToRead(key)->closeBtn.get());
         }
         player.wait(600ms);
     }

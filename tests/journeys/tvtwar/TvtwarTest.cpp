@@ -18,6 +18,7 @@
 #include "shell/Tree.h"
 #include "shell/touch/CursorManager.h"
 #include "standin/scripts/BattleReports.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Figures.h"
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
@@ -90,9 +91,7 @@ TvtTeamMateInfoData mate(const std::string& name, Long id, s32 leader = 0) {
 
 class Tvtwar : public testing::TestWithParam<std::string> {
 protected:
-    Battle3v3OutFaceBase& lobby() {
-        return *FaceManager::getInstance()->getFaceByType<Battle3v3OutFaceBase>(FaceType::FACE_3V3_OUT);
-    }
+    Battle3v3OutFaceBase& lobby() { return *ScreenProbe::face<Battle3v3OutFaceBase>(FaceType::FACE_3V3_OUT); }
     ArmyListPanel& teams() { return *lobby().mArmyListPanel; }
     MyArmyPanel& ownTeam() { return *lobby().mMyArmyPanel; }
     TeamMemberItem& member(int index) { return *ownTeam().members->row(index); }
@@ -306,7 +305,7 @@ TEST_P(Tvtwar, MatchingAndLeavingCloseTheTeamsWindows) {
     player.receive(gc::GC_TEAM_ARRAY_PANNEL{.firstStrike = 5, .cells = std::vector<TvtSecInfoData>(9)});
     player.wait(300ms);
     EXPECT_TRUE(panelShown(PanelType::PANEL_3V3_BU_ZHEN));
-    const auto grid = PanelManager::getInstance()->getPanelByType<BuZhenPanelBase>(PanelType::PANEL_3V3_BU_ZHEN);
+    const auto grid = ScreenProbe::panel<BuZhenPanelBase>(PanelType::PANEL_3V3_BU_ZHEN);
     ASSERT_TRUE(grid);
     for (int slot = 0; slot < 9; ++slot) {
         const auto& cell = grid->cell(slot)->item()->secretary();

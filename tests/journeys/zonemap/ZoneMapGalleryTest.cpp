@@ -7,6 +7,7 @@
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
@@ -30,12 +31,10 @@ protected:
         EXPECT_THAT(player.clippedTexts(), IsEmpty());
     }
     void closeWindow(PanelType key) {
-        player.tap(PanelManager::getInstance()->panelToRead(key)->closeBtn.get());
+        player.tap(ScreenProbe::panelToRead(key)->closeBtn.get());
         player.wait(300ms);
     }
-    ZoneMapFaceBase& face() const {
-        return *FaceManager::getInstance()->getFaceByType<ZoneMapFaceBase>(FaceType::FACE_ZONE_MAP);
-    }
+    ZoneMapFaceBase& face() const { return *ScreenProbe::face<ZoneMapFaceBase>(FaceType::FACE_ZONE_MAP); }
 
     Player player = std::apply(enterGame, GetParam());
 };

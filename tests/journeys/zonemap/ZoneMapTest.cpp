@@ -16,6 +16,7 @@
 #include "shell/constants/BattleType.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/TutorialEvents.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
@@ -61,11 +62,9 @@ CityInfoData heldLot(int pos, Long holder, std::string name) {
 
 class ZoneMap : public testing::TestWithParam<std::string> {
 protected:
-    ZoneMapFaceBase& face() const {
-        return *FaceManager::getInstance()->getFaceByType<ZoneMapFaceBase>(FaceType::FACE_ZONE_MAP);
-    }
+    ZoneMapFaceBase& face() const { return *ScreenProbe::face<ZoneMapFaceBase>(FaceType::FACE_ZONE_MAP); }
     ZonePointInfoPanelBase& lotPanel() const {
-        return *PanelManager::getInstance()->getPanelByType<ZonePointInfoPanelBase>(PanelType::PANEL_ZONE_POINT);
+        return *ScreenProbe::panel<ZonePointInfoPanelBase>(PanelType::PANEL_ZONE_POINT);
     }
     void openDistrict() {
         openFunction(player, MainFuncButtonType::ZONE_MAP);
@@ -296,8 +295,7 @@ TEST_P(ZoneMap, TheWorldMapVisitsACityAndLeadsBack) {
     EXPECT_EQ(player.sentIds(), std::vector<int>{4801});
     EXPECT_EQ(dataGot, 1);
 
-    auto& panel =
-        *PanelManager::getInstance()->getPanelByType<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT);
+    auto& panel = *ScreenProbe::panel<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT);
     if (GameConfig::isPhone()) {
         auto& world = *player.all<WorldMapFace>().at(0);
         for (const std::string text : {"Garden", "Market", "A city of traders"})
@@ -339,7 +337,7 @@ TEST_P(ZoneMap, TheWorldMapVisitsACityAndLeadsBack) {
 
     player.tap(face().worldMapButton.get());
     player.wait(800ms);
-    player.tap(FaceManager::getInstance()->faceToRead(FaceType::FACE_WORLD_MAP)->backBtn.get());
+    player.tap(ScreenProbe::faceToRead(FaceType::FACE_WORLD_MAP)->backBtn.get());
     player.wait(600ms);
     EXPECT_EQ(shownFace(), FaceType::FACE_ZONE_MAP);
 }
@@ -366,7 +364,7 @@ void openWorldMap(Player& player) {
         tapFunction(player, MainFuncButtonType::ZONE_MAP);
     }
     player.wait(600ms);
-    player.tap(FaceManager::getInstance()->getFaceByType<ZoneMapFaceBase>(FaceType::FACE_ZONE_MAP)->worldMapButton);
+    player.tap(ScreenProbe::face<ZoneMapFaceBase>(FaceType::FACE_ZONE_MAP)->worldMapButton);
     player.wait(800ms);
 }
 

@@ -2,8 +2,8 @@
 
 #include "app/Options.h"
 #include "app/Wiring.h"
-#include "shell/GameSceneManager.h"
 #include "standin/scripts/LoginScript.h"
+#include "support/ScreenProbe.h"
 
 Ref<brevo_as_android> launchWithoutLogin(StandInServer& server, const std::string& platform) {
     Options options{.platform = platform, .package = Files::storage().root() + "/package"};
@@ -15,9 +15,7 @@ Ref<brevo_as_android> launchWithoutLogin(StandInServer& server, const std::strin
 }
 
 Sprite& worldLayer(WorldLayer layer) {
-    IScene* scene = GameSceneManager::getGameScene(GameSceneType::GAMEWORLD_SCENE);
-    if (!scene) throw std::runtime_error("no game world scene");
-    Sprite* found = cast<Sprite>(scene->childAt(layer == WorldLayer::Faces ? 0 : 1));
-    if (!found) throw std::runtime_error("no layer in the game world scene");
+    Sprite* found = layer == WorldLayer::Faces ? ScreenProbe::facesLayer() : ScreenProbe::windowsLayer();
+    if (!found) throw std::runtime_error("no layers in the frame yet");
     return *found;
 }

@@ -8,6 +8,6 @@ class StandInServer;
 /// package names no host but the stand-in.
 Ref<brevo_as_android> launchWithoutLogin(StandInServer& server, const std::string& platform);
 
-/// The game world scene's layer of faces or of windows, which the frame keeps to itself, for a test's own pieces.
+/// The frame's layer of faces or of windows (`ScreenProbe`), for a test's own pieces.
 enum class WorldLayer { Faces, Windows };
 Sprite& worldLayer(WorldLayer layer);

@@ -7,9 +7,11 @@
 #include "shell/events/BagEvents.h"
 #include "shell/events/CompanyEvents.h"
 #include "shell/events/QuestEvents.h"
+#include "support/ScreenProbe.h"
 #include "view/common/FrameBench.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/links/Doors.h"
+#include "view/contracts/IBagPanel.h"
 
 namespace {
 
@@ -97,6 +99,15 @@ protected:
     void didClose() override { showFace(arena, true, !slide); }
 };
 
+/// A window and a face of a test's own, which no key registers.
+struct StrayPanel : Panel<PanelType::NONE> {};
+struct StrayFace : Face<FaceType::NONE, 's'> {};
+
+/// Puts a screen beside itself, on its own parent.
+struct MeddlingPanel : Panel<shop> {
+    void putBeside(Node* other) { parent()->addChild(other); }
+};
+
 struct Frames : testing::TestWithParam<std::string>, FrameBench {
     Frames() : FrameBench(GetParam()) {
         faces->registerFace<Face<home, 'h'>>(home);
@@ -126,13 +137,13 @@ TEST_P(Frames, AFaceSlidesInSixFramesDropsSwitchesMeanwhileAndIsKept) {
     EXPECT_FALSE(window->inShow());
     waitFrames(5);
     showFace(home, false, true);
-    EXPECT_FALSE(faces->faceToRead(arena)->isShow());
+    EXPECT_FALSE(ScreenProbe::faceToRead(arena)->isShow());
     waitFrames(1);
-    EXPECT_EQ(faces->faceToRead(arena)->backTo(), ScreenKey(PanelType::PANEL_SECRETARY));
-    EXPECT_EQ(faces->faceToRead(arena)->localToGlobal().x, 0);
+    EXPECT_EQ(ScreenProbe::faceToRead(arena)->backTo(), ScreenKey(PanelType::PANEL_SECRETARY));
+    EXPECT_EQ(ScreenProbe::faceToRead(arena)->localToGlobal().x, 0);
     EXPECT_FALSE(MaskLoading::inShowing());
 
-    tap(faces->faceToRead(arena)->backBtn);
+    tap(ScreenProbe::faceToRead(arena)->backBtn);
     showFace(arena, true, true);
     showFace(FaceType::FACE_MULTI_SELL, true);
     EXPECT_EQ(calls, "a+ a! h- h! a- h- a! ");
@@ -140,7 +151,7 @@ TEST_P(Frames, AFaceSlidesInSixFramesDropsSwitchesMeanwhileAndIsKept) {
 }
 
 TEST_P(Frames, ClearingEverythingDuringASlideEndsCleanlyAndBuildsAnew) {
-    panels->getPanelByType<Panel<bag>>(bag);
+    ScreenProbe::panel<Panel<bag>>(bag);
     showFace(arena, true);
     waitFrames(2);
     Loop::run([&] {
@@ -162,15 +173,15 @@ TEST_P(Frames, AFaceThatAWindowShowsAsItClosesGivesWayToTheOneAskedForUnlessItSl
     EXPECT_EQ(calls, "p+ a+ h- a! a- p! ");
     EXPECT_EQ(faces->currentShowFaceType(), props);
     ASSERT_EQ(faceLayer->numChildren(), 1);
-    EXPECT_EQ(faceLayer->childAt(0), faces->faceToRead(props));
+    EXPECT_EQ(faceLayer->childAt(0), ScreenProbe::faceToRead(props));
 
     showPanel(PanelType::PANEL_SHOP_INFO);
     showFace(home, false, true);
     wait(1s);
     EXPECT_EQ(faces->currentShowFaceType(), arena);
     ASSERT_EQ(faceLayer->numChildren(), 1);
-    EXPECT_TRUE(faces->faceToRead(arena)->isShow());
-    EXPECT_FALSE(faces->faceToRead(home)->isShow());
+    EXPECT_TRUE(ScreenProbe::faceToRead(arena)->isShow());
+    EXPECT_FALSE(ScreenProbe::faceToRead(home)->isShow());
 }
 
 TEST_P(Frames, APanelIsCentredTakesItsPromptWithItAndKeepsItsKeyWhenItClosesItself) {
@@ -185,7 +196,7 @@ TEST_P(Frames, APanelIsCentredTakesItsPromptWithItAndKeepsItsKeyWhenItClosesItse
 
     const auto second = showPanel(bag);
     EXPECT_EQ(panelLayer->numChildren(), 2);
-    EXPECT_THROW(tap(faces->faceToRead(home)->backBtn), std::runtime_error);
+    EXPECT_THROW(tap(ScreenProbe::faceToRead(home)->backBtn), std::runtime_error);
     tap(second->closeBtn);
     EXPECT_EQ(calls, "closed ");
     EXPECT_EQ(panelLayer->numChildren(), 0);
@@ -196,7 +207,7 @@ TEST_P(Frames, APanelIsCentredTakesItsPromptWithItAndKeepsItsKeyWhenItClosesItse
 /// A window that a key registers is the frame's to show, through its door; one of no key shows itself.
 TEST_P(Frames, OnlyAWindowOfNoKeyShowsItself) {
     panels->registerPanel<SelfShowingPanel<shop>>(shop);
-    panels->getPanelByType<SelfShowingPanel<shop>>(shop)->showNow();
+    ScreenProbe::panel<SelfShowingPanel<shop>>(shop)->showNow();
     EXPECT_FALSE(panels->shows(shop));
     EXPECT_EQ(panelLayer->numChildren(), 0);
 
@@ -210,10 +221,10 @@ TEST_P(Frames, OnlyAWindowOfNoKeyShowsItself) {
 /// nothing off.
 TEST_P(Frames, AStageHookRunOnAnotherScreenLeavesItWhereItIs) {
     const auto shown = showPanel(shop);
-    const auto hidden = panels->getPanelByType<Panel<bag>>(bag);
+    const auto hidden = ScreenProbe::panel<Panel<bag>>(bag);
     HookingPanel::hook(*shown);
     HookingPanel::hook(*hidden);
-    HookingFace::hook(*faces->getFaceByType<Face<home, 'h'>>(home));
+    HookingFace::hook(*ScreenProbe::face<Face<home, 'h'>>(home));
     EXPECT_EQ(calls, "h- ");
     EXPECT_TRUE(panels->shows(shop));
     EXPECT_FALSE(panels->shows(bag));
@@ -271,9 +282,77 @@ TEST_P(Frames, AWaitForAReplyEndsWithTheFirstOfItsRepliesOneWaitAReply) {
     EXPECT_FALSE(MaskLoading::inShowing()) << "a reply that never comes";
 }
 
+TEST_P(Frames, AScreenPutOnTheStageBehindTheFrameIsTakenOffAtOnceAndNamed) {
+    panels->registerPanel<MeddlingPanel>(shop);
+    const Ref<IBagPanel> bagWindow = panels->getPanelByType<IBagPanel>(BagDoor::key.panel);
+    ASSERT_TRUE(bagWindow);
+    Sprite* const scenesChild =
+        cast<Sprite>(GameSceneManager::getGameScene(GameSceneType::GAMEWORLD_SCENE)->childAt(1));
+    const std::string window = "A window came onto the stage behind the frame, and was taken off: ",
+                      face = "A face came onto the stage behind the frame, and was taken off: ",
+                      bagClass = GameConfig::isPhone() ? "BagAndEquipUpgradePanel" : "WebBagAndEquipUpgradePanel";
+    const struct {
+        const char* way;
+        Ref<Node> screen;
+        std::function<void(Node*)> put;
+        std::string said;
+    } ways[] = {
+        {"its own window on the stage", make<StrayPanel>(), [](Node* screen) { Stage::instance()->addChild(screen); },
+         window + "(anonymous namespace)::StrayPanel, key 0"},
+        {"its own window on the windows' layer", make<StrayPanel>(), [](Node* screen) { panelLayer->addChild(screen); },
+         window + "(anonymous namespace)::StrayPanel, key 0"},
+        {"its own window on the scene's child", make<StrayPanel>(),
+         [&](Node* screen) { scenesChild->addChild(screen); }, window + "(anonymous namespace)::StrayPanel, key 0"},
+        {"its own window beside a window, on that one's parent", make<StrayPanel>(),
+         [&](Node* screen) { cast<MeddlingPanel>(showPanel(shop))->putBeside(screen); },
+         window + "(anonymous namespace)::StrayPanel, key 0"},
+        {"its own face on the faces' layer", make<StrayFace>(), [](Node* screen) { faceLayer->addChildAt(screen, 0); },
+         face + "(anonymous namespace)::StrayFace, key 0"},
+        {"the bag's window, its contract cast to a sprite, on the stage", cast<Sprite>(bagWindow),
+         [](Node* screen) { Stage::instance()->addChild(screen); },
+         window + bagClass + ", key " + std::to_string(int(BagDoor::key.panel))},
+    };
+    for (const auto& [way, screen, put, said] : ways) {
+        showPanel(shop);
+        const ExpectedFailures failures;
+        put(screen);
+        EXPECT_EQ(screen->parent(), nullptr) << way;
+        EXPECT_THAT(failures.caught, testing::ElementsAre(said)) << way;
+        EXPECT_TRUE(panels->shows(shop)) << way;
+        EXPECT_EQ(panels->currentShowPanelType(), shop) << way;
+        EXPECT_EQ(panelLayer->numChildren(), 2) << way << ": the window and its dimming";
+        EXPECT_EQ(faces->currentShowFaceType(), home) << way;
+        EXPECT_EQ(faceLayer->numChildren(), 1) << way;
+    }
+}
+
+TEST_P(Frames, AScreenThatItsDoorShowedAndAHandTookOffNoLongerShows) {
+    BagDoor::open(BagDoor::Way::Bag);
+    ASSERT_TRUE(panels->shows(BagDoor::key.panel));
+    cast<Sprite>(panels->getPanelByType<IBagPanel>(BagDoor::key.panel))->removeFromParent();
+    EXPECT_FALSE(panels->shows(BagDoor::key.panel));
+    EXPECT_EQ(panels->currentShowPanelType(), PanelType::NONE);
+    EXPECT_EQ(panelLayer->numChildren(), 0) << "nor does its dimming stay";
+    showPanel(shop);
+    EXPECT_EQ(panelLayer->numChildren(), 2);
+    BagDoor::open(BagDoor::Way::Bag);
+    EXPECT_TRUE(panels->shows(BagDoor::key.panel));
+    EXPECT_FALSE(panels->shows(shop));
+    EXPECT_EQ(panelLayer->numChildren(), 2);
+
+    faceLayer->childAt(0)->removeFromParent();
+    EXPECT_EQ(calls, "h- ") << "the home face has closed";
+    EXPECT_FALSE(faces->shows(home));
+    EXPECT_EQ(faces->currentShowFaceType(), FaceType::NONE);
+    showFace(arena, true);
+    wait(1s);
+    EXPECT_EQ(faces->currentShowFaceType(), arena);
+    EXPECT_EQ(faceLayer->numChildren(), 1);
+}
+
 TEST_P(Frames, GalleryOfAFaceAndABusyWindow) {
     if (GameConfig::isPhone()) galleryShot("frame-face-android");
-    faces->getFaceByType<Face<home, 'h'>>(home)->setVisible(false);
+    ScreenProbe::face(home)->setVisible(false);
     showPanel(shop);
     MaskLoading::show(MaskLoadingType::BAG_ITEM_USE);
     wait(300ms);

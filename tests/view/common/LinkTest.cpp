@@ -7,6 +7,7 @@
 #include "model/FriendModelLocator.h"
 #include "model/HuHangModelLocator.h"
 #include "model/ModelWriter.h"
+#include "support/ScreenProbe.h"
 #include "utils/TextUtils.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
@@ -152,9 +153,9 @@ TEST_F(Links, LeadToThePhonesScreens) {
     expect({"40", "52"}, {FaceType::FACE_SECRETARY_LEARN, "update"});
     expect({"21"}, {FaceType::FACE_HUNTITEM});
     EXPECT_TRUE(MaskLoading::inShowing());
-    EXPECT_EQ(faces->faceToRead(FaceType::FACE_HUNTITEM)->backTo(), ScreenKey(FaceType::FACE_SHANGHUN));
+    EXPECT_EQ(ScreenProbe::faceToRead(FaceType::FACE_HUNTITEM)->backTo(), ScreenKey(FaceType::FACE_SHANGHUN));
 
-    panels->getPanelByType<AnyPanel>(PANEL_EMPLOYEE)->choseForBranch = true;
+    ScreenProbe::panel<AnyPanel>(PANEL_EMPLOYEE)->choseForBranch = true;
     expect({"36"}, {PANEL_EMPLOYEE, "whole hire"});
     expect({"36"}, {PANEL_EMPLOYEE, "hire"});
 }

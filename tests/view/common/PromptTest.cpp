@@ -7,6 +7,7 @@
 #include "platform/text/InputField.h"
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
+#include "support/ScreenProbe.h"
 #include "utils/TextStyle.h"
 #include "view/common/FrameBench.h"
 #include "view/common/prompts/Alert.h"
@@ -44,7 +45,7 @@ struct PromptBench : FrameBench {
         item.count = count;
         item.singlePrice = 40;
         InfoSurePanelBase::open()->askSellProp(item, {forever, [this](int quantity) { answers.push_back(quantity); }});
-        return PanelManager::getInstance()->getPromptPanelByType<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE);
+        return ScreenProbe::prompt<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE);
     }
 
     std::vector<int> answers;  // what the prompt handed to its asker
@@ -113,7 +114,7 @@ TEST_P(Prompts, ATypedQuantityStaysWithinTheStack) {
 TEST_P(Prompts, AnInvitationIsDeclinedByCancelButNotByATapAndItsNameIsNoMarkup) {
     const auto invite = [] {
         EscortInvitation::ask({Long(u64(7)), 0, "<b>Al", 30});
-        return PanelManager::getInstance()->getPromptPanelByType<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE);
+        return ScreenProbe::prompt<InfoSurePanelBase>(PanelType::PANEL_INFO_SURE);
     };
     const auto panel = invite();
     EXPECT_TRUE(sees("<b>Al"));

@@ -18,6 +18,7 @@
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "support/SampleWire.h"
+#include "support/ScreenProbe.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
@@ -137,12 +138,12 @@ struct Screen {
         }
     }
     const Object* built() const {
-        FaceManager& faces = *FaceManager::getInstance();
-        PanelManager& panels = *PanelManager::getInstance();
+        const FaceManager& faces = *FaceManager::getInstance();
         switch (kind) {
-            case Kind::Face: return faces.isFaceHadInited(FaceType(key)) ? faces.faceToRead(FaceType(key)) : nullptr;
-            case Kind::Panel: return panels.panelToRead(PanelType(key));
-            case Kind::Prompt: return panels.promptToRead(PanelType(key));
+            case Kind::Face:
+                return faces.isFaceHadInited(FaceType(key)) ? ScreenProbe::faceToRead(FaceType(key)) : nullptr;
+            case Kind::Panel: return ScreenProbe::panelToRead(PanelType(key));
+            case Kind::Prompt: return ScreenProbe::promptToRead(PanelType(key));
         }
         return nullptr;
     }

@@ -16,6 +16,7 @@
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
 #include "standin/scripts/BattleReports.h"
+#include "support/ScreenProbe.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
@@ -93,12 +94,12 @@ void watchAGroupBattle(Bench& bench) {
     Player& player = bench.player();
     FaceManager& faces = *FaceManager::getInstance();
     const auto key = FaceType::FACE_GROUP_BATTLE;
-    const auto result = [] { return PanelManager::getInstance()->panelToRead(PanelType::GROUP_BATTLE_RESULT); };
+    const auto result = [] { return ScreenProbe::panelToRead(PanelType::GROUP_BATTLE_RESULT); };
     const Figures opening = bench.frames(fmt::format("opening face {}", int(key)), [&] {
         player.receive(BattleReports::groupReport({}, int(faces.currentShowFaceType())));
         waitFor(player, [&] { return faces.currentShowFaceType() == key; });
     });
-    printOpening(fmt::format("face {}", int(key)), faces.faceToRead(key), opening, bench.meter().decoded(), {});
+    printOpening(fmt::format("face {}", int(key)), ScreenProbe::faceToRead(key), opening, bench.meter().decoded(), {});
     bench.frames("group battle", [&] {
         waitFor(player, [] { return PanelManager::getInstance()->shows(PanelType::GROUP_BATTLE_RESULT); });
     });
@@ -149,7 +150,7 @@ void openEveryScreen(Bench& bench) {
         if (faces.isFaceHadInited(key) || !chosen(fmt::format("face {}", int(key)))) continue;
         openFirstTime(bench, "face", int(key), [&] {
             Doors::open(key, Opening::asHeld());
-            return faces.faceToRead(key);
+            return ScreenProbe::faceToRead(key);
         });
         Doors::open(home, Opening::asHeld(Opening::Move::JumpBack));
         bench.player().wait(1s);

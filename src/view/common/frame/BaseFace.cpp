@@ -10,6 +10,7 @@
 #include "shell/StageManager.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/frame/StageWatch.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void BaseFace::backward(bool immediate) {
 }
 
 void BaseFace::enter(bool forward, bool immediate) {
+    const StageWatch::ByTheFrame byTheFrame(*this);
     const Ref<Sprite> layer = slipContainer.lock();
     Tween::killTweensOf(layer);
     const Ref<BaseFace> last = currentFace.lock();
@@ -106,6 +108,7 @@ void BaseFace::endSlide() {
 
 void BaseFace::dispose() {
     willDispose();
+    const StageWatch::ByTheFrame byTheFrame(*this);
     removeChildren();
     removeFromParent();
     FaceManager::getInstance()->resetFace(type_);

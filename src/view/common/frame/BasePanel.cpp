@@ -14,6 +14,7 @@
 #include "utils/FilterUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
+#include "view/common/frame/StageWatch.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void BasePanel::show() {
 }
 
 void BasePanel::enterStage() {
+    const StageWatch::ByTheFrame byTheFrame(*this);
     setPosition(centered(StageManager::stageWidth(), bgWidth), centered(StageManager::stageHeight(), bgHeight));
     if (!dimming_)
         dimming_ = GeometricModelUtil::getMaskSprite(StageManager::stageWidth(), StageManager::stageHeight(), 0x000000,

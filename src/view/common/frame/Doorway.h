@@ -9,13 +9,19 @@
 
 class Node;
 
+/// A class that is a node, which no lookup or opener of the frame hands out: a screen leaves the frame as a contract
+/// (`PanelManager::getPanelByType`, `FaceManager::getFaceByType`), and what a test reads of it beyond that it reads
+/// through the tests' own probe.
+template <class T>
+inline constexpr bool isNode = std::is_base_of_v<Node, std::remove_cv_t<T>>;
+
 /// Refuses, as it builds, an opener's `T` that is a node: an opener (`Doors::shown`, `Screens::shown`,
 /// `Doorway::open`, `Doorway::showPanel`, `PanelManager::showPromptPanel`) hands out the contract that declares what
 /// its caller calls, since whoever held the screen as a node could put it on the stage or take it off behind the frame.
 /// A `T` that is only declared is refused too: include its contract.
 template <class T>
 constexpr void handOut() {
-    static_assert(!std::is_base_of_v<Node, T>,
+    static_assert(!isNode<T>,
                   "an opener hands out a screen's contract, never a class that is a node: open it as the contract "
                   "(I<Screen>) that declares what you call");
 }

@@ -22,6 +22,17 @@ void FaceManager::showFace(FaceType key, bool forward, bool immediate, ScreenKey
     face->setBackTo(backTo);
 }
 
+void FaceManager::lost(BaseFace& face) {
+    if (!face.isShow()) return;  // the frame has let it go, or it has not arrived
+    const Ref<BaseFace> held = &face;
+    if (current_ == held) {
+        current_ = nullptr;
+        currentType_ = FaceType::NONE;
+    }
+    face.setIsShow(false);
+    face.close();
+}
+
 void FaceManager::clearAllFace() {
     // For another role or a new connection, neither of which has asked for what a face asks as it clears.
     const TCPServer::Quiet quiet;

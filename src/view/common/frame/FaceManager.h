@@ -23,23 +23,22 @@ public:
         }
     }
 
-    /// Builds it without showing it, as its contract or its class, never as a base of the frame's: nothing that it
-    /// gives moves the face (`BaseFace::forward`). Empty for a key that this tree does not register.
+    /// Builds it without showing it, as its contract, never as a class that is a node: nothing that it gives moves the
+    /// face. Empty for a key that this tree does not register.
     template <class T>
     Ref<T> getFaceByType(FaceType key) {
-        static_assert(!framesBase<T>, "a lookup hands out a face's contract or class, not BaseFace or Sprite");
+        static_assert(!isNode<T>, "a lookup hands out a face's contract, never a class that is a node");
         return cast<T>(faces_.get(key));
     }
-    /// Whether the face is the current one and has fully arrived (`BaseFace::isShow`). Like a lookup, it builds the
-    /// face where it is not built.
-    bool shows(FaceType key) {
-        const Ref<BaseFace> face = faces_.get(key);
+    /// Whether the face is the current one and has fully arrived (`BaseFace::isShow`). A face that is not built does
+    /// not show, and the question builds none.
+    bool shows(FaceType key) const {
+        const Ref<BaseFace> face = faces_.find(key);
         return face && face->isShow();
     }
-    /// Builds it without showing it, like a lookup, to be read, as the tests and the benches read any screen; null for
-    /// a key that this tree does not register.
-    const BaseFace* faceToRead(FaceType key) { return faces_.get(key).get(); }
     bool isFaceHadInited(FaceType key) const { return faces_.find(key); }
+    /// Whether this is the face that is built for the key, and not one that a reset has left behind.
+    bool isBuiltFor(FaceType key, const BaseFace& face) const { return faces_.find(key) == &face; }
     bool isRegistered(FaceType key) const { return faces_.has(key); }
     /// The keys that this tree registers.
     std::vector<FaceType> registeredFaces() const { return faces_.keys(); }
@@ -61,9 +60,16 @@ private:
     // Only a door shows a face (`Doorway`), and the frame's own `Screens`.
     friend class Doorway;
     friend class Screens;
+    friend class StageWatch;
+    // What the tests and the benches read of a face beyond its contract (`tests/support/ScreenProbe.h`).
+    friend class ScreenProbe;
     /// Closes the open windows, then switches. Dropped during a slide, and for a key that this tree does not register.
     /// Showing the current face only sets its back-to key.
     void showFace(FaceType key, bool forward, bool immediate = false, ScreenKey backTo = {});
+
+    /// The face has left its layer by another way than the frame's while it showed: it closes, and is no longer the
+    /// current face.
+    void lost(BaseFace& face);
 
     using Faces = ScreenRegistry<FaceType, BaseFace>;
 

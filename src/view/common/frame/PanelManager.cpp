@@ -42,6 +42,17 @@ Ref<BasePanel> PanelManager::openPrompt(PanelType key) {
     return panel;
 }
 
+void PanelManager::lost(BasePanel& panel) {
+    if (!panel.inShow()) return;  // it has closed itself, and is on its way off
+    const Ref<BasePanel> held = &panel;
+    if (current_ == held) {
+        current_ = nullptr;
+        currentType_ = PanelType::NONE;
+    }
+    if (prompt_ == held) prompt_ = nullptr;
+    closeIfShown(held);
+}
+
 void PanelManager::closePromptPanel() { closeIfShown(std::exchange(prompt_, nullptr)); }
 
 void PanelManager::closeForTheClient() {

@@ -25,20 +25,17 @@ public:
     }
 
     bool isRegistered(PanelType key) const { return panels_.has(key); }
-    /// Builds it without showing it, as its contract or its class, never as a base of the frame's: nothing that it
-    /// gives puts the window on the stage (`BasePanel::show`).
+    /// Builds it without showing it, as its contract, never as a class that is a node: nothing that it gives puts the
+    /// window on the stage.
     template <class T>
     Ref<T> getPanelByType(PanelType key) {
-        static_assert(!framesBase<T>, "a lookup hands out a window's contract or class, not BasePanel or Sprite");
+        static_assert(!isNode<T>, "a lookup hands out a window's contract, never a class that is a node");
         return cast<T>(panels_.get(key));
     }
-    /// Whether the window is on the stage. Like a lookup, it builds the window where it is not built.
-    bool shows(PanelType key) { return inShow(panels_.get(key)); }
-    bool showsPrompt(PanelType key) { return inShow(prompts_.get(key)); }
-    /// Builds it without showing it, like a lookup, to be read, as the tests and the benches read any screen; null for
-    /// a key that this tree does not register.
-    const BasePanel* panelToRead(PanelType key) { return panels_.get(key).get(); }
-    const BasePanel* promptToRead(PanelType key) { return prompts_.get(key).get(); }
+    /// Whether the window is on the stage, as the frame staged it. A window that is not built does not show, and the
+    /// question builds none.
+    bool shows(PanelType key) const { return inShow(panels_.find(key)); }
+    bool showsPrompt(PanelType key) const { return inShow(prompts_.find(key)); }
     /// Keeps its value when the panel closes itself.
     PanelType currentShowPanelType() const { return currentType_; }
     void closeCurrentPanel();
@@ -57,7 +54,7 @@ public:
     }
     template <class T>
     Ref<T> getPromptPanelByType(PanelType key) {
-        static_assert(!framesBase<T>, "a lookup hands out a window's contract or class, not BasePanel or Sprite");
+        static_assert(!isNode<T>, "a lookup hands out a window's contract, never a class that is a node");
         return cast<T>(prompts_.get(key));
     }
     void closePromptPanel();
@@ -79,6 +76,9 @@ private:
     // Only a door shows a window (`Doorway`), and the frame's own `Screens`.
     friend class Doorway;
     friend class Screens;
+    friend class StageWatch;
+    // What the tests and the benches read of a window beyond its contract (`tests/support/ScreenProbe.h`).
+    friend class ScreenProbe;
     /// Closes the current panel first, unless it is this one.
     template <class T = BasePanel>
     Ref<T> showPanel(PanelType key) {
@@ -90,6 +90,9 @@ private:
     static bool inShow(const Ref<BasePanel>& panel) { return panel && panel->inShow(); }
     Ref<BasePanel> open(PanelType key);
     Ref<BasePanel> openPrompt(PanelType key);
+    /// The window has left its layer by another way than the frame's while it showed: it is closed as the frame closes
+    /// it, and is no longer the current window or the prompt.
+    void lost(BasePanel& panel);
 
     Panels panels_, prompts_;
     Ref<BasePanel> current_, prompt_;

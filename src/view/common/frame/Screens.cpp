@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "view/common/frame/StageWatch.h"
+
 namespace {
 
 struct Rows {
@@ -37,7 +39,12 @@ bool heldBack(const std::map<Key, bool (*)()>& rules, Key key) {
 void Screens::setLayers(const Ref<Sprite>& faces, const Ref<Sprite>& windows) {
     BaseFace::slipContainer = faces;
     BasePanel::holder = windows;
+    StageWatch::start();
 }
+
+Sprite* Screens::facesLayer() { return BaseFace::slipContainer.get(); }
+
+Sprite* Screens::windowsLayer() { return BasePanel::holder.get(); }
 
 void Screens::pair(FaceType face, PanelType panel) { rows().faceOf[panel] = face; }
 

@@ -51,6 +51,10 @@ public:
 
 private:
     friend class Doorway;
+    // The tests' rig takes the layers from here (`tests/support/ScreenProbe.h`).
+    friend class ScreenProbe;
+    static Sprite* facesLayer();
+    static Sprite* windowsLayer();
     template <class T = Sprite>
     static Ref<T> open(FaceType key, Entry entry = {}) {
         return cast<T>(openFace(key, entry, true));

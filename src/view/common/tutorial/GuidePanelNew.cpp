@@ -150,8 +150,9 @@ void GuidePanelNew::uncover(const Node* item, const Rect& area) {
     // Only the parts of the item's own screen that lie above the part that holds it: within that part, what is drawn
     // over the item (a name over a stage) goes with it, and the layers over the screens cover it on purpose.
     const Node* part = item;
-    while (part->parent() && !cast<BaseFace>(part->parent()) && !cast<BasePanel>(part->parent())) part = part->parent();
-    Sprite* screen = part->parent();
+    while (part->parent() && !cast<const BaseFace>(part->parent()) && !cast<const BasePanel>(part->parent()))
+        part = part->parent();
+    const Sprite* screen = part->parent();
     if (!screen) return;
     for (int index = screen->childIndex(part) + 1; index < screen->numChildren(); ++index)
         hideOver(screen->childAt(index), area);

@@ -1,0 +1,89 @@
+#include "view/common/frame/StageWatch.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+#include <map>
+
+#include "platform/Loop.h"
+#include "platform/display/Stage.h"
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+
+namespace {
+
+/// Where the frame put a screen: the layer that holds it while it is the frame's.
+struct Placement {
+    Weak<const Node> screen;
+    Weak<const Sprite> layer;
+};
+
+std::map<const Node*, Placement>& placements() {
+    static std::map<const Node*, Placement> placed;
+    return placed;
+}
+
+const Node* byTheFrame = nullptr;
+
+std::string className(const Node& node) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status), std::free);
+    return status == 0 ? name.get() : typeid(node).name();
+}
+
+}  // namespace
+
+void StageWatch::start() {
+    [[maybe_unused]] static const bool started = [] {
+        Stage::instance()->entered.connect(forever, &StageWatch::entered);
+        Stage::instance()->left.connect(forever, &StageWatch::left);
+        return true;
+    }();
+}
+
+StageWatch::ByTheFrame::ByTheFrame(const Node& screen) : outer_(std::exchange(byTheFrame, &screen)) {}
+
+StageWatch::ByTheFrame::~ByTheFrame() {
+    // A layer that is off the stage, as the game world's is until its scene shows, tells nobody: the frame notes where
+    // it has put the screen itself.
+    const Node* screen = std::exchange(byTheFrame, outer_);
+    if (screen->parent()) {
+        placements()[screen] = {screen, screen->parent()};
+    } else {
+        placements().erase(screen);
+    }
+}
+
+void StageWatch::entered(Node& node) {
+    const auto* panel = dynamic_cast<const BasePanel*>(&node);
+    const auto* face = panel ? nullptr : dynamic_cast<const BaseFace*>(&node);
+    if (!panel && !face) return;
+    auto& placed = placements();
+    if (byTheFrame == &node) {
+        placed[&node] = {&node, node.parent()};
+        return;
+    }
+    // Its layer, or what holds that, has come back onto the stage with it.
+    const auto found = placed.find(&node);
+    if (found != placed.end() && found->second.screen.get() == &node && node.parent() &&
+        found->second.layer.get() == node.parent())
+        return;
+    if (found != placed.end()) placed.erase(found);
+    const Ref<Node> held = &node;
+    node.removeFromParent();
+    Loop::reportFailure(fmt::format("A {} came onto the stage behind the frame, and was taken off: {}, key {}",
+                                    panel ? "window" : "face", className(node),
+                                    panel ? int(panel->panelType()) : int(face->faceType())));
+}
+
+void StageWatch::left(Node& node) {
+    auto& placed = placements();
+    const auto found = placed.find(&node);
+    if (found == placed.end() || found->second.screen.get() != &node) return;
+    // Its layer, or what holds that, has left the stage with it.
+    if (node.parent() && found->second.layer.get() == node.parent()) return;
+    placed.erase(found);
+    if (byTheFrame == &node) return;
+    if (auto* panel = dynamic_cast<BasePanel*>(&node)) return PanelManager::getInstance()->lost(*panel);
+    if (auto* face = dynamic_cast<BaseFace*>(&node)) FaceManager::getInstance()->lost(*face);
+}

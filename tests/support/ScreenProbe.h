@@ -1,0 +1,34 @@
+#pragma once
+
+#include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
+#include "view/common/frame/Screens.h"
+
+/// What the tests and the benches read of a screen beyond the contract that the product hands out: the screen as its
+/// own class, or as the frame's base, built where it is not built, as a lookup builds it; and the layers that the frame
+/// stages the screens on, for a test's own pieces. Empty for a key that the running tree does not register. Only here
+/// does a screen leave the frame as a node; a piece put on a layer by hand stays, and a screen put there is taken off.
+class ScreenProbe final {
+public:
+    template <class T = BasePanel>
+    static Ref<T> panel(PanelType key) {
+        return cast<T>(PanelManager::getInstance()->panels_.get(key));
+    }
+    template <class T = BasePanel>
+    static Ref<T> prompt(PanelType key) {
+        return cast<T>(PanelManager::getInstance()->prompts_.get(key));
+    }
+    template <class T = BaseFace>
+    static Ref<T> face(FaceType key) {
+        return cast<T>(FaceManager::getInstance()->faces_.get(key));
+    }
+
+    /// The same, to be read.
+    static const BasePanel* panelToRead(PanelType key) { return panel(key).get(); }
+    static const BasePanel* promptToRead(PanelType key) { return prompt(key).get(); }
+    static const BaseFace* faceToRead(FaceType key) { return face(key).get(); }
+
+    /// Where the frame stages the faces and the windows; none before a scene has handed it its layers.
+    static Sprite* facesLayer() { return Screens::facesLayer(); }
+    static Sprite* windowsLayer() { return Screens::windowsLayer(); }
+};
