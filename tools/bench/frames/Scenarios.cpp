@@ -158,13 +158,13 @@ void openEveryScreen(Bench& bench) {
     for (const PanelType key : panels.registeredPanels()) {
         if (!chosen(fmt::format("panel {}", int(key)))) continue;
         openFirstTime(bench, "panel", int(key),
-                      [&] { return Doors::shown<const Object>(key, Opening::asHeld()).get(); });
+                      [&] { return ScreenProbe::shown<const BasePanel>(key, Opening::asHeld()).get(); });
         panels.closeCurrentPanel();
         bench.player().wait(1s);
     }
     for (const PanelType key : panels.registeredPrompts()) {
         if (!chosen(fmt::format("prompt {}", int(key)))) continue;
-        openFirstTime(bench, "prompt", int(key), [&] { return panels.showPromptPanel<const Object>(key).get(); });
+        openFirstTime(bench, "prompt", int(key), [&] { return ScreenProbe::showPrompt<const BasePanel>(key).get(); });
         panels.closePromptPanel();
         bench.player().wait(1s);
     }
