@@ -12,6 +12,7 @@
 #include "view/common/links/Doors.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/contracts/BattleScreens.h"
+#include "view/contracts/IBattleResultPanel.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void showLoading() {
 }
 
 void showResult(const ShownBattle& battle) {
-    if (const auto panel = Doors::shown<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT)) panel->setData(battle);
+    if (const auto panel = Doors::shown<IBattleResultPanel>(PanelType::PANEL_BATTLE_RESULT)) panel->setData(battle);
 }
 
 void connectSingleBattle() {

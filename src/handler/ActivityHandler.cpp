@@ -7,7 +7,7 @@
 #include "shell/events/HudEvents.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
-#include "view/events/Activity1111Panel.h"
+#include "view/events/IActivity1111Panel.h"
 
 /// The HUD's events button glows while an event is open; the event list, when it is the current window, redraws.
 void ActivityHandler::GC_ACTIVITY_LIST(const gc::GC_ACTIVITY_LIST& message) {
@@ -23,6 +23,6 @@ void ActivityHandler::GC_ACTIVITY_UPDATE(const gc::GC_ACTIVITY_UPDATE& message) 
 }
 
 void ActivityHandler::GC_DISCOUNTRATE_LIST(const gc::GC_DISCOUNTRATE_LIST& message) {
-    if (const auto offers = Doors::shown<Activity1111PanelBase>(PanelType::PANEL_1111_ACTIVITY))
+    if (const auto offers = Doors::shown<IActivity1111Panel>(PanelType::PANEL_1111_ACTIVITY))
         offers->setData(message.title, message.entries);
 }

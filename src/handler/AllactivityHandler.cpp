@@ -4,13 +4,13 @@
 #include "shell/events/RewardEvents.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
-#include "view/recharge/RechargeActivityMainPanel.h"
+#include "view/recharge/IRechargeActivityMainPanel.h"
 
 using namespace ApplicationCMD;
 
 /// Opens the window, or hands the one that shows its new tabs; an empty list closes it.
 void AllactivityHandler::GC_ALL_ACTIVITY_LIST(const gc::GC_ALL_ACTIVITY_LIST& message) {
-    const auto window = Doors::shown<RechargeActivityMainPanelBase>(PanelType::PANEL_RECHARGE_ACTIVITY);
+    const auto window = Doors::shown<IRechargeActivityMainPanel>(PanelType::PANEL_RECHARGE_ACTIVITY);
     if (window) window->setData(message.activities);
 }
 

@@ -6,10 +6,10 @@
 #include "shell/events/HudEvents.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
-#include "view/events/CommonActivePanel.h"
+#include "view/events/ICommonActivePanel.h"
 
 void AllcomeHandler::GC_ALL_COME_PANNEL(const gc::GC_ALL_COME_PANNEL& message) {
-    if (const auto donation = Doors::shown<CommonActivePanelBase>(PanelType::PANEL_COMMON_ACTIVE))
+    if (const auto donation = Doors::shown<ICommonActivePanel>(PanelType::PANEL_COMMON_ACTIVE))
         donation->showData(message);
 }
 

@@ -5,13 +5,13 @@
 #include "shell/NResponder.h"
 #include "shell/events/BossEvents.h"
 #include "shell/events/HudEvents.h"
-#include "view/boss/BossBattlePanel.h"
+#include "view/boss/IBossBattlePanel.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 
 /// The state of the battle: the window comes up, or stays up, and takes it.
 void BosswarHandler::GC_OPEN_BOSSWAR_DLG(const gc::GC_OPEN_BOSSWAR_DLG& message) {
-    if (const auto boss = Doors::shown<BossBattlePanelBase>(PanelType::PANEL_BOSS_BATTLE)) boss->initPanelMsg(message);
+    if (const auto boss = Doors::shown<IBossBattlePanel>(PanelType::PANEL_BOSS_BATTLE)) boss->initPanelMsg(message);
 }
 
 void BosswarHandler::GC_BOSS_BLOOD(const gc::GC_BOSS_BLOOD& message) {

@@ -11,16 +11,16 @@
 #include "view/common/frame/Screens.h"
 #include "view/common/links/Doors.h"
 #include "view/common/tips/AskedTips.h"
-#include "view/contest/CEOBattleAssetsRankPanel.h"
-#include "view/contest/CEOBattleDoBetPanel.h"
-#include "view/contest/CEOBattleFace.h"
-#include "view/contest/CEOBattleHaiXuanMyRecordPanel.h"
-#include "view/contest/CEOBattleMyBetPanel.h"
-#include "view/contest/CEOBattleRecordPanel.h"
-#include "view/contest/CEOBattleReportPanel.h"
-#include "view/contest/CEOBattleRigistrationPanel.h"
-#include "view/contest/CEOBattleRulesPanel.h"
 #include "view/contest/ContestTexts.h"
+#include "view/contest/ICEOBattleAssetsRankPanel.h"
+#include "view/contest/ICEOBattleDoBetPanel.h"
+#include "view/contest/ICEOBattleFace.h"
+#include "view/contest/ICEOBattleHaiXuanMyRecordPanel.h"
+#include "view/contest/ICEOBattleMyBetPanel.h"
+#include "view/contest/ICEOBattleRecordPanel.h"
+#include "view/contest/ICEOBattleReportPanel.h"
+#include "view/contest/ICEOBattleRigistrationPanel.h"
+#include "view/contest/ICEOBattleRulesPanel.h"
 #include "view/contracts/ContestScreens.h"
 
 namespace {
@@ -30,18 +30,17 @@ constexpr int playerTipsWidth = 210;
 }  // namespace
 
 void CeowarHandler::GC_CEOWAR_RULE_PANEL(const gc::GC_CEOWAR_RULE_PANEL& message) {
-    if (const auto window = Doors::shown<ContestDoor, CEOBattleRigistrationPanelBase>(ContestDoor::Way::Answered))
+    if (const auto window = Doors::shown<ContestDoor, ICEOBattleRigistrationPanel>(ContestDoor::Way::Answered))
         window->setData(message);
 }
 
 void CeowarHandler::GC_CEOWAR_MY_REPORT_STAGE1(const gc::GC_CEOWAR_MY_REPORT_STAGE1& message) {
-    if (const auto window =
-            Doors::shown<CEOBattleHaiXuanMyRecordPanelBase>(PanelType::PANEL_CEO_BATTLE_HAI_XUAN_RECORD))
+    if (const auto window = Doors::shown<ICEOBattleHaiXuanMyRecordPanel>(PanelType::PANEL_CEO_BATTLE_HAI_XUAN_RECORD))
         window->setData(message);
 }
 
 void CeowarHandler::GC_CEOWAR_MY_REPORT_STAGE2(const gc::GC_CEOWAR_MY_REPORT_STAGE2& message) {
-    if (const auto window = Doors::shown<CEOBattleRecordPanelBase>(PanelType::PANEL_CEO_BATTLE_MY_RECORD))
+    if (const auto window = Doors::shown<ICEOBattleRecordPanel>(PanelType::PANEL_CEO_BATTLE_MY_RECORD))
         window->setData(message);
 }
 
@@ -49,7 +48,7 @@ void CeowarHandler::GC_CEOWAR_MY_REPORT_STAGE2(const gc::GC_CEOWAR_MY_REPORT_STA
 void CeowarHandler::GC_OPEN_CEOWAR_PANEL(const gc::GC_OPEN_CEOWAR_PANEL& message) {
     CEOBattleModel::edit(ModelWriter()).setBattleData(message);
     if (const auto face =
-            Doors::shown<CEOBattleFaceBase>(FaceType::FACE_CEO_BATTLE, Opening::answered(Opening::Move::JumpBack)))
+            Doors::shown<ICEOBattleFace>(FaceType::FACE_CEO_BATTLE, Opening::answered(Opening::Move::JumpBack)))
         face->setFaceData();
 }
 
@@ -60,12 +59,12 @@ void CeowarHandler::GC_CEOWAR_USER_TIPS(const gc::GC_CEOWAR_USER_TIPS& message) 
 }
 
 void CeowarHandler::GC_CEOWAR_GET_REPORT_LIST(const gc::GC_CEOWAR_GET_REPORT_LIST& message) {
-    if (const auto window = Doors::shown<CEOBattleReportPanelBase>(PanelType::PANEL_CEO_BATTLE_REPORT))
+    if (const auto window = Doors::shown<ICEOBattleReportPanel>(PanelType::PANEL_CEO_BATTLE_REPORT))
         window->setData(message);
 }
 
 void CeowarHandler::GC_CEOWAR_GET_BET_PANEL(const gc::GC_CEOWAR_GET_BET_PANEL& message) {
-    if (const auto window = Doors::shown<CEOBattleDoBetPanelBase>(PanelType::PANEL_CEO_BATTLE_DO_BET))
+    if (const auto window = Doors::shown<ICEOBattleDoBetPanel>(PanelType::PANEL_CEO_BATTLE_DO_BET))
         window->setData(message);
 }
 
@@ -75,17 +74,17 @@ void CeowarHandler::GC_CEOWAR_BET(const gc::GC_CEOWAR_BET& message) {
 }
 
 void CeowarHandler::GC_CEOWAR_MY_BET(const gc::GC_CEOWAR_MY_BET& message) {
-    if (const auto window = Doors::shown<CEOBattleMyBetPanelBase>(PanelType::PANEL_CEO_BATTLE_MY_BET))
+    if (const auto window = Doors::shown<ICEOBattleMyBetPanel>(PanelType::PANEL_CEO_BATTLE_MY_BET))
         window->setData(message);
 }
 
 void CeowarHandler::GC_CEOWAR_PRICE_RANK(const gc::GC_CEOWAR_PRICE_RANK& message) {
-    if (const auto window = Doors::shown<CEOBattleAssetsRankPanelBase>(PanelType::PANEL_CEO_BATTLE_ASSETS_RANK))
+    if (const auto window = Doors::shown<ICEOBattleAssetsRankPanel>(PanelType::PANEL_CEO_BATTLE_ASSETS_RANK))
         window->setData(message.ranking);
 }
 
 void CeowarHandler::GC_CEOWAR_RULE_DETAIL(const gc::GC_CEOWAR_RULE_DETAIL& message) {
-    if (const auto window = Doors::shown<CEOBattleRulesPanelBase>(PanelType::PANEL_CEO_BATTLE_RULE))
+    if (const auto window = Doors::shown<ICEOBattleRulesPanel>(PanelType::PANEL_CEO_BATTLE_RULE))
         window->setData(message.rules);
 }
 

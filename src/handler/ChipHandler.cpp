@@ -2,7 +2,7 @@
 
 #include "shell/LogManager.h"
 #include "shell/events/ChipEvents.h"
-#include "view/chips/ChipSkillBookPanel.h"
+#include "view/chips/IChipSkillBookPanel.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 
@@ -20,7 +20,7 @@ void ChipHandler::GC_CHIP_ITEM_COMPOSIT_SELECT(const gc::GC_CHIP_ITEM_COMPOSIT_S
 }
 
 void ChipHandler::GC_CHIP_ITEM_BOOK(const gc::GC_CHIP_ITEM_BOOK& message) {
-    if (const auto book = Doors::shown<ChipSkillBookPanelBase>(PanelType::PANEL_CHIP_SKILL_BOOK))
+    if (const auto book = Doors::shown<IChipSkillBookPanel>(PanelType::PANEL_CHIP_SKILL_BOOK))
         book->setData(message.groups);
 }
 

@@ -2,11 +2,11 @@
 
 #include "shell/events/ChamberEvents.h"
 #include "shell/events/ChatEvents.h"
-#include "view/chamber/ChangeCommerceMessagePanel.h"
-#include "view/chamber/CheckOtherCommerceMembersPanel.h"
-#include "view/chamber/CheckOtherCommercePanel.h"
-#include "view/chamber/CreateCommercePanel.h"
-#include "view/chamber/DismissCommercePanel.h"
+#include "view/chamber/IChangeCommerceMessage.h"
+#include "view/chamber/ICheckOtherCommerce.h"
+#include "view/chamber/ICheckOtherCommerceMembers.h"
+#include "view/chamber/ICreateCommerce.h"
+#include "view/chamber/IDismissCommerce.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/Screens.h"
 #include "view/common/links/Doors.h"
@@ -23,18 +23,18 @@ void CommerceHandler::GC_OPEN_COMMERCE_PANEL(const gc::GC_OPEN_COMMERCE_PANEL& m
 }
 
 void CommerceHandler::GC_SHOW_CREATE_COMMERCE_DLG(const gc::GC_SHOW_CREATE_COMMERCE_DLG& message) {
-    if (const auto prompt = panels()->showPromptPanel<CreateCommerceBase>(PanelType::PANEL_COMMERCE_CREATE))
+    if (const auto prompt = panels()->showPromptPanel<ICreateCommerce>(PanelType::PANEL_COMMERCE_CREATE))
         prompt->setData(message.cost, message.unusedText);
 }
 
 void CommerceHandler::GC_SHOW_OTHER_COMMERCE_INFO_PANEL(const gc::GC_SHOW_OTHER_COMMERCE_INFO_PANEL& message) {
-    if (const auto window = Doors::shown<CheckOtherCommerceBase>(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE))
+    if (const auto window = Doors::shown<ICheckOtherCommerce>(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE))
         window->setData(message.chamber);
 }
 
 void CommerceHandler::GC_SHOW_OTHER_COMMERCE_MEMBER_LIST(const gc::GC_SHOW_OTHER_COMMERCE_MEMBER_LIST& message) {
     if (const auto window =
-            Doors::shown<CheckOtherCommerceMembersBase>(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER))
+            Doors::shown<ICheckOtherCommerceMembers>(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE_MEMBER))
         window->setData(message);
 }
 
@@ -44,7 +44,7 @@ void CommerceHandler::GC_SHOW_SELF_COMMERCE_INFO_PANEL(const gc::GC_SHOW_SELF_CO
 }
 
 void CommerceHandler::GC_SHOW_SELF_MODIFY_COMMERCE_NOTICE(const gc::GC_SHOW_SELF_MODIFY_COMMERCE_NOTICE& message) {
-    if (const auto dialog = Doors::shown<ChangeCommerceMessageBase>(PanelType::PANEL_COMMERCE_CHANGE_MESSAGE))
+    if (const auto dialog = Doors::shown<IChangeCommerceMessage>(PanelType::PANEL_COMMERCE_CHANGE_MESSAGE))
         dialog->setData(message.introduction, message.notice);
 }
 
@@ -65,8 +65,7 @@ void CommerceHandler::GC_COMMERCE_APPLICANT_LIST(const gc::GC_COMMERCE_APPLICANT
 }
 
 void CommerceHandler::GC_SHOW_DISMISS_COMMERCE_DLG(const gc::GC_SHOW_DISMISS_COMMERCE_DLG& message) {
-    if (const auto dialog = Doors::shown<DismissCommerceBase>(PanelType::PANEL_COMMERCE_DISMISS))
-        dialog->setData(message);
+    if (const auto dialog = Doors::shown<IDismissCommerce>(PanelType::PANEL_COMMERCE_DISMISS)) dialog->setData(message);
 }
 
 /// Only the tablet's list follows it: the phone's list redraws no row alone.

@@ -2,12 +2,12 @@
 
 #include "shell/NResponder.h"
 #include "shell/events/ChamberQuestEvents.h"
-#include "view/chamberevents/TradeCongress.h"
+#include "view/chamberevents/ITradeCongress.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 
 void CommercemeetingHandler::GC_COMMERCEMEETING_LIST(const gc::GC_COMMERCEMEETING_LIST& message) {
-    if (const auto congress = Doors::shown<TradeCongressBase>(PanelType::PANEL_TRADECONGRESS))
+    if (const auto congress = Doors::shown<ITradeCongress>(PanelType::PANEL_TRADECONGRESS))
         congress->setData(message.members, message.membersNeeded, message.emptySeatButton);
 }
 

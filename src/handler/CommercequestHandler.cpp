@@ -5,18 +5,18 @@
 #include "shell/NResponder.h"
 #include "shell/events/ChamberQuestEvents.h"
 #include "shell/events/HudEvents.h"
-#include "view/chamberevents/CommerceTaskHelpOtherPanel.h"
-#include "view/chamberevents/CommerceTaskPanel.h"
+#include "view/chamberevents/ICommerceTaskHelpOther.h"
+#include "view/chamberevents/ICommerceTaskPanel.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 
 /// Opens the quest window, or refreshes it in place when it is shown.
 void CommercequestHandler::GC_COMMORCE_QUEST(const gc::GC_COMMORCE_QUEST& message) {
-    if (const auto quest = Doors::shown<CommerceTaskPanelBase>(PanelType::PANEL_GUILD_TASK)) quest->setData(message);
+    if (const auto quest = Doors::shown<ICommerceTaskPanel>(PanelType::PANEL_GUILD_TASK)) quest->setData(message);
 }
 
 void CommercequestHandler::GC_REQUEST_REFRASH(const gc::GC_REQUEST_REFRASH& message) {
-    if (const auto help = Doors::shown<CommerceTaskHelpOtherBase>(PanelType::PANEL_GUILD_TASK_HELP))
+    if (const auto help = Doors::shown<ICommerceTaskHelpOther>(PanelType::PANEL_GUILD_TASK_HELP))
         help->setAskData(message);
 }
 
@@ -25,7 +25,7 @@ void CommercequestHandler::GC_RESPONDS_REFRASH(const gc::GC_RESPONDS_REFRASH& me
 }
 
 void CommercequestHandler::GC_HELP_REFRASH(const gc::GC_HELP_REFRASH& message) {
-    if (const auto help = Doors::shown<CommerceTaskHelpOtherBase>(PanelType::PANEL_GUILD_TASK_HELP))
+    if (const auto help = Doors::shown<ICommerceTaskHelpOther>(PanelType::PANEL_GUILD_TASK_HELP))
         help->setHelpData(message);
 }
 

@@ -14,7 +14,7 @@
 #include "shell/events/SettingsEvents.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
-#include "view/common/prompts/CommonCostMoneyShowPanel.h"
+#include "view/common/prompts/ICostPanel.h"
 #include "view/common/prompts/PromptInfo.h"
 
 namespace {
@@ -46,7 +46,7 @@ void CommonHandler::GC_PAY_SHOW(const gc::GC_PAY_SHOW& message) {
 
 void CommonHandler::GC_SHOW_OPTION_DLG(const gc::GC_SHOW_OPTION_DLG& message) {
     const auto prompt =
-        PanelManager::getInstance()->showPromptPanel<CostPanelBase>(PanelType::PANEL_COMMON_COST_MONEY_SHOW);
+        PanelManager::getInstance()->showPromptPanel<ICostPanel>(PanelType::PANEL_COMMON_COST_MONEY_SHOW);
     if (prompt) prompt->setData(message);
     MaskLoading::closeAllShow();
 }

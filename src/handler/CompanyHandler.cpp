@@ -8,11 +8,11 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 #include "view/common/tutorial/WebCoredGuideManager.h"
-#include "view/company/DimensionPanel.h"
 #include "view/company/EmergencyPanel.h"
-#include "view/company/JiaJiLingQuePanel.h"
-#include "view/company/PiLiangLingQue.h"
-#include "view/company/UpgradeSurePanel.h"
+#include "view/company/IBulkCollection.h"
+#include "view/company/IDimensionPanel.h"
+#include "view/company/ISpeedCollection.h"
+#include "view/contracts/CompanyScreens.h"
 
 namespace {
 
@@ -68,17 +68,17 @@ void CompanyHandler::GC_COMPANY_UPGRADE(const gc::GC_COMPANY_UPGRADE&) {
 }
 
 void CompanyHandler::GC_BRANCH_UPGRADE_ONE_KEY_INFO(const gc::GC_BRANCH_UPGRADE_ONE_KEY_INFO& message) {
-    if (const auto prompt = panels()->showPromptPanel<OneKeyUpgradeBase>(PanelType::PANEL_UPGRADE_FOR_SURE))
+    if (const auto prompt = panels()->showPromptPanel<IOneKeyUpgradePrompt>(PanelType::PANEL_UPGRADE_FOR_SURE))
         prompt->setData(message);
 }
 
 void CompanyHandler::GC_WITHDRAW_SPECIAL(const gc::GC_WITHDRAW_SPECIAL& message) {
-    if (const auto window = Doors::shown<SpeedCollectionBase>(PanelType::PANEL_JIA_JI_LING_QUE))
+    if (const auto window = Doors::shown<ISpeedCollection>(PanelType::PANEL_JIA_JI_LING_QUE))
         window->updateMsg(message);
 }
 
 void CompanyHandler::GC_WITHDRAW_ONEKEY_SPECIAL(const gc::GC_WITHDRAW_ONEKEY_SPECIAL& message) {
-    if (const auto prompt = panels()->showPromptPanel<BulkCollectionBase>(PanelType::PANEL_PI_LIANG_LING_QUE))
+    if (const auto prompt = panels()->showPromptPanel<IBulkCollection>(PanelType::PANEL_PI_LIANG_LING_QUE))
         prompt->showPanelMsg(message);
 }
 
@@ -95,6 +95,6 @@ void CompanyHandler::GC_BRANCH_CAN_EXPANSION(const gc::GC_BRANCH_CAN_EXPANSION& 
 }
 
 void CompanyHandler::GC_BRANCH_EXPANSION_PNAL(const gc::GC_BRANCH_EXPANSION_PNAL& message) {
-    if (const auto window = Doors::shown<DimensionPanelBase>(PanelType::PANEL_SUBCOMPANY_DIMENSION))
+    if (const auto window = Doors::shown<IDimensionPanel>(PanelType::PANEL_SUBCOMPANY_DIMENSION))
         window->setData(message);
 }

@@ -12,7 +12,7 @@
 #include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsContent.h"
 #include "view/escort/EscortInvitation.h"
-#include "view/escort/HuHangPanel.h"
+#include "view/escort/IHuHangPanel.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void EscortHandler::GC_ESCORT_SCENE_INFO(const gc::GC_ESCORT_SCENE_INFO& message
 
 void EscortHandler::GC_SHOW_ESCORT_DIALOG(const gc::GC_SHOW_ESCORT_DIALOG& message) {
     escort()->setHuhangPanelInfo(message);
-    if (const auto window = Doors::shown<HuHangPanelBase>(PanelType::PANEL_HUHANG)) window->setData();
+    if (const auto window = Doors::shown<IHuHangPanel>(PanelType::PANEL_HUHANG)) window->setData();
 }
 
 void EscortHandler::GC_ADD_ESCORT_LOGS(const gc::GC_ADD_ESCORT_LOGS& message) {

@@ -2,12 +2,12 @@
 
 #include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
-#include "view/chamberevents/CommerceWeiYangPanel.h"
+#include "view/chamberevents/ICommerceWeiYangPanel.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 
 void FeedcatHandler::GC_FEED_CAT_PANNEL_CONTENT(const gc::GC_FEED_CAT_PANNEL_CONTENT& message) {
-    if (const auto cat = Doors::shown<CommerceWeiYangPanelBase>(PanelType::PANEL_COMMERCE_ACTIVITY_SHANG_XIANG))
+    if (const auto cat = Doors::shown<ICommerceWeiYangPanel>(PanelType::PANEL_COMMERCE_ACTIVITY_SHANG_XIANG))
         cat->setData(message);
 }
 

@@ -4,11 +4,12 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 #include "view/friends/FlowersPanel.h"
-#include "view/friends/FlowersRecordsPanel.h"
+#include "view/friends/IFlowersPanel.h"
+#include "view/friends/IFlowersRecords.h"
 
 namespace {
 
-Ref<FlowersPanelBase> openFlowers() { return Doors::shown<FlowersPanelBase>(PanelType::PANEL_SEND_FLOWER); }
+Ref<IFlowersPanel> openFlowers() { return Doors::shown<IFlowersPanel>(PanelType::PANEL_SEND_FLOWER); }
 
 }  // namespace
 
@@ -25,7 +26,7 @@ void FlowersHandler::GC_OPEN_FLOWERSPNAL_INFO(const gc::GC_OPEN_FLOWERSPNAL_INFO
 }
 
 void FlowersHandler::GC_OPEN_FLOWERSLOGPANAL(const gc::GC_OPEN_FLOWERSLOGPANAL& message) {
-    if (const auto log = Doors::shown<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS)) log->showPanelMsg(message);
+    if (const auto log = Doors::shown<IFlowersRecords>(PanelType::PANEL_FLOWER_RECORDS)) log->showPanelMsg(message);
 }
 
 void FlowersHandler::GC_FLOWERS_LOGPAGES(const gc::GC_FLOWERS_LOGPAGES& message) {

@@ -6,7 +6,7 @@
 #include "shell/events/SecretaryEvents.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
-#include "view/heritage/HeritagePanel.h"
+#include "view/heritage/IHeritagePanel.h"
 
 void HeritageHandler::GC_HERITAGE_BUTTON(const gc::GC_HERITAGE_BUTTON& message) {
     NResponder::dispatch(ApplicationCMD::HERITAGE_BTNS_STATE, message.buttons);
@@ -18,7 +18,7 @@ void HeritageHandler::GC_HERITAGE_SECRETARY_LIST(const gc::GC_HERITAGE_SECRETARY
     auto sorted = message;
     sorted.passers = model->sort(std::move(sorted.passers), &SecretaryGeneral::secretaryId);
     sorted.receivers = model->sort(std::move(sorted.receivers), &SecretaryGeneral::secretaryId);
-    if (const auto panel = Doors::shown<HeritagePanelBase>(PanelType::PANEL_CHUAN_CHENG)) panel->getListMsg(sorted);
+    if (const auto panel = Doors::shown<IHeritagePanel>(PanelType::PANEL_CHUAN_CHENG)) panel->getListMsg(sorted);
 }
 
 void HeritageHandler::GC_HERITAGE_SECRETARY_MONEY(const gc::GC_HERITAGE_SECRETARY_MONEY& message) {

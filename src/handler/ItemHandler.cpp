@@ -9,13 +9,13 @@
 #include "shell/constants/ItemTypes.h"
 #include "shell/events/BagEvents.h"
 #include "utils/StringUtil.h"
-#include "view/bag/BagAndEquipUpgradePanel.h"
-#include "view/bag/EquipMakePanel.h"
+#include "view/bag/IEquipMake.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 #include "view/common/tips/AskedTips.h"
 #include "view/common/tips/TipsContent.h"
 #include "view/common/tips/TipsPanel.h"
+#include "view/contracts/IBagPanel.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ GemModelLocator& gems() { return *GemModelLocator::edit(ModelWriter()); }
 /// The bag as the answer left it.
 void showBag() { BagDoor::open(BagDoor::Way::AsItIs); }
 
-void showRecipe(const std::vector<SynthesisInfo>& recipe, EquipMakeBase::Craft craft) {
-    if (const auto forge = Doors::shown<EquipMakeBase>(PANEL_EQUIP_MAKE)) forge->setData(recipe, craft);
+void showRecipe(const std::vector<SynthesisInfo>& recipe, IEquipMake::Craft craft) {
+    if (const auto forge = Doors::shown<IEquipMake>(PANEL_EQUIP_MAKE)) forge->setData(recipe, craft);
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ void ItemHandler::GC_RESET_CAPACITY(const gc::GC_RESET_CAPACITY& message) {
 
 void ItemHandler::GC_SHOW_EQUIP_ENHANCE_PANEL(const gc::GC_SHOW_EQUIP_ENHANCE_PANEL& message) {
     bag().equipUpgradeInfo = {message.unusedValue1, message.unusedValue2, message.unusedFlag, message.unusedValue3};
-    if (const auto window = Doors::shown<BagDoor, BagWindow>(BagDoor::Way::AsItIs)) window->refreshEnhancing();
+    if (const auto window = Doors::shown<BagDoor, IBagPanel>(BagDoor::Way::AsItIs)) window->refreshEnhancing();
 }
 
 void ItemHandler::GC_EQUIP_ENHANCE_INFO(const gc::GC_EQUIP_ENHANCE_INFO& message) {
@@ -107,11 +107,11 @@ void ItemHandler::GC_LEVEL_UP_EQUIP(const gc::GC_LEVEL_UP_EQUIP& message) {
 }
 
 void ItemHandler::GC_SYNTHESIS_ITEM_INFO(const gc::GC_SYNTHESIS_ITEM_INFO& message) {
-    showRecipe(message.recipe, EquipMakeBase::Craft::Forge);
+    showRecipe(message.recipe, IEquipMake::Craft::Forge);
 }
 
 void ItemHandler::GC_MATERIA_SYNTHESIS_ITEM_INFO(const gc::GC_MATERIA_SYNTHESIS_ITEM_INFO& message) {
-    showRecipe(message.recipe, EquipMakeBase::Craft::Synthesis);
+    showRecipe(message.recipe, IEquipMake::Craft::Synthesis);
 }
 
 void ItemHandler::GC_SYNTHESIS_SUCCESS(const gc::GC_SYNTHESIS_SUCCESS&) { showBag(); }

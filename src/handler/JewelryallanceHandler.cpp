@@ -5,7 +5,7 @@
 #include "view/common/frame/Screens.h"
 #include "view/common/links/Doors.h"
 #include "view/contracts/IJewelUnion.h"
-#include "view/gems/ReceiveYuanShiPanel.h"
+#include "view/gems/IReceiveYuanShiPanel.h"
 
 void JewelryallanceHandler::GC_OPEN_JEWELRYALLIANCE(const gc::GC_OPEN_JEWELRYALLIANCE& message) {
     if (const auto screen = Doors::shown<IJewelUnion>(PanelType::PANEL_JEWEL_UNION, Opening::answered()))
@@ -18,6 +18,6 @@ void JewelryallanceHandler::GC_JEWELRYALLIANCE_BATTLE(const gc::GC_JEWELRYALLIAN
 
 void JewelryallanceHandler::GC_JEWELRYALLIANCE_ACTIVITY_PICKUPSTONE_PANAL(
     const gc::GC_JEWELRYALLIANCE_ACTIVITY_PICKUPSTONE_PANAL& message) {
-    const auto panel = Doors::shown<ReceiveYuanShiPanelBase>(PanelType::PANEL_RECEIVE_GEM_YUANSHI);
+    const auto panel = Doors::shown<IReceiveYuanShiPanel>(PanelType::PANEL_RECEIVE_GEM_YUANSHI);
     if (panel) panel->setData(message.offers);
 }

@@ -4,11 +4,11 @@
 #include "shell/events/RewardEvents.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
-#include "view/recharge/MonthCardPanel.h"
+#include "view/recharge/IMonthCardPanel.h"
 
 /// Opens the window, or fills the one that shows.
 void MonthcardHandler::GC_MOTH_CARD_PANEL(const gc::GC_MOTH_CARD_PANEL& message) {
-    if (const auto card = Doors::shown<MonthCardPanelBase>(PanelType::PANEL_MONTH_CARD)) card->setData(message);
+    if (const auto card = Doors::shown<IMonthCardPanel>(PanelType::PANEL_MONTH_CARD)) card->setData(message);
 }
 
 void MonthcardHandler::GC_MONTH_CARD_HAS_TASK(const gc::GC_MONTH_CARD_HAS_TASK& message) {

@@ -2,8 +2,8 @@
 
 #include "net/MessageType.h"
 #include "shell/events/CarEvents.h"
-#include "view/cars/RideGaiZhuangPrompt.h"
-#include "view/cars/RideSkillSwapPanel.h"
+#include "view/cars/IRideGaiZhuangPrompt.h"
+#include "view/cars/IRideSkillSwapPanel.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/Screens.h"
 #include "view/common/links/Doors.h"
@@ -43,8 +43,8 @@ void MycarHandler::GC_CAR_MODIFY_PANAL(const gc::GC_CAR_MODIFY_PANAL& message) {
 }
 
 void MycarHandler::GC_CAR_MODIFY_ONEKEY_PANAL(const gc::GC_CAR_MODIFY_ONEKEY_PANAL& message) {
-    if (const auto prompt = PanelManager::getInstance()->showPromptPanel<RideGaiZhuangPromptBase>(
-            PanelType::PANEL_RIDE_GAI_ZHUANG_TURE))
+    if (const auto prompt =
+            PanelManager::getInstance()->showPromptPanel<IRideGaiZhuangPrompt>(PanelType::PANEL_RIDE_GAI_ZHUANG_TURE))
         prompt->setData(message);
 }
 
@@ -84,7 +84,7 @@ void MycarHandler::GC_CAR_SHELL_TIPS(const gc::GC_CAR_SHELL_TIPS& message) {
 }
 
 void MycarHandler::GC_CAR_SKILL_ITEM_PANAL(const gc::GC_CAR_SKILL_ITEM_PANAL& message) {
-    if (const auto window = Doors::shown<RideSkillSwapPanelBase>(PanelType::PANEL_RIDE_SKILL_SWAP))
+    if (const auto window = Doors::shown<IRideSkillSwapPanel>(PanelType::PANEL_RIDE_SKILL_SWAP))
         window->setData(message);
 }
 

@@ -8,11 +8,11 @@
 #include "shell/events/MallEvents.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
-#include "view/mall/ContinuePrizePanel.h"
-#include "view/mall/MallPanel.h"
+#include "view/contracts/IMallPanel.h"
+#include "view/mall/IContinuePrizePanel.h"
 
 void PrizeHandler::GC_PRIZE_LIST(const gc::GC_PRIZE_LIST& message) {
-    if (const auto mall = Doors::shown<MallDoor, MallPanelBase>(MallDoor::Way::AsItIs))
+    if (const auto mall = Doors::shown<MallDoor, IMallPanel>(MallDoor::Way::AsItIs))
         mall->showPresentList(message.prizes);
 }
 
@@ -28,7 +28,7 @@ void PrizeHandler::GC_CONLOGIN_PRIZE_EXIST(const gc::GC_CONLOGIN_PRIZE_EXIST& me
 
 void PrizeHandler::GC_CONLOGIN_PRIZE_LIST(const gc::GC_CONLOGIN_PRIZE_LIST& message) {
     PlayerDataLocator::edit(ModelWriter())->loginPacksListed(message.days);
-    const auto window = Doors::shown<ContinuePrizePanelBase>(PanelType::PANEL_CONTINUE_PRIZE);
+    const auto window = Doors::shown<IContinuePrizePanel>(PanelType::PANEL_CONTINUE_PRIZE);
     if (window) window->setData(message.prizes, message.days);
 }
 

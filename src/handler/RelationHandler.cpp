@@ -4,7 +4,7 @@
 #include "model/ModelWriter.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
-#include "view/friends/FriendCheckPanel.h"
+#include "view/contracts/IFriendCheckPanel.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void RelationHandler::GC_UPDATE_RELATION(const gc::GC_UPDATE_RELATION& message) 
 }
 
 void RelationHandler::GC_QUERY_FRIEND_INFO(const gc::GC_QUERY_FRIEND_INFO& message) {
-    if (const auto window = Doors::shown<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK)) window->setData(message);
+    if (const auto window = Doors::shown<IFriendCheckPanel>(PanelType::PANEL_FRIEND_CHECK)) window->setData(message);
 }
 
 void RelationHandler::GC_FRIEND_CHAT(const gc::GC_FRIEND_CHAT& message) {
@@ -58,7 +58,7 @@ void RelationHandler::GC_FRIENDSHIP_UPDATE(const gc::GC_FRIENDSHIP_UPDATE&) {}
 void RelationHandler::GC_RELATION_FUNC_UPDATE(const gc::GC_RELATION_FUNC_UPDATE&) {}
 
 void RelationHandler::GC_QUERY_FRIEND_INFO_SINGLE_SECRETARY(const gc::GC_QUERY_FRIEND_INFO_SINGLE_SECRETARY& message) {
-    if (const auto window = Doors::shown<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK)) window->setData(message);
+    if (const auto window = Doors::shown<IFriendCheckPanel>(PanelType::PANEL_FRIEND_CHECK)) window->setData(message);
 }
 
 void RelationHandler::GC_FRIEND_CHAT_TIME(const gc::GC_FRIEND_CHAT_TIME& message) {

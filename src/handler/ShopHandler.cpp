@@ -4,10 +4,10 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/Screens.h"
 #include "view/common/links/Doors.h"
-#include "view/mall/ShopPanel.h"
+#include "view/mall/IShopPanel.h"
 
 void ShopHandler::GC_SHOP_ITEM_LIST(const gc::GC_SHOP_ITEM_LIST& message) {
-    if (const auto store = Doors::shown<ShopPanelBase>(PanelType::PANEL_SHOP_INFO))
+    if (const auto store = Doors::shown<IShopPanel>(PanelType::PANEL_SHOP_INFO))
         store->showShopGoodsList(message.page, message.pageCount, message.goods, message.items);
 }
 

@@ -1,7 +1,7 @@
 #include "handler/SiliconvalleyroadHandler.h"
 
 #include "shell/events/ChallengeEvents.h"
-#include "view/challenge/ChallengeGuiguPanel.h"
+#include "view/challenge/IChallengeGuiguPanel.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/Screens.h"
 #include "view/common/links/Doors.h"
@@ -12,7 +12,7 @@ void SiliconvalleyroadHandler::GC_SVROAD_PANEL(const gc::GC_SVROAD_PANEL& messag
 }
 
 void SiliconvalleyroadHandler::GC_SVROAD_GATE_PANEL(const gc::GC_SVROAD_GATE_PANEL& message) {
-    if (const auto duel = Doors::shown<ChallengeGuiguPanelBase>(PanelType::PANEL_CHALLENGE_GUI_GU))
+    if (const auto duel = Doors::shown<IChallengeGuiguPanel>(PanelType::PANEL_CHALLENGE_GUI_GU))
         duel->setCPanelData(message);
 }
 

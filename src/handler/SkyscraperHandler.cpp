@@ -6,7 +6,7 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/Screens.h"
 #include "view/common/links/Doors.h"
-#include "view/tower/MedalExchangePanel.h"
+#include "view/tower/IMedalExchangePanel.h"
 
 void SkyscraperHandler::GC_SKYSCRAPER_PANNEL(const gc::GC_SKYSCRAPER_PANNEL& message) {
     Doors::open(FaceType::FACE_SKYSCRAPER, Opening::answered(Opening::Move::SlideBack));
@@ -14,7 +14,7 @@ void SkyscraperHandler::GC_SKYSCRAPER_PANNEL(const gc::GC_SKYSCRAPER_PANNEL& mes
 }
 
 void SkyscraperHandler::GC_SKYSCRAPER_BUY_GOLD_STAR_PANNEL(const gc::GC_SKYSCRAPER_BUY_GOLD_STAR_PANNEL& message) {
-    if (const auto shop = Doors::shown<MedalExchangePanelBase>(PanelType::PANEL_MEDAL_EXCHANGE)) shop->setData(message);
+    if (const auto shop = Doors::shown<IMedalExchangePanel>(PanelType::PANEL_MEDAL_EXCHANGE)) shop->setData(message);
 }
 
 void SkyscraperHandler::GC_SKYSCRAPER_EQUIP_UPDATE_GOLD_STAR_INFO(

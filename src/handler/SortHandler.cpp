@@ -5,13 +5,13 @@
 #include "shell/events/FriendEvents.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
-#include "view/friends/RankMainPanel.h"
+#include "view/friends/IRankMain.h"
 
 namespace {
 
 constexpr int flowerEntry = 3;
 
-Ref<RankMainBase> openRankings() { return Doors::shown<RankMainBase>(PanelType::PANEL_RANK); }
+Ref<IRankMain> openRankings() { return Doors::shown<IRankMain>(PanelType::PANEL_RANK); }
 
 }  // namespace
 

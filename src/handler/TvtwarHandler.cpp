@@ -7,15 +7,15 @@
 #include "shell/events/TvtwarEvents.h"
 #include "view/common/frame/Screens.h"
 #include "view/common/links/Doors.h"
-#include "view/tvtwar/Battle3v3BuZhenPanel.h"
-#include "view/tvtwar/Battle3v3OutFace.h"
-#include "view/tvtwar/Battle3v3ScoreRankPanel.h"
-#include "view/tvtwar/Battle3v3SelectSecPanel.h"
+#include "view/tvtwar/IBattle3v3OutFace.h"
+#include "view/tvtwar/IBattle3v3ScoreRankPanel.h"
+#include "view/tvtwar/IBuZhenPanel.h"
+#include "view/tvtwar/ISelectSecPanel.h"
 
 namespace {
 
-Ref<Battle3v3OutFaceBase> lobby() {
-    return Doors::shown<Battle3v3OutFaceBase>(FaceType::FACE_3V3_OUT, Opening::answered(Opening::Move::JumpOn));
+Ref<IBattle3v3OutFace> lobby() {
+    return Doors::shown<IBattle3v3OutFace>(FaceType::FACE_3V3_OUT, Opening::answered(Opening::Move::JumpOn));
 }
 
 }  // namespace
@@ -30,13 +30,12 @@ void TvtwarHandler::GC_SHOW_MY_TEAM_PANEL(const gc::GC_SHOW_MY_TEAM_PANEL& messa
 }
 
 void TvtwarHandler::GC_TEAM_ARRAY_PANNEL(const gc::GC_TEAM_ARRAY_PANNEL& message) {
-    if (const auto grid = Doors::shown<BuZhenPanelBase>(PanelType::PANEL_3V3_BU_ZHEN, Opening::answered()))
+    if (const auto grid = Doors::shown<IBuZhenPanel>(PanelType::PANEL_3V3_BU_ZHEN, Opening::answered()))
         grid->setPanelData(message.firstStrike, message.cells);
 }
 
 void TvtwarHandler::GC_TVT_SCORE_RANK(const gc::GC_TVT_SCORE_RANK& message) {
-    if (const auto rank =
-            Doors::shown<Battle3v3ScoreRankPanelBase>(PanelType::PANEL_3V3_SCORE_RANK, Opening::answered()))
+    if (const auto rank = Doors::shown<IBattle3v3ScoreRankPanel>(PanelType::PANEL_3V3_SCORE_RANK, Opening::answered()))
         rank->setPanelData(message);
 }
 
@@ -47,7 +46,7 @@ void TvtwarHandler::GC_TVT_MATCH_DIALOG(const gc::GC_TVT_MATCH_DIALOG& message) 
 }
 
 void TvtwarHandler::GC_SEC_PANNEL(const gc::GC_SEC_PANNEL& message) {
-    if (const auto choice = Doors::shown<SelectSecPanelBase>(PanelType::PANEL_3V3_SELECT_SEC, Opening::answered()))
+    if (const auto choice = Doors::shown<ISelectSecPanel>(PanelType::PANEL_3V3_SELECT_SEC, Opening::answered()))
         choice->setPanelData(message.mainSecretaryId, message.minorSecretaryId);
 }
 

@@ -3,6 +3,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/frame/Screens.h"
+#include "view/common/links/Doors.h"
 
 /// What the tests and the benches read of a screen beyond the contract that the product hands out: the screen as its
 /// own class, or as the frame's base, built where it is not built, as a lookup builds it; and the layers that the frame
@@ -21,6 +22,19 @@ public:
     template <class T = BaseFace>
     static Ref<T> face(FaceType key) {
         return cast<T>(FaceManager::getInstance()->faces_.get(key));
+    }
+
+    /// Opens the screen through its door and gives it as its class, where `Doors::shown` gives its contract: empty
+    /// where it does not show or holds back.
+    template <class T>
+    static Ref<T> shown(ScreenKey key, const Opening& opening = {}) {
+        Doors::open(key, opening);
+        return cast<T>(Screens::onView(key, opening.show == Opening::Show::InTree));
+    }
+    /// Shows the prompt, as `PanelManager::showPromptPanel` does, and gives it as its class.
+    template <class T = BasePanel>
+    static Ref<T> showPrompt(PanelType key) {
+        return cast<T>(PanelManager::getInstance()->openPrompt(key));
     }
 
     /// The same, to be read.

@@ -22,8 +22,7 @@ public:
     void refreshUpgradeCDButton() override;
     void toFirstLockedItem() override;
 
-    /// Brings the enhancement page to the front, once that function has opened.
-    void refreshEnhancing();
+    void refreshEnhancing() override;
 
     Ref<BagGrid> getBagPanel() const;
     bool hasInit2() const { return enhancing_; }

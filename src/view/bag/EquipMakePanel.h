@@ -3,6 +3,7 @@
 #include "components/DeviceLook.h"
 #include "net/message/data/ForgeData.h"
 #include "utils/TextStyle.h"
+#include "view/bag/IEquipMake.h"
 #include "view/common/frame/BasePanel.h"
 
 class ButtonWithTips;
@@ -10,14 +11,11 @@ class GameImage;
 class ViewScrollHolder;
 
 /// The forge: the product of one recipe, its materials, and the buttons that make it from them or for diamonds.
-class EquipMakeBase : public BasePanel {
+class EquipMakeBase : public BasePanel, public IEquipMake {
 public:
-    enum class Craft { Forge, Synthesis };  // differ only in the title
-
     ~EquipMakeBase() override;
 
-    /// The product first, then its materials.
-    void setData(std::vector<SynthesisInfo> recipe, Craft craft = Craft::Forge);
+    void setData(std::vector<SynthesisInfo> recipe, Craft craft) override;
     /// The offer outlives recipes and closings.
     void showMoneyMake(bool offered, int diamonds);
 

@@ -48,8 +48,7 @@ public:
 
     /// The way back was the role's.
     void clear() override;
-    /// Right after the panel is shown.
-    void setData(const ShownBattle& battle);
+    void setData(const ShownBattle& battle) override;
 
     Ref<Button> confirmButton;  // OK
     Ref<Button> replayButton;

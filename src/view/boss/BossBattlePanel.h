@@ -3,6 +3,7 @@
 #include "net/message/data/BossWarRankingInfoData.h"
 #include "platform/Timer.h"
 #include "utils/CountDownTimer.h"
+#include "view/boss/IBossBattlePanel.h"
 #include "view/common/frame/BasePanel.h"
 
 class BloodBarBase;
@@ -23,7 +24,7 @@ struct GC_WAR_ENCOURAGE;
 /// revive, a one-key inspire and, where the server offers it, automatic attacks. The server fights every attack; the
 /// window only runs its own countdowns. Every close tells the server that the player left. The messages of a fight
 /// reach it over the bus, also while it is hidden.
-class BossBattlePanelBase : public BasePanel {
+class BossBattlePanelBase : public BasePanel, public IBossBattlePanel {
 public:
     static constexpr int REVIVECD = 3;            // cool-down ticks before a revive is let through
     static constexpr double delayRequest = 1000;  // milliseconds from the end of a cool-down to an automatic attack
@@ -43,8 +44,7 @@ public:
         Point reviveLine, oneKeyButton, reviveButton, attackButton, autoBox;
     };
 
-    /// All 17 values of `GC_OPEN_BOSSWAR_DLG`.
-    void initPanelMsg(const gc::GC_OPEN_BOSSWAR_DLG& state);
+    void initPanelMsg(const gc::GC_OPEN_BOSSWAR_DLG& state) override;
     /// A change of role: the counts stop and no automatic attack waits.
     void clear() override;
 

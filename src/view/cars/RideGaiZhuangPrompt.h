@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "view/cars/IRideGaiZhuangPrompt.h"
 #include "view/cars/RideCountPrompt.h"
 
 namespace gc {
@@ -9,15 +10,14 @@ struct GC_CAR_MODIFY_ONEKEY_PANAL;
 }
 
 /// How many conversions of the car's parts to run in one go, and what one costs.
-class RideGaiZhuangPromptBase : public RideCountPrompt {
+class RideGaiZhuangPromptBase : public RideCountPrompt, public IRideGaiZhuangPrompt {
 public:
     struct Texts {
         Color line;
         std::optional<Color> cost;  // of the cost, where it has a colour of its own
     };
 
-    /// Takes the limits: the diamonds held now and the server's maximum.
-    void setData(const gc::GC_CAR_MODIFY_ONEKEY_PANAL& terms);
+    void setData(const gc::GC_CAR_MODIFY_ONEKEY_PANAL& terms) override;
 
 protected:
     RideGaiZhuangPromptBase(const Look& look, const Texts& texts)

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "net/message/s2c/MycarGCMessage.h"
+#include "view/cars/IRideSkillSwapPanel.h"
 #include "view/cars/RideSkillRow.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
 
 /// Chooses the car skill that one item is used on. A result of 1 from the server closes it.
-class RideSkillSwapPanelBase : public BasePanel {
+class RideSkillSwapPanelBase : public BasePanel, public IRideSkillSwapPanel {
 public:
     static constexpr int ROWS = 3;
 
@@ -18,7 +19,7 @@ public:
         const RideSkillRow::Look* row;
     };
 
-    void setData(const gc::GC_CAR_SKILL_ITEM_PANAL& message);
+    void setData(const gc::GC_CAR_SKILL_ITEM_PANAL& message) override;
     void clear() override;
 
     Ref<RowList<RideSkillRow>> rows;

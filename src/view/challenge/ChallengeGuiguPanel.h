@@ -7,6 +7,7 @@
 #include "platform/Geometry.h"
 #include "platform/text/TextFormat.h"
 #include "shell/touch/TouchContracts.h"
+#include "view/challenge/IChallengeGuiguPanel.h"
 #include "view/common/frame/BasePanel.h"
 
 class Bitmap;
@@ -20,7 +21,7 @@ class TextField;
 /// The duel at one gate: a finger-guessing game of bouts against the gate's boss. The player picks a gesture, the
 /// server judges the bout, and the window plays it back: the hands, the outcome, the hearts lost and, for a won bout,
 /// the rewards flying over. Every rule is the server's; the window locks its controls while a bout is pending.
-class ChallengeGuiguPanelBase : public BasePanel {
+class ChallengeGuiguPanelBase : public BasePanel, public IChallengeGuiguPanel {
 public:
     static constexpr int REWARD_ITEM_MAX = 5;
 
@@ -101,8 +102,7 @@ public:
         Ref<GameImage> icon_;
     };
 
-    /// The gate's duel, as the server opens or refreshes it.
-    void setCPanelData(const gc::GC_SVROAD_GATE_PANEL& duel);
+    void setCPanelData(const gc::GC_SVROAD_GATE_PANEL& duel) override;
     void setGameResult(const gc::GC_SVROAD_GAME_RESULT& result);
     void setOPBtnState(bool enabled = false);
 

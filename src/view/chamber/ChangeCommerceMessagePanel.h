@@ -1,11 +1,12 @@
 #pragma once
 
+#include "view/chamber/IChangeCommerceMessage.h"
 #include "view/common/frame/BasePanel.h"
 
 class InputField;
 
 /// Edits the own chamber's notice and introduction.
-class ChangeCommerceMessageBase : public BasePanel {
+class ChangeCommerceMessageBase : public BasePanel, public IChangeCommerceMessage {
 public:
     struct Look {
         const char* background;
@@ -17,7 +18,7 @@ public:
         Point confirm;
     };
 
-    void setData(const std::string& introduction, const std::string& notice);
+    void setData(const std::string& introduction, const std::string& notice) override;
 
     Ref<InputField> noticeField, introductionField;
 

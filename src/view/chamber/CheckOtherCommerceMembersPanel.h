@@ -2,6 +2,7 @@
 
 #include "net/message/data/ChamberData.h"
 #include "shell/Long.h"
+#include "view/chamber/ICheckOtherCommerceMembers.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowPager.h"
 
@@ -13,7 +14,7 @@ struct GC_SHOW_OTHER_COMMERCE_MEMBER_LIST;
 }
 
 /// The members of another chamber, a page of the server's at a time.
-class CheckOtherCommerceMembersBase : public BasePanel {
+class CheckOtherCommerceMembersBase : public BasePanel, public ICheckOtherCommerceMembers {
 public:
     struct Look {
         const char* background;
@@ -27,7 +28,7 @@ public:
         bool asksChamberOnClose;
     };
 
-    void setData(const gc::GC_SHOW_OTHER_COMMERCE_MEMBER_LIST& reply);
+    void setData(const gc::GC_SHOW_OTHER_COMMERCE_MEMBER_LIST& reply) override;
     /// Takes the rows off.
     void clear() override;
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "view/chamber/CommerceButtons.h"
+#include "view/chamber/ICheckOtherCommerce.h"
 #include "view/common/frame/BasePanel.h"
 
 class TextField;
 
 /// Another chamber: its figures, its introduction and the functions that the server offers for it.
-class CheckOtherCommerceBase : public BasePanel {
+class CheckOtherCommerceBase : public BasePanel, public ICheckOtherCommerce {
 public:
     struct Look {
         const char* background;
@@ -19,7 +20,7 @@ public:
         bool asksChamberOnClose;
     };
 
-    void setData(const SimpleCommerceInfoData& info);
+    void setData(const SimpleCommerceInfoData& info) override;
 
 protected:
     explicit CheckOtherCommerceBase(const Look& look)

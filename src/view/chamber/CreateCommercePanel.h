@@ -1,12 +1,13 @@
 #pragma once
 
+#include "view/chamber/ICreateCommerce.h"
 #include "view/common/prompts/PromptPanel.h"
 
 class InputField;
 class TextField;
 
 /// Asks for the name of a new chamber, under what creating one costs.
-class CreateCommerceBase : public PromptPanel {
+class CreateCommerceBase : public PromptPanel, public ICreateCommerce {
 public:
     struct Look {
         const char* caption;  // a key of the texts
@@ -22,7 +23,7 @@ public:
         double costLeading;
     };
 
-    void setData(int cost, const std::string& unusedText);
+    void setData(int cost, const std::string& unusedText) override;
 
     Ref<InputField> nameField;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/chamber/IDismissCommerce.h"
 #include "view/common/frame/BasePanel.h"
 
 class Button;
@@ -10,7 +11,7 @@ struct GC_SHOW_DISMISS_COMMERCE_DLG;
 
 /// The server's question whether to dismiss the own chamber, with the time that the dismissal would take. However
 /// it closes, the chamber screen is asked for again.
-class DismissCommerceBase : public BasePanel {
+class DismissCommerceBase : public BasePanel, public IDismissCommerce {
 public:
     struct Look {
         bool prompt;  // the prompt's background and picture buttons; else a window with a close button
@@ -22,7 +23,7 @@ public:
         Point cancel, ok;
     };
 
-    void setData(const gc::GC_SHOW_DISMISS_COMMERCE_DLG& question);
+    void setData(const gc::GC_SHOW_DISMISS_COMMERCE_DLG& question) override;
 
     Ref<Button> okButton, cancelButton;
 

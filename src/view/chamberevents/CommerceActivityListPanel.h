@@ -1,13 +1,13 @@
 #pragma once
 
+#include "view/chamberevents/ICommerceActivityListPanel.h"
 #include "view/common/lists/ActivityBarPanel.h"
 
 /// The events of the player's chamber, with the state or the Join button that the server words. Join glows on the
 /// events that hold a reward for the player.
-class CommerceActivityListPanelBase : public ActivityBarPanel {
+class CommerceActivityListPanelBase : public ActivityBarPanel, public ICommerceActivityListPanel {
 public:
-    /// Draws the list that the model holds.
-    void setData() { drawList(); }
+    void setData() override { drawList(); }
 
 protected:
     CommerceActivityListPanelBase(Look&&) = delete;

@@ -4,6 +4,7 @@
 
 #include "shell/Long.h"
 #include "view/chamberevents/CommerceTaskHelpRow.h"
+#include "view/chamberevents/ICommerceTaskHelpOther.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
 #include "view/common/lists/RowPager.h"
@@ -20,7 +21,7 @@ struct GC_RESPONDS_REFRASH;
 
 /// The chamber members who refresh each other's daily quest: in the ask mode those whom the player may ask, one at a
 /// time with a wait between, and in the help mode those whose quest the player may refresh. Seven a page.
-class CommerceTaskHelpOtherBase : public BasePanel {
+class CommerceTaskHelpOtherBase : public BasePanel, public ICommerceTaskHelpOther {
 public:
     static constexpr int ITEMS = 7;
 
@@ -40,8 +41,8 @@ public:
         int helpedCountText;  // after a help
     };
 
-    void setAskData(const gc::GC_REQUEST_REFRASH& members);
-    void setHelpData(const gc::GC_HELP_REFRASH& members);
+    void setAskData(const gc::GC_REQUEST_REFRASH& members) override;
+    void setHelpData(const gc::GC_HELP_REFRASH& members) override;
 
     Ref<Button> backBtn;
     Ref<RowList<CommerceTaskHelpRow>> rows;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/chamberevents/ICommerceTaskPanel.h"
 #include "view/common/frame/BasePanel.h"
 
 class Button;
@@ -13,7 +14,7 @@ struct GC_COMMORCE_QUEST;
 
 /// The player's daily chamber quest. The server opens and fills it; each button sends one request, and only the next
 /// quest that the server sends changes what it shows.
-class CommerceTaskPanelBase : public BasePanel {
+class CommerceTaskPanelBase : public BasePanel, public ICommerceTaskPanel {
 public:
     // The states of a quest, which the help window also names.
     static constexpr int STATE_NO_LOOK = 0, STATE_LOOKED = 1, STATE_ACCEPTED = 2, STATE_END = 3, STATE_FANG_QI = 4,
@@ -34,7 +35,7 @@ public:
         bool refreshTips;      // the refresh button explains itself when pressed
     };
 
-    void setData(const gc::GC_COMMORCE_QUEST& quest);
+    void setData(const gc::GC_COMMORCE_QUEST& quest) override;
     int currentState() const { return currentState_; }
 
     Ref<Button> nitianBtn, refreshTypeBtn, helpRefreshBtn, assistBtn, opTaskBtn;

@@ -2,6 +2,7 @@
 
 #include "net/message/data/ChamberEventData.h"
 #include "shell/touch/TouchContracts.h"
+#include "view/chamberevents/ICommerceWeiYangPanel.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
 
@@ -55,7 +56,7 @@ private:
 
 /// The fortune cat: its level and spirit, and the foods that feed it. The tablet's window also shows the cat and who
 /// fed it, whose names open the player menu.
-class CommerceWeiYangPanelBase : public BasePanel {
+class CommerceWeiYangPanelBase : public BasePanel, public ICommerceWeiYangPanel {
 public:
     struct Look {
         const char* background;
@@ -68,7 +69,7 @@ public:
         Rect recordBox;
     };
 
-    void setData(const gc::GC_FEED_CAT_PANNEL_CONTENT& content);
+    void setData(const gc::GC_FEED_CAT_PANNEL_CONTENT& content) override;
     /// From the link of a record: the second piece is the player's id, all after the second "-" the name.
     void recordLinked(const std::string& link);
 

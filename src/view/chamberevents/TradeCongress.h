@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/message/data/ChamberEventData.h"
+#include "view/chamberevents/ITradeCongress.h"
 #include "view/common/frame/BasePanel.h"
 
 class Button;
@@ -10,7 +11,7 @@ class TextField;
 
 /// The trade congress of the chamber: eight seats, how many members it still needs, and Summon. When it ends, the
 /// reputation gained shows in a prompt whose OK closes the window too.
-class TradeCongressBase : public BasePanel {
+class TradeCongressBase : public BasePanel, public ITradeCongress {
 public:
     static constexpr int totalNum = 8;
 
@@ -30,7 +31,7 @@ public:
         std::string (*finished)(int honor);  // the prompt's words for the reputation gained
     };
 
-    void setData(const std::vector<CommerceMeetingMemberData>& members, int needed, int joinValue);
+    void setData(const std::vector<CommerceMeetingMemberData>& members, int needed, int joinValue) override;
     int getHonor() const { return honor_; }
     /// Stores the reputation and ends in the prompt.
     void setHonor(int honor);

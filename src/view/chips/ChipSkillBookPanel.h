@@ -3,13 +3,14 @@
 #include <cstddef>
 
 #include "net/message/data/ChipData.h"
+#include "view/chips/IChipSkillBookPanel.h"
 #include "view/common/frame/BasePanel.h"
 
 class Scroller;
 
 /// The chip recipes, grouped by chip level, each marked learned or not. It opens on the server's answer to the
 /// synthesis tab's recipe button, and shows the latest answer.
-class ChipSkillBookPanelBase : public BasePanel {
+class ChipSkillBookPanelBase : public BasePanel, public IChipSkillBookPanel {
 public:
     struct Look {
         const char* background;
@@ -25,8 +26,7 @@ public:
     /// on the phone, so that an answer of thousands of lines does not stall the screen while it is laid out.
     static constexpr std::size_t mostRecipes = 300;
 
-    /// Rebuilds the list from the groups, in the order received, with at most `mostRecipes` recipes in all.
-    void setData(const std::vector<ChipCompsitBooks>& groups);
+    void setData(const std::vector<ChipCompsitBooks>& groups) override;
 
 protected:
     void willShow() override;

@@ -4,6 +4,7 @@
 
 #include "shell/Long.h"
 #include "view/common/frame/BasePanel.h"
+#include "view/company/IDimensionPanel.h"
 
 class GameImage;
 namespace gc {
@@ -11,9 +12,9 @@ struct GC_BRANCH_EXPANSION_PNAL;
 }
 
 /// What it takes and brings to expand a branch to its next scale. Red only informs: the server decides.
-class DimensionPanelBase : public BasePanel {
+class DimensionPanelBase : public BasePanel, public IDimensionPanel {
 public:
-    void setData(const gc::GC_BRANCH_EXPANSION_PNAL& offer);
+    void setData(const gc::GC_BRANCH_EXPANSION_PNAL& offer) override;
 
     struct Look {
         const char* buttonSkin;

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "view/common/frame/BasePanel.h"
+#include "view/company/ISpeedCollection.h"
 
 namespace gc {
 struct GC_WITHDRAW_SPECIAL;
 }
 
 /// Speed collection: revenue at once, for diamonds. The server opens, refills and closes it.
-class SpeedCollectionBase : public BasePanel {
+class SpeedCollectionBase : public BasePanel, public ISpeedCollection {
 public:
-    void updateMsg(const gc::GC_WITHDRAW_SPECIAL& offer);
+    void updateMsg(const gc::GC_WITHDRAW_SPECIAL& offer) override;
 
     Ref<Button> getBtn;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/common/prompts/PromptPanel.h"
+#include "view/company/IBulkCollection.h"
 
 class InputField;
 namespace gc {
@@ -8,9 +9,9 @@ struct GC_WITHDRAW_ONEKEY_SPECIAL;
 }
 
 /// Speed collections in bulk. The server prices the count at every edit.
-class BulkCollectionBase : public PromptPanel {
+class BulkCollectionBase : public PromptPanel, public IBulkCollection {
 public:
-    void showPanelMsg(const gc::GC_WITHDRAW_ONEKEY_SPECIAL& offer);
+    void showPanelMsg(const gc::GC_WITHDRAW_ONEKEY_SPECIAL& offer) override;
 
     struct Look {
         int textSize;

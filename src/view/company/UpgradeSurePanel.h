@@ -11,7 +11,7 @@ struct GC_BRANCH_UPGRADE_ONE_KEY_INFO;
 /// The price of raising a branch at once, as far as it can go.
 class OneKeyUpgradeBase : public PromptPanel, public IOneKeyUpgradePrompt {
 public:
-    void setData(const gc::GC_BRANCH_UPGRADE_ONE_KEY_INFO& offer);
+    void setData(const gc::GC_BRANCH_UPGRADE_ONE_KEY_INFO& offer) override;
 
     struct Look {
         const char* beforeLevel;  // between the heading and the level: a space or a line break

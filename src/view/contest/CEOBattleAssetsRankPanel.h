@@ -4,10 +4,11 @@
 #include "view/common/lists/RowList.h"
 
 #include "net/message/data/CeoContestData.h"
+#include "view/contest/ICEOBattleAssetsRankPanel.h"
 class CEOBattleNameWithTips;
 
 /// The contest's players with their prices, in the server's order, ranked by their place in it.
-class CEOBattleAssetsRankPanelBase : public BasePanel {
+class CEOBattleAssetsRankPanelBase : public BasePanel, public ICEOBattleAssetsRankPanel {
 public:
     class ListItem final : public Sprite {
     public:
@@ -40,7 +41,7 @@ public:
         ListItem::Look row;
     };
 
-    void setData(const std::vector<CeoWarPriceRankInfoData>& ranking);
+    void setData(const std::vector<CeoWarPriceRankInfoData>& ranking) override;
     RowList<ListItem>* items() const { return items_; }
 
 protected:

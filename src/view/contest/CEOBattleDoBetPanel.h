@@ -4,6 +4,7 @@
 
 #include "shell/Long.h"
 #include "view/common/frame/BasePanel.h"
+#include "view/contest/ICEOBattleDoBetPanel.h"
 
 class Bitmap;
 class Button;
@@ -18,7 +19,7 @@ struct GC_CEOWAR_GET_BET_PANEL;
 }
 
 /// A bet on one of the two players of a pairing: the player supported, an amount of the server's and Submit.
-class CEOBattleDoBetPanelBase : public BasePanel {
+class CEOBattleDoBetPanelBase : public BasePanel, public ICEOBattleDoBetPanel {
 public:
     /// One player's card. A place without a player reads "No Opponent" and cannot be chosen.
     class PlayerInfo final : public Sprite {
@@ -86,7 +87,7 @@ public:
         Point submitAt;
     };
 
-    void setData(const gc::GC_CEOWAR_GET_BET_PANEL& bet);
+    void setData(const gc::GC_CEOWAR_GET_BET_PANEL& bet) override;
     PlayerInfo* card(int i) const { return items_.at(std::size_t(i)); }
     DropDownMenu* combobox() const { return combobox_; }
     TextField* odds() const { return peilvTxt_; }

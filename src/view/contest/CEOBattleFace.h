@@ -7,6 +7,7 @@
 #include "components/Button.h"
 #include "utils/TextUtils.h"
 #include "view/common/frame/BaseFace.h"
+#include "view/contest/ICEOBattleFace.h"
 
 class Bitmap;
 class CEOBattleLine;
@@ -24,7 +25,7 @@ struct GC_CEOWAR_SERVER_LIST_STR;
 /// The contest's main screen: the bracket of the list shown, with its lines, bets and games, the rounds of the
 /// current step, the champion, and the buttons to the contest's windows. It draws everything from the contest model
 /// and keeps nothing of its own. The phone's face and the tablet's share it, as twins.
-class CEOBattleFaceBase : public BaseFace {
+class CEOBattleFaceBase : public BaseFace, public ICEOBattleFace {
 public:
     /// A picture that shows one of two keys: the first for the local contest or the Heaven list, the second for the
     /// cross-server contest or the Earth list.
@@ -86,8 +87,7 @@ public:
         Ref<Button> rules, myBet, matchRecord, priceRank, championBet, finalReport, back, heavenTab, earthTab;
     };
 
-    /// Draws the model's state afresh: a new list or step shows what a fresh opening of it shows.
-    void setFaceData();
+    void setFaceData() override;
     /// The servers of a contest across servers.
     void setWorldInfo(std::string_view markup);
 

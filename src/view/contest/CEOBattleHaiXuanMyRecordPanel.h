@@ -6,6 +6,7 @@
 #include "net/message/data/CeoContestData.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
+#include "view/contest/ICEOBattleHaiXuanMyRecordPanel.h"
 
 class Button;
 class CEOBattleNameWithTips;
@@ -14,7 +15,7 @@ struct GC_CEOWAR_MY_REPORT_STAGE1;
 }
 
 /// The player's games of the daily preliminary, newest first, each of which replays; and the server's two lines.
-class CEOBattleHaiXuanMyRecordPanelBase : public BasePanel {
+class CEOBattleHaiXuanMyRecordPanelBase : public BasePanel, public ICEOBattleHaiXuanMyRecordPanel {
 public:
     class ListItem final : public Sprite {
     public:
@@ -59,7 +60,7 @@ public:
         Point closeAt;
     };
 
-    void setData(const gc::GC_CEOWAR_MY_REPORT_STAGE1& record);
+    void setData(const gc::GC_CEOWAR_MY_REPORT_STAGE1& record) override;
     RowList<ListItem>* rows() const { return rows_; }
     TextField* info() const { return info_; }
 

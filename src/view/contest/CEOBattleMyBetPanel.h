@@ -4,6 +4,7 @@
 #include "view/common/lists/RowList.h"
 
 #include "net/message/data/CeoContestData.h"
+#include "view/contest/ICEOBattleMyBetPanel.h"
 class Bitmap;
 class NineSlice;
 class Shape;
@@ -12,7 +13,7 @@ struct GC_CEOWAR_MY_BET;
 }
 
 /// The player's bets with their outcomes, newest first, and a line of all of them. The window has room for four.
-class CEOBattleMyBetPanelBase : public BasePanel {
+class CEOBattleMyBetPanelBase : public BasePanel, public ICEOBattleMyBetPanel {
 public:
     static constexpr int ITEMS = 4;
 
@@ -61,7 +62,7 @@ public:
         Point moreMarkAt;
     };
 
-    void setData(const gc::GC_CEOWAR_MY_BET& bets);
+    void setData(const gc::GC_CEOWAR_MY_BET& bets) override;
     RowList<ListItem>* itemList() const { return itemList_; }
     TextField* infoTxt() const { return infoTxt_; }
     NineSlice* listBox() const { return listBox_; }

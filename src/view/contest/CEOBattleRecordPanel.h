@@ -5,6 +5,7 @@
 #include "net/message/data/CeoContestData.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
+#include "view/contest/ICEOBattleRecordPanel.h"
 
 class Button;
 class CEOBattleNameWithTips;
@@ -14,7 +15,7 @@ struct GC_CEOWAR_MY_REPORT_STAGE2;
 
 /// The player's pairings after the preliminary, newest first: the stage, the opponent, the score in games and a
 /// replay for each game; and the server's status below.
-class CEOBattleRecordPanelBase : public BasePanel {
+class CEOBattleRecordPanelBase : public BasePanel, public ICEOBattleRecordPanel {
 public:
     static constexpr int MARKS = 5;
 
@@ -63,7 +64,7 @@ public:
         int textSize;
     };
 
-    void setData(const gc::GC_CEOWAR_MY_REPORT_STAGE2& record);
+    void setData(const gc::GC_CEOWAR_MY_REPORT_STAGE2& record) override;
     RowList<ListItem>* rows() const { return rows_; }
     TextField* info() const { return info_; }
 

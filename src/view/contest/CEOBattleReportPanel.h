@@ -70,7 +70,7 @@ public:
 
     /// Before the request of a pairing's games: the pairing that the replays of this window return to.
     void expect(const ContestRequests::LookNode& pairing) override { pairing_ = pairing; }
-    void setData(const gc::GC_CEOWAR_GET_REPORT_LIST& report);
+    void setData(const gc::GC_CEOWAR_GET_REPORT_LIST& report) override;
     RowList<ListItem>* rows() const { return rows_; }
     TextField* info() const { return info_; }
 

@@ -34,7 +34,7 @@ public:
         Point decorationAt;
     };
 
-    void setData(const gc::GC_CEOWAR_RULE_PANEL& page);
+    void setData(const gc::GC_CEOWAR_RULE_PANEL& page) override;
     void showTitle();
 
     Ref<TextField> rulesTxt;

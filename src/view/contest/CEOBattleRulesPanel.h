@@ -1,11 +1,12 @@
 #pragma once
 
 #include "view/common/frame/BasePanel.h"
+#include "view/contest/ICEOBattleRulesPanel.h"
 
 class Scroller;
 
 /// The contest's rules, as the server words them, in a box that scrolls.
-class CEOBattleRulesPanelBase : public BasePanel {
+class CEOBattleRulesPanelBase : public BasePanel, public ICEOBattleRulesPanel {
 public:
     struct Look {
         const char *background, *box;
@@ -15,7 +16,7 @@ public:
         int textSize;
     };
 
-    void setData(std::string_view markup);
+    void setData(std::string_view markup) override;
     TextField* text() const { return text_; }
     Scroller* scroller() const { return scroller_; }
 

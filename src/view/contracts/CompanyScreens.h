@@ -5,6 +5,10 @@
 #include "view/contracts/NamedDoor.h"
 #include "view/contracts/ScreenKeys.h"
 
+namespace gc {
+struct GC_BRANCH_UPGRADE_ONE_KEY_INFO;
+}  // namespace gc
+
 /// The door of the company window (`app/CompanyWiring.cpp`).
 struct CompanyDoor : NamedDoor {
     static constexpr ScreenKey key = PanelType::PANEL_COMPANY;
@@ -51,6 +55,7 @@ public:
 class IOneKeyUpgradePrompt {
 public:
     virtual ~IOneKeyUpgradePrompt() = default;
+    virtual void setData(const gc::GC_BRANCH_UPGRADE_ONE_KEY_INFO& offer) = 0;
 
     /// What the OK button does. The map sets it as it asks, with the branch it asks for; it ends with the map's item.
     Callback<> accept;

@@ -25,4 +25,6 @@ public:
     virtual void refreshUpgradeCDButton() = 0;
     /// Turns the item bag to the page of its first locked cell.
     virtual void toFirstLockedItem() {}
+    /// Brings the enhancement page to the front, once that function has opened.
+    virtual void refreshEnhancing() = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/Callback.h"
 
+struct ShownBattle;
+
 /// `PANEL_BATTLE_RESULT`: the end of a single battle, which leads back by the battle's face, else by its type.
 class IBattleResultPanel {
 public:
@@ -14,6 +16,8 @@ public:
     };
 
     virtual ~IBattleResultPanel() = default;
+    /// Right after the panel is shown.
+    virtual void setData(const ShownBattle& battle) = 0;
 
     WayBack wayBack;
 };

@@ -2,6 +2,11 @@
 
 #include "platform/Callback.h"
 
+namespace gc {
+struct GC_QUERY_FRIEND_INFO;
+struct GC_QUERY_FRIEND_INFO_SINGLE_SECRETARY;
+}  // namespace gc
+
 /// `PANEL_FRIEND_CHECK`: another player's secretaries, in the window that only the server's answer opens.
 class IFriendCheckPanel {
 public:
@@ -13,6 +18,8 @@ public:
     };
 
     virtual ~IFriendCheckPanel() = default;
+    virtual void setData(const gc::GC_QUERY_FRIEND_INFO& message) = 0;
+    virtual void setData(const gc::GC_QUERY_FRIEND_INFO_SINGLE_SECRETARY& message) = 0;
 
     WayBack wayBack;
 };

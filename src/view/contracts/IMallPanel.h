@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "view/contracts/NamedDoor.h"
 #include "view/contracts/ScreenKeys.h"
+
+struct UserPrizeInfoData;
 
 /// The door of the mall (`app/MallWiring.cpp`).
 struct MallDoor : NamedDoor {
@@ -21,4 +25,5 @@ public:
     virtual void setCurrentTapIndex(int index) = 0;
     /// Chooses the VIP tab unless it is chosen.
     virtual void showVipPanel() = 0;
+    virtual void showPresentList(const std::vector<UserPrizeInfoData>& list) = 0;
 };

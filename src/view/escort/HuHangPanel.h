@@ -4,6 +4,7 @@
 #include "net/message/data/EscortData.h"
 #include "platform/text/TextFormat.h"
 #include "view/common/frame/BasePanel.h"
+#include "view/escort/IHuHangPanel.h"
 #include "view/escort/JiXing.h"
 
 class ButtonWithTips;
@@ -14,7 +15,7 @@ class TextField;
 /// The set-up of a convoy: the five kinds with the one drawn, its reward and flight time, the inspire bonus, and the
 /// invitation of a friend who guards it. The server opens and refills it; on its own it only follows the invitation as
 /// the player invites or cancels, and closes on Start. It shows no price: the server's tips tell them.
-class HuHangPanelBase : public BasePanel {
+class HuHangPanelBase : public BasePanel, public IHuHangPanel {
 public:
     struct Look {
         const char* background;
@@ -39,8 +40,7 @@ public:
         int buttonSize;
     };
 
-    /// Refills the whole window from the model.
-    void setData();
+    void setData() override;
     /// Back to inviting.
     void showYaoQingList();
     void refreshEncourageRate();

@@ -3,6 +3,7 @@
 #include "net/message/data/ActivityData.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
+#include "view/events/IActivity1111Panel.h"
 
 class Button;
 class TextField;
@@ -34,7 +35,7 @@ private:
 };
 
 /// The discount festival: the server's title and its offers, each leading where it names.
-class Activity1111PanelBase : public BasePanel {
+class Activity1111PanelBase : public BasePanel, public IActivity1111Panel {
 public:
     static constexpr int madeAtOnce = 18;
 
@@ -47,7 +48,7 @@ public:
         const char* innerFrame;  // around the rows, or none
     };
 
-    void setData(const std::string& title, const std::vector<DiscountRateInfo>& offers);
+    void setData(const std::string& title, const std::vector<DiscountRateInfo>& offers) override;
 
     Ref<RowList<DiscountRow>> rows;
 

@@ -3,6 +3,7 @@
 #include "net/message/data/ChamberEventData.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
+#include "view/events/ICommonActivePanel.h"
 
 class Button;
 class Effect;
@@ -32,7 +33,7 @@ private:
 
 /// The server-wide donation event: one figure that every player donates towards, its level and progress, a Donate
 /// button that a cool-down holds, and the top donors.
-class CommonActivePanelBase : public BasePanel {
+class CommonActivePanelBase : public BasePanel, public ICommonActivePanel {
 public:
     struct Look {
         const char* background;
@@ -60,7 +61,7 @@ public:
     /// Takes up the cool-down where the time has brought it while the window was closed.
     /// Forgets the last player's cool-down.
     void clear() override;
-    void showData(const gc::GC_ALL_COME_PANNEL& values);
+    void showData(const gc::GC_ALL_COME_PANNEL& values) override;
     bool rankShown() const;
 
     Ref<Button> donateBtn, rankBtn, backBtn;

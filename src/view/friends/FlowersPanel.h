@@ -32,8 +32,8 @@ public:
         bool opensForGifts = false;  // the recent gifts open the window, which lists them
     };
 
-    void setData(const gc::GC_OPEN_FLOWERSPNAL& receiver);
-    void showFlowerType(const std::vector<SendFlowersInfoData>& bunches);
+    void setData(const gc::GC_OPEN_FLOWERSPNAL& receiver) override;
+    void showFlowerType(const std::vector<SendFlowersInfoData>& bunches) override;
     void showRecords(const std::vector<FlowersLogInfoData>& gifts) override;
     bool opensForGifts() const override { return look_.opensForGifts; }
     /// The recent gifts to the receiver, which only the "ipad" window lists (`Look::opensForGifts`): it opens for them,

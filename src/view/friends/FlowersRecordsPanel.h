@@ -5,6 +5,7 @@
 #include "view/common/lists/RowList.h"
 #include "view/common/lists/RowPager.h"
 #include "view/friends/FlowerTotal.h"
+#include "view/friends/IFlowersRecords.h"
 
 class GameImage;
 class RecordsItem;
@@ -12,7 +13,7 @@ class TipsTextField;
 
 /// The flowers that the player has received: the total and its top giver, the way to the flower ranking and the
 /// gifts, a page at a time from the server. Its close leads back to the friends window.
-class FlowersRecordsBase : public BasePanel {
+class FlowersRecordsBase : public BasePanel, public IFlowersRecords {
 public:
     struct Look {
         const char *background, *ground;  // the window's picture, the dark ground of its texts
@@ -24,7 +25,7 @@ public:
         int textSize;
     };
 
-    void showPanelMsg(const gc::GC_OPEN_FLOWERSLOGPANAL& head);
+    void showPanelMsg(const gc::GC_OPEN_FLOWERSLOGPANAL& head) override;
 
     RowList<RecordsItem>* rows() const { return rows_; }
     TipsTextField* total() const { return total_; }

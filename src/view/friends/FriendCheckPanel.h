@@ -29,8 +29,8 @@ public:
         int textSize;
     };
 
-    void setData(const gc::GC_QUERY_FRIEND_INFO& message);
-    void setData(const gc::GC_QUERY_FRIEND_INFO_SINGLE_SECRETARY& message);
+    void setData(const gc::GC_QUERY_FRIEND_INFO& message) override;
+    void setData(const gc::GC_QUERY_FRIEND_INFO_SINGLE_SECRETARY& message) override;
     /// Shows secretary `index`, and asks for the certificate of a player who has an id.
     void showSecretary(int index);
 

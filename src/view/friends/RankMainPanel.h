@@ -4,6 +4,7 @@
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
 #include "view/common/lists/RowPager.h"
+#include "view/friends/IRankMain.h"
 
 class DropDownMenu;
 class RankRow;
@@ -17,7 +18,7 @@ inline constexpr int WIN_CONTINUE = 1, HONER_RANK = 2, INCOME_RANK = 3, FLOWER_R
 
 /// The four rankings of players, a page at a time from the server, and the player's own place. It keeps nothing but
 /// the page shown: each choice of a ranking or a page asks the server, and what is shown stays until the answer.
-class RankMainBase : public BasePanel {
+class RankMainBase : public BasePanel, public IRankMain {
 public:
     struct Entry {
         int kind;
@@ -36,10 +37,8 @@ public:
         int textSize;
     };
 
-    /// One page of the current ranking.
-    void showHonerList(const RankingPage& page);
-    /// Chooses an entry without asking for it; the entry shown already keeps its page.
-    void setTabbarIndex(int entry);
+    void showHonerList(const RankingPage& page) override;
+    void setTabbarIndex(int entry) override;
 
     int kind() const { return entries[entry_].kind; }
     int entry() const { return entry_; }

@@ -2,12 +2,12 @@
 
 #include "net/message/data/JewelAllianceData.h"
 #include "view/common/frame/BasePanel.h"
+#include "view/gems/IReceiveYuanShiPanel.h"
 
 /// The day's stones: free, double or triple. Only the server opens it.
-class ReceiveYuanShiPanelBase : public BasePanel {
+class ReceiveYuanShiPanelBase : public BasePanel, public IReceiveYuanShiPanel {
 public:
-    /// A row that the list leaves without a choice is disabled.
-    void setData(const std::vector<JewelryAllanceActivityInfoData>& choices);
+    void setData(const std::vector<JewelryAllanceActivityInfoData>& choices) override;
 
     struct Look;
 

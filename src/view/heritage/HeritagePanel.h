@@ -2,6 +2,7 @@
 
 #include "net/message/s2c/HeritageGCMessage.h"
 #include "view/common/frame/BasePanel.h"
+#include "view/heritage/IHeritagePanel.h"
 
 class ButtonWithTips;
 class CheckBox;
@@ -11,10 +12,9 @@ class HeritageInfo;
 
 /// Passes the cultivation of one secretary, the heritager, on to another, the receiver. The server says who may take
 /// part, what it costs and what she gains.
-class HeritagePanelBase : public BasePanel {
+class HeritagePanelBase : public BasePanel, public IHeritagePanel {
 public:
-    /// A preselected heritager counts as chosen; a preselected receiver is only shown.
-    void getListMsg(const gc::GC_HERITAGE_SECRETARY_LIST& list);
+    void getListMsg(const gc::GC_HERITAGE_SECRETARY_LIST& list) override;
     void getMoneyCost(const gc::GC_HERITAGE_SECRETARY_MONEY& terms);
     void showSuccessEffect();
 

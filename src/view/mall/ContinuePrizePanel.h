@@ -4,9 +4,10 @@
 #include "net/message/data/PrizeData.h"
 #include "view/mall/ContinuePrizeDayRow.h"
 #include "view/mall/DayStripPanel.h"
+#include "view/mall/IContinuePrizePanel.h"
 
 /// The login packs: one a day of the first days after the first login, each picked once.
-class ContinuePrizePanelBase : public DayStripPanel<ContinuePrizeDayRow> {
+class ContinuePrizePanelBase : public DayStripPanel<ContinuePrizeDayRow>, public IContinuePrizePanel {
 public:
     struct Look {
         DayStripPanel::Look strip;
@@ -14,7 +15,7 @@ public:
         int detailsId;
     };
 
-    void setData(const std::vector<Ref<CommonItem>>& packs, const std::vector<ContinuousLoginInfo>& days);
+    void setData(const std::vector<Ref<CommonItem>>& packs, const std::vector<ContinuousLoginInfo>& days) override;
     /// For the tutorial; empty before the first days.
     Ref<Button> firstItemBtn() const { return firstDayButton(); }
 

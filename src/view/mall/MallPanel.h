@@ -31,7 +31,7 @@ public:
 
     void setCurrentTapIndex(int index) override;
     void showVipPanel() override;
-    void showPresentList(const std::vector<UserPrizeInfoData>& list);
+    void showPresentList(const std::vector<UserPrizeInfoData>& list) override;
     /// Forgets the pages, the typed code and the chosen tab, which belong to the role that leaves.
     void clear() override;
     /// 0 before a tab was chosen.

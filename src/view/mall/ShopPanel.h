@@ -6,6 +6,7 @@
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
 #include "view/common/lists/RowPager.h"
+#include "view/mall/IShopPanel.h"
 #include "view/mall/ShopItem.h"
 
 class Button;
@@ -17,7 +18,7 @@ class TextField;
 
 /// The store: a page of goods that the server sends, the detail of the chosen goods and Buy. Pages are asked for one at
 /// a time, the first as the window is made; the window keeps the last page between its showings.
-class ShopPanelBase : public BasePanel {
+class ShopPanelBase : public BasePanel, public IShopPanel {
 public:
     struct Look {
         const char* background;
@@ -39,9 +40,8 @@ public:
         void (*showPrice)(ShopPanelBase& panel, int moneyType, int cost);
     };
 
-    /// A page of the server: `page` counts from 1; the lists are paired place by place.
     void showShopGoodsList(int page, int pageCount, const std::vector<ShopInfoData>& goods,
-                           const std::vector<Ref<CommonItem>>& items);
+                           const std::vector<Ref<CommonItem>>& items) override;
     /// Shows the goods in the detail area.
     void setData(const ShopInfoData& goods, const CommonItem& item);
 

@@ -2,13 +2,14 @@
 
 #include "net/message/data/PrizeData.h"
 #include "view/mall/DayStripPanel.h"
+#include "view/mall/ISignInPanel.h"
 #include "view/mall/SignInDayRow.h"
 
 class Scroller;
 class TextField;
 
 /// The attendance window: the rules of the sign-in cycle above its days, of which it shows the latest.
-class SignInPanelBase : public DayStripPanel<SignInDayRow> {
+class SignInPanelBase : public DayStripPanel<SignInDayRow>, public ISignInPanel {
 public:
     struct Look {
         DayStripPanel::Look strip;
@@ -16,7 +17,7 @@ public:
         int rulesLabelId, signLabelId;
     };
 
-    void setData(const std::string& rules, const std::vector<SignInPrizeInfo>& days);
+    void setData(const std::string& rules, const std::vector<SignInPrizeInfo>& days) override;
     /// For the tutorial; empty before the first days.
     Ref<Button> firstItemSignBtn() const { return firstDayButton(); }
 

@@ -2,6 +2,7 @@
 
 #include "net/message/data/SpendingData.h"
 #include "view/common/frame/BasePanel.h"
+#include "view/recharge/IConsumeGuidePanel.h"
 
 class GameImage;
 class TextField;
@@ -38,7 +39,7 @@ private:
 
 /// The spending guide of a new server: a banner of the day, an introduction and two offers, each of which leads to
 /// where it is spent. The server fills it as it opens it; the guide asks for nothing.
-class ConsumeGuidePanelBase : public BasePanel {
+class ConsumeGuidePanelBase : public BasePanel, public IConsumeGuidePanel {
 public:
     struct Look {
         const char* background;
@@ -50,7 +51,7 @@ public:
         int textSize;
     };
 
-    void setData(const gc::GC_NEW_GUY_COST_PANEL& guide);
+    void setData(const gc::GC_NEW_GUY_COST_PANEL& guide) override;
     ConsumeGuideCard* card(int index) const { return cards_.at(std::size_t(index)); }
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/common/frame/BasePanel.h"
+#include "view/recharge/IMonthCardPanel.h"
 
 class ButtonWithEffectWithTips;
 class GameImage;
@@ -10,7 +11,7 @@ struct GC_MOTH_CARD_PANEL;
 
 /// The month card: a button that takes the card into use, one that collects the day's reward, and two lines. The
 /// server enables each button and words its tooltip and the lines; the offer is drawn in the pictures.
-class MonthCardPanelBase : public BasePanel {
+class MonthCardPanelBase : public BasePanel, public IMonthCardPanel {
 public:
     struct Picture {
         const char* key;
@@ -28,7 +29,7 @@ public:
         Point secretaryPlace;
     };
 
-    void setData(const gc::GC_MOTH_CARD_PANEL& card);
+    void setData(const gc::GC_MOTH_CARD_PANEL& card) override;
     ButtonWithEffectWithTips* useButton() const { return use_; }
     ButtonWithEffectWithTips* collectButton() const { return collect_; }
 

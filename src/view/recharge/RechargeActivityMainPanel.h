@@ -3,6 +3,7 @@
 #include "components/TapBar.h"
 #include "net/message/data/RechargeData.h"
 #include "view/common/frame/BasePanel.h"
+#include "view/recharge/IRechargeActivityMainPanel.h"
 #include "view/recharge/RechargeActivityBase.h"
 
 class ArrowViewScrollHolder;
@@ -11,7 +12,7 @@ class PageNav;
 /// The Super Event: the server's running reward events as tabs, four a page, and the details of the chosen one below
 /// them. The kind of the details that the server sends chooses the view; the window keeps one view of each kind and
 /// hands the updates of a kind to its view whether it shows or not.
-class RechargeActivityMainPanelBase : public BasePanel {
+class RechargeActivityMainPanelBase : public BasePanel, public IRechargeActivityMainPanel {
 public:
     static constexpr int TITLE_NUM = 4;
     enum class Kind { RechargeReturn, CostReturn, ScoreExchange, ScoreLottery };
@@ -22,7 +23,7 @@ public:
         Point tabsPlace, content;
     };
 
-    void setData(const std::vector<AllActivityInfoList>& events);
+    void setData(const std::vector<AllActivityInfoList>& events) override;
     /// Another role has entered: the views stop what runs in them.
     void clear() override;
     /// The id of the last event asked for.

@@ -4,6 +4,7 @@
 #include "net/message/s2c/SkyscraperGCMessage.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
+#include "view/tower/IMedalExchangePanel.h"
 #include "view/tower/MedalListItem.h"
 
 class Button;
@@ -12,7 +13,7 @@ class TextField;
 /// The tower's shop of gold stars: the balance of one money, the offers two by two, and the way to the add-star
 /// window. The server decides every price and whether an offer can be bought. Closed over the tower, it asks for the
 /// tower again, so that the tower shows what the exchange has changed.
-class MedalExchangePanelBase : public BasePanel {
+class MedalExchangePanelBase : public BasePanel, public IMedalExchangePanel {
 public:
     struct Look {
         const char *background, *area;
@@ -27,7 +28,7 @@ public:
         const MedalListItem::Look* row;
     };
 
-    void setData(const gc::GC_SKYSCRAPER_BUY_GOLD_STAR_PANNEL& message);
+    void setData(const gc::GC_SKYSCRAPER_BUY_GOLD_STAR_PANNEL& message) override;
 
     Ref<RowList<MedalListItem>> offers;
     Ref<Button> starsAdd;

@@ -7,6 +7,7 @@
 #include "net/message/data/TeamBattleData.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/items/ItemGrid.h"
+#include "view/tvtwar/IBuZhenPanel.h"
 
 /// The secretary of one place of the team's grid; its head is dragged to another place.
 class GridItem final : public Item, public ITips {
@@ -53,7 +54,7 @@ private:
 
 /// The deployment of a 3v3 team: its secretaries on a 3 x 3 grid, with their owners in the tooltips. The server owns
 /// the arrangement: a drop only asks, and the grid changes with the next arrangement.
-class BuZhenPanelBase : public BasePanel {
+class BuZhenPanelBase : public BasePanel, public IBuZhenPanel {
 public:
     /// The slot of each place of the screen, row by row from the top left.
     static constexpr std::array<int, 9> INDEXS{6, 3, 0, 7, 4, 1, 8, 5, 2};
@@ -68,9 +69,7 @@ public:
         int textSize, tipWidth;
     };
 
-    /// The first-strike value, and entry i for slot i; an entry beyond the ninth is left out, and a slot without one
-    /// keeps what it showed.
-    void setPanelData(int firstStrike, const std::vector<TvtSecInfoData>& cells);
+    void setPanelData(int firstStrike, const std::vector<TvtSecInfoData>& cells) override;
     /// The cell of a slot.
     Grid* cell(int slot) const { return mGrids.at(std::size_t(slot)); }
 

@@ -6,6 +6,7 @@
 #include "net/message/data/TeamBattleData.h"
 #include "platform/Timer.h"
 #include "view/common/frame/BaseFace.h"
+#include "view/tvtwar/IBattle3v3OutFace.h"
 
 class ArmyListPanel;
 class MyArmyPanel;
@@ -19,7 +20,7 @@ struct GC_TVT_MATCH_DIALOG;
 /// The lobby of the local 3v3 war, `FACE_3V3_OUT` in both trees: the reward and the rules above, and below either
 /// the open teams or the player's own team, which the matching overlay covers while the server looks for opponents.
 /// The server's messages fill it; it keeps nothing but what it shows.
-class Battle3v3OutFaceBase : public BaseFace {
+class Battle3v3OutFaceBase : public BaseFace, public IBattle3v3OutFace {
 public:
     struct Look {
         const char *background, *title, *ruleGround, *armyGround;
@@ -34,9 +35,9 @@ public:
         int textSize;
     };
 
-    void setArmyList(const gc::GC_SHOW_TEAM_LIST_PANEL& list);
-    void setMyArmyList(const gc::GC_SHOW_MY_TEAM_PANEL& team);
-    void setLoadingData(const gc::GC_TVT_MATCH_DIALOG& matching);
+    void setArmyList(const gc::GC_SHOW_TEAM_LIST_PANEL& list) override;
+    void setMyArmyList(const gc::GC_SHOW_MY_TEAM_PANEL& team) override;
+    void setLoadingData(const gc::GC_TVT_MATCH_DIALOG& matching) override;
     /// Empties the lower area, which stops the refresh and the count.
     void reset();
     /// Not while the answer to the refresh of a lobby that the player has left is still to come: that list, and

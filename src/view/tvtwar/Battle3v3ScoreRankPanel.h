@@ -5,6 +5,7 @@
 #include "net/message/data/TeamBattleData.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
+#include "view/tvtwar/IBattle3v3ScoreRankPanel.h"
 
 namespace gc {
 struct GC_TVT_SCORE_RANK;
@@ -12,7 +13,7 @@ struct GC_TVT_SCORE_RANK;
 
 /// `PANEL_3V3_SCORE_RANK`: every ranked player of the local 3v3 war with his points, and the player's own points
 /// and rank. Each ranking the server sends opens it, or refreshes it where it shows.
-class Battle3v3ScoreRankPanelBase : public BasePanel {
+class Battle3v3ScoreRankPanelBase : public BasePanel, public IBattle3v3ScoreRankPanel {
 public:
     class ListItem;
     struct Look {
@@ -31,7 +32,7 @@ public:
         int textSize;
     };
 
-    void setPanelData(const gc::GC_TVT_SCORE_RANK& rank);
+    void setPanelData(const gc::GC_TVT_SCORE_RANK& rank) override;
 
     Ref<RowList<ListItem>> mItems;
     Ref<TextField> mScoreTxt, mRankTxt;

@@ -2,11 +2,12 @@
 
 #include "shell/Long.h"
 #include "view/common/frame/BasePanel.h"
+#include "view/tvtwar/ISelectSecPanel.h"
 #include "view/tvtwar/SelectItem.h"
 
 /// The choice of the main and the minor secretary that the player brings into a 3v3 team. The two columns never
 /// offer the same secretary; the close button closes and sends both picks, whether they changed or not.
-class SelectSecPanelBase : public BasePanel {
+class SelectSecPanelBase : public BasePanel, public ISelectSecPanel {
 public:
     struct Look {
         const char* background;
@@ -15,8 +16,7 @@ public:
         SelectItem::Look column;
     };
 
-    /// The server's picks: 0 for none.
-    void setPanelData(Long mainId, Long minorId);
+    void setPanelData(Long mainId, Long minorId) override;
 
     Ref<SelectItem> mMainSecItem, mFuSecItem;
 

@@ -10,6 +10,7 @@
 #include "view/bag/EquipUpgradeInfo.h"
 #include "view/battle/BattlePromptPanel.h"
 #include "view/common/links/Doors.h"
+#include "view/contracts/IBattleResultPanel.h"
 #include "view/secretary/SecretaryInfoBar.h"
 
 namespace {
@@ -33,7 +34,7 @@ struct Screens : Fighter {
             CommonEffectPngResource::loadEffectResource(effect);
         player.wait(200ms);
         BattleReportCenter::edit(ModelWriter())->parseReport(message.report, message.backFaceType);
-        Doors::shown<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT)->setData(ShownBattle::current());
+        Doors::shown<IBattleResultPanel>(PanelType::PANEL_BATTLE_RESULT)->setData(ShownBattle::current());
         player.wait(2s);
     }
     BattlePromptPanelBase* prompt() const {

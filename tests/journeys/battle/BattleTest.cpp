@@ -14,6 +14,7 @@
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
 #include "shell/events/BattleEvents.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Figures.h"
 #include "view/common/battle/BattleField.h"
 #include "view/common/battle/BattleUI.h"
@@ -50,7 +51,7 @@ struct Battle : testing::TestWithParam<std::string>, Fighter {
     /// The result window of a report, without its battle.
     BattleResultPanelBase* showResult(const gc::GC_PLAY_BATTLE_REPORT& message) {
         BattleReportCenter::edit(ModelWriter())->parseReport(message.report, message.backFaceType);
-        const auto panel = Doors::shown<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT);
+        const auto panel = ScreenProbe::shown<BattleResultPanelBase>(PanelType::PANEL_BATTLE_RESULT);
         panel->setData(ShownBattle::current());
         player.waitFrames(1);
         return panel.get();

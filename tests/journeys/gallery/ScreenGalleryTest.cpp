@@ -384,7 +384,7 @@ void inAChamber(Player& player, int function = 0) {
 
 /// The add-star window lists the unused equipment of the bag, where the purple pieces lie.
 void chooseUnusedEquipment(Player& player) {
-    const auto window = Doors::shown<EquipAddStarPanelBase>(PanelType::PANEL_EQUIP_ADD_STAR);
+    const auto window = ScreenProbe::shown<EquipAddStarPanelBase>(PanelType::PANEL_EQUIP_ADD_STAR);
     player.wait(300ms);
     player.tap(window->menu->defaultButton);
     player.wait(300ms);

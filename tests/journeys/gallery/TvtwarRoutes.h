@@ -5,6 +5,7 @@
 #include "net/message/c2s/TvtwarCGMessage.h"
 #include "net/message/s2c/BattleGCMessage.h"
 #include "standin/scripts/BattleReports.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
@@ -57,8 +58,8 @@ inline KuaFuMember member(const std::string& name, u32 id, int leader) {
 }
 
 inline void contest(Player&) {
-    const auto face =
-        Doors::shown<KuaFu3v3OutFaceBase>(FaceType::FACE_KUA_FU_3V3_OUT, Opening::answered(Opening::Move::JumpOn));
+    const auto face = ScreenProbe::shown<KuaFu3v3OutFaceBase>(FaceType::FACE_KUA_FU_3V3_OUT,
+                                                              Opening::answered(Opening::Move::JumpOn));
     if (!face) return;
     face->setRuleInfo({.rules = "Teams of three from every server meet in the <b>Summit</b>.", .signUp = 1});
     KuaFuTeamList list{.stage = 1, .page = 1, .pages = 4, .lookSwitch = 1, .top3Switch = 1};
@@ -73,7 +74,7 @@ inline void contest(Player&) {
 }
 
 inline void deployment(Player&) {
-    const auto grid = Doors::shown<BuZhenPanelBase>(PanelType::PANEL_KUA_FU_3V3_BU_ZHEN, Opening::answered());
+    const auto grid = ScreenProbe::shown<BuZhenPanelBase>(PanelType::PANEL_KUA_FU_3V3_BU_ZHEN, Opening::answered());
     if (!grid) return;
     std::vector<TvtSecInfoData> cells(9);
     for (int slot : {0, 4, 8})
@@ -84,20 +85,20 @@ inline void deployment(Player&) {
 inline void contestSecretaries(Player&) {
     const auto& hired = SecretaryModelLocator::getInstance()->secretaryIdList();
     if (const auto window =
-            Doors::shown<SelectSecPanelBase>(PanelType::PANEL_KUA_FU_3V3_SELECT_SEC, Opening::answered());
+            ScreenProbe::shown<SelectSecPanelBase>(PanelType::PANEL_KUA_FU_3V3_SELECT_SEC, Opening::answered());
         window && hired.size() > 1)
         window->setPanelData(hired[0], hired[1]);
 }
 
 inline void review(Player&) {
     if (const auto window =
-            Doors::shown<KuaFu3v3ShenHePanelBase>(PanelType::PANEL_KUA_FU_3V3_SHE_HE, Opening::answered()))
+            ScreenProbe::shown<KuaFu3v3ShenHePanelBase>(PanelType::PANEL_KUA_FU_3V3_SHE_HE, Opening::answered()))
         window->setShenHeData({.count = 2, .applicants = {{Long(0, 1), "Ann", 35, 12}, {Long(0, 2), "Bo", 40, 3}}});
 }
 
 inline void teamInfo(Player&) {
     if (const auto window =
-            Doors::shown<KuaFu3v3TeamInfoPanelBase>(PanelType::PANEL_KUA_FU_3V3_TEAM_INFO, Opening::answered()))
+            ScreenProbe::shown<KuaFu3v3TeamInfoPanelBase>(PanelType::PANEL_KUA_FU_3V3_TEAM_INFO, Opening::answered()))
         window->setTeamInfo({.name = "Wolves",
                              .points = 1200,
                              .rank = 3,
@@ -107,27 +108,28 @@ inline void teamInfo(Player&) {
 
 inline void signedTeams(Player&) {
     if (const auto window =
-            Doors::shown<KuaFu3v3Top20TeamPanelBase>(PanelType::PANEL_KUA_FU_3V3_SIGN_TEAM, Opening::answered()))
+            ScreenProbe::shown<KuaFu3v3Top20TeamPanelBase>(PanelType::PANEL_KUA_FU_3V3_SIGN_TEAM, Opening::answered()))
         window->setPanelData(
             {.teams = {{1, "Wolves", "Otto", 1200}, {2, "Bears", "Lee", 900}, {3, "Owls", "Mei", 600}}, .kind = 1});
 }
 
 inline void starRank(Player&) {
     if (const auto window =
-            Doors::shown<KuaFu3v3StarRankPanelBase>(PanelType::PANEL_KUA_FU_3V3_STAR_RANK, Opening::answered()))
+            ScreenProbe::shown<KuaFu3v3StarRankPanelBase>(PanelType::PANEL_KUA_FU_3V3_STAR_RANK, Opening::answered()))
         window->setPanelData({{"1", "Wolves", "1200"}, {"2", "Bears", "900"}, {"3", "Owls", "600"}});
 }
 
 inline void contestRules(Player&) {
-    if (const auto window = Doors::shown<KuaFu3v3RulePanelBase>(PanelType::PANEL_KUA_FU_3V3_RULE, Opening::answered()))
+    if (const auto window =
+            ScreenProbe::shown<KuaFu3v3RulePanelBase>(PanelType::PANEL_KUA_FU_3V3_RULE, Opening::answered()))
         window->setRule({.rules = "Register, form a team of three and win the Summit.",
                          .champion = "Wolves",
                          .championTip = "50 Diamonds"});
 }
 
 inline void createTeam(Player&) {
-    if (const auto window =
-            Doors::shown<KuaFu3v3CreateTeamPanelBase>(PanelType::PANEL_KUA_FU_3V3_CREATE_TEAM, Opening::answered()))
+    if (const auto window = ScreenProbe::shown<KuaFu3v3CreateTeamPanelBase>(PanelType::PANEL_KUA_FU_3V3_CREATE_TEAM,
+                                                                            Opening::answered()))
         window->setCreateData({.cost = {{500, 1}}, .desc = "A team costs its leader once."});
 }
 

@@ -19,6 +19,7 @@
 #include "shell/Tree.h"
 #include "standin/Request.h"
 #include "standin/scripts/BattleReports.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Glows.h"
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
@@ -93,8 +94,8 @@ class KuaFu3v3 : public testing::TestWithParam<std::string> {
 protected:
     KuaFu3v3OutFaceBase& face() {
         if (!face_) {
-            face_ = Doors::shown<KuaFu3v3OutFaceBase>(FaceType::FACE_KUA_FU_3V3_OUT,
-                                                      Opening::answered(Opening::Move::JumpOn));
+            face_ = ScreenProbe::shown<KuaFu3v3OutFaceBase>(FaceType::FACE_KUA_FU_3V3_OUT,
+                                                            Opening::answered(Opening::Move::JumpOn));
             player.wait(600ms);
             kuaFuSent(player);
         }
@@ -102,7 +103,7 @@ protected:
     }
     template <class T>
     T& window(PanelType key) {
-        const auto panel = Doors::shown<T>(key, Opening::answered());
+        const auto panel = ScreenProbe::shown<T>(key, Opening::answered());
         player.wait(600ms);
         return *panel;
     }

@@ -133,8 +133,8 @@ TEST_P(TvtwarGallery, TheLobbyItsWindowsAndAFight) {
 
 /// The cross-server contest's face, which no reply opens yet, through its data methods, with long values.
 TEST_P(TvtwarGallery, TheContestsTeamsAndOwnTeam) {
-    const auto face =
-        Doors::shown<KuaFu3v3OutFaceBase>(FaceType::FACE_KUA_FU_3V3_OUT, Opening::answered(Opening::Move::JumpOn));
+    const auto face = ScreenProbe::shown<KuaFu3v3OutFaceBase>(FaceType::FACE_KUA_FU_3V3_OUT,
+                                                              Opening::answered(Opening::Move::JumpOn));
     ASSERT_TRUE(face);
     face->setRuleInfo({.rules = "Teams of three from every server meet in the <b>Summit</b>.", .signUp = 1});
     KuaFuTeamList list{.stage = 1, .page = 1, .pages = 40, .lookSwitch = 2, .top3Switch = 1};

@@ -28,7 +28,7 @@ void showFace(FaceType key, bool forward, bool immediate = false, ScreenKey back
     const Opening::Move move = forward ? (immediate ? JumpOn : SlideOn) : (immediate ? JumpBack : SlideBack);
     Doors::open(key, {.move = move, .backTo = backTo});
 }
-Ref<BasePanel> showPanel(PanelType key) { return Doors::shown<BasePanel>(key); }
+Ref<BasePanel> showPanel(PanelType key) { return ScreenProbe::shown<BasePanel>(key); }
 
 template <FaceType key, char mark>
 struct Face : BaseFace {

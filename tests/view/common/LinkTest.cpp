@@ -54,9 +54,11 @@ struct Calls : ICompanyPanel,
     void showBagPanel() override { called("bag"); }
     void showEquipUpgradePanel() override { called("enhance"); }
     void refreshUpgradeCDButton() override {}
+    void refreshEnhancing() override {}
     void resetTabBar() override { called("tabs"); }
     void showVipPanel() override { called("vip"); }
     void setCurrentTapIndex(int index) override { called("tab" + std::to_string(index)); }
+    void showPresentList(const std::vector<UserPrizeInfoData>&) override {}
     void afterShow() override { called("souls"); }
     void showCertainChatMsg(Long id) override { called("chat" + id.toString()); }
     void showFriendChatPanel() override { called("chat"); }

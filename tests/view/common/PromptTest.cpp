@@ -52,7 +52,7 @@ struct PromptBench : FrameBench {
 
     template <class Panel>
     Ref<Panel> show(PanelType key, const auto& data) {
-        const auto panel = panels->showPromptPanel<Panel>(key);
+        const auto panel = ScreenProbe::showPrompt<Panel>(key);
         panel->setData(data);
         return panel;
     }

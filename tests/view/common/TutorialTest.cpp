@@ -13,6 +13,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/BagEvents.h"
 #include "shell/events/TutorialEvents.h"
+#include "support/ScreenProbe.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/links/Doors.h"
 #include "view/common/tutorial/GuideManager.h"
@@ -92,7 +93,7 @@ struct Tutorial : FrameBench, Object {
     }
 
     void announce() {
-        panel = Doors::shown<NewFunctionPanelBase>(PanelType::PANEL_NEWFUNCBTN);
+        panel = ScreenProbe::shown<NewFunctionPanelBase>(PanelType::PANEL_NEWFUNCBTN);
         panel->setData({this, [this] { ++confirmed; }});
         wait(100ms);
     }

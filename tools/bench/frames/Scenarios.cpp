@@ -157,13 +157,14 @@ void openEveryScreen(Bench& bench) {
     }
     for (const PanelType key : panels.registeredPanels()) {
         if (!chosen(fmt::format("panel {}", int(key)))) continue;
-        openFirstTime(bench, "panel", int(key), [&] { return Doors::shown(key, Opening::asHeld()).get(); });
+        openFirstTime(bench, "panel", int(key),
+                      [&] { return ScreenProbe::shown<const BasePanel>(key, Opening::asHeld()).get(); });
         panels.closeCurrentPanel();
         bench.player().wait(1s);
     }
     for (const PanelType key : panels.registeredPrompts()) {
         if (!chosen(fmt::format("prompt {}", int(key)))) continue;
-        openFirstTime(bench, "prompt", int(key), [&] { return panels.showPromptPanel(key).get(); });
+        openFirstTime(bench, "prompt", int(key), [&] { return ScreenProbe::showPrompt<const BasePanel>(key).get(); });
         panels.closePromptPanel();
         bench.player().wait(1s);
     }

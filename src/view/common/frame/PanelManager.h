@@ -44,10 +44,12 @@ public:
     /// Leaves `currentShowPanelType` as it is.
     void closePanelByType(PanelType key);
 
-    /// Shows it over everything, and gives it for its data: the one call that opens a prompt. An earlier prompt panel
-    /// that is still shown stays on the screen.
-    template <class T = BasePanel>
+    /// Shows it over everything, and gives it for its data as `T`, its contract (`handOut`): the one call that opens a
+    /// prompt. An earlier prompt panel that is still shown stays on the screen.
+    void showPromptPanel(PanelType key) { openPrompt(key); }
+    template <class T>
     Ref<T> showPromptPanel(PanelType key) {
+        handOut<T>();
         return cast<T>(openPrompt(key));
     }
     template <class T>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <type_traits>
 #include <vector>
 
 #include "platform/Ref.h"
@@ -16,23 +15,6 @@ concept ClosesInPublic = requires(Panel& panel) {
 /// Asked from here rather than from the manager, which is the frame's friend and may call them.
 template <class Panel>
 inline constexpr bool closesInPublic = ClosesInPublic<Panel>;
-
-class Node;
-class Sprite;
-class BasePanel;
-class BaseFace;
-/// A base of the frame's or of the display's, which a lookup by key does not hand out: whoever holds a screen as one
-/// could put it anywhere (`PanelManager::getPanelByType`, `FaceManager::getFaceByType`).
-template <class T>
-inline constexpr bool framesBase =
-    std::is_same_v<std::remove_cv_t<T>, BasePanel> || std::is_same_v<std::remove_cv_t<T>, BaseFace> ||
-    std::is_same_v<std::remove_cv_t<T>, Sprite> || std::is_same_v<std::remove_cv_t<T>, Node>;
-
-/// A class that is a node, which no lookup or opener of the frame hands out: a screen leaves the frame as a contract
-/// (`PanelManager::getPanelByType`, `FaceManager::getFaceByType`), and what a test reads of it beyond that it reads
-/// through the tests' own probe.
-template <class T>
-inline constexpr bool isNode = std::is_base_of_v<Node, std::remove_cv_t<T>>;
 
 /// The classes of screens by key, and the screens that have been built from them.
 template <class Key, class Screen>

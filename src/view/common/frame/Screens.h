@@ -20,11 +20,12 @@ class Screens final {
 public:
     using Entry = ScreenEntry;
 
-    /// What a door has just opened, for its data, as `T`. `ByKey`, the screen of the key while it is the one on view;
-    /// `InTree`, the running tree's screen of either key of a pair, as `Doorway::open` gives it: none while it holds
-    /// back.
-    template <class T = Sprite>
+    /// What a door has just opened, for its data, as `T`, its contract (`handOut`). `ByKey`, the screen of the key
+    /// while it is the one on view; `InTree`, the running tree's screen of either key of a pair, as `Doorway::open`
+    /// gives it: none while it holds back.
+    template <class T>
     static Ref<T> shown(ScreenKey key, Opening::Show show = Opening::Show::InTree) {
+        handOut<T>();
         return cast<T>(onView(key, show == Opening::Show::InTree));
     }
 
@@ -71,17 +72,26 @@ private:
     static void holdBack(PanelType key, Rule opensNow);
 };
 
+inline void Doorway::open(FaceType key, ScreenEntry entry) const { Screens::open(key, entry); }
+
+inline void Doorway::open(PanelType key, ScreenEntry entry) const { Screens::open(key, entry); }
+
 template <class T>
 Ref<T> Doorway::open(FaceType key, ScreenEntry entry) const {
+    handOut<T>();
     return Screens::open<T>(key, entry);
 }
 
 template <class T>
 Ref<T> Doorway::open(PanelType key, ScreenEntry entry) const {
+    handOut<T>();
     return Screens::open<T>(key, entry);
 }
 
+inline void Doorway::showPanel(PanelType key) const { PanelManager::getInstance()->showPanel(key); }
+
 template <class T>
 Ref<T> Doorway::showPanel(PanelType key) const {
+    handOut<T>();
     return PanelManager::getInstance()->showPanel<T>(key);
 }

@@ -48,17 +48,18 @@ void add(std::span<const Door> doors);
 // `Doors::open(key, opening)`, declared beside `Doorway`, opens the screen through its door: the feature's own, the
 // door of its pair's window for a pair's face, or else the plain one.
 
-/// Opens the screen through its door and gives it, as `T`, where it shows and does not hold back (`Screens::shown`):
-/// for what a handler's answer brought, as
-/// `Doors::shown<ICEOBattleRigistrationPanel>(key, {.data = Opening::Data::Held})->setData(message)`.
-template <class T = Sprite>
+/// Opens the screen through its door and gives it, as `T`, its contract, where it shows and does not hold back
+/// (`Screens::shown`): for what a handler's answer brought, as
+/// `if (const auto window = Doors::shown<IMonthCardPanel>(PanelType::PANEL_MONTH_CARD)) window->setData(message)`.
+/// A door that only opens is `Doors::open`.
+template <class T>
 Ref<T> shown(ScreenKey key, const Opening& opening = {}) {
     open(key, opening);
     return Screens::shown<T>(key, opening.show);
 }
 
 /// The same through a named door at `way`: `Doors::shown<BagDoor, IBagPanel>(BagDoor::Way::AsItIs, opening)`.
-template <class Named, class T = Sprite>
+template <class Named, class T>
 requires std::is_base_of_v<NamedDoor, Named> Ref<T> shown(typename Named::Way way, const Opening& opening = {}) {
     Named::open(way, opening);
     return Screens::shown<T>(Named::key, opening.show);

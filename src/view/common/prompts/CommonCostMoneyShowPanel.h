@@ -2,6 +2,7 @@
 
 #include "components/DeviceLook.h"
 #include "utils/TextStyle.h"
+#include "view/common/prompts/ICostPanel.h"
 #include "view/common/prompts/PromptPanel.h"
 
 class CheckBox;
@@ -10,9 +11,9 @@ struct GC_SHOW_OPTION_DLG;
 }
 
 /// The server's question before a spending, with a box that asks it to stop asking. Every way out answers.
-class CostPanelBase : public PromptPanel {
+class CostPanelBase : public PromptPanel, public ICostPanel {
 public:
-    void setData(const gc::GC_SHOW_OPTION_DLG& dialog);
+    void setData(const gc::GC_SHOW_OPTION_DLG& dialog) override;
     void setCheckBoxSelected(bool selected);
 
     struct Look {
