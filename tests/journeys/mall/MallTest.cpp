@@ -495,42 +495,25 @@ TEST_P(Mall, TheOnlinePresentCountsDownThenCollects) {
 }
 
 class MallGallery : public testing::TestWithParam<TreeAndLanguage> {};
-INSTANTIATE_TEST_SUITE_P(, MallGallery, bothTreesAndLanguages);
 
-TEST_P(MallGallery, Screens) {
-    Player player = std::apply(enterGame, GetParam());
-    const auto shot = [&](const std::string& name) {
+/// Shoots the screen as it stands, under `mall-` and the state's name, with every text whole.
+auto shooter(Player& player) {
+    return [&player](const std::string& name) {
         player.wait(600ms);
         galleryShot(player.shotName("mall-" + name));
         EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
     };
+}
+INSTANTIATE_TEST_SUITE_P(, MallGallery, bothTreesAndLanguages);
+
+TEST_P(MallGallery, Screens) {
+    Player player = std::apply(enterGame, GetParam());
+    const auto shot = shooter(player);
     shot("hud");
     openStore(player);
     shot("store");
     player.tap(player.all<ShopItem>().at(3));
     shot("store-fourth");
-    ViewScrollHolder* pages = swipedPagesOf(player, store(player));
-    ASSERT_TRUE(pages);
-    player.tap(dotsOf(pages).at(2));
-    shot("store-last-page");
-    // Many pages, goods of long names and prices of ten digits; the dots stand for the pages around the one in view.
-    player.server().silence(MessageType::CG_SHOP_ITEM_LIST);
-    const auto manyPage = [&](int page) {
-        gc::GC_SHOP_ITEM_LIST many = storePage(page, 30, 10);
-        for (std::size_t i = 0; i < many.goods.size(); ++i) {
-            many.goods[i].cost = 1'234'567'890;
-            many.goods[i].moneyType = i % 2 == 0 ? 2 : 1;
-            many.items[i]->name = "Maximilian Rodriguez";  // 20 characters
-        }
-        player.receive(many);
-    };
-    manyPage(1);
-    shot("store-many");
-    player.tap(dotsOf(pages).back());
-    player.wait(1s);
-    manyPage(pages->currentIndex() + 1);
-    player.tap(player.all<ShopItem>().at(1));
-    shot("store-many-far");
     PanelManager::getInstance()->closeCurrentPanel();
     openMall(player);
     shot("packs");
@@ -570,6 +553,35 @@ TEST_P(MallGallery, Screens) {
     }
     player.receive(packs);
     shot("login-packs-long");
+}
+
+/// The store's pages: the last of the stand-in's, then many pages of goods of long names and prices of ten digits,
+/// where the dots stand for the pages around the one in view.
+TEST_P(MallGallery, StorePages) {
+    Player player = std::apply(enterGame, GetParam());
+    const auto shot = shooter(player);
+    openStore(player);
+    ViewScrollHolder* pages = swipedPagesOf(player, store(player));
+    ASSERT_TRUE(pages);
+    player.tap(dotsOf(pages).at(2));
+    shot("store-last-page");
+    player.server().silence(MessageType::CG_SHOP_ITEM_LIST);
+    const auto manyPage = [&](int page) {
+        gc::GC_SHOP_ITEM_LIST many = storePage(page, 30, 10);
+        for (std::size_t i = 0; i < many.goods.size(); ++i) {
+            many.goods[i].cost = 1'234'567'890;
+            many.goods[i].moneyType = i % 2 == 0 ? 2 : 1;
+            many.items[i]->name = "Maximilian Rodriguez";  // 20 characters
+        }
+        player.receive(many);
+    };
+    manyPage(1);
+    shot("store-many");
+    player.tap(dotsOf(pages).back());
+    player.wait(1s);
+    manyPage(pages->currentIndex() + 1);
+    player.tap(player.all<ShopItem>().at(1));
+    shot("store-many-far");
 }
 
 }  // namespace
