@@ -90,8 +90,8 @@ private:
     std::vector<ShopInfoData> goods_;
     std::vector<Ref<CommonItem>> items_;
     int shopType_ = 0, selected_ = 0;
-    bool placed_ = false;   // whether the last page lies within the count
-    bool rebuild_ = true;   // whether the next page makes the pages anew
+    bool placed_ = false;  // whether the last page lies within the count
+    bool rebuild_ = true;  // whether the next page makes the pages anew
     Weak<ShopItem> ringed_;
 };
 

@@ -114,7 +114,8 @@ TEST_P(Mall, TheStoreAsksForItsFirstPageOnceAndBuysTheChosenGoods) {
 }
 
 /// The goods of three pages turn in a loop, by a drag beyond the swipe width or by a quick flick, from the ground of
-/// the page or from a cell; each page settled on is asked for by its number, and a drag that turns nothing asks nothing.
+/// the page or from a cell; each page settled on is asked for by its number, and a drag that turns nothing asks
+/// nothing.
 TEST_P(Mall, TheGoodsTurnBySwipesInALoopAndEachPageSettledOnIsAskedFor) {
     openStore(player);
     player.sent();
@@ -148,27 +149,27 @@ TEST_P(Mall, TheGoodsTurnBySwipesInALoopAndEachPageSettledOnIsAskedFor) {
         const Point from = gesture.kind == FromACell ? cell() : ground();
         const Point to = from + Point{gesture.by, 0};
         switch (gesture.kind) {
-        case Slow: player.swipe(from, to, 1s); break;
-        case FromACell: player.swipe(from, to, 400ms); break;
-        case FlickInAFrame:  // the whole way between two frames, and off
-            stage.press(from);
-            player.waitFrames(1);
-            stage.move(to);
-            player.waitFrames(1);
-            stage.release(to);
-            break;
-        case FlickAtTheLift:  // the finger lifts half as far again beyond its last move, at once
-            stage.press(from);
-            player.waitFrames(1);
-            stage.move(from + Point{gesture.by * 2 / 3, 0});
-            stage.release(to);
-            break;
+            case Slow: player.swipe(from, to, 1s); break;
+            case FromACell: player.swipe(from, to, 400ms); break;
+            case FlickInAFrame:  // the whole way between two frames, and off
+                stage.press(from);
+                player.waitFrames(1);
+                stage.move(to);
+                player.waitFrames(1);
+                stage.release(to);
+                break;
+            case FlickAtTheLift:  // the finger lifts half as far again beyond its last move, at once
+                stage.press(from);
+                player.waitFrames(1);
+                stage.move(from + Point{gesture.by * 2 / 3, 0});
+                stage.release(to);
+                break;
         }
         player.wait(1s);
         EXPECT_EQ(pages->currentIndex(), gesture.page);
         const std::string asked = fmt::format("00000001 {:08x}", gesture.page + 1);
-        EXPECT_EQ(player.sent(), gesture.page == std::exchange(page, gesture.page) ? frames({})
-                                                                                   : frames({{6401, asked}}));
+        EXPECT_EQ(player.sent(),
+                  gesture.page == std::exchange(page, gesture.page) ? frames({}) : frames({{6401, asked}}));
         // The page in view holds the goods that came for it: ten, and four on the last.
         const auto shown = pages->page<Sprite>(pages->currentIndex());
         EXPECT_EQ(std::ranges::count_if(player.all<ShopItem>(),
@@ -238,7 +239,8 @@ TEST_P(Mall, AChangedPageCountLeadsBackToTheFirstPage) {
     };
     const Case cases[] = {{2, 3, 2, true}, {2, 3, 3, false}, {0, 1, 5, false}, {1, 2, 5, true}};
     for (const Case& one : cases) {
-        SCOPED_TRACE(testing::Message() << "page " << one.page << " of " << one.count << " on page " << one.standOn + 1);
+        SCOPED_TRACE(testing::Message() << "page " << one.page << " of " << one.count << " on page "
+                                        << one.standOn + 1);
         player.receive(storePage(1, 3, 10));
         player.wait(1s);
         if (pages->currentIndex() != one.standOn) player.tap(dotsOf(pages).at(std::size_t(one.standOn)));
