@@ -52,14 +52,16 @@ Cell* cellOf(Node* page, int cell) {
 
 void FormationSheet::build() {
     const Strip& tactics = look_.formations;
-    formationPager_ = add(ViewScrollHolder::create({.pageWidth = tactics.window.width,
+    formationPager_ = add(ViewScrollHolder::create({.pageWidth = tactics.pageWidth,
                                                     .dots = true,
                                                     .onPage = {this, &FormationSheet::fillFormationPage},
                                                     .slipWidth = tactics.slipWidth,
                                                     .window = {0, 0, tactics.window.width, tactics.window.height}}),
                           tactics.window.topLeft());
     formationPager_->buttomBarPostionYOffset = tactics.dots;
-    addPicture(this, look_.gridBackground, look_.grid.topLeft());
+    const auto ground = addPicture(this, look_.gridBackground, look_.grid.topLeft());
+    ground->setWidth(look_.grid.width);
+    ground->setHeight(look_.grid.height);
     addSlots();
     const Label name{.size = look_.nameSize(), .color = 0xFFE08A, .align = Align::Center, .bold = true};
     name_ = addLabel(this, "", look_.name, name);
@@ -74,7 +76,7 @@ void FormationSheet::build() {
     defaultButton->setEnable(false);
 
     const Strip& heads = look_.heads;
-    headPager_ = add(ViewScrollHolder::create({.pageWidth = heads.window.width,
+    headPager_ = add(ViewScrollHolder::create({.pageWidth = heads.pageWidth,
                                                .dots = true,
                                                .onPage = {this, &FormationSheet::fillHeadPage},
                                                .slipWidth = heads.slipWidth,

@@ -297,11 +297,8 @@ struct Strip {
     }
 };
 
-/// On the phone the formations turn by a swipe across an entry, also from its icon, and the secretaries' heads by one
-/// across a head's frame, and both by one between two of them, each in a loop and not by a short swipe; no swipe asks
-/// for a formation. A head that the finger takes is dragged to the grid, so no swipe starts on one.
-TEST(FormationOnThePhone, TheFormationsAndTheHeadsTurnBySwipesAcrossThem) {
-    Player player = enterGame("android");
+/// Nine secretaries: three pages of heads on the phone, two on the tablet.
+void hireNine(Player& player) {
     gc::GC_SECRETARY_LIST staff;
     for (int i = 0; i < 9; ++i) {
         const auto secretary = make<SecretaryData>();
@@ -311,6 +308,69 @@ TEST(FormationOnThePhone, TheFormationsAndTheHeadsTurnBySwipesAcrossThem) {
         staff.secretaries.push_back(secretary);
     }
     player.receive(staff);
+}
+
+/// How far the next page stands from the one in view, in the units of the screen that holds the strip.
+double pageStep(const ViewScrollHolder* pages) {
+    const auto origin = [&](int page) { return pages->globalToLocal(pages->page(page)->localToGlobal({0, 0})).x; };
+    return origin(1) - origin(0);
+}
+
+/// The formations' and the heads' pages stand their page width apart, in both trees.
+TEST_P(Formation, EachStripsPagesStandTheirWidthApart) {
+    hireNine(player);
+    open();
+    const Strip<ZhenXingItem> formations(player);
+    const Strip<BuzhenSecretaryItemGrid> heads(player);
+    ASSERT_TRUE(formations.pages && heads.pages);
+    ASSERT_GE(formations.pages->pageCount(), 2);
+    ASSERT_GE(heads.pages->pageCount(), 2);
+    EXPECT_EQ(pageStep(formations.pages), GameConfig::isPhone() ? 640 : 390) << "the formations";
+    EXPECT_EQ(pageStep(heads.pages), GameConfig::isPhone() ? 640 : 150) << "the heads";
+}
+
+/// A slot's head let go at a point of the screen: the grid's area decides whether it leaves the formation, and a
+/// point of the area on no open slot sends nothing. The points are the screen's own: the phone's canvas, the tablet's
+/// window wherever the window stands on the stage.
+class FormationGrid : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, FormationGrid, testing::Values<std::string>("android", "iphone", "ipad"));
+
+TEST_P(FormationGrid, ASlotsHeadLetGoOutsideTheGridsAreaLeavesTheFormation) {
+    struct Release {
+        Point at;
+        bool leaves;
+    };
+    // The phone's area is 306 x 306 from (55, 285); the tablet's 200 x 200 from (184, 191).
+    const std::vector<Release> phone{{{200, 280}, true}, {{200, 305}, false}, {{200, 588}, false},
+                                     {{200, 600}, true}, {{50, 400}, true},   {{366, 400}, true}};
+    const std::vector<Release> tablet{{{280, 185}, true}, {{280, 195}, false}, {{280, 387}, false},
+                                      {{280, 395}, true}, {{180, 300}, true},  {{388, 300}, true}};
+    tapFunction(player, MainFuncButtonType::BUZHEN);
+    player.wait(1s);
+    player.sent();
+    const Node* screen = GameConfig::isPhone() ? static_cast<Node*>(BuzhenFace::ins.lock().get())
+                                               : static_cast<Node*>(WebBuzhenPanel::ins.lock().get());
+    FormationSheet& sheet = GameConfig::isPhone() ? *BuzhenFace::ins.lock()->sheet : *WebBuzhenPanel::ins.lock()->sheet;
+    for (const Release& release : GameConfig::isPhone() ? phone : tablet) {
+        SCOPED_TRACE(testing::Message() << "let go at " << release.at.x << ", " << release.at.y);
+        player.server().silence(MessageType::CG_MOVE_SECRETARY_IN_ARRAY);
+        player.swipe(middleOf(sheet.slot(ivyOn)), screen->localToGlobal(release.at), 600ms);
+        player.wait(300ms);
+        EXPECT_EQ(player.sent(), release.leaves ? frames({{3203, "00000000000001f5 00000001 ffffffff"}})
+                                                : std::vector<Frame>{});
+        player.wait(6s);  // the mask of a move that is not answered
+    }
+}
+
+/// On the phone the formations turn by a swipe across an entry, also from its icon, and the secretaries' heads by one
+/// across a head's frame, and both by one between two of them, each in a loop and not by a short swipe; no swipe asks
+/// for a formation. A head that the finger takes is dragged to the grid, so no swipe starts on one.
+TEST(FormationOnThePhone, TheFormationsAndTheHeadsTurnBySwipesAcrossThem) {
+    Player player = enterGame("android");
+    hireNine(player);
     tapFunction(player, MainFuncButtonType::BUZHEN);
     player.wait(1s);
     player.sent();
