@@ -14,6 +14,8 @@
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "shell/constants/RoleProperties.h"
+#include "net/message/s2c/HumanGCMessage.h"
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
@@ -297,10 +299,10 @@ struct Strip {
     }
 };
 
-/// Nine secretaries: three pages of heads on the phone, two on the tablet.
-void hireNine(Player& player) {
+/// Nine secretaries give three pages of heads on the phone, two on the tablet.
+void hire(Player& player, int count = 9) {
     gc::GC_SECRETARY_LIST staff;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < count; ++i) {
         const auto secretary = make<SecretaryData>();
         secretary->id = Long(601 + i);
         secretary->name = "Secretary " + std::to_string(i + 1);
@@ -318,7 +320,7 @@ double pageStep(const ViewScrollHolder* pages) {
 
 /// The formations' and the heads' pages stand their page width apart, in both trees.
 TEST_P(Formation, EachStripsPagesStandTheirWidthApart) {
-    hireNine(player);
+    hire(player);
     open();
     const Strip<ZhenXingItem> formations(player);
     const Strip<BuzhenSecretaryItemGrid> heads(player);
@@ -370,7 +372,7 @@ TEST_P(FormationGrid, ASlotsHeadLetGoOutsideTheGridsAreaLeavesTheFormation) {
 /// for a formation. A head that the finger takes is dragged to the grid, so no swipe starts on one.
 TEST(FormationOnThePhone, TheFormationsAndTheHeadsTurnBySwipesAcrossThem) {
     Player player = enterGame("android");
-    hireNine(player);
+    hire(player);
     tapFunction(player, MainFuncButtonType::BUZHEN);
     player.wait(1s);
     player.sent();
@@ -423,6 +425,27 @@ TEST_P(FormationGallery, TheEditorAndItsPrompt) {
     player.tap(sheet.upgradeButton);
     player.wait(300ms);
     galleryShot(player.shotName("formation-upgrade"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// A long name and long effects, high levels, ten-digit practice and many pages of secretaries.
+TEST_P(FormationGallery, TheEditorWithLongValues) {
+    hire(player, 30);
+    tapFunction(player, MainFuncButtonType::BUZHEN);
+    player.wait(1s);
+    player.receive(gc::GC_PROPERTY_CHANGED_NUMBER{{1, player.server().player.id}, {{RoleProperties::EXP, 1999999999}}});
+    SecretaryModelLocator* model = SecretaryModelLocator::edit(ModelWriter());
+    auto formations = model->arrayInfoList;
+    auto shown = SecretaryModelLocator::edit(ModelWriter())->selectedArray();
+    shown->arrayName = "Wedge of the Twenty W";
+    shown->arrayDesc = "Negotiation +15%, Management +15%, Charm +15%";
+    shown->arrayDesc2 = "Negotiation +20%, Management +20%, Charm +20%";
+    for (auto& formation : formations) {
+        formation.arrayName = "Crescent";  // the longest of the game's formations
+        formation.arrayLevel = 99;
+    }
+    player.receive(gc::GC_SHOW_ARRAY_PANEL{formations, shown});
+    galleryShot(player.shotName("formation-long"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
