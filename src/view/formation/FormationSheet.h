@@ -27,8 +27,8 @@ public:
     struct Strip {
         double pageWidth;  // from a page to the next
         Rect window;       // of the pages, dots included
-        double dots;  // how far the dots stand below the pages' lower edge
-        Point first;  // of the first cell in a page
+        double dots;       // how far the dots stand below the pages' lower edge
+        Point first;       // of the first cell in a page
         int columns, rows;
         Point step;  // from one cell to the next across and down
         double slipWidth;

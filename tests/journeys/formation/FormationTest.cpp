@@ -8,6 +8,7 @@
 #include "model/SecretaryModelLocator.h"
 #include "net/MessageType.h"
 #include "net/message/s2c/ArrayGCMessage.h"
+#include "net/message/s2c/HumanGCMessage.h"
 #include "net/message/s2c/SecretaryGCMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
@@ -15,7 +16,6 @@
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/constants/RoleProperties.h"
-#include "net/message/s2c/HumanGCMessage.h"
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
@@ -361,8 +361,8 @@ TEST_P(FormationGrid, ASlotsHeadLetGoOutsideTheGridsAreaLeavesTheFormation) {
         player.server().silence(MessageType::CG_MOVE_SECRETARY_IN_ARRAY);
         player.swipe(middleOf(sheet.slot(ivyOn)), screen->localToGlobal(release.at), 600ms);
         player.wait(300ms);
-        EXPECT_EQ(player.sent(), release.leaves ? frames({{3203, "00000000000001f5 00000001 ffffffff"}})
-                                                : std::vector<Frame>{});
+        EXPECT_EQ(player.sent(),
+                  release.leaves ? frames({{3203, "00000000000001f5 00000001 ffffffff"}}) : std::vector<Frame>{});
         player.wait(6s);  // the mask of a move that is not answered
     }
 }
