@@ -36,10 +36,11 @@ Point cellPlace(const FormationSheet::Strip& strip, int cell) {
     return strip.first + Point{strip.step.x * (cell % strip.columns), strip.step.y * (cell / strip.columns)};
 }
 
-/// Lets the page of the strip take the swipes across its row of cells, the room between them too; the dots below
-/// stay clear.
+/// Lets the page of the strip take the swipes across its cells, the room between them too: over the page's own size
+/// where the strip gives one, else over the window's width down to the cells' foot, the dots below staying clear.
 void takeSwipes(Sprite* page, const FormationSheet::Strip& strip) {
-    page->graphics().beginFill(0, 0).drawRect(0, 0, strip.window.width, page->localBounds().bottom()).endFill();
+    const Size area = strip.page.width > 0 ? strip.page : Size{strip.window.width, page->localBounds().bottom()};
+    page->graphics().beginFill(0, 0).drawRect(0, 0, area.width, area.height).endFill();
 }
 
 template <class Cell>

@@ -32,6 +32,7 @@ public:
         int columns, rows;
         Point step;  // from one cell to the next across and down
         double slipWidth;
+        Size page{};  // that takes touches; none for the window's width down to the cells' foot
     };
     struct Look {
         Strip formations, heads;

@@ -318,7 +318,8 @@ double pageStep(const ViewScrollHolder* pages) {
     return origin(1) - origin(0);
 }
 
-/// The formations' and the heads' pages stand their page width apart, in both trees.
+/// The formations' and the heads' pages stand their page width apart, in both trees; the tablet's pages take touches
+/// over their whole size, and their dots stay in sight.
 TEST_P(Formation, EachStripsPagesStandTheirWidthApart) {
     hire(player);
     open();
@@ -329,6 +330,15 @@ TEST_P(Formation, EachStripsPagesStandTheirWidthApart) {
     ASSERT_GE(heads.pages->pageCount(), 2);
     EXPECT_EQ(pageStep(formations.pages), GameConfig::isPhone() ? 640 : 390) << "the formations";
     EXPECT_EQ(pageStep(heads.pages), GameConfig::isPhone() ? 640 : 150) << "the heads";
+    if (GameConfig::isPhone()) return;
+    const auto sizeOf = [](const ViewScrollHolder* pages) {
+        const Rect area = pages->page(0)->localBounds();
+        return Size{area.width, area.height};
+    };
+    EXPECT_EQ(sizeOf(formations.pages), (Size{380, 120})) << "the formations";
+    EXPECT_EQ(sizeOf(heads.pages), (Size{150, 336})) << "the heads";
+    expectDotsInSight(formations.pages, "the formations");
+    expectDotsInSight(heads.pages, "the heads");
 }
 
 /// A slot's head let go at a point of the screen: the grid's area decides whether it leaves the formation, and a
