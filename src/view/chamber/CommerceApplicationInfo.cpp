@@ -42,7 +42,7 @@ struct Look {
 };
 
 const Look phoneLook{
-    .pages = {.pager = {.page = {530, 574}, .slipWidth = 177, .rowStep = 74, .swiped = true},
+    .pages = {.pager = {.page = {530, 670}, .slipWidth = 177, .rowStep = 74, .swiped = true},
               .stale = StaleReply::DropUnlessNoPages},
     .place = {58, 216},
     .heads = {58, 176},

@@ -32,11 +32,11 @@ const FlowersRecordsBase::Look phoneRecordsLook{
              .rankAsLink = false,
              .textSize = 24,
              .linkSize = 22},
-    .rows = {.step = {0, 55}, .view = {}, .first = {15, 6}},  // clear of the edges of the ground
-    .pages = {.pager = {.page = {480, 440}, .slipWidth = 153, .rowStep = 55, .swiped = true},
+    .rows = {.step = {0, 55}, .view = {}, .first = {35, 6}},  // clear of the edges of the ground
+    .pages = {.pager = {.page = {520, 440}, .slipWidth = 153, .rowStep = 55, .swiped = true},
               .stale = StaleReply::ShowAndTurnTo,
               .asksFirstTwice = true},
-    .pagesAt = {20, 140},
+    .pagesAt = {0, 140},  // across the window
     .textSize = 24,
 };
 const FlowersRecordsBase::Look tabletRecordsLook{
