@@ -40,7 +40,7 @@ const Look phoneLook{
                         .barRise = -80,
                         .swiped = true,
                         .barHeight = 20,
-                        .windowWidth = 530},
+                        .window = {0, 0, 530, 590}},
               .stale = StaleReply::DropUnlessPageZero},
     .heads = {60, 112},
     .pagesPlace = {60, 150},

@@ -17,9 +17,10 @@ const TreasurePrizeRulePanelBase::Look phoneRuleLook{.background = "panel520_540
                                                      .textX = 0,
                                                      .textSize = 24,
                                                      .prompt = false};
-// Across the prompt's middle, the text in the middle of the area.
+// In the middle of the prompt, which stands 40 higher than the window's place, with its OK under it; the text in the
+// middle of the area.
 const TreasurePrizeRulePanelBase::Look webRuleLook{
-    .background = nullptr, .area = {3, 14, 275, 120}, .textWidth = 250, .textX = 12, .textSize = 13, .prompt = true};
+    .background = nullptr, .area = {3, -19, 275, 120}, .textWidth = 250, .textX = 12, .textSize = 13, .prompt = true};
 
 }  // namespace
 

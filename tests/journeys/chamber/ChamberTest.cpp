@@ -607,12 +607,22 @@ TEST(PhoneChamber, ItsListsTurnPagesOfTheirWidthsThroughTheirWindows) {
         };
         for (const Button* button : player.all<Button>())
             if (onPage(button) && button->visible())
-                EXPECT_LE(button->stageBounds().right(), seen.right() + 0.01) << name << ": " << button->label() << " is cut";
+                EXPECT_LE(button->stageBounds().right(), seen.right() + 0.01)
+                    << name << ": " << button->label() << " is cut";
         expectDotsInSight(pages, name);
     };
     openChamber(player);
     expectSizes("the chamber list", list(player), 520, {530, 590});
     EXPECT_EQ(swipedPagesOf(player, list(player))->children().at(1)->height(), 20) << "the dots' bar";
+    player.tap("View");
+    player.wait(600ms);
+    player.tap("Members");
+    player.wait(600ms);
+    const Node* others = player.all<CheckOtherCommerceMembersBase>().at(0);
+    expectSizes("another chamber's members", others, 430, {430, 300});
+    EXPECT_EQ(swipedPagesOf(player, others)->children().at(1)->height(), 20) << "the dots' bar";
+    player.tap(player.all<BasePanel>().at(0)->closeBtn);
+    player.wait(600ms);
 
     player.tap("Create");
     player.wait(600ms);
@@ -629,7 +639,9 @@ TEST(PhoneChamber, ItsListsTurnPagesOfTheirWidthsThroughTheirWindows) {
         {1, "the members", [](const CommerceTabs& all) -> const Node* { return all.members.get(); }, {530, 680}},
         {2, "the log", [](const CommerceTabs& all) -> const Node* { return all.log.get(); }, {530, 650}},
         {3, "the activities", [](const CommerceTabs& all) -> const Node* { return all.activities.get(); }, {530, 440}},
-        {4, "the applications", [](const CommerceTabs& all) -> const Node* { return all.applications.get(); },
+        {4,
+         "the applications",
+         [](const CommerceTabs& all) -> const Node* { return all.applications.get(); },
          {530, 670}},
     };
     for (const auto& shown : lists) {

@@ -1049,7 +1049,8 @@ TEST(ChamberDiceOnThePhone, TheRankingTurnsItsPagesBySwipesAcrossItsLines) {
 
 /// From the page in view to the next, in the strip's own units.
 double pageWidthOf(const ViewScrollHolder& strip) {
-    const auto here = strip.page(strip.currentIndex()), next = strip.page((strip.currentIndex() + 1) % strip.pageCount());
+    const auto here = strip.page(strip.currentIndex()),
+               next = strip.page((strip.currentIndex() + 1) % strip.pageCount());
     return strip.globalToLocal(next->localToGlobal()).x - strip.globalToLocal(here->localToGlobal()).x;
 }
 
@@ -1082,8 +1083,16 @@ TEST_P(ChamberDice, TheRankingAndTheRulesTakeTheirWidths) {
     } else {
         EXPECT_EQ((Size{area->width(), area->height()}), (Size{275, 120}));
         EXPECT_EQ(text->width(), 250);
-        const Rect prompt = rules->stageBounds(), shown = area->worldMatrix().mapRect({0, 0, 275, 120});
-        EXPECT_TRUE(shown.x >= prompt.x - 0.01 && shown.right() <= prompt.right() + 0.01) << "within the prompt";
+        // The scrolled text and the OK under it lie within the prompt's picture.
+        const Rect prompt = rules->children().at(0)->stageBounds(),
+                   shown = area->worldMatrix().mapRect({0, 0, 275, 120});
+        const auto within = [&](const Rect& part) {
+            return part.x >= prompt.x - 0.01 && part.right() <= prompt.right() + 0.01 && part.y >= prompt.y - 0.01 &&
+                   part.bottom() <= prompt.bottom() + 0.01;
+        };
+        EXPECT_TRUE(within(shown)) << "the text's area";
+        for (const Button* button : player.all<Button>())
+            if (button->skinKey() == "promptPanelOK") EXPECT_TRUE(within(button->stageBounds())) << "the OK";
     }
 }
 
