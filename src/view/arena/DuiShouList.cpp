@@ -5,6 +5,7 @@
 #include "components/Button.h"
 #include "components/FitLine.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "model/JingJiChangModelLocator.h"
@@ -17,6 +18,7 @@
 #include "utils/FilterUtil.h"
 #include "utils/Joins.h"
 #include "view/common/Labels.h"
+#include "view/common/lists/ViewScrollHolder.h"
 
 namespace {
 
@@ -59,9 +61,35 @@ constexpr DuiShouBar::Look webBarLook{
 };
 
 constexpr DuiShouListBase::Look phoneListLook{.step = {0, 105}, .view = {405, 520}, .bar = &phoneBarLook};
-constexpr DuiShouListBase::Look webListLook{.step = {99, 0}, .view = {467, 180}, .bar = &webBarLook};
+// The tablet's rows lie bare: each goes onto its page once the fill has ended.
+constexpr DuiShouListBase::Look webListLook{.step = {99, 0}, .view = {}, .bar = &webBarLook};
+
+// The tablet's pages: five cards 99 apart, turned by a swipe of more than 120, seen through a window of 467 x 220 with
+// the page dots under the cards and a divider at its foot.
+constexpr int perPage = 5;
+constexpr double cardStep = 99, pageWidth = 468, turnDistance = 120;
+constexpr Rect window{0, 0, 467, 220};
+constexpr double dotsDrop = 42;  // the dots' bar, from 30 above the cards' foot, where the holder puts it, to under them
+// On the iPad a swipe may start anywhere on a page, between the cards too; on the web only the dots turn it.
+constexpr Rect ipadPageGround{0, 0, 500, 150}, webPageGround{};
+const Rect& pageGroundLook() { return pickByTablet(ipadPageGround, webPageGround); }
 
 }  // namespace
+
+/// A page of the tablet's opponents.
+class DuiShowPanel final : public Sprite {
+public:
+    void build() override {
+        if (const Rect& ground = pageGroundLook(); !ground.empty())
+            graphics().beginFill(0, 0).drawRect(ground.x, ground.y, ground.width, ground.height).endFill();
+    }
+    /// Takes the rows of the page in place of those it held, side by side.
+    void hold(const std::vector<DuiShouBar*>& rows) {
+        removeChildren();
+        for (std::size_t position = 0; position < rows.size(); ++position)
+            add(Ref<Node>(rows[position]), {cardStep * double(position), 0});
+    }
+};
 
 void DuiShouBar::build() {
     if (look_.frame) addPicture(this, look_.frame);
@@ -124,11 +152,13 @@ void DuiShouListBase::fillRow(DuiShouBar& row, int index) {
 }
 
 Ref<Node> DuiShouListBase::LastItem() {
-    const int last = rows_->count() - 1;
-    DuiShouBar* row = rows_->row(last);
-    if (!row) return nullptr;
-    rows_->scrollTo(last);
-    return pointOf(row);
+    DuiShouBar* row = rows_->row(rows_->count() - 1);
+    return row ? bringIntoView(*row) : nullptr;
+}
+
+Ref<Node> DuiShouListBase::bringIntoView(DuiShouBar& row) {
+    rows_->scrollTo(row.index());
+    return &row;
 }
 
 DuiShouList::DuiShouList(Callback<void(const ArenaMemberData&)> challenge)
@@ -144,4 +174,38 @@ void DuiShouList::filled() {
 WebDuiShouList::WebDuiShouList(Callback<void(const ArenaMemberData&)> challenge)
     : DuiShouListBase(webListLook, std::move(challenge)) {
     ins = this;
+}
+WebDuiShouList::~WebDuiShouList() = default;
+
+void WebDuiShouList::build() {
+    DuiShouListBase::build();
+    pager_ = add(ViewScrollHolder::create(
+        {.pageWidth = pageWidth, .dots = true, .slipWidth = turnDistance, .window = window}));
+    pager_->buttomBarPostionYOffset = dotsDrop;
+    const auto divider = addPicture(this, "webListDivider", {window.x, window.bottom() - 2});
+    divider->setSize(window.width, 2);
+}
+
+/// Lays the rows of the list out on their pages, and hands the pages to the holder, which shows the first.
+void WebDuiShouList::filled() {
+    const int count = rows_->count();
+    const int pages = (count + perPage - 1) / perPage;
+    while (std::ssize(pages_) < pages) pages_.push_back(make<DuiShowPanel>());
+    std::vector<Ref<Sprite>> shown;
+    for (int page = 0; page < pages; ++page) {
+        std::vector<DuiShouBar*> rows;
+        for (int index = page * perPage; index < std::min(count, (page + 1) * perPage); ++index)
+            rows.push_back(rows_->row(index));
+        static_cast<DuiShowPanel&>(*pages_[std::size_t(page)]).hold(rows);
+        shown.push_back(pages_[std::size_t(page)]);
+    }
+    // The first fill gives the holder no empty list; every later one does.
+    if (pages == 0 && !handedOver_) return;
+    handedOver_ = true;
+    pager_->resetList(shown);
+}
+
+Ref<Node> WebDuiShouList::bringIntoView(DuiShouBar& row) {
+    pager_->gotoPageByIdx(row.index() / perPage);
+    return row.headBackground();
 }
