@@ -152,13 +152,14 @@ void DuiShouListBase::fillRow(DuiShouBar& row, int index) {
 }
 
 Ref<Node> DuiShouListBase::LastItem() {
-    DuiShouBar* row = rows_->row(rows_->count() - 1);
-    return row ? bringIntoView(*row) : nullptr;
+    const int last = rows_->count() - 1;
+    return last >= 0 && !rows_->building() ? bringIntoView(last) : nullptr;
 }
 
-Ref<Node> DuiShouListBase::bringIntoView(DuiShouBar& row) {
-    rows_->scrollTo(row.index());
-    return &row;
+/// The scroll makes the row where the window had not.
+Ref<Node> DuiShouListBase::bringIntoView(int index) {
+    rows_->scrollTo(index);
+    return rows_->row(index);
 }
 
 DuiShouList::DuiShouList(Callback<void(const ArenaMemberData&)> challenge)
@@ -205,7 +206,9 @@ void WebDuiShouList::filled() {
     pager_->resetList(shown);
 }
 
-Ref<Node> WebDuiShouList::bringIntoView(DuiShouBar& row) {
-    pager_->gotoPageByIdx(row.index() / perPage);
-    return row.headBackground();
+Ref<Node> WebDuiShouList::bringIntoView(int index) {
+    DuiShouBar* row = rows_->row(index);
+    if (!row) return nullptr;
+    pager_->gotoPageByIdx(index / perPage);
+    return row->headBackground();
 }

@@ -80,7 +80,7 @@ protected:
     virtual void starting() {}
     virtual void filled() {}
     /// Brings the row into view, and gives what `LastItem` gives of it.
-    virtual Ref<Node> bringIntoView(DuiShouBar& row);
+    virtual Ref<Node> bringIntoView(int index);
     void build() override;
 
     Ref<RowList<DuiShouBar>> rows_;
@@ -121,7 +121,7 @@ public:
 private:
     void build() override;
     void filled() override;
-    Ref<Node> bringIntoView(DuiShouBar& row) override;
+    Ref<Node> bringIntoView(int index) override;
 
     Ref<ViewScrollHolder> pager_;
     std::vector<Ref<Sprite>> pages_;  // made once each, and kept for a longer list

@@ -299,6 +299,32 @@ TEST_P(Arena, TheTutorialReachesTheLastOpponent) {
     open();
     const char* path = GameConfig::isPhone() ? "DuiShouList.ins.LastItem" : "WebDuiShouList.ins.LastItem";
     EXPECT_TRUE(std::get<Ref<Object>>(ReflectUtil::eval(path)));
+
+    // Of a ladder longer than the window holds, the last is brought into sight.
+    auto opponents = JingJiChangModelLocator::getInstance()->getDuiShouList();
+    for (int rank = 30; rank < 60; ++rank) opponents.push_back({Long(u64(rank)), fmt::format("P{}", rank), 30, rank});
+    player.receive(gc::GC_SHOW_ARENA_PANEL{5, 10, 1, 0, {Long(u64(1001)), "Alex", 32, 12, 101, 3}, opponents});
+    player.wait(500ms);
+    const auto value = ReflectUtil::eval(path);
+    const auto* found = std::get_if<Ref<Object>>(&value);
+    ASSERT_TRUE(found && *found) << "the last opponent";
+    const auto last = cast<Node>(*found);
+    ASSERT_TRUE(last);
+    player.wait(1s);
+    const auto rows = player.all<DuiShouBar>();
+    const auto row = std::ranges::find_if(rows, [&](const DuiShouBar* one) { return one->contains(last); });
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ((*row)->index(), int(opponents.size()) - 1);
+    Rect window;
+    if (GameConfig::isPhone()) {
+        const Scroller* scroller = player.all<Scroller>().at(0);
+        window = scroller->worldMatrix().mapRect({0, 0, scroller->width(), scroller->height()});
+    } else {
+        const ViewScrollHolder* pages = player.all<ViewScrollHolder>().at(0);
+        window = pages->worldMatrix().mapRect(*pages->clipRect());
+    }
+    const Rect shown = last->stageBounds();
+    EXPECT_EQ(window.inflated(0.5, 0.5).united(shown), window.inflated(0.5, 0.5)) << "in sight, at " << shown.y;
 }
 
 /// The tablet's opponents as a player meets them: five cards a page, 99 apart, on pages that a swipe of more than 120
@@ -621,6 +647,26 @@ TEST_P(ArenaGallery, EveryTab) {
         opponents});
     player.wait(500ms);
     galleryShot(player.shotName("arena-opponents-names"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+
+    // Many opponents of twenty-character names, at the end of the list: on the tablet the last of eight pages, which
+    // holds three.
+    std::vector<ArenaMemberData> many;
+    for (int i = 0; i < 38; ++i) {
+        ArenaMemberData one = opponents.at(std::size_t(i) % opponents.size());
+        one.arenaRank = 20 + i;
+        one.name = player.server().text("Alexandra Richardson", "欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙");
+        many.push_back(one);
+    }
+    player.receive(gc::GC_SHOW_ARENA_PANEL{5, 10, 1, 0, {.name = me.name, .arenaRank = me.arenaRank}, many});
+    player.wait(500ms);
+    if (GameConfig::isPhone()) {
+        DuiShouList::ins->LastItem();
+    } else {
+        WebDuiShouList::ins->LastItem();
+    }
+    player.wait(1s);
+    galleryShot(player.shotName("arena-opponents-pages"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
