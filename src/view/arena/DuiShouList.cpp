@@ -69,7 +69,8 @@ constexpr DuiShouListBase::Look webListLook{.step = {99, 0}, .view = {}, .bar = 
 constexpr int perPage = 5;
 constexpr double cardStep = 99, pageWidth = 468, turnDistance = 120;
 constexpr Rect window{0, 0, 467, 220};
-constexpr double dotsDrop = 42;  // the dots' bar, from 30 above the cards' foot, where the holder puts it, to under them
+// The dots' bar, from 30 above the cards' foot, where the holder puts it, to under them.
+constexpr double dotsDrop = 42;
 // On the iPad a swipe may start anywhere on a page, between the cards too; on the web only the dots turn it.
 constexpr Rect ipadPageGround{0, 0, 500, 150}, webPageGround{};
 const Rect& pageGroundLook() { return pickByTablet(ipadPageGround, webPageGround); }
@@ -180,30 +181,32 @@ WebDuiShouList::~WebDuiShouList() = default;
 
 void WebDuiShouList::build() {
     DuiShouListBase::build();
-    pager_ = add(ViewScrollHolder::create(
-        {.pageWidth = pageWidth, .dots = true, .slipWidth = turnDistance, .window = window}));
+    pager_ = add(
+        ViewScrollHolder::create({.pageWidth = pageWidth, .dots = true, .slipWidth = turnDistance, .window = window}));
     pager_->buttomBarPostionYOffset = dotsDrop;
+    pages_ = RowList<DuiShowPanel>::create(
+        {}, {.make = {this, &WebDuiShouList::makePage}, .fill = {this, &WebDuiShouList::fillPage}});
     const auto divider = addPicture(this, "webListDivider", {window.x, window.bottom() - 2});
     divider->setSize(window.width, 2);
 }
 
 /// Lays the rows of the list out on their pages, and hands the pages to the holder, which shows the first.
 void WebDuiShouList::filled() {
-    const int count = rows_->count();
-    const int pages = (count + perPage - 1) / perPage;
-    while (std::ssize(pages_) < pages) pages_.push_back(make<DuiShowPanel>());
-    std::vector<Ref<Sprite>> shown;
-    for (int page = 0; page < pages; ++page) {
-        std::vector<DuiShouBar*> rows;
-        for (int index = page * perPage; index < std::min(count, (page + 1) * perPage); ++index)
-            rows.push_back(rows_->row(index));
-        static_cast<DuiShowPanel&>(*pages_[std::size_t(page)]).hold(rows);
-        shown.push_back(pages_[std::size_t(page)]);
-    }
+    const int pages = (rows_->count() + perPage - 1) / perPage;
+    pages_->setCount(pages);
     // The first fill gives the holder no empty list; every later one does.
     if (pages == 0 && !handedOver_) return;
     handedOver_ = true;
-    pager_->resetList(shown);
+    pager_->resetList(pages_->rows());
+}
+
+Ref<DuiShowPanel> WebDuiShouList::makePage(int) { return make<DuiShowPanel>(); }
+
+void WebDuiShouList::fillPage(DuiShowPanel& page, int index) {
+    std::vector<DuiShouBar*> rows;
+    for (int row = index * perPage; row < std::min(rows_->count(), (index + 1) * perPage); ++row)
+        rows.push_back(rows_->row(row));
+    page.hold(rows);
 }
 
 Ref<Node> WebDuiShouList::bringIntoView(int index) {

@@ -8,6 +8,7 @@ class TextField;
 class GameImage;
 class Bitmap;
 class Button;
+class DuiShowPanel;
 class ViewScrollHolder;
 
 /// One opponent: the head of the player's secretary, the name, the level and the place on the ladder. A tap anywhere
@@ -123,7 +124,10 @@ private:
     void filled() override;
     Ref<Node> bringIntoView(int index) override;
 
+    Ref<DuiShowPanel> makePage(int);
+    void fillPage(DuiShowPanel& page, int index);
+
     Ref<ViewScrollHolder> pager_;
-    std::vector<Ref<Sprite>> pages_;  // made once each, and kept for a longer list
+    Ref<RowList<DuiShowPanel>> pages_;  // made once each, and kept for a longer list
     bool handedOver_ = false;
 };

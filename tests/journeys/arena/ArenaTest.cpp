@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
 #include "components/Button.h"
+#include "components/Names.h"
 #include "components/Scroller.h"
 #include "components/TapBar.h"
-#include "components/Names.h"
 #include "journeys/battle/Battle.h"
 #include "lang/Texts.h"
 #include "model/JingJiChangModelLocator.h"
@@ -28,8 +28,8 @@
 #include "view/arena/DuiShouList.h"
 #include "view/arena/JingJiChangFace.h"
 #include "view/common/frame/MaskLoading.h"
-#include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/links/LinkManager.h"
+#include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/contracts/INoticeTicker.h"
 
@@ -372,8 +372,11 @@ TEST(ArenaTabletOpponents, StandFiveAPageOnSwipedPagesThatLoopWithADotEach) {
         const Rect left = cards.at(cards.size() - 2)->stageBounds(), right = cards.back()->stageBounds();
         return Point{(left.right() + right.x) / 2, left.y + 30};
     };
-    expectSwipesTurnPages(player, {.name = "the opponents", .page = [&] { return pages->currentIndex(); },
-                                   .pages = 3, .threshold = 120, .ground = between});
+    expectSwipesTurnPages(player, {.name = "the opponents",
+                                   .page = [&] { return pages->currentIndex(); },
+                                   .pages = 3,
+                                   .threshold = 120,
+                                   .ground = between});
     // The bar and then a dot for each page, in their order.
     ASSERT_EQ(pages->children().size(), 2u + 3u) << "a dot a page";
     for (int page : {2, 0, 1}) {
