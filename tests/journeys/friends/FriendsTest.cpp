@@ -547,6 +547,30 @@ TEST(FriendsOnThePhone, TheFlowerLogAndTheRankingsTurnBySwipesAcrossTheirRows) {
     }
 }
 
+/// The phone's flower log turns pages 520 wide, seen on its ground, its rows and dots within.
+TEST(FriendsOnThePhone, TheFlowerLogsPagesAreTheWindowsWidth) {
+    Player player = enterGame("android");
+    openFriends(player);
+    player.tap(player.named("flowerLog"));
+    player.wait(300ms);
+    auto* log = dynamic_cast<FlowersRecordsPanel*>(
+        ScreenProbe::panel<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS).get());
+    ASSERT_TRUE(log && log->inShow());
+    ViewScrollHolder& strip = *log->strip();
+    ASSERT_GE(strip.pageCount(), 3);
+    const auto here = strip.page(strip.currentIndex()), next = strip.page(strip.currentIndex() + 1);
+    EXPECT_NEAR(strip.globalToLocal(next->localToGlobal()).x - strip.globalToLocal(here->localToGlobal()).x, 520, 0.01);
+    ASSERT_TRUE(strip.clipRect());
+    EXPECT_EQ(*strip.clipRect(), (Rect{20, 0, 480, 440})) << "seen on the ground";
+    const Rect window = log->stageBounds(), seen = strip.worldMatrix().mapRect(*strip.clipRect());
+    EXPECT_TRUE(seen.x >= window.x - 0.01 && seen.right() <= window.right() + 0.01)
+        << "the pages are seen within the window";
+    expectDotsInSight(&strip, "the flower log");
+    for (const auto& row : log->rows()->rows())
+        if (row->visible())
+            EXPECT_LE(row->stageBounds().right(), seen.right() + 0.01) << "a record runs out of the window";
+}
+
 /// A reply for another page than the one in view shows on the phone's strip at once, and the turn asks for nothing.
 TEST(FriendsOnThePhone, TheFlowerLogTurnsToThePageOfAReplyWithoutAskingForIt) {
     Player player = enterGame("android");
@@ -921,9 +945,9 @@ TEST_P(FriendsGallery, LongValues) {
         std::vector<FlowersLogInfoData>(6, {Long(77), name, 99, 5, "2026-12-28 18:00"}), 60, 1});
     shot("flower-log");
     if (GameConfig::isPhone()) {
-        // The strip's bar and dots, after its pages, stay within its 480.
+        // The strip's bar and dots, after its pages, stay within the 480 of its ground.
         const ViewScrollHolder* strip = player.all<ViewScrollHolder>().back();
-        const double left = strip->localToGlobal({0, 0}).x, right = strip->localToGlobal({480, 0}).x;
+        const double left = strip->localToGlobal({20, 0}).x, right = strip->localToGlobal({500, 0}).x;
         for (std::size_t i = 1; i < strip->children().size(); ++i) {
             const Rect part = strip->children()[i]->stageBounds();
             EXPECT_TRUE(part.x >= left - 0.5 && part.right() <= right + 0.5)
