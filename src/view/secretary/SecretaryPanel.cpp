@@ -71,7 +71,6 @@ void SecretaryPanelBase::showMsgPanel(StaffPage page) {
 
 void SecretaryPanel::initPanel() {
     initBackground("questPanelbg");
-    setTitle(tr(191));  // Secretary
     showCloseBtn();
     addPages(secretaryPanelLook, make<SecretaryListInfo>(), make<SecretaryHireInfo>());
 }

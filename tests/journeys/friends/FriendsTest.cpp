@@ -402,6 +402,35 @@ TEST_P(Friends, TheInspectionWindowShowsTheSecretariesAndReturns) {
     EXPECT_TRUE(window()->inShow());
 }
 
+/// The window's one tab is its mark: it stands selected under the title, and a tap on it changes and sends nothing.
+TEST_P(Friends, TheInspectionWindowIsMarkedByOneTabThatDoesNothing) {
+    openFriends(player);
+    player.tap(rowOf(player, "Ann"));
+    player.tap("Info");
+    player.wait(300ms);
+    auto* check = ScreenProbe::panel<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK).get();
+    ASSERT_TRUE(check && check->inShow());
+    std::vector<TapItem*> tabs;
+    for (TapItem* tab : player.all<TapItem>()) {
+        for (const Node* node = tab; node; node = node->parent())
+            if (node == check) tabs.push_back(tab);
+    }
+    ASSERT_EQ(tabs.size(), 1u);
+    EXPECT_EQ(tabs[0]->label(), GameConfig::isPhone() ? "Info" : "My Secretary");
+    EXPECT_TRUE(tabs[0]->selected());
+    // The tablet's title names the window; the phone's window has none.
+    EXPECT_EQ(std::ranges::count(player.texts(), std::string("Secretary")), GameConfig::isPhone() ? 0 : 1);
+    player.wait(300ms);
+    player.sent();
+    const bool listShown = check->rows()->visible();
+    player.tap(tabs[0]);
+    player.wait(300ms);
+    EXPECT_THAT(player.sent(), IsEmpty());
+    EXPECT_TRUE(check->inShow());
+    EXPECT_EQ(check->rows()->visible(), listShown);
+    EXPECT_TRUE(tabs[0]->selected());
+}
+
 TEST_P(Friends, AShortAnswerAndANewPlayerStartAfresh) {
     player.server().silence(MessageType::CG_SEE_OTHER_CERTIFICATE);
     auto* check = ScreenProbe::panel<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK).get();

@@ -165,6 +165,19 @@ TEST_P(Secretaries, TheChiefsMarkFollowsTheServerAndCultivateOpensItsScreen) {
     EXPECT_EQ(player.all<ISecretaryScreen>().size(), 1u);
 }
 
+/// The tablet's window is titled "Secretary"; the phone's notebook has no title and its tabs stand on its right edge.
+TEST_P(Secretaries, OnlyTheTabletsWindowHasATitle) {
+    open();
+    EXPECT_EQ(std::ranges::count(player.texts(), tr(191)), phone ? 0 : 1);  // Secretary
+    if (!phone) return;
+    const TapBar* bar = player.all<TapBar>().back();
+    const Node* window = bar->parent();
+    const double tabsRight = bar->boundsIn(window).x + bar->options().width;
+    EXPECT_GT(bar->boundsIn(window).x, window->width() / 2);
+    EXPECT_LE(tabsRight, window->width());
+    EXPECT_THAT(player.clippedTexts(), testing::IsEmpty());
+}
+
 TEST_P(Secretaries, WithoutAnyNobodyIsShown) {
     player.receive(gc::GC_SECRETARY_LIST{});
     open();
