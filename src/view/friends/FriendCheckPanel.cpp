@@ -14,18 +14,18 @@
 namespace {
 
 const FriendCheckBase::Look phoneCheckLook{
-    .background = "panel520_660Bg",
+    .background = "panel520_600Bg",
     .ground = "blackRectBg",
-    .groundBox = {16, 124, 488, 520},
+    .groundBox = {16, 120, 488, 466},
     .titleId = 0,
     .tabId = 196,  // Info
     .tab = {.width = 120, .height = 44},
-    .tabPlace = {30, 80},
+    .tabPlace = {30, 76},
     .selectedTab = "jingjichangSelected",
     .unselectedTab = "jingjichangUnselected",
     .rows = {.step = {0, 130}, .view = {460, 389}, .first = {}},
-    .rowsPlace = {30, 138},
-    .infoPlace = {20, 128},
+    .rowsPlace = {30, 134},
+    .infoPlace = {20, 124},
     .textSize = 22,
 };
 const FriendCheckBase::Look tabletCheckLook{
@@ -34,7 +34,7 @@ const FriendCheckBase::Look tabletCheckLook{
     .groundBox = {8, 78, 553, 331},
     .titleId = 191,  // Secretary
     .tabId = 334,    // My Secretary
-    .tab = {.width = 120, .height = 34, .gap = -5},
+    .tab = {.width = 130, .height = 34, .gap = -5},
     .tabPlace = {12, 44},
     .selectedTab = "webTapBarSelected",
     .unselectedTab = "webTapbarUnselected",
@@ -125,7 +125,7 @@ void FriendCheckPanel::addParts() {
                       leaveDetail();
                       reopenAsker();
                   }});
-    add(Button::create(tr(65), {this, &FriendCheckPanel::back}), {40, 542});  // Back
+    add(Button::create(tr(65), {this, &FriendCheckPanel::back}), {40, 530});  // Back
 }
 
 /// A new player starts from the list.

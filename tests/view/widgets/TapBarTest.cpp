@@ -62,10 +62,10 @@ TEST_F(Tabs, AFixedLabelStandsAtItsSizeInTheMiddleOfItsTab) {
         TabOptions tab;
         const char* label;
     };
-    for (const auto& [tab, label] : {Case{{.width = 120, .gap = -5}, "Upgrade"},
-                                     Case{{.width = 174, .height = 49, .textSize = 28}, "升级"},
-                                     Case{{.width = 45, .height = 174, .gap = -25, .vertical = true}, "Item"},
-                                     Case{{.width = 49, .height = 179, .vertical = true}, "AB"}}) {
+    for (const auto& [tab, label] :
+         {Case{{.width = 120, .gap = -5}, "Upgrade"}, Case{{.width = 174, .height = 49, .textSize = 28}, "升级"},
+          Case{{.width = 45, .height = 174, .gap = -25, .vertical = true}, "Item"},
+          Case{{.width = 49, .height = 179, .vertical = true}, "AB"}}) {
         const auto bar = show(TapBar::create({}, tab));
         bar->setBarData({label});
         const Ref<TextField> field = cast<TextField>(bar->itemList()[0]->children().back());
