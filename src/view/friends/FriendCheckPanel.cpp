@@ -34,7 +34,7 @@ const FriendCheckBase::Look tabletCheckLook{
     .groundBox = {8, 78, 553, 331},
     .titleId = 191,  // Secretary
     .tabId = 334,    // My Secretary
-    .tab = {.width = 130, .height = 34, .gap = -5},
+    .tab = {.width = 130, .height = 34, .gap = -5, .textSize = 18},
     .tabPlace = {12, 44},
     .selectedTab = "webTapBarSelected",
     .unselectedTab = "webTapbarUnselected",
