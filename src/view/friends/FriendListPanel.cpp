@@ -118,7 +118,8 @@ void FriendListBase::build() {
         addLabel(this, look.emptyText(), look.emptyPrompt,
                  {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true, .markup = true});
     emptyPrompt_->setVisible(false);
-    tabs_ = add(TapBar::create({this, &FriendListBase::chooseTab}, {.width = look.tabWidth, .height = look.tabHeight, .textSize = look.tabTextSize}),
+    tabs_ = add(TapBar::create({this, &FriendListBase::chooseTab},
+                               {.width = look.tabWidth, .height = look.tabHeight, .textSize = look.tabTextSize}),
                 look.tabs);
     tabs_->setTapItemSkin(look.selectedTab, look.unselectedTab);
     tabs_->setBarData({tr(103), tr(110)}, friends);  // Friend, Blacklist
