@@ -35,6 +35,7 @@
 #include "support/game/SwipedPages.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
+#include "view/common/links/LinkManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/menus/OperateManager.h"
@@ -429,6 +430,17 @@ TEST_P(Friends, TheInspectionWindowIsMarkedByOneTabThatDoesNothing) {
     EXPECT_TRUE(check->inShow());
     EXPECT_EQ(check->rows()->visible(), listShown);
     EXPECT_TRUE(tabs[0]->selected());
+}
+
+/// The web draws a tab's label of the usual size larger than the iPad does; the list's tabs name the size they hold.
+TEST(FriendsOnTheWeb, TheTabsHoldTheirLabels) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        Player player = enterGame("web", language);
+        LinkManager::link("33");  // the web's page holds the HUD; its button leads in by the link
+        player.wait(1s);
+        ASSERT_FALSE(player.all<TapItem>().empty());
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << int(language);
+    }
 }
 
 TEST_P(Friends, AShortAnswerAndANewPlayerStartAfresh) {
