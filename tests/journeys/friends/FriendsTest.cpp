@@ -432,7 +432,8 @@ TEST_P(Friends, TheInspectionWindowIsMarkedByOneTabThatDoesNothing) {
     EXPECT_TRUE(tabs[0]->selected());
 }
 
-/// The web draws a tab's label of the usual size larger than the iPad does; the list's tabs name the size they hold.
+/// The web draws a tab's label of the usual size larger than the iPad does; the list's tabs and the rankings' name the
+/// size they hold.
 TEST(FriendsOnTheWeb, TheTabsHoldTheirLabels) {
     for (const Language language : {Language::English, Language::Chinese}) {
         Player player = enterGame("web", language);
@@ -440,6 +441,11 @@ TEST(FriendsOnTheWeb, TheTabsHoldTheirLabels) {
         player.wait(1s);
         ASSERT_FALSE(player.all<TapItem>().empty());
         EXPECT_THAT(player.clippedTexts(), IsEmpty()) << int(language);
+        closeWindow(player);
+        Doors::open(PanelType::PANEL_RANK);  // by the page's button, as the rankings' key
+        player.wait(1s);
+        ASSERT_FALSE(player.all<TapItem>().empty());
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << "rankings " << int(language);
     }
 }
 
