@@ -35,6 +35,7 @@
 #include "support/game/SwipedPages.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
+#include "view/common/links/LinkManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/menus/OperateManager.h"
@@ -400,6 +401,52 @@ TEST_P(Friends, TheInspectionWindowShowsTheSecretariesAndReturns) {
     player.tap(check->closeBtn);
     player.wait(300ms);
     EXPECT_TRUE(window()->inShow());
+}
+
+/// The window's one tab is its mark: it stands selected under the title, and a tap on it changes and sends nothing.
+TEST_P(Friends, TheInspectionWindowIsMarkedByOneTabThatDoesNothing) {
+    openFriends(player);
+    player.tap(rowOf(player, "Ann"));
+    player.tap("Info");
+    player.wait(300ms);
+    auto* check = ScreenProbe::panel<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK).get();
+    ASSERT_TRUE(check && check->inShow());
+    std::vector<TapItem*> tabs;
+    for (TapItem* tab : player.all<TapItem>()) {
+        for (const Node* node = tab; node; node = node->parent())
+            if (node == check) tabs.push_back(tab);
+    }
+    ASSERT_EQ(tabs.size(), 1u);
+    EXPECT_EQ(tabs[0]->label(), GameConfig::isPhone() ? "Info" : "My Secretary");
+    EXPECT_TRUE(tabs[0]->selected());
+    // The tablet's title names the window; the phone's window has none.
+    EXPECT_EQ(std::ranges::count(player.texts(), std::string("Secretary")), GameConfig::isPhone() ? 0 : 1);
+    player.wait(300ms);
+    player.sent();
+    const bool listShown = check->rows()->visible();
+    player.tap(tabs[0]);
+    player.wait(300ms);
+    EXPECT_THAT(player.sent(), IsEmpty());
+    EXPECT_TRUE(check->inShow());
+    EXPECT_EQ(check->rows()->visible(), listShown);
+    EXPECT_TRUE(tabs[0]->selected());
+}
+
+/// The web draws a tab's label of the usual size larger than the iPad does; the list's tabs and the rankings' name the
+/// size they hold.
+TEST(FriendsOnTheWeb, TheTabsHoldTheirLabels) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        Player player = enterGame("web", language);
+        LinkManager::link("33");  // the web's page holds the HUD; its button leads in by the link
+        player.wait(1s);
+        ASSERT_FALSE(player.all<TapItem>().empty());
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << int(language);
+        closeWindow(player);
+        Doors::open(PanelType::PANEL_RANK);  // by the page's button, as the rankings' key
+        player.wait(1s);
+        ASSERT_FALSE(player.all<TapItem>().empty());
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << "rankings " << int(language);
+    }
 }
 
 TEST_P(Friends, AShortAnswerAndANewPlayerStartAfresh) {
