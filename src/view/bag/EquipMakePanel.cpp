@@ -80,13 +80,17 @@ constexpr EquipMakeBase::Look equipMakePanelLook{.frame = "blackRectBg",
                                                  .make = {354, 114},
                                                  .makeRaised = {354, 85},
                                                  .moneyMake = {354, 144},
-                                                 .materials = {29, 210, 460, 218},
+                                                 .pagerAt = {24, 210},
+                                                 .pageWidth = 460,
+                                                 .page = {549, 298},
+                                                 .window = {10, 10, 460, 215},
+                                                 .barRaise = 80,
                                                  .slipWidth = 153,
-                                                 .firstMaterial = {36, 12},
-                                                 .materialStep = 154,
-                                                 .nameY = 82,
-                                                 .countY = 112,
-                                                 .linkY = 142,
+                                                 .firstMaterial = {41, 16},
+                                                 .materialStep = 156,
+                                                 .nameY = 86,
+                                                 .countY = 114,
+                                                 .linkY = 140,
                                                  .linkHeight = 36,
                                                  .textSize = TextStyle::fontSize_24,
                                                  .nameSize = TextStyle::fontSize_24};
@@ -103,9 +107,13 @@ constexpr EquipMakeBase::Look webEquipMakePanelLook{.frame = "webBlackRectBg",
                                                     .make = {232, 95},
                                                     .makeRaised = {232, 73},
                                                     .moneyMake = {232, 117},
-                                                    .materials = {14, 170, 300, 190},
+                                                    .pagerAt = {12, 170},
+                                                    .pageWidth = 304,
+                                                    .page = {304, 190},
+                                                    .window = {0, 10, 294, 180},
+                                                    .barRaise = 0,
                                                     .slipWidth = 200,
-                                                    .firstMaterial = {23, 16},
+                                                    .firstMaterial = {20, 16},
                                                     .materialStep = 100,
                                                     .nameY = 58,
                                                     .countY = 84,
@@ -155,11 +163,10 @@ void EquipMakeBase::layOut() {
         showMoneyMake(offer.offered == 1, offer.diamondCost);
     });
 
-    pager_ = add(ViewScrollHolder::create({.pageWidth = look_.materials.width,
-                                           .dots = true,
-                                           .slipWidth = look_.slipWidth,
-                                           .window = {0, 0, look_.materials.width, look_.materials.height}}),
-                 look_.materials.topLeft());
+    pager_ = add(ViewScrollHolder::create(
+                     {.pageWidth = look_.pageWidth, .dots = true, .slipWidth = look_.slipWidth, .window = look_.window}),
+                 look_.pagerAt);
+    pager_->buttomBarPostionYOffset = -look_.barRaise;
 }
 
 int EquipMakeBase::materialCount() const { return std::max(0, int(recipe_.size()) - 1); }
@@ -188,7 +195,7 @@ void EquipMakeBase::showProduct(const SynthesisInfo& product) {
 }
 
 Ref<Node> EquipMakeBase::makeMaterialPage(int page) {
-    const auto sheet = make<ItemPage>(look_.materials.width, look_.materials.height);
+    const auto sheet = make<ItemPage>(look_.page.width, look_.page.height);
     const int first = page * materialsPerPage;
     for (int i = 0; i < std::min(materialsPerPage, materialCount() - first); ++i)
         sheet->add(make<MaterialItem>(recipe_.at(std::size_t(1 + first + i)), look_),

@@ -27,7 +27,11 @@ public:
         Point product, iconInSlot;
         Rect name, level, attributes;
         Point make, makeRaised, moneyMake;
-        Rect materials;
+        Point pagerAt;     // the strip of the materials' pages
+        double pageWidth;  // from a page to the next
+        Size page;         // what a page takes the swipes over
+        Rect window;       // of the strip, where its pages show
+        double barRaise;   // the dots above where the strip puts them
         double slipWidth;
         Point firstMaterial;
         double materialStep;

@@ -9,7 +9,8 @@
 // The chip bag as the synthesis and the conversion tabs list it; the conversion tab names its own texts for the level
 // menu and lifts it by 2 px on the phone.
 
-inline constexpr ChipList::Look phoneBagChips{.pages = {.pager = {.page = {522, 205},
+inline constexpr ChipList::Look phoneBagChips{.pages = {.pager = {.page = {522, 211},
+                                                                  .dotsRoom = 39,  // a window of 522 x 250
                                                                   .slipWidth = 174,
                                                                   .rows = {9, 10},
                                                                   .swiped = true,

@@ -39,9 +39,11 @@ Ref<ChipItemGridBase> newEquipSlot(ItemGridType type) {
     return make<Slot>(type);
 }
 
-/// The chip bag's pages on the phone, a pixel taller so that the dots lie under the second row, the cells 6 px higher.
+/// The chip bag's pages on the phone, seen through no more than a page 206 high, so that the dots lie under the second
+/// row and the rules below stay clear, the cells 6 px higher.
 constexpr HeldRowPager::Look inlayPages(HeldRowPager::Look pages) {
-    pages.pager.page.height += 1;
+    pages.pager.page.height = 206;
+    pages.pager.dotsRoom = 0;
     pages.pager.rows.y -= 6;
     return pages;
 }
@@ -149,11 +151,12 @@ const ChipXiangQianBase::Look webLook{.secretaryMenu = {14, 82},
 
 // The phone's equipment row.
 constexpr Rect phoneEquipWindow{48, 190, 544, 100};
-constexpr double phoneEquipPitch = 93, phoneEquipSlip = 174, phoneEquipTop = 4;
+constexpr double phoneEquipPitch = 93, phoneEquipSlip = 174;
 constexpr struct {
     double y, height;  // below where the holder puts the bar by itself, 30 above the foot
-} phoneEquipBar{18, 12};
-constexpr ChipEquip::Look phoneEquipCell{.side = 80, .tipWidth = 260, .swiped = true};
+} phoneEquipBar{10, 20};
+// A square a pixel narrower than 80 keeps the sixth cell, at 5 x 93, within the page's 544.
+constexpr ChipEquip::Look phoneEquipCell{.side = 79, .tipWidth = 260, .swiped = true};
 
 // The tablet's equipment rows.
 constexpr Rect webEquipFrame{12, 116, 178, 290};
@@ -405,7 +408,7 @@ void ChipXiangQianSprite::build() {
     for (int j = 0; j < equipOnPage; ++j) {
         const auto cell = cells_.emplace_back(make<ChipEquip>(phoneEquipCell));
         cell->tapped = {this, [this, j](ChipEquip*) { select(j); }};
-        cellsHolder_->add(cell, {phoneEquipPitch * j + 10, phoneEquipTop});
+        cellsHolder_->add(cell, {phoneEquipPitch * j, 0});
     }
     pager_ = add(ViewScrollHolder::create({.pageWidth = phoneEquipWindow.width,
                                            .dots = true,

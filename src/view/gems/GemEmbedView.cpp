@@ -84,8 +84,8 @@ void PhoneGemEmbedView::build() {
         ViewScrollHolder::create(
             {.pageWidth = 560, .dots = true, .slipWidth = 186, .window = {0, 0, phonePage.width, phonePage.height}}),
         phonePage.topLeft());
-    pager->buttomBarPostionYOffset = 14;
-    pager->setButtomBarHeight(16);
+    pager->buttomBarPostionYOffset = 10;
+    pager->setButtomBarHeight(20);
     pager->resetList(pages);
 }
 

@@ -14,7 +14,7 @@ public:
         Rect firstHeading;
         double rowStep;
         double controlX, boxY, sliderY;  // the last two from the top of a heading
-        double sliderLength;
+        double sliderPlaces, sliderLength;  // the knob's places along its track, and the track
     };
 
 protected:

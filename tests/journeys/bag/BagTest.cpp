@@ -4,6 +4,7 @@
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/DropDownMenu.h"
+#include "components/SliderBar.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
@@ -325,6 +326,59 @@ TEST(BagOnThePhone, TheForgesMaterialsTurnBySwipesAcrossThem) {
                                    .ground = [&] { return groundOf(material()); },
                                    .control = link});
     EXPECT_THAT(player.sent(), IsEmpty());
+}
+
+/// The forge's materials lie in pages of three that a looping strip with dots carries, within the window's material
+/// box: on the phone a strip at (24, 210) of pages 460 wide, seen through 460 x 215 at (34, 220), its dots raised by 80
+/// from the foot of a 298 high page; on the tablet one at (12, 170) of pages 304 wide, seen through 294 x 180 at
+/// (12, 180). No material's cell is cut by the window.
+TEST_P(Bag, TheForgesMaterialPagesStandWithinTheMaterialBox) {
+    const struct {
+        Point at;
+        double pageWidth;
+        Rect window;  // of the window, as the strip cuts its pages
+        double barY;  // on the strip
+        Point firstCell;
+        double cellStep;
+    } phone{{24, 210}, 460, {34, 220, 460, 215}, 298 - 30 - 80, {41, 16}, 156},
+        tablet{{12, 170}, 304, {12, 180, 294, 180}, 190 - 30, {20, 16}, 100};
+    const auto& look = GetParam() == "android" ? phone : tablet;
+    Owner player(GetParam());
+    player.use(watchPlan);
+    ViewScrollHolder* pages = swipedPagesOf(player, player.forge());
+    ASSERT_TRUE(pages && pages->clipRect());
+    EXPECT_EQ(pages->position(), look.at);
+    EXPECT_EQ(-pages->childAt(0)->x(), look.pageWidth) << "the strip rests one page to the left";
+    EXPECT_EQ(pages->clipRect()->moved(pages->position()), look.window);
+    EXPECT_EQ(pages->childAt(1)->y(), look.barY);
+    expectDotsInSight(pages, "the materials");
+    const Rect seen = pages->worldMatrix().mapRect(*pages->clipRect());
+    const auto page = pages->page<Sprite>(0);
+    ASSERT_GE(page->numChildren(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto* cell = dynamic_cast<const Sprite*>(page->childAt(i));
+        ASSERT_TRUE(cell) << i;
+        EXPECT_EQ(cell->position(), (look.firstCell + Point{double(i) * look.cellStep, 0})) << i;
+        const Rect picture = cell->childAt(0)->stageBounds();
+        EXPECT_TRUE(picture.x >= seen.x - 0.01 && picture.right() <= seen.right() + 0.01 &&
+                    picture.y >= seen.y - 0.01 && picture.bottom() <= seen.bottom() + 0.01)
+            << "the picture of material " << i;
+    }
+}
+
+/// The quantity of a stack to sell is chosen on 100 places across the slider's 220: a knob drawn back to 10 from the
+/// end of a stack of 999 stands at place 4 of them, which sells 40.
+TEST_P(Bag, TheQuantitySliderChoosesAmongAHundredPlaces) {
+    Owner player(GetParam());
+    auto stack = make<CommonItem>(*player.cell(gears)->data());
+    stack->count = 999;
+    player.receive(gc::GC_ITEM_UPDATE{stack});
+    player.sell(gears);
+    const SliderBar* slider = player.all<SliderBar>().at(0);
+    const Point knob = slider->childAt(1)->localToGlobal();
+    player.swipe(knob, slider->localToGlobal({10.25, slider->childAt(1)->y()}));
+    player.tap(player.prompt()->okButton);
+    EXPECT_EQ(player.sent(), frames({{2211, "0001 0002 00000028"}}));
 }
 
 /// On the phone the bag's cells turn by a swipe across their page, also from a cell, in a loop, and not by a short one;

@@ -20,6 +20,7 @@
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/SwipedPages.h"
+#include "view/chips/ChipEquip.h"
 #include "view/chips/ChipFace.h"
 #include "view/chips/ChipHeChengSprite.h"
 #include "view/chips/ChipItem.h"
@@ -479,6 +480,40 @@ TEST(ChipsOnThePhone, TheEquipmentAndTheChipsTurnBySwipes) {
     };
     turns("the chips to convert", swipedPagesOf(player, chips), lastPlace,
           int(MessageType::CG_CHIP_ITEM_TRANSFORM_SELECT));
+}
+
+/// On the phone the inlay's equipment lies six to a page 544 wide, cell j at 93 j, over a bar of dots 20 high at the
+/// window's foot that no cell covers, and no cell runs out of the window; the synthesis's and the conversion's chips
+/// are seen through a window of 522 x 250.
+TEST(ChipsOnThePhone, TheEquipmentRowAndTheChipBagKeepTheirWindows) {
+    Chipper at("android");
+    at.open();
+    const auto* inlay = dynamic_cast<ChipXiangQianSprite*>(at.inlay());
+    ViewScrollHolder* pages = inlay->equipPager();
+    ASSERT_TRUE(pages && pages->clipRect());
+    EXPECT_EQ(-pages->childAt(0)->x(), 544) << "the strip rests one page to the left";
+    const Node* bar = pages->childAt(1);
+    EXPECT_EQ(bar->height(), 20);
+    EXPECT_EQ(bar->y() + bar->height(), pages->clipRect()->bottom()) << "the bar ends at the window's foot";
+    expectDotsInSight(pages, "the equipment");
+    const Rect window = pages->worldMatrix().mapRect(*pages->clipRect());
+    for (int j = 0; j < 6; ++j) {
+        const ChipEquip* cell = inlay->equipCell(j);
+        EXPECT_EQ(cell->x(), 93 * j) << j;
+        const Rect seen = cell->stageBounds();
+        EXPECT_TRUE(seen.x >= window.x - 0.01 && seen.right() <= window.right() + 0.01)
+            << "equipment cell " << j << " runs from " << seen.x << " to " << seen.right() << " out of the window, "
+            << window.x << " to " << window.right();
+        EXPECT_FALSE(seen.intersects(bar->stageBounds())) << "equipment cell " << j << " covers the dots";
+    }
+    for (const int tab : {ChipTabs::synthTab, ChipTabs::convertTab}) {
+        at.tab(tab);
+        ChipList* chips = tab == ChipTabs::synthTab ? at.synth()->chipList() : at.convert()->chipList();
+        const ViewScrollHolder* strip = swipedPagesOf(at.player, chips);
+        ASSERT_TRUE(strip && strip->clipRect()) << tab;
+        EXPECT_EQ(strip->clipRect()->size(), (Size{522, 250})) << tab;
+        expectDotsInSight(strip, "the chips");
+    }
 }
 
 struct ChipsGallery : testing::TestWithParam<TreeAndLanguage>, Chipper {

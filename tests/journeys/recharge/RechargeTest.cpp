@@ -37,6 +37,7 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
+#include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prompts/PromptPanel.h"
 #include "view/recharge/ConsumeGuidePanel.h"
 #include "view/recharge/DailyRechargeObtainRewardPanel.h"
@@ -267,6 +268,27 @@ TEST(RechargeOnThePhone, TheSafeAndTheSuperEventsListsTurnBySwipesAcrossTheirRow
     check({"the safe", [&] { return safe()->entries(); }, [&] { return safe()->entryRows()->row(0); },
            [&] { return safe()->entryRows()->row(0)->button(); }, 158});
     EXPECT_THAT(rechargeIds(player), IsEmpty()) << "no swipe picks";
+}
+
+/// The rows of the Super Event on the phone stand over a bar of dots 20 high, within the list's window.
+TEST(RechargeOnThePhone, TheSuperEventsRowsStandOverABarOfDotsTwentyHigh) {
+    Player player = enterGame("android");
+    openFunction(player, RECHARGE_ACTIVITY);
+    tapFunction(player, RECHARGE_ACTIVITY);
+    player.wait(500ms);
+    const auto shown = [&] { return player.all<RechargeActivityMainPanelBase>().at(0)->shownView(); };
+    const auto check = [&](const char* name, RowPager* pages) {
+        ASSERT_TRUE(pages && pages->strip()) << name;
+        const Node* bar = pages->strip()->childAt(1);
+        EXPECT_EQ(bar->height(), 20) << name;
+        expectDotsInSight(pages->strip(), name);
+    };
+    ASSERT_TRUE(dynamic_cast<RechargeReturnGift*>(shown()));
+    check("the top-up bonus", dynamic_cast<RechargeReturnGift*>(shown())->tiers());
+    player.tap("Points Shop");
+    player.wait(500ms);
+    ASSERT_TRUE(dynamic_cast<ScoreExchangeGift*>(shown()));
+    check("the points shop", dynamic_cast<ScoreExchangeGift*>(shown())->prizes());
 }
 
 /// A table of the rebate's rules, pushed as the server would.
