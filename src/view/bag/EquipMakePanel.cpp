@@ -163,9 +163,10 @@ void EquipMakeBase::layOut() {
         showMoneyMake(offer.offered == 1, offer.diamondCost);
     });
 
-    pager_ = add(ViewScrollHolder::create(
-                     {.pageWidth = look_.pageWidth, .dots = true, .slipWidth = look_.slipWidth, .window = look_.window}),
-                 look_.pagerAt);
+    pager_ =
+        add(ViewScrollHolder::create(
+                {.pageWidth = look_.pageWidth, .dots = true, .slipWidth = look_.slipWidth, .window = look_.window}),
+            look_.pagerAt);
     pager_->buttomBarPostionYOffset = -look_.barRaise;
 }
 

@@ -35,15 +35,14 @@ constexpr RechargeActivityBase::Look phoneLook{
     .lineKey = "activityLine",
     .rowStep = 96,
     // The dots lie under the third row, within the list's ground.
-    .rows =
-        {.pager = {.page = {468, 288},
-                   .dotsRoom = 30,
-                   .slipWidth = 150,
-                   .rowStep = 96,
-                   .barRise = 30,
-                   .swiped = true,
-                   .barHeight = 20},
-         .perPage = 3},
+    .rows = {.pager = {.page = {468, 288},
+                       .dotsRoom = 30,
+                       .slipWidth = 150,
+                       .rowStep = 96,
+                       .barRise = 30,
+                       .swiped = true,
+                       .barHeight = 20},
+             .perPage = 3},
     .rowsPlace = {6, 184},
     .scoreSeparator = true,
 };

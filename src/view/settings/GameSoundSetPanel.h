@@ -13,7 +13,7 @@ public:
         int textSize;
         Rect firstHeading;
         double rowStep;
-        double controlX, boxY, sliderY;  // the last two from the top of a heading
+        double controlX, boxY, sliderY;     // the last two from the top of a heading
         double sliderPlaces, sliderLength;  // the knob's places along its track, and the track
     };
 

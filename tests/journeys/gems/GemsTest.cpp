@@ -354,7 +354,8 @@ TEST(GemsOnAPhone, TheBagsDotsLieUnderItsCells) {
     EXPECT_EQ(bar->height(), 20);
     expectDotsInSight(pages, "the gem bag");
     // The dots stand below each cell's picture and the text of its name.
-    const double dotsTop = pages->childAt(2)->localToGlobal().y - 4 * 1.3 * pages->worldMatrix().mapRect({0, 0, 1, 1}).height;
+    const double dotsTop =
+        pages->childAt(2)->localToGlobal().y - 4 * 1.3 * pages->worldMatrix().mapRect({0, 0, 1, 1}).height;
     for (int cell = 0; cell < 8; ++cell) {
         EXPECT_LE(at.cell(cell)->getBg()->stageBounds().bottom(), dotsTop) << cell;
         for (const TextField* name : at.player.all<TextField>()) {
