@@ -155,8 +155,10 @@ constexpr double phoneEquipPitch = 93, phoneEquipSlip = 174;
 constexpr struct {
     double y, height;  // below where the holder puts the bar by itself, 30 above the foot
 } phoneEquipBar{10, 20};
-// A square a pixel narrower than 80 keeps the sixth cell, at 5 x 93, within the page's 544.
-constexpr ChipEquip::Look phoneEquipCell{.side = 79, .tipWidth = 260, .swiped = true};
+constexpr ChipEquip::Look phoneEquipCell{.side = 80, .tipWidth = 260, .swiped = true};
+// The cells go with the page in view and the pages beside it stay empty, so the window reaches this much beyond the
+// page, above it and at its sides, where the glow of the first or the sixth cell chosen shows whole.
+constexpr double phoneEquipGlow = 6;
 
 // The tablet's equipment rows.
 constexpr Rect webEquipFrame{12, 116, 178, 290};
@@ -417,7 +419,10 @@ void ChipXiangQianSprite::build() {
                                                           if (!rebuilding_ && page != page_) showEquipPage(page);
                                                       }},
                                            .slipWidth = phoneEquipSlip,
-                                           .window = {0, 0, phoneEquipWindow.width, phoneEquipWindow.height}}),
+                                           .window = {-phoneEquipGlow,
+                                                      -phoneEquipGlow,
+                                                      phoneEquipWindow.width + 2 * phoneEquipGlow,
+                                                      phoneEquipWindow.height + phoneEquipGlow}}),
                  phoneEquipWindow.topLeft());
     // The bar of dots lies under the cells and their ring, at the foot of the window.
     pager_->buttomBarPostionYOffset = phoneEquipBar.y;

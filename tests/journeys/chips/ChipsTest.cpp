@@ -483,8 +483,8 @@ TEST(ChipsOnThePhone, TheEquipmentAndTheChipsTurnBySwipes) {
 }
 
 /// On the phone the inlay's equipment lies six to a page 544 wide, cell j at 93 j, over a bar of dots 20 high at the
-/// window's foot that no cell covers, and no cell runs out of the window; the synthesis's and the conversion's chips
-/// are seen through a window of 522 x 250.
+/// window's foot that no cell covers, and no cell runs out of the window, nor the glow of a chosen one; the
+/// synthesis's and the conversion's chips are seen through a window of 522 x 250.
 TEST(ChipsOnThePhone, TheEquipmentRowAndTheChipBagKeepTheirWindows) {
     Chipper at("android");
     at.open();
@@ -501,7 +501,10 @@ TEST(ChipsOnThePhone, TheEquipmentRowAndTheChipBagKeepTheirWindows) {
         const ChipEquip* cell = inlay->equipCell(j);
         EXPECT_EQ(cell->x(), 93 * j) << j;
         const Rect seen = cell->stageBounds();
-        EXPECT_TRUE(seen.x >= window.x - 0.01 && seen.right() <= window.right() + 0.01)
+        // With the glow of a chosen cell, some 5 px around it.
+        const double glow = 5 * pages->worldMatrix().mapRect({0, 0, 1, 1}).width;
+        EXPECT_TRUE(seen.x - glow >= window.x - 0.01 && seen.right() + glow <= window.right() + 0.01 &&
+                    seen.y - glow >= window.y - 0.01)
             << "equipment cell " << j << " runs from " << seen.x << " to " << seen.right() << " out of the window, "
             << window.x << " to " << window.right();
         EXPECT_FALSE(seen.intersects(bar->stageBounds())) << "equipment cell " << j << " covers the dots";
