@@ -412,17 +412,16 @@ void ChipXiangQianSprite::build() {
         cell->tapped = {this, [this, j](ChipEquip*) { select(j); }};
         cellsHolder_->add(cell, {phoneEquipPitch * j, 0});
     }
-    pager_ = add(ViewScrollHolder::create({.pageWidth = phoneEquipWindow.width,
-                                           .dots = true,
-                                           .onPage = {this,
-                                                      [this](int page) {
-                                                          if (!rebuilding_ && page != page_) showEquipPage(page);
-                                                      }},
-                                           .slipWidth = phoneEquipSlip,
-                                           .window = {-phoneEquipGlow,
-                                                      -phoneEquipGlow,
-                                                      phoneEquipWindow.width + 2 * phoneEquipGlow,
-                                                      phoneEquipWindow.height + phoneEquipGlow}}),
+    pager_ = add(ViewScrollHolder::create(
+                     {.pageWidth = phoneEquipWindow.width,
+                      .dots = true,
+                      .onPage = {this,
+                                 [this](int page) {
+                                     if (!rebuilding_ && page != page_) showEquipPage(page);
+                                 }},
+                      .slipWidth = phoneEquipSlip,
+                      .window = {-phoneEquipGlow, -phoneEquipGlow, phoneEquipWindow.width + 2 * phoneEquipGlow,
+                                 phoneEquipWindow.height + phoneEquipGlow}}),
                  phoneEquipWindow.topLeft());
     // The bar of dots lies under the cells and their ring, at the foot of the window.
     pager_->buttomBarPostionYOffset = phoneEquipBar.y;
