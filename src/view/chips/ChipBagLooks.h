@@ -12,14 +12,15 @@
 inline constexpr ChipList::Look phoneBagChips{.pages = {.pager = {.page = {522, 211},
                                                                   .dotsRoom = 39,  // a window of 522 x 250
                                                                   .slipWidth = 174,
-                                                                  .rows = {9, 10},
+                                                                  .rows = {0, 10},
                                                                   .swiped = true,
+                                                                  .windowLead = 9,  // the first ring shows whole
                                                                   .columns = 5,
                                                                   .pitch = {106, 86}},
                                                         .perPage = 10,
                                                         .cellGround = "itemBlackBg",
                                                         .fullPages = true},
-                                              .pagesAt = {0, 40},
+                                              .pagesAt = {9, 40},  // the window where it stood
                                               .makeCell = &newChipCell<ChipItem>,
                                               .makeSlot = &newChipSlot<ChipItemGrid>,
                                               .showsCount = true,

@@ -49,7 +49,7 @@ constexpr HeldRowPager::Look inlayPages(HeldRowPager::Look pages) {
 }
 
 const ChipList::Look phoneChips{.pages = inlayPages(phoneBagChips.pages),
-                                .pagesAt = {0, 72},
+                                .pagesAt = {9, 72},  // the window where it stood
                                 .makeCell = &newChipCell<ChipItem>,
                                 .makeSlot = &newChipSlot<ChipItemGrid>,
                                 .showsCount = true,

@@ -108,7 +108,8 @@ void WebGemEmbedView::build() {
                         .exchangeSize = 16,
                         .stoneTipWidth = 170};
     layOut(look, make<WebEmbedPosInfo>(), make<WebSellGemRect>());
-    for (int i = 0; i < GEMS; ++i) addCell(make<WebGemItemGrid>(), this, gridPlace(i, {474, 63}, {71, 77}));
+    // 77 down, so that a gem's name stays clear of the stars of the gem below it (at 73 they meet).
+    for (int i = 0; i < GEMS; ++i) addCell(make<WebGemItemGrid>(), this, gridPlace(i, {466, 65}, {71, 77}));
 }
 
 Ref<GemEmbedSecItemBase> PhoneGemEmbedView::newRow() const { return make<GemEmbedSecItem>(); }

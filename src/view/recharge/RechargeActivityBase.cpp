@@ -33,12 +33,12 @@ constexpr RechargeActivityBase::Look phoneLook{
     .headPrizes = {140, 158, 200, 24},
     .listGroundKey = "blueRect",
     .lineKey = "activityLine",
-    .rowStep = 96,
-    // The dots lie under the third row, within the list's ground.
-    .rows = {.pager = {.page = {468, 288},
-                       .dotsRoom = 30,
+    .rowStep = 100,
+    // The dots lie under the third row, at the foot of the list's ground.
+    .rows = {.pager = {.page = {468, 300},
+                       .dotsRoom = 20,
                        .slipWidth = 150,
-                       .rowStep = 96,
+                       .rowStep = 100,
                        .barRise = 30,
                        .swiped = true,
                        .barHeight = 20},

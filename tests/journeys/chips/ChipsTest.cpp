@@ -484,7 +484,8 @@ TEST(ChipsOnThePhone, TheEquipmentAndTheChipsTurnBySwipes) {
 
 /// On the phone the inlay's equipment lies six to a page 544 wide, cell j at 93 j, over a bar of dots 20 high at the
 /// window's foot that no cell covers, and no cell runs out of the window, nor the glow of a chosen one; the
-/// synthesis's and the conversion's chips are seen through a window of 522 x 250.
+/// synthesis's and the conversion's chips are seen through a window of 522 x 250, and every tab's chips lie five to a
+/// row, 106 apart from the page's left edge.
 TEST(ChipsOnThePhone, TheEquipmentRowAndTheChipBagKeepTheirWindows) {
     Chipper at("android");
     at.open();
@@ -509,13 +510,32 @@ TEST(ChipsOnThePhone, TheEquipmentRowAndTheChipBagKeepTheirWindows) {
             << window.x << " to " << window.right();
         EXPECT_FALSE(seen.intersects(bar->stageBounds())) << "equipment cell " << j << " covers the dots";
     }
-    for (const int tab : {ChipTabs::synthTab, ChipTabs::convertTab}) {
-        at.tab(tab);
-        ChipList* chips = tab == ChipTabs::synthTab ? at.synth()->chipList() : at.convert()->chipList();
+    // Each tab's chips lie on their page in two rows of five, cell j at 106 (j mod 5) across, and the ring of a chosen
+    // chip shows whole in the window at either end of a row.
+    const auto expectChipsInPlace = [&](int tab, ChipList* chips) {
         const ViewScrollHolder* strip = swipedPagesOf(at.player, chips);
         ASSERT_TRUE(strip && strip->clipRect()) << tab;
-        EXPECT_EQ(strip->clipRect()->size(), (Size{522, 250})) << tab;
+        if (tab != ChipTabs::inlayTab) EXPECT_EQ(strip->clipRect()->size(), (Size{522, 250})) << tab;
         expectDotsInSight(strip, "the chips");
+        const auto page = strip->page(strip->currentIndex());
+        const double scale = strip->worldMatrix().mapRect({0, 0, 1, 1}).width;
+        const Rect window = strip->worldMatrix().mapRect(*strip->clipRect());
+        for (const int j : {0, 1, 4, 5, 9}) {
+            const ChipItemBase* chip = chips->cell(j);
+            ASSERT_TRUE(chip && chip->parent()) << tab << ", cell " << j;
+            const Node* slot = chip->parent();
+            EXPECT_NEAR((slot->localToGlobal().x - page->localToGlobal().x) / scale, 106 * (j % 5), 0.01)
+                << tab << ", cell " << j;
+            const Rect seen = slot->stageBounds();
+            EXPECT_TRUE(seen.x - 5 * scale >= window.x - 0.01 && seen.right() + 5 * scale <= window.right() + 0.01)
+                << tab << ": the ring of cell " << j << " from " << seen.x << " to " << seen.right()
+                << " runs out of the window, " << window.x << " to " << window.right();
+        }
+    };
+    expectChipsInPlace(ChipTabs::inlayTab, inlay->chipList());
+    for (const int tab : {ChipTabs::synthTab, ChipTabs::convertTab}) {
+        at.tab(tab);
+        expectChipsInPlace(tab, tab == ChipTabs::synthTab ? at.synth()->chipList() : at.convert()->chipList());
     }
 }
 

@@ -365,6 +365,30 @@ TEST(GemsOnAPhone, TheBagsDotsLieUnderItsCells) {
     }
 }
 
+/// On the tablet the sixteen cells of the gem bag stand four across from (466, 65) of the window, 71 across and 77
+/// down; no gem's name reaches the stars or the cell of the gem below it.
+TEST(GemsOnATablet, TheBagsCellsStandFourAcrossFromTheirCorner) {
+    Jeweller at("ipad");
+    at.open();
+    const Node* window = at.player.all<BasePanel>().back();
+    const double scale = window->worldMatrix().mapRect({0, 0, 1, 1}).width;
+    for (int k = 0; k < 16; ++k) {
+        const Point place = (at.cell(k)->localToGlobal() - window->localToGlobal()) * (1 / scale);
+        EXPECT_NEAR(place.x, 466 + 71 * (k % 4), 0.01) << k;
+        EXPECT_NEAR(place.y, 65 + 77 * (k / 4), 0.01) << k;
+    }
+    for (int k = 0; k < 12; ++k) {
+        const GemItemGridBase* below = at.cell(k + 4);
+        double top = below->getBg()->stageBounds().y;
+        if (const auto* stars = at.partOf<GemStars>(below); stars && stars->visible() && stars->numChildren() > 0)
+            top = std::min(top, stars->stageBounds().y);
+        for (const TextField* name : at.player.all<TextField>()) {
+            if (name->parent() != at.cell(k) || name->text().empty()) continue;
+            EXPECT_LE(name->localToGlobal({0, name->textHeight()}).y, top + 0.01) << "the name of gem " << k;
+        }
+    }
+}
+
 /// The tooltip of a gem held opens beside the finger, below and to the right of it; a gem dropped there lands in the
 /// cell beneath the tooltip, not on the tooltip's text.
 TEST(GemsOnAPhone, AGemDroppedWhereItsTooltipLiesLandsInTheCellBeneath) {

@@ -18,7 +18,8 @@ void RowPager::build() {
                                                .dots = true,
                                                .onPage = {this, [this](int page) { swipedTo(page); }},
                                                .slipWidth = look.slipWidth,
-                                               .window = {0, 0, look.page.width, look.page.height + look.dotsRoom}}));
+                                               .window = {-look.windowLead, 0, look.page.width,
+                                                          look.page.height + look.dotsRoom}}));
         strip_->buttomBarPostionYOffset = look.barRise;
         rows_->setPosition(look.rows);
         if (look.barHeight > 0) strip_->setButtomBarHeight(look.barHeight);
