@@ -5,6 +5,7 @@
 
 #include "components/ButtonWithTips.h"
 #include "components/DeviceLook.h"
+#include "components/FitLine.h"
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/ItemCGMessage.h"
@@ -13,6 +14,7 @@
 #include "shell/constants/ItemTypes.h"
 #include "shell/events/BagEvents.h"
 #include "shell/touch/TouchContracts.h"
+#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
@@ -45,7 +47,8 @@ private:
     void build() override {
         const SynthesisInfo& material = material_;
         const EquipMakeBase::Look& look = look_;
-        const double x = (addPicture(this, look.slot)->width() - look.materialStep) / 2;
+        const double picture = addPicture(this, look.slot)->width();
+        const double x = (picture - look.materialStep) / 2;
         const double lineHeight = look.linkY - look.countY + 2;
         add(make<GameImage>(GameImageType::ITEM_ICON), look.iconInSlot)
             ->setImagePath(PathProxy::getItemIcon(material.icon));
@@ -58,8 +61,9 @@ private:
         if (suffices(material)) count->setTextColor(enoughInk);
 
         label.multiline = label.touchable = label.markup = true;
-        const auto link = addLabel(this, linked("route", material.missionName),
-                                   {x, look.linkY, look.materialStep, look.linkHeight}, label);
+        const auto link =
+            addLabel(this, linked("route", material.missionName),
+                     {(picture - look.linkWidth) / 2, look.linkY, look.linkWidth, look.linkHeight}, label);
         link->linkActivated.connect(this, [id = material.templateId] { ItemCGMessage::CG_GET_ITEM_ROUTE(id); });
     }
 
@@ -92,6 +96,7 @@ constexpr EquipMakeBase::Look equipMakePanelLook{.frame = "blackRectBg",
                                                  .countY = 114,
                                                  .linkY = 140,
                                                  .linkHeight = 36,
+                                                 .linkWidth = 142,
                                                  .textSize = TextStyle::fontSize_24,
                                                  .nameSize = TextStyle::fontSize_24};
 constexpr EquipMakeBase::Look webEquipMakePanelLook{.frame = "webBlackRectBg",
@@ -119,6 +124,7 @@ constexpr EquipMakeBase::Look webEquipMakePanelLook{.frame = "webBlackRectBg",
                                                     .countY = 84,
                                                     .linkY = 110,
                                                     .linkHeight = 38,
+                                                    .linkWidth = 100,
                                                     .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
                                                     .nameSize = TextStyle::WEB_LABEL_TEXT_SIZE,
                                                     .cachedIcon = true};
@@ -185,7 +191,9 @@ void EquipMakeBase::setData(std::vector<SynthesisInfo> recipe, Craft craft) {
 
 void EquipMakeBase::showProduct(const SynthesisInfo& product) {
     if (icon_->visible()) icon_->setImagePath(PathProxy::getItemIcon(product.icon));
-    name_->setMarkup(inQualityColor(product.name, product.rarity));
+    // A long name takes smaller letters, then is cut in its middle, and never runs under the buttons.
+    name_->setTextColor(ColorUtil::levelColor(product.rarity - 1));
+    fitName(name_.get(), product.name, look_.name, 2 * TextField::gutter);
     const bool isEquipment = StringUtil::getItemTypeByCatalog(product.itemCatalogue) == WeapopPropType::EQUIP;
     level_->setText(isEquipment ? StringUtil::getEquipLevelName(product.enhanceLevel) : "");
     std::string lines;

@@ -36,6 +36,9 @@ public:
         Point firstMaterial;
         double materialStep;
         double nameY, countY, linkY, linkHeight;  // within a material's cell
+        // The link wraps at this width around the middle of its picture: no wider than the window shows whole around
+        // the first material, nor than the step to the next.
+        double linkWidth;
         TextStyle::TextSize textSize, nameSize;
         bool cachedIcon = false;  // the product's icon keeps its picture for the next one
     };

@@ -366,6 +366,34 @@ TEST_P(Bag, TheForgesMaterialPagesStandWithinTheMaterialBox) {
     }
 }
 
+/// On the tablet a recipe of long names: the product's 26 characters are not cut off at the edge of their place, and
+/// the links of its materials show whole, wrapped within the window and clear of their neighbours'.
+TEST(BagOnTheTablet, TheForgeShowsLongNamesWhole) {
+    Owner player("ipad");
+    gc::GC_SYNTHESIS_ITEM_INFO offer{{SynthesisInfo{.name = "Gold Watch Of The Sea King", .rarity = 4}}};
+    for (const char* stage : {"Stage Twenty Two Long", "Stage Nineteen Longer", "Stage Thirty Three Long"})
+        offer.recipe.push_back({.name = "Crystal", .needItemNum = 1, .missionName = stage});
+    player.receive(offer);
+    player.wait(300ms);
+    galleryShot(player.shotName("bag-forge-long"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    ViewScrollHolder* pages = swipedPagesOf(player, player.forge());
+    ASSERT_TRUE(pages && pages->clipRect());
+    const Rect window = pages->worldMatrix().mapRect(*pages->clipRect());
+    const auto page = pages->page<Sprite>(pages->currentIndex());
+    std::vector<Rect> links;
+    for (const auto& child : page->children())
+        for (const auto& part : dynamic_cast<const Sprite&>(*child).children())
+            if (const auto* text = dynamic_cast<const TextField*>(part.get()); text && text->text().find("Stage") == 0)
+                links.push_back(text->worldMatrix().mapRect(
+                    {text->width() / 2 - text->textWidth() / 2, 0, text->textWidth(), text->textHeight()}));
+    ASSERT_EQ(links.size(), 3u);
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        EXPECT_TRUE(links[i].x >= window.x && links[i].right() <= window.right()) << "link " << i;
+        if (i > 0) EXPECT_LE(links[i - 1].right(), links[i].x) << "links " << i - 1 << " and " << i;
+    }
+}
+
 /// The quantity of a stack to sell is chosen on 100 places across the slider's 220: a knob drawn back to 10 from the
 /// end of a stack of 999 stands at place 4 of them, which sells 40.
 TEST_P(Bag, TheQuantitySliderChoosesAmongAHundredPlaces) {

@@ -69,9 +69,9 @@ public:
         double navSpace = 60;  // navigator: half the way from its left arrow to its right
         /// Navigator: one of the list's own arrows, else the common ones.
         Ref<PageNav> (*makeNav)(Callback<void(int page)> turned, const PageNavOptions& options) = nullptr;
-        double pageStep = 0;   // swiped: from a page to the next, when it is more than the page's width
-        double barHeight = 0;  // swiped: of the dots' bar, 0 for its picture's own
-    double windowLead = 0;  // swiped: the window begins this much left of the page, as wide as ever
+        double pageStep = 0;    // swiped: from a page to the next, when it is more than the page's width
+        double barHeight = 0;   // swiped: of the dots' bar, 0 for its picture's own
+        double windowLead = 0;  // swiped: the window begins this much left of the page, as wide as ever
         // Cells in a grid rather than rows: the filler places cell `i` at `cellAt(i)` of the list.
         int columns = 1;
         Size pitch;  // from a cell to the next across, and from a row of cells to the next
