@@ -88,14 +88,17 @@ constexpr EquipMakeBase::Look equipMakePanelLook{.frame = "blackRectBg",
                                                  .pageWidth = 460,
                                                  .page = {549, 298},
                                                  .window = {10, 10, 460, 215},
-                                                 .barRaise = 80,
+                                                 // A bar at the foot of the window, under the second line of a
+                                                 // long link.
+                                                 .barRaise = 55,
+                                                 .barHeight = 12,
                                                  .slipWidth = 153,
                                                  .firstMaterial = {41, 16},
                                                  .materialStep = 156,
                                                  .nameY = 86,
                                                  .countY = 114,
                                                  .linkY = 140,
-                                                 .linkHeight = 36,
+                                                 .linkHeight = 58,  // two lines
                                                  .linkWidth = 142,
                                                  .textSize = TextStyle::fontSize_24,
                                                  .nameSize = TextStyle::fontSize_24};
@@ -117,6 +120,7 @@ constexpr EquipMakeBase::Look webEquipMakePanelLook{.frame = "webBlackRectBg",
                                                     .page = {304, 190},
                                                     .window = {0, 10, 294, 180},
                                                     .barRaise = 0,
+                                                    .barHeight = 0,
                                                     .slipWidth = 200,
                                                     .firstMaterial = {20, 16},
                                                     .materialStep = 100,
@@ -174,6 +178,7 @@ void EquipMakeBase::layOut() {
                 {.pageWidth = look_.pageWidth, .dots = true, .slipWidth = look_.slipWidth, .window = look_.window}),
             look_.pagerAt);
     pager_->buttomBarPostionYOffset = -look_.barRaise;
+    if (look_.barHeight > 0) pager_->setButtomBarHeight(look_.barHeight);
 }
 
 int EquipMakeBase::materialCount() const { return std::max(0, int(recipe_.size()) - 1); }

@@ -32,6 +32,7 @@ public:
         Size page;         // what a page takes the swipes over
         Rect window;       // of the strip, where its pages show
         double barRaise;   // the dots above where the strip puts them
+        double barHeight;  // of the dots' bar, 0 for its picture's own
         double slipWidth;
         Point firstMaterial;
         double materialStep;

@@ -329,9 +329,9 @@ TEST(BagOnThePhone, TheForgesMaterialsTurnBySwipesAcrossThem) {
 }
 
 /// The forge's materials lie in pages of three that a looping strip with dots carries, within the window's material
-/// box: on the phone a strip at (24, 210) of pages 460 wide, seen through 460 x 215 at (34, 220), its dots raised by 80
-/// from the foot of a 298 high page; on the tablet one at (12, 170) of pages 304 wide, seen through 294 x 180 at
-/// (12, 180). No material's cell is cut by the window.
+/// box: on the phone a strip at (24, 210) of pages 460 wide, seen through 460 x 215 at (34, 220), its dots on a bar 12
+/// high at the window's foot, below a material's link of two lines; on the tablet one at (12, 170) of pages 304 wide,
+/// seen through 294 x 180 at (12, 180). No material's cell is cut by the window.
 TEST_P(Bag, TheForgesMaterialPagesStandWithinTheMaterialBox) {
     const struct {
         Point at;
@@ -340,7 +340,7 @@ TEST_P(Bag, TheForgesMaterialPagesStandWithinTheMaterialBox) {
         double barY;  // on the strip
         Point firstCell;
         double cellStep;
-    } phone{{24, 210}, 460, {34, 220, 460, 215}, 298 - 30 - 80, {41, 16}, 156},
+    } phone{{24, 210}, 460, {34, 220, 460, 215}, 225 - 12, {41, 16}, 156},
         tablet{{12, 170}, 304, {12, 180, 294, 180}, 190 - 30, {20, 16}, 100};
     const auto& look = GetParam() == "android" ? phone : tablet;
     Owner player(GetParam());
@@ -366,10 +366,10 @@ TEST_P(Bag, TheForgesMaterialPagesStandWithinTheMaterialBox) {
     }
 }
 
-/// On the tablet a recipe of long names: the product's 26 characters are not cut off at the edge of their place, and
-/// the links of its materials show whole, wrapped within the window and clear of their neighbours'.
-TEST(BagOnTheTablet, TheForgeShowsLongNamesWhole) {
-    Owner player("ipad");
+/// A recipe of long names: the product's 26 characters are not cut off at the edge of their place, and the links of its
+/// materials show whole on their two lines, wrapped within the window, clear of their neighbours' and of the dots.
+TEST_P(Bag, TheForgeShowsLongNamesWhole) {
+    Owner player(GetParam());
     gc::GC_SYNTHESIS_ITEM_INFO offer{{SynthesisInfo{.name = "Gold Watch Of The Sea King", .rarity = 4}}};
     for (const char* stage : {"Stage Twenty Two Long", "Stage Nineteen Longer", "Stage Thirty Three Long"})
         offer.recipe.push_back({.name = "Crystal", .needItemNum = 1, .missionName = stage});
@@ -388,8 +388,12 @@ TEST(BagOnTheTablet, TheForgeShowsLongNamesWhole) {
                 links.push_back(text->worldMatrix().mapRect(
                     {text->width() / 2 - text->textWidth() / 2, 0, text->textWidth(), text->textHeight()}));
     ASSERT_EQ(links.size(), 3u);
+    // The top of the disc of the dot in view, at its grown size.
+    const double scale = pages->worldMatrix().mapRect({0, 0, 1, 1}).height;
+    const double dotsTop = pages->childAt(2)->stageBounds().center().y - 4 * 1.3 * scale;
     for (std::size_t i = 0; i < links.size(); ++i) {
         EXPECT_TRUE(links[i].x >= window.x && links[i].right() <= window.right()) << "link " << i;
+        EXPECT_LE(links[i].bottom(), dotsTop) << "link " << i << " and the dots";
         if (i > 0) EXPECT_LE(links[i - 1].right(), links[i].x) << "links " << i - 1 << " and " << i;
     }
 }
