@@ -5,7 +5,6 @@
 
 #include "components/ButtonWithTips.h"
 #include "components/DeviceLook.h"
-#include "components/FitLine.h"
 #include "components/GameImage.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/ItemCGMessage.h"
@@ -14,7 +13,6 @@
 #include "shell/constants/ItemTypes.h"
 #include "shell/events/BagEvents.h"
 #include "shell/touch/TouchContracts.h"
-#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
@@ -128,7 +126,7 @@ constexpr EquipMakeBase::Look webEquipMakePanelLook{.frame = "webBlackRectBg",
                                                     .countY = 84,
                                                     .linkY = 110,
                                                     .linkHeight = 38,
-                                                    .linkWidth = 100,
+                                                    .linkWidth = 94,
                                                     .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
                                                     .nameSize = TextStyle::WEB_LABEL_TEXT_SIZE,
                                                     .cachedIcon = true};
@@ -197,8 +195,8 @@ void EquipMakeBase::setData(std::vector<SynthesisInfo> recipe, Craft craft) {
 void EquipMakeBase::showProduct(const SynthesisInfo& product) {
     if (icon_->visible()) icon_->setImagePath(PathProxy::getItemIcon(product.icon));
     // A long name takes smaller letters, then is cut in its middle, and never runs under the buttons.
-    name_->setTextColor(ColorUtil::levelColor(product.rarity - 1));
-    fitName(name_.get(), product.name, look_.name, 2 * TextField::gutter);
+    showName(name_, product.name,
+             [rarity = product.rarity](const std::string& name) { return inQualityColor(name, rarity); });
     const bool isEquipment = StringUtil::getItemTypeByCatalog(product.itemCatalogue) == WeapopPropType::EQUIP;
     level_->setText(isEquipment ? StringUtil::getEquipLevelName(product.enhanceLevel) : "");
     std::string lines;

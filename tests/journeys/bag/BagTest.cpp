@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 #include <utility>
 
@@ -366,13 +367,24 @@ TEST_P(Bag, TheForgesMaterialPagesStandWithinTheMaterialBox) {
     }
 }
 
-/// A recipe of long names: the product's 26 characters are not cut off at the edge of their place, and the links of its
-/// materials show whole on their two lines, wrapped within the window, clear of their neighbours' and of the dots.
-TEST_P(Bag, TheForgeShowsLongNamesWhole) {
-    Owner player(GetParam());
-    gc::GC_SYNTHESIS_ITEM_INFO offer{{SynthesisInfo{.name = "Gold Watch Of The Sea King", .rarity = 4}}};
-    for (const char* stage : {"Stage Twenty Two Long", "Stage Nineteen Longer", "Stage Thirty Three Long"})
-        offer.recipe.push_back({.name = "Crystal", .needItemNum = 1, .missionName = stage});
+/// Recipes of long names, in English and in Chinese: the product's 25 characters and more are not cut off at the edge
+/// of their place, and the links of its materials show whole on their two lines, wrapped within the window, clear of
+/// their neighbours' and of the dots.
+struct BagLongNames : testing::TestWithParam<TreeAndLanguage> {};
+
+TEST_P(BagLongNames, TheForgeShowsThemWhole) {
+    const struct {
+        const char* product;
+        std::array<const char*, 3> links;
+    } english{"Gold Watch Of The Sea King",
+              {"Stage Twenty Two Long", "Stage Nineteen Longer", "Stage Thirty Three Long"}},
+        chinese{"海王的金色手表海王的金色手表海王的金色手表海王的金",
+                {"Stage 第二十二关长长长长", "Stage 第十九关更长更长更长", "Stage 第三十三关长长长长长"}};
+    const auto& recipe = std::get<1>(GetParam()) == Language::Chinese ? chinese : english;
+    Owner player(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    gc::GC_SYNTHESIS_ITEM_INFO offer{{SynthesisInfo{.name = recipe.product, .rarity = 4}}};
+    for (const char* link : recipe.links)
+        offer.recipe.push_back({.name = "Crystal", .needItemNum = 1, .missionName = link});
     player.receive(offer);
     player.wait(300ms);
     galleryShot(player.shotName("bag-forge-long"));
@@ -381,7 +393,7 @@ TEST_P(Bag, TheForgeShowsLongNamesWhole) {
     ASSERT_TRUE(pages && pages->clipRect());
     const Rect window = pages->worldMatrix().mapRect(*pages->clipRect());
     const auto page = pages->page<Sprite>(pages->currentIndex());
-    std::vector<Rect> links;
+    std::vector<Rect> links;  // of the widest line of each
     for (const auto& child : page->children())
         for (const auto& part : dynamic_cast<const Sprite&>(*child).children())
             if (const auto* text = dynamic_cast<const TextField*>(part.get()); text && text->text().find("Stage") == 0)
@@ -392,11 +404,15 @@ TEST_P(Bag, TheForgeShowsLongNamesWhole) {
     const double scale = pages->worldMatrix().mapRect({0, 0, 1, 1}).height;
     const double dotsTop = pages->childAt(2)->stageBounds().center().y - 4 * 1.3 * scale;
     for (std::size_t i = 0; i < links.size(); ++i) {
-        EXPECT_TRUE(links[i].x >= window.x && links[i].right() <= window.right()) << "link " << i;
+        EXPECT_TRUE(links[i].x >= window.x - 0.01 && links[i].right() <= window.right() + 0.01)
+            << "link " << i << " from " << links[i].x << " to " << links[i].right() << " and the window, " << window.x
+            << " to " << window.right();
         EXPECT_LE(links[i].bottom(), dotsTop) << "link " << i << " and the dots";
         if (i > 0) EXPECT_LE(links[i - 1].right(), links[i].x) << "links " << i - 1 << " and " << i;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, BagLongNames, bothTreesAndLanguages);
 
 /// The quantity of a stack to sell is chosen on 100 places across the slider's 220: a knob drawn back to 10 from the
 /// end of a stack of 999 stands at place 4 of them, which sells 40.
