@@ -45,7 +45,8 @@ private:
     void build() override {
         const SynthesisInfo& material = material_;
         const EquipMakeBase::Look& look = look_;
-        const double x = (addPicture(this, look.slot)->width() - look.materialStep) / 2;
+        const double picture = addPicture(this, look.slot)->width();
+        const double x = (picture - look.materialStep) / 2;
         const double lineHeight = look.linkY - look.countY + 2;
         add(make<GameImage>(GameImageType::ITEM_ICON), look.iconInSlot)
             ->setImagePath(PathProxy::getItemIcon(material.icon));
@@ -58,8 +59,9 @@ private:
         if (suffices(material)) count->setTextColor(enoughInk);
 
         label.multiline = label.touchable = label.markup = true;
-        const auto link = addLabel(this, linked("route", material.missionName),
-                                   {x, look.linkY, look.materialStep, look.linkHeight}, label);
+        const auto link =
+            addLabel(this, linked("route", material.missionName),
+                     {(picture - look.linkWidth) / 2, look.linkY, look.linkWidth, look.linkHeight}, label);
         link->linkActivated.connect(this, [id = material.templateId] { ItemCGMessage::CG_GET_ITEM_ROUTE(id); });
     }
 
@@ -80,14 +82,22 @@ constexpr EquipMakeBase::Look equipMakePanelLook{.frame = "blackRectBg",
                                                  .make = {354, 114},
                                                  .makeRaised = {354, 85},
                                                  .moneyMake = {354, 144},
-                                                 .materials = {29, 210, 460, 218},
+                                                 .pagerAt = {24, 210},
+                                                 .pageWidth = 460,
+                                                 .page = {549, 298},
+                                                 .window = {10, 10, 460, 215},
+                                                 // A bar at the foot of the window, under the second line of a
+                                                 // long link.
+                                                 .barRaise = 55,
+                                                 .barHeight = 12,
                                                  .slipWidth = 153,
-                                                 .firstMaterial = {36, 12},
-                                                 .materialStep = 154,
-                                                 .nameY = 82,
-                                                 .countY = 112,
-                                                 .linkY = 142,
-                                                 .linkHeight = 36,
+                                                 .firstMaterial = {41, 16},
+                                                 .materialStep = 156,
+                                                 .nameY = 86,
+                                                 .countY = 114,
+                                                 .linkY = 140,
+                                                 .linkHeight = 58,  // two lines
+                                                 .linkWidth = 142,
                                                  .textSize = TextStyle::fontSize_24,
                                                  .nameSize = TextStyle::fontSize_24};
 constexpr EquipMakeBase::Look webEquipMakePanelLook{.frame = "webBlackRectBg",
@@ -103,14 +113,20 @@ constexpr EquipMakeBase::Look webEquipMakePanelLook{.frame = "webBlackRectBg",
                                                     .make = {232, 95},
                                                     .makeRaised = {232, 73},
                                                     .moneyMake = {232, 117},
-                                                    .materials = {14, 170, 300, 190},
+                                                    .pagerAt = {12, 170},
+                                                    .pageWidth = 304,
+                                                    .page = {304, 190},
+                                                    .window = {0, 10, 294, 180},
+                                                    .barRaise = 0,
+                                                    .barHeight = 0,
                                                     .slipWidth = 200,
-                                                    .firstMaterial = {23, 16},
+                                                    .firstMaterial = {20, 16},
                                                     .materialStep = 100,
                                                     .nameY = 58,
                                                     .countY = 84,
                                                     .linkY = 110,
                                                     .linkHeight = 38,
+                                                    .linkWidth = 94,
                                                     .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
                                                     .nameSize = TextStyle::WEB_LABEL_TEXT_SIZE,
                                                     .cachedIcon = true};
@@ -155,11 +171,12 @@ void EquipMakeBase::layOut() {
         showMoneyMake(offer.offered == 1, offer.diamondCost);
     });
 
-    pager_ = add(ViewScrollHolder::create({.pageWidth = look_.materials.width,
-                                           .dots = true,
-                                           .slipWidth = look_.slipWidth,
-                                           .window = {0, 0, look_.materials.width, look_.materials.height}}),
-                 look_.materials.topLeft());
+    pager_ =
+        add(ViewScrollHolder::create(
+                {.pageWidth = look_.pageWidth, .dots = true, .slipWidth = look_.slipWidth, .window = look_.window}),
+            look_.pagerAt);
+    pager_->buttomBarPostionYOffset = -look_.barRaise;
+    if (look_.barHeight > 0) pager_->setButtomBarHeight(look_.barHeight);
 }
 
 int EquipMakeBase::materialCount() const { return std::max(0, int(recipe_.size()) - 1); }
@@ -177,7 +194,9 @@ void EquipMakeBase::setData(std::vector<SynthesisInfo> recipe, Craft craft) {
 
 void EquipMakeBase::showProduct(const SynthesisInfo& product) {
     if (icon_->visible()) icon_->setImagePath(PathProxy::getItemIcon(product.icon));
-    name_->setMarkup(inQualityColor(product.name, product.rarity));
+    // A long name takes smaller letters, then is cut in its middle, and never runs under the buttons.
+    showName(name_, product.name,
+             [rarity = product.rarity](const std::string& name) { return inQualityColor(name, rarity); });
     const bool isEquipment = StringUtil::getItemTypeByCatalog(product.itemCatalogue) == WeapopPropType::EQUIP;
     level_->setText(isEquipment ? StringUtil::getEquipLevelName(product.enhanceLevel) : "");
     std::string lines;
@@ -188,7 +207,7 @@ void EquipMakeBase::showProduct(const SynthesisInfo& product) {
 }
 
 Ref<Node> EquipMakeBase::makeMaterialPage(int page) {
-    const auto sheet = make<ItemPage>(look_.materials.width, look_.materials.height);
+    const auto sheet = make<ItemPage>(look_.page.width, look_.page.height);
     const int first = page * materialsPerPage;
     for (int i = 0; i < std::min(materialsPerPage, materialCount() - first); ++i)
         sheet->add(make<MaterialItem>(recipe_.at(std::size_t(1 + first + i)), look_),

@@ -27,11 +27,19 @@ public:
         Point product, iconInSlot;
         Rect name, level, attributes;
         Point make, makeRaised, moneyMake;
-        Rect materials;
+        Point pagerAt;     // the strip of the materials' pages
+        double pageWidth;  // from a page to the next
+        Size page;         // what a page takes the swipes over
+        Rect window;       // of the strip, where its pages show
+        double barRaise;   // the dots above where the strip puts them
+        double barHeight;  // of the dots' bar, 0 for its picture's own
         double slipWidth;
         Point firstMaterial;
         double materialStep;
         double nameY, countY, linkY, linkHeight;  // within a material's cell
+        // The link wraps at this width around the middle of its picture: no wider than the window shows whole around
+        // the first material, nor than the step to the next.
+        double linkWidth;
         TextStyle::TextSize textSize, nameSize;
         bool cachedIcon = false;  // the product's icon keeps its picture for the next one
     };

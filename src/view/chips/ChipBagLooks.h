@@ -9,16 +9,18 @@
 // The chip bag as the synthesis and the conversion tabs list it; the conversion tab names its own texts for the level
 // menu and lifts it by 2 px on the phone.
 
-inline constexpr ChipList::Look phoneBagChips{.pages = {.pager = {.page = {522, 205},
+inline constexpr ChipList::Look phoneBagChips{.pages = {.pager = {.page = {522, 211},
+                                                                  .dotsRoom = 39,  // a window of 522 x 250
                                                                   .slipWidth = 174,
-                                                                  .rows = {9, 10},
+                                                                  .rows = {0, 10},
                                                                   .swiped = true,
+                                                                  .window = {-9, 0, 522, 250},  // the first ring shows whole
                                                                   .columns = 5,
                                                                   .pitch = {106, 86}},
                                                         .perPage = 10,
                                                         .cellGround = "itemBlackBg",
                                                         .fullPages = true},
-                                              .pagesAt = {0, 40},
+                                              .pagesAt = {9, 40},  // the window where it stood
                                               .makeCell = &newChipCell<ChipItem>,
                                               .makeSlot = &newChipSlot<ChipItemGrid>,
                                               .showsCount = true,

@@ -19,7 +19,7 @@ void ChipEquip::build() {
     add(make<Shape>())->graphics().beginFill(0x000000, 0).drawRect(0, 0, look_.side, look_.side).endFill();
     icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, true));
     box_ = add(make<Shape>());
-    box_->graphics().lineStyle(2, boxColor).drawRect(0, 0, look_.side, look_.side);
+    box_->graphics().lineStyle(2, boxColor).drawRect(1, 1, look_.side - 2, look_.side - 2);  // within the square
     box_->setFilters(FilterUtil::getTargetSelectedFilterArray());
     box_->setVisible(false);
 }

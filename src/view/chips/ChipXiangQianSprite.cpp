@@ -39,15 +39,17 @@ Ref<ChipItemGridBase> newEquipSlot(ItemGridType type) {
     return make<Slot>(type);
 }
 
-/// The chip bag's pages on the phone, a pixel taller so that the dots lie under the second row, the cells 6 px higher.
+/// The chip bag's pages on the phone, seen through no more than a page 206 high, so that the dots lie under the second
+/// row and the rules below stay clear, the cells 6 px higher.
 constexpr HeldRowPager::Look inlayPages(HeldRowPager::Look pages) {
-    pages.pager.page.height += 1;
+    pages.pager.page.height = 206;
+    pages.pager.dotsRoom = 0;
     pages.pager.rows.y -= 6;
     return pages;
 }
 
 const ChipList::Look phoneChips{.pages = inlayPages(phoneBagChips.pages),
-                                .pagesAt = {0, 72},
+                                .pagesAt = {9, 72},  // the window where it stood
                                 .makeCell = &newChipCell<ChipItem>,
                                 .makeSlot = &newChipSlot<ChipItemGrid>,
                                 .showsCount = true,
@@ -149,11 +151,14 @@ const ChipXiangQianBase::Look webLook{.secretaryMenu = {14, 82},
 
 // The phone's equipment row.
 constexpr Rect phoneEquipWindow{48, 190, 544, 100};
-constexpr double phoneEquipPitch = 93, phoneEquipSlip = 174, phoneEquipTop = 4;
+constexpr double phoneEquipPitch = 93, phoneEquipSlip = 174;
 constexpr struct {
     double y, height;  // below where the holder puts the bar by itself, 30 above the foot
-} phoneEquipBar{18, 12};
+} phoneEquipBar{10, 20};
 constexpr ChipEquip::Look phoneEquipCell{.side = 80, .tipWidth = 260, .swiped = true};
+// The cells go with the page in view and the pages beside it stay empty, so the window reaches this much beyond the
+// page, above it and at its sides, where the glow of the first or the sixth cell chosen shows whole.
+constexpr double phoneEquipGlow = 6;
 
 // The tablet's equipment rows.
 constexpr Rect webEquipFrame{12, 116, 178, 290};
@@ -405,16 +410,18 @@ void ChipXiangQianSprite::build() {
     for (int j = 0; j < equipOnPage; ++j) {
         const auto cell = cells_.emplace_back(make<ChipEquip>(phoneEquipCell));
         cell->tapped = {this, [this, j](ChipEquip*) { select(j); }};
-        cellsHolder_->add(cell, {phoneEquipPitch * j + 10, phoneEquipTop});
+        cellsHolder_->add(cell, {phoneEquipPitch * j, 0});
     }
-    pager_ = add(ViewScrollHolder::create({.pageWidth = phoneEquipWindow.width,
-                                           .dots = true,
-                                           .onPage = {this,
-                                                      [this](int page) {
-                                                          if (!rebuilding_ && page != page_) showEquipPage(page);
-                                                      }},
-                                           .slipWidth = phoneEquipSlip,
-                                           .window = {0, 0, phoneEquipWindow.width, phoneEquipWindow.height}}),
+    pager_ = add(ViewScrollHolder::create(
+                     {.pageWidth = phoneEquipWindow.width,
+                      .dots = true,
+                      .onPage = {this,
+                                 [this](int page) {
+                                     if (!rebuilding_ && page != page_) showEquipPage(page);
+                                 }},
+                      .slipWidth = phoneEquipSlip,
+                      .window = {-phoneEquipGlow, -phoneEquipGlow, phoneEquipWindow.width + 2 * phoneEquipGlow,
+                                 phoneEquipWindow.height + phoneEquipGlow}}),
                  phoneEquipWindow.topLeft());
     // The bar of dots lies under the cells and their ring, at the foot of the window.
     pager_->buttomBarPostionYOffset = phoneEquipBar.y;

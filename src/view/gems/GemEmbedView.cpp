@@ -84,8 +84,8 @@ void PhoneGemEmbedView::build() {
         ViewScrollHolder::create(
             {.pageWidth = 560, .dots = true, .slipWidth = 186, .window = {0, 0, phonePage.width, phonePage.height}}),
         phonePage.topLeft());
-    pager->buttomBarPostionYOffset = 14;
-    pager->setButtomBarHeight(16);
+    pager->buttomBarPostionYOffset = 10;
+    pager->setButtomBarHeight(20);
     pager->resetList(pages);
 }
 
@@ -108,7 +108,8 @@ void WebGemEmbedView::build() {
                         .exchangeSize = 16,
                         .stoneTipWidth = 170};
     layOut(look, make<WebEmbedPosInfo>(), make<WebSellGemRect>());
-    for (int i = 0; i < GEMS; ++i) addCell(make<WebGemItemGrid>(), this, gridPlace(i, {474, 63}, {71, 77}));
+    // 77 down, so that a gem's name stays clear of the stars of the gem below it (at 73 they meet).
+    for (int i = 0; i < GEMS; ++i) addCell(make<WebGemItemGrid>(), this, gridPlace(i, {466, 65}, {71, 77}));
 }
 
 Ref<GemEmbedSecItemBase> PhoneGemEmbedView::newRow() const { return make<GemEmbedSecItem>(); }

@@ -33,11 +33,16 @@ constexpr RechargeActivityBase::Look phoneLook{
     .headPrizes = {140, 158, 200, 24},
     .listGroundKey = "blueRect",
     .lineKey = "activityLine",
-    .rowStep = 96,
-    // The dots lie under the third row, within the list's ground.
-    .rows =
-        {.pager = {.page = {468, 288}, .dotsRoom = 30, .slipWidth = 150, .rowStep = 96, .barRise = 30, .swiped = true},
-         .perPage = 3},
+    .rowStep = 100,
+    // The dots lie under the third row, at the foot of the list's ground.
+    .rows = {.pager = {.page = {468, 300},
+                       .dotsRoom = 20,
+                       .slipWidth = 150,
+                       .rowStep = 100,
+                       .barRise = 30,
+                       .swiped = true,
+                       .barHeight = 20},
+             .perPage = 3},
     .rowsPlace = {6, 184},
     .scoreSeparator = true,
 };

@@ -16,14 +16,16 @@ constexpr SoundSetPanelBase::Look phoneLook{.textSize = 24,
                                             .controlX = 72,
                                             .boxY = 46,
                                             .sliderY = 60,
-                                            .sliderLength = 360};
+                                            .sliderPlaces = 180,
+                                            .sliderLength = 160};
 constexpr SoundSetPanelBase::Look tabletLook{.textSize = 18,
                                              .firstHeading = {60, 88, 150, 28},
                                              .rowStep = 68,
                                              .controlX = 220,
                                              .boxY = 3,
                                              .sliderY = 10,
-                                             .sliderLength = 260};
+                                             .sliderPlaces = 97,
+                                             .sliderLength = 117};
 
 constexpr double grooveHeight = 22, grooveEnd = 12;
 
@@ -68,7 +70,7 @@ Ref<SliderBar> SoundSetPanelBase::addSlider(double y, Callback<void(int)> onSlid
     const Point place{look_.controlX + grooveEnd, y + look_.sliderY};
     addFrame(this, "volumeGroove",
              {look_.controlX, place.y + 5 - grooveHeight / 2, look_.sliderLength + 2 * grooveEnd, grooveHeight});
-    const auto slider = add(make<SliderBar>(fullVolume, look_.sliderLength, std::move(onSlide)), place);
+    const auto slider = add(make<SliderBar>(look_.sliderPlaces, look_.sliderLength, std::move(onSlide)), place);
     slider->setRange(0, fullVolume);
     return slider;
 }

@@ -13,8 +13,8 @@ public:
         int textSize;
         Rect firstHeading;
         double rowStep;
-        double controlX, boxY, sliderY;  // the last two from the top of a heading
-        double sliderLength;
+        double controlX, boxY, sliderY;     // the last two from the top of a heading
+        double sliderPlaces, sliderLength;  // the knob's places along its track, and the track
     };
 
 protected:

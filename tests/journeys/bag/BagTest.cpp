@@ -1,9 +1,11 @@
+#include <array>
 #include <string>
 #include <utility>
 
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/DropDownMenu.h"
+#include "components/SliderBar.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
@@ -356,6 +358,106 @@ TEST(BagOnThePhone, TheForgesMaterialsTurnBySwipesAcrossThem) {
                                    .ground = [&] { return groundOf(material()); },
                                    .control = link});
     EXPECT_THAT(player.sent(), IsEmpty());
+}
+
+/// The forge's materials lie in pages of three that a looping strip with dots carries, within the window's material
+/// box: on the phone a strip at (24, 210) of pages 460 wide, seen through 460 x 215 at (34, 220), its dots on a bar 12
+/// high at the window's foot, below a material's link of two lines; on the tablet one at (12, 170) of pages 304 wide,
+/// seen through 294 x 180 at (12, 180). No material's cell is cut by the window.
+TEST_P(Bag, TheForgesMaterialPagesStandWithinTheMaterialBox) {
+    const struct {
+        Point at;
+        double pageWidth;
+        Rect window;  // of the window, as the strip cuts its pages
+        double barY;  // on the strip
+        Point firstCell;
+        double cellStep;
+    } phone{{24, 210}, 460, {34, 220, 460, 215}, 225 - 12, {41, 16}, 156},
+        tablet{{12, 170}, 304, {12, 180, 294, 180}, 190 - 30, {20, 16}, 100};
+    const auto& look = GetParam() == "android" ? phone : tablet;
+    Owner player(GetParam());
+    player.use(watchPlan);
+    ViewScrollHolder* pages = swipedPagesOf(player, player.forge());
+    ASSERT_TRUE(pages && pages->clipRect());
+    EXPECT_EQ(pages->position(), look.at);
+    EXPECT_EQ(-pages->childAt(0)->x(), look.pageWidth) << "the strip rests one page to the left";
+    EXPECT_EQ(pages->clipRect()->moved(pages->position()), look.window);
+    EXPECT_EQ(pages->childAt(1)->y(), look.barY);
+    expectDotsInSight(pages, "the materials");
+    const Rect seen = pages->worldMatrix().mapRect(*pages->clipRect());
+    const auto page = pages->page<Sprite>(0);
+    ASSERT_GE(page->numChildren(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto* cell = dynamic_cast<const Sprite*>(page->childAt(i));
+        ASSERT_TRUE(cell) << i;
+        EXPECT_EQ(cell->position(), (look.firstCell + Point{double(i) * look.cellStep, 0})) << i;
+        const Rect picture = cell->childAt(0)->stageBounds();
+        EXPECT_TRUE(picture.x >= seen.x - 0.01 && picture.right() <= seen.right() + 0.01 &&
+                    picture.y >= seen.y - 0.01 && picture.bottom() <= seen.bottom() + 0.01)
+            << "the picture of material " << i;
+    }
+}
+
+/// Recipes of long names, in English and in Chinese: the product's 25 characters and more are not cut off at the edge
+/// of their place, and the links of its materials show whole on their two lines, wrapped within the window, clear of
+/// their neighbours' and of the dots.
+struct BagLongNames : testing::TestWithParam<TreeAndLanguage> {};
+
+TEST_P(BagLongNames, TheForgeShowsThemWhole) {
+    const struct {
+        const char* product;
+        std::array<const char*, 3> links;
+    } english{"Gold Watch Of The Sea King",
+              {"Stage Twenty Two Long", "Stage Nineteen Longer", "Stage Thirty Three Long"}},
+        chinese{"海王的金色手表海王的金色手表海王的金色手表海王的金",
+                {"Stage 第二十二关长长长长", "Stage 第十九关更长更长更长", "Stage 第三十三关长长长长长"}};
+    const auto& recipe = std::get<1>(GetParam()) == Language::Chinese ? chinese : english;
+    Owner player(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    gc::GC_SYNTHESIS_ITEM_INFO offer{{SynthesisInfo{.name = recipe.product, .rarity = 4}}};
+    for (const char* link : recipe.links)
+        offer.recipe.push_back({.name = "Crystal", .needItemNum = 1, .missionName = link});
+    player.receive(offer);
+    player.wait(300ms);
+    galleryShot(player.shotName("bag-forge-long"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    ViewScrollHolder* pages = swipedPagesOf(player, player.forge());
+    ASSERT_TRUE(pages && pages->clipRect());
+    const Rect window = pages->worldMatrix().mapRect(*pages->clipRect());
+    const auto page = pages->page<Sprite>(pages->currentIndex());
+    std::vector<Rect> links;  // of the widest line of each
+    for (const auto& child : page->children())
+        for (const auto& part : dynamic_cast<const Sprite&>(*child).children())
+            if (const auto* text = dynamic_cast<const TextField*>(part.get()); text && text->text().find("Stage") == 0)
+                links.push_back(text->worldMatrix().mapRect(
+                    {text->width() / 2 - text->textWidth() / 2, 0, text->textWidth(), text->textHeight()}));
+    ASSERT_EQ(links.size(), 3u);
+    // The top of the disc of the dot in view, at its grown size.
+    const double scale = pages->worldMatrix().mapRect({0, 0, 1, 1}).height;
+    const double dotsTop = pages->childAt(2)->stageBounds().center().y - 4 * 1.3 * scale;
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        EXPECT_TRUE(links[i].x >= window.x - 0.01 && links[i].right() <= window.right() + 0.01)
+            << "link " << i << " from " << links[i].x << " to " << links[i].right() << " and the window, " << window.x
+            << " to " << window.right();
+        EXPECT_LE(links[i].bottom(), dotsTop) << "link " << i << " and the dots";
+        if (i > 0) EXPECT_LE(links[i - 1].right(), links[i].x) << "links " << i - 1 << " and " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BagLongNames, bothTreesAndLanguages);
+
+/// The quantity of a stack to sell is chosen on 100 places across the slider's 220: a knob drawn back to 10 from the
+/// end of a stack of 999 stands at place 4 of them, which sells 40.
+TEST_P(Bag, TheQuantitySliderChoosesAmongAHundredPlaces) {
+    Owner player(GetParam());
+    auto stack = make<CommonItem>(*player.cell(gears)->data());
+    stack->count = 999;
+    player.receive(gc::GC_ITEM_UPDATE{stack});
+    player.sell(gears);
+    const SliderBar* slider = player.all<SliderBar>().at(0);
+    const Point knob = slider->childAt(1)->localToGlobal();
+    player.swipe(knob, slider->localToGlobal({10.25, slider->childAt(1)->y()}));
+    player.tap(player.prompt()->okButton);
+    EXPECT_EQ(player.sent(), frames({{2211, "0001 0002 00000028"}}));
 }
 
 /// On the phone the bag's cells turn by a swipe across their page, also from a cell, in a loop, and not by a short one;

@@ -20,6 +20,7 @@
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/SwipedPages.h"
+#include "view/chips/ChipEquip.h"
 #include "view/chips/ChipFace.h"
 #include "view/chips/ChipHeChengSprite.h"
 #include "view/chips/ChipItem.h"
@@ -490,6 +491,63 @@ TEST(ChipsOnThePhone, TheEquipmentAndTheChipsTurnBySwipes) {
     };
     turns("the chips to convert", swipedPagesOf(player, chips), lastPlace,
           int(MessageType::CG_CHIP_ITEM_TRANSFORM_SELECT));
+}
+
+/// On the phone the inlay's equipment lies six to a page 544 wide, cell j at 93 j, over a bar of dots 20 high at the
+/// window's foot that no cell covers, and no cell runs out of the window, nor the glow of a chosen one; the
+/// synthesis's and the conversion's chips are seen through a window of 522 x 250, and every tab's chips lie five to a
+/// row, 106 apart from the page's left edge.
+TEST(ChipsOnThePhone, TheEquipmentRowAndTheChipBagKeepTheirWindows) {
+    Chipper at("android");
+    at.open();
+    const auto* inlay = dynamic_cast<ChipXiangQianSprite*>(at.inlay());
+    ViewScrollHolder* pages = inlay->equipPager();
+    ASSERT_TRUE(pages && pages->clipRect());
+    EXPECT_EQ(-pages->childAt(0)->x(), 544) << "the strip rests one page to the left";
+    const Node* bar = pages->childAt(1);
+    EXPECT_EQ(bar->height(), 20);
+    EXPECT_EQ(bar->y() + bar->height(), pages->clipRect()->bottom()) << "the bar ends at the window's foot";
+    expectDotsInSight(pages, "the equipment");
+    const Rect window = pages->worldMatrix().mapRect(*pages->clipRect());
+    for (int j = 0; j < 6; ++j) {
+        const ChipEquip* cell = inlay->equipCell(j);
+        EXPECT_EQ(cell->x(), 93 * j) << j;
+        const Rect seen = cell->stageBounds();
+        // With the glow of a chosen cell, some 5 px around it.
+        const double glow = 5 * pages->worldMatrix().mapRect({0, 0, 1, 1}).width;
+        EXPECT_TRUE(seen.x - glow >= window.x - 0.01 && seen.right() + glow <= window.right() + 0.01 &&
+                    seen.y - glow >= window.y - 0.01)
+            << "equipment cell " << j << " runs from " << seen.x << " to " << seen.right() << " out of the window, "
+            << window.x << " to " << window.right();
+        EXPECT_FALSE(seen.intersects(bar->stageBounds())) << "equipment cell " << j << " covers the dots";
+    }
+    // Each tab's chips lie on their page in two rows of five, cell j at 106 (j mod 5) across, and the ring of a chosen
+    // chip shows whole in the window at either end of a row.
+    const auto expectChipsInPlace = [&](int tab, ChipList* chips) {
+        const ViewScrollHolder* strip = swipedPagesOf(at.player, chips);
+        ASSERT_TRUE(strip && strip->clipRect()) << tab;
+        if (tab != ChipTabs::inlayTab) EXPECT_EQ(strip->clipRect()->size(), (Size{522, 250})) << tab;
+        expectDotsInSight(strip, "the chips");
+        const auto page = strip->page(strip->currentIndex());
+        const double scale = strip->worldMatrix().mapRect({0, 0, 1, 1}).width;
+        const Rect window = strip->worldMatrix().mapRect(*strip->clipRect());
+        for (const int j : {0, 1, 4, 5, 9}) {
+            const ChipItemBase* chip = chips->cell(j);
+            ASSERT_TRUE(chip && chip->parent()) << tab << ", cell " << j;
+            const Node* slot = chip->parent();
+            EXPECT_NEAR((slot->localToGlobal().x - page->localToGlobal().x) / scale, 106 * (j % 5), 0.01)
+                << tab << ", cell " << j;
+            const Rect seen = slot->stageBounds();
+            EXPECT_TRUE(seen.x - 5 * scale >= window.x - 0.01 && seen.right() + 5 * scale <= window.right() + 0.01)
+                << tab << ": the ring of cell " << j << " from " << seen.x << " to " << seen.right()
+                << " runs out of the window, " << window.x << " to " << window.right();
+        }
+    };
+    expectChipsInPlace(ChipTabs::inlayTab, inlay->chipList());
+    for (const int tab : {ChipTabs::synthTab, ChipTabs::convertTab}) {
+        at.tab(tab);
+        expectChipsInPlace(tab, tab == ChipTabs::synthTab ? at.synth()->chipList() : at.convert()->chipList());
+    }
 }
 
 struct ChipsGallery : testing::TestWithParam<TreeAndLanguage>, Chipper {

@@ -8,6 +8,7 @@
 #include "net/message/s2c/DiamondGCMessage.h"
 #include "net/message/s2c/ItemGCMessage.h"
 #include "net/message/s2c/JewelryallanceGCMessage.h"
+#include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -337,6 +338,55 @@ TEST(GemsOnAPhone, TheBagTurnsItsPagesBySwipesAlsoFromAGem) {
     EXPECT_THAT(player.sent(), IsEmpty());
     ASSERT_EQ(pages->currentIndex(), 0);
     EXPECT_EQ(at.drag(at.cell(0), at.middle(at.cell(7))), frames({{2207, "0006 0000 0006 0007 00000000 000000A1"}}));
+}
+
+/// The gem bag's pages are 560 wide, seen through 557 x 246, with a bar of dots 20 high lying 10 lower than the strip
+/// puts it by itself, 30 above the page's foot, where no cell covers it.
+TEST(GemsOnAPhone, TheBagsDotsLieUnderItsCells) {
+    Jeweller at("android");
+    at.open();
+    ViewScrollHolder* pages = at.bagPages();
+    ASSERT_TRUE(pages && pages->clipRect());
+    EXPECT_EQ(-pages->childAt(0)->x(), 560) << "the strip rests one page to the left";
+    EXPECT_EQ(*pages->clipRect(), (Rect{0, 0, 557, 246}));
+    const Node* bar = pages->childAt(1);
+    EXPECT_EQ(bar->y(), 246 - 30 + 10);
+    EXPECT_EQ(bar->height(), 20);
+    expectDotsInSight(pages, "the gem bag");
+    // The dots stand below each cell's picture and the text of its name.
+    const double dotsTop =
+        pages->childAt(2)->localToGlobal().y - 4 * 1.3 * pages->worldMatrix().mapRect({0, 0, 1, 1}).height;
+    for (int cell = 0; cell < 8; ++cell) {
+        EXPECT_LE(at.cell(cell)->getBg()->stageBounds().bottom(), dotsTop) << cell;
+        for (const TextField* name : at.player.all<TextField>()) {
+            if (name->parent() != at.cell(cell) || name->text().empty()) continue;
+            EXPECT_LE(name->localToGlobal({0, name->textHeight()}).y, dotsTop) << cell;
+        }
+    }
+}
+
+/// On the tablet the sixteen cells of the gem bag stand four across from (466, 65) of the window, 71 across and 77
+/// down; no gem's name reaches the stars or the cell of the gem below it.
+TEST(GemsOnATablet, TheBagsCellsStandFourAcrossFromTheirCorner) {
+    Jeweller at("ipad");
+    at.open();
+    const Node* window = at.player.all<BasePanel>().back();
+    const double scale = window->worldMatrix().mapRect({0, 0, 1, 1}).width;
+    for (int k = 0; k < 16; ++k) {
+        const Point place = (at.cell(k)->localToGlobal() - window->localToGlobal()) * (1 / scale);
+        EXPECT_NEAR(place.x, 466 + 71 * (k % 4), 0.01) << k;
+        EXPECT_NEAR(place.y, 65 + 77 * (k / 4), 0.01) << k;
+    }
+    for (int k = 0; k < 12; ++k) {
+        const GemItemGridBase* below = at.cell(k + 4);
+        double top = below->getBg()->stageBounds().y;
+        if (const auto* stars = at.partOf<GemStars>(below); stars && stars->visible() && stars->numChildren() > 0)
+            top = std::min(top, stars->stageBounds().y);
+        for (const TextField* name : at.player.all<TextField>()) {
+            if (name->parent() != at.cell(k) || name->text().empty()) continue;
+            EXPECT_LE(name->localToGlobal({0, name->textHeight()}).y, top + 0.01) << "the name of gem " << k;
+        }
+    }
 }
 
 /// The tooltip of a gem held opens beside the finger, below and to the right of it; a gem dropped there lands in the

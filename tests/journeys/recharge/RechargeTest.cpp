@@ -37,6 +37,7 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
+#include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prompts/PromptPanel.h"
 #include "view/recharge/ConsumeGuidePanel.h"
 #include "view/recharge/DailyRechargeObtainRewardPanel.h"
@@ -267,6 +268,37 @@ TEST(RechargeOnThePhone, TheSafeAndTheSuperEventsListsTurnBySwipesAcrossTheirRow
     check({"the safe", [&] { return safe()->entries(); }, [&] { return safe()->entryRows()->row(0); },
            [&] { return safe()->entryRows()->row(0)->button(); }, 158});
     EXPECT_THAT(rechargeIds(player), IsEmpty()) << "no swipe picks";
+}
+
+/// The rows of the Super Event on the phone stand 100 apart, three to a page, over a bar of dots 20 high that ends with
+/// the list's ground, within the list's window.
+TEST(RechargeOnThePhone, TheSuperEventsRowsStandOverABarOfDotsTwentyHigh) {
+    Player player = enterGame("android");
+    openFunction(player, RECHARGE_ACTIVITY);
+    tapFunction(player, RECHARGE_ACTIVITY);
+    player.wait(500ms);
+    const auto shown = [&] { return player.all<RechargeActivityMainPanelBase>().at(0)->shownView(); };
+    const auto check = [&](const char* name, RowPager* pages, auto* rows) {
+        ASSERT_TRUE(pages && pages->strip() && pages->strip()->clipRect()) << name;
+        const ViewScrollHolder* strip = pages->strip();
+        const Node* bar = strip->childAt(1);
+        EXPECT_EQ(bar->height(), 20) << name;
+        expectDotsInSight(strip, name);
+        const Rect window = strip->worldMatrix().mapRect(*strip->clipRect());
+        // The list's ground ends at the foot of the view, 504 down.
+        EXPECT_NEAR(window.bottom(), shown()->localToGlobal({0, 504}).y, 0.5) << name << ": the window and the ground";
+        EXPECT_NEAR(bar->stageBounds().bottom(), window.bottom(), 0.5) << name;
+        ASSERT_GE(rows->count(), 3) << name;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(rows->row(i)->y(), 100 * i) << name << ", row " << i;
+    };
+    const auto tiers = dynamic_cast<RechargeReturnGift*>(shown());
+    ASSERT_TRUE(tiers);
+    check("the top-up bonus", tiers->tiers(), tiers->tierRows());
+    player.tap("Points Shop");
+    player.wait(500ms);
+    const auto shop = dynamic_cast<ScoreExchangeGift*>(shown());
+    ASSERT_TRUE(shop);
+    check("the points shop", shop->prizes(), shop->prizeRows());
 }
 
 /// A table of the rebate's rules, pushed as the server would.

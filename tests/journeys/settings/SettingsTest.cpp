@@ -1,3 +1,5 @@
+#include <span>
+
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/PageNav.h"
@@ -177,6 +179,25 @@ TEST_P(Settings, SavedVolumesAreThoseOfTheNextStart) {
     EXPECT_EQ(player.sent(), frames({{1419, "00000000"}, {1422, "00000000"}}));
     EXPECT_EQ(SoundManager::musicVolume(), 1);
     EXPECT_FALSE(SoundManager::audioOff());
+}
+
+/// A volume slider's track is 160 long on the phone and 117 on the tablet, cut into 180 and 97 places: the knob drawn
+/// to the middle of the track gives half the volume, as near as the places allow, and to its end the whole.
+TEST_P(Settings, TheVolumeFollowsTheKnobAlongItsTrack) {
+    const struct {
+        double along;
+        double volume;
+    } phone[] = {{0, 0}, {80, 0.5}, {160, 1}}, tablet[] = {{0, 0}, {58.5, 0.49}, {117, 1}};
+    openMenu(player);
+    player.tap("Sound");
+    const SliderBar* bar = player.all<SliderBar>().at(0);
+    EXPECT_EQ(bar->childAt(0)->localBounds().width, GameConfig::isPhone() ? 160 : 117) << "the track";
+    for (const auto& drive : GameConfig::isPhone() ? std::span(phone) : std::span(tablet)) {
+        const Node* knob = bar->childAt(1);
+        // Within the place that the finger lands on.
+        player.swipe(knob->localToGlobal(), bar->localToGlobal({drive.along + 0.25, knob->y()}));
+        EXPECT_NEAR(SoundManager::musicVolume(), drive.volume, 0.001) << drive.along;
+    }
 }
 
 TEST_P(Settings, UnsavedSoundChangesAreTakenBackWhenAnotherWindowOpens) {

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double sliderLength = 220;
+constexpr double sliderLength = 220, sliderPlaces = 100;
 constexpr Rect innerArea{50, 50, 400, 300};  // a tap there never closes the panel
 
 constexpr InfoSurePanelBase::Look infoSurePanelLook{
@@ -51,7 +51,7 @@ void InfoSurePanelBase::initContent() {
         setQuantity(quantity);
         input_->setText(std::to_string(quantity_));
     };
-    slider_ = chooser_->add(make<SliderBar>(sliderLength, sliderLength, Callback<void(int)>(this, slid)),
+    slider_ = chooser_->add(make<SliderBar>(sliderPlaces, sliderLength, Callback<void(int)>(this, slid)),
                             {middle - sliderLength / 2, look_.sliderY});
     price_ = add(make<Sprite>(), {middle, look_.priceY});
 }
