@@ -28,10 +28,6 @@ void placeLine(TextField* field, const Rect& face, double slack) {
     field->setPosition(face.x + (face.width - room) / 2, face.y + (face.height > 0 ? (face.height - height) / 2 : 0));
 }
 
-}  // namespace
-
-namespace {
-
 /// A stretch of a name that no line may break: a word with the blanks after it, a Chinese character, an emoji with its
 /// marks, or a piece of a word too wide for its line.
 struct Stretch {
@@ -55,7 +51,7 @@ bool latinBefore(std::u16string_view piece) {
     return false;
 }
 
-/// Lays the stretches out on lines and measures them at their full size.
+/// The widths of texts on one line at the field's full size, and the height of a line.
 class Measure {
 public:
     explicit Measure(const TextFormat& format) : probe_(make<TextField>()) {
@@ -248,7 +244,7 @@ void fitName(TextField* field, std::string_view name, const Rect& face, double s
             if (widest * readableScale > line) continue;
             field->setText(onLines(stretches, starts));
             field->setHeight(face.height);
-            if (!holds()) break;
+            if (!holds()) continue;
             // The field as wide as its lines, and as high, in the middle of the face.
             const double width = std::min(room, field->textWidth() + 2 * TextField::gutter + 1);
             field->setWidth(width);
