@@ -94,7 +94,8 @@ std::vector<Stretch> stretchesOf(const std::u16string& units, double widest, Mea
             std::vector<int> places = Graphemes::ends(word);
             places.pop_back();
             const LineBreaks::Emergency allowed = LineBreaks::emergencyBreaks(word);
-            std::erase_if(places, [&](int place) { return !std::ranges::binary_search(allowed.betweenLetters, place); });
+            std::erase_if(places,
+                          [&](int place) { return !std::ranges::binary_search(allowed.betweenLetters, place); });
             std::vector<double> upTo;
             for (const int place : places) upTo.push_back(measure(std::u16string_view(word).substr(0, place)));
             places.push_back(int(word.size()));
@@ -227,9 +228,9 @@ void fitName(TextField* field, std::string_view name, const Rect& face, double s
     // A name of more characters than the face's lines hold, even of the narrowest letters, goes on one line at once.
     const double smallestSize = field->defaultFormat().size * readableScale;
     const double room = fitLineRoom(face.width), line = room - 2 * TextField::gutter;
-    const bool wrapping = face.height > 0 && smallestSize > 0 &&
-                          characterCount(name) <= std::floor(face.height / smallestSize) *
-                                                      std::ceil(room / (smallestSize / 4));
+    const bool wrapping =
+        face.height > 0 && smallestSize > 0 &&
+        characterCount(name) <= std::floor(face.height / smallestSize) * std::ceil(room / (smallestSize / 4));
     if (wrapping) {
         // The fewest lines that hold it at a name's letters, every word whole where it fits its line alone, the lines
         // of about one length, at the largest letters that they allow.

@@ -6,11 +6,11 @@
 #include "components/ButtonWithEffect.h"
 #include "components/ButtonWithPopNum.h"
 #include "components/ButtonWithTips.h"
+#include "components/FitLine.h"
 #include "components/InputText.h"
 #include "components/Names.h"
 #include "components/PageNav.h"
 #include "components/ProgressBar.h"
-#include "components/FitLine.h"
 #include "components/TapBar.h"
 #include "components/TapItem.h"
 #include "model/PlayerDataLocator.h"
@@ -671,8 +671,8 @@ std::vector<std::string> moreLinesThanOne(Player& player) {
 /// Titles that servers use beside `ordinaryNames`, in both languages: words of up to ten Latin letters that a tab holds
 /// whole, and Chinese ones of four to seven characters.
 const std::vector<std::string> ordinaryTitles{
-    "Top-up Bonus", "Spend & Win", "Points Shop", "Lucky Wheel",    "Harbour Deal", "Weekend Bonus",
-    "Grand Masquerade", "Festival Jackpot", "充值返利",  "新春狂欢节", "限时积分商城", "周末充值大优惠",
+    "Top-up Bonus",     "Spend & Win",      "Points Shop", "Lucky Wheel", "Harbour Deal", "Weekend Bonus",
+    "Grand Masquerade", "Festival Jackpot", "充值返利",    "新春狂欢节",  "限时积分商城", "周末充值大优惠",
 };
 
 /// A title of the length that servers use reads whole on its tab at `readableScale` of its size or more: on one line
@@ -749,9 +749,9 @@ bool drawnAbove(const TapItem* tab, const TapItem* other) {
 }
 
 /// The tab's badge stands where the tab bar puts it, (85, -18) from the tab's top left corner on the phone and (93, -5)
-/// on the tablet, whole, covers no letter of any tab's label and lies under no tab drawn above its own, the selected one
-/// among them: of the stand-in's titles, with the first tab selected and the second, and of titles of the length that
-/// servers use with rewards waiting on every tab, on the pages of the phone's pager and its single bar.
+/// on the tablet, whole, covers no letter of any tab's label and lies under no tab drawn above its own, the selected
+/// one among them: of the stand-in's titles, with the first tab selected and the second, and of titles of the length
+/// that servers use with rewards waiting on every tab, on the pages of the phone's pager and its single bar.
 TEST_P(Recharge, TheSuperEventsTabBadgesStandAtTheirPlaceAndCoverNoLetter) {
     open(RECHARGE_ACTIVITY);
     const Point place = GameConfig::isPhone() ? Point{85, -18} : Point{93, -5};

@@ -21,8 +21,8 @@ bool isBlank(char16_t unit) { return unit == ' ' || unit == 0x3000; }
 /// whether a hyphen that the name lacks ends it. Nothing where the lines are not the name's, whole.
 struct Reading {
     std::vector<std::u16string> lines;
-    std::vector<int> breaks;      // in the name, after the blanks that the break swallowed
-    std::vector<bool> hyphens;    // before each break
+    std::vector<int> breaks;    // in the name, after the blanks that the break swallowed
+    std::vector<bool> hyphens;  // before each break
 };
 std::optional<Reading> readAgainst(const TextField* field, const std::u16string& name) {
     const std::u16string text = Utf::toUtf16(field->text());

@@ -27,8 +27,8 @@ bool showsWhole(const TextField* field, const std::string& name);
 /// Titles and names of the length that servers use, which every box that shows one holds whole: fourteen Latin letters,
 /// in words and in one, seven Chinese characters, letters with combining marks, emoji among letters.
 inline const std::vector<std::string> ordinaryNames{
-    "Spring Festival", "Superchallenge", "周末充值大优惠", "Fe\u0302te Cre\u0300me Noe\u0308l", "🎉 Gala Night 🎉",
-    "Weekend Jackpot", "Extraordinaire", "新春狂欢节",
+    "Spring Festival", "Superchallenge",  "周末充值大优惠", "Fe\u0302te Cre\u0300me Noe\u0308l",
+    "🎉 Gala Night 🎉",  "Weekend Jackpot", "Extraordinaire", "新春狂欢节",
 };
 
 /// Long names of every kind: twenty Latin letters, twenty Chinese characters, emoji with skin tones, letters with
