@@ -10,7 +10,7 @@
 namespace {
 
 constexpr Color unselectedInk = 0xFFFFFF, selectedInk = ColorUtil::RGB_BROWN;
-constexpr double columnMargin = 16;  // above and below a label that is written downward
+constexpr double slack = 2 * TextField::gutter;  // of the label's box beyond its text, in both directions
 
 struct Look {
     Point badge;  // where the options place none
@@ -58,23 +58,30 @@ void TapItem::setLabel(std::string_view text) {
     const double width = options_.labelWidth > 0 ? options_.labelWidth : options_.width;
     const Rect face{options_.labelX, 0, width, options_.height};
     if (options_.name) {
-        fitName(label_, labelText_, face, 2 * TextField::gutter);
-    } else {
-        label_->setText(labelText_);
-        fitLine(label_, face, 2 * TextField::gutter);
+        fitName(label_, labelText_, face, slack);
+        label_->setY(std::floor(label_->y()));
+        return;
     }
-    label_->setY(std::floor(label_->y()));
+    // A fixed label stands at its size, centred on the tab. Its box is the tab's width, so that a label too long for
+    // its tab shows as cut, never as squeezed.
+    label_->setWordWrap(false);
+    label_->setShrinkToFit(false);
+    label_->setScaleX(1);
+    label_->setWidth(face.width);
+    label_->setText(labelText_);
+    const double height = std::min(label_->textHeight() + slack, face.height);
+    label_->setHeight(height);
+    label_->setPosition(face.x, std::floor((face.height - height) / 2));
 }
 
 void TapItem::layOutColumn() {
-    label_->setScale(1);
+    // One character a line at the label's size, centred on the tab; the box ends with the tab.
     label_->setWordWrap(true);
-    label_->setAutoSize(AutoSize::Left);
     label_->setWidth(options_.width);
     label_->setText(oneCharacterALine(labelText_));
-    label_->setScale(std::min(1.0, (options_.height - 2 * columnMargin) / label_->height()));
-    label_->setPosition(options_.labelX + (options_.width - label_->width()) / 2,
-                        std::floor((options_.height - label_->height()) / 2));
+    const double height = std::min(label_->textHeight() + slack, options_.height);
+    label_->setHeight(height);
+    label_->setPosition(options_.labelX, std::floor((options_.height - height) / 2));
 }
 
 void TapItem::refreshNum(int count, bool capped) { badge_->handlePrizeNum(count, capped); }

@@ -22,7 +22,8 @@ struct TabOptions {
     bool name = false;           // the labels are the server's names or titles, cut rather than made unreadable
 };
 
-/// One tab of a `TapBar`.
+/// One tab of a `TapBar`. A label of the screen's own stands at its size in the middle of the tab, one character a line
+/// in a column; a label that is a server's name is fitted to the tab (`TabOptions::name`).
 class TapItem : public Sprite, public IComponentTouch {
 public:
     TapItem(int index, std::string_view label, Callback<void(int)> onTap, const TabOptions& options);

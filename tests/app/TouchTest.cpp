@@ -8,7 +8,9 @@
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
+#include "shell/touch/CursorManager.h"
 #include "support/Rig.h"
+#include "view/common/items/Item.h"
 
 namespace {
 
@@ -142,6 +144,48 @@ TEST_F(Touches, ALargeTabletKeepsItsPointsInTheUnscaledStage) {
     EXPECT_NEAR(corner.x, 1000 - 26, 1e-6);
     EXPECT_NEAR(corner.y, 500 - 26, 1e-6);
     stage.release({488, 244});
+}
+
+/// A page of pieces that is swiped, and a piece on it that shows a tooltip when pressed and can be picked up.
+struct Page : Sprite, ISlip {
+    void slipStart() override { calls += "swipe "; }
+    void slowMove(int, Point, Point) override { calls += "follow "; }
+    void slipEnd(Flick, Flick) override { calls += "end "; }
+    void slipBack(Point) override { calls += "back "; }
+};
+struct Piece : Sprite, IComponentTouch, ITips, IDrag, IItem {
+    Piece() { graphics().beginFill(0).drawRect(0, 0, 100, 100); }
+    void touchOnItem(Event&) override { calls += "on "; }
+    void touchOutItem(Event&) override { calls += "out "; }
+    void tapItem(Event&) override { calls += "tap "; }
+    bool isEventTerminator() const override { return false; }
+    void showTips(Event&) override { calls += "tip "; }
+    void startItemDarg() override {}
+    void stopItemDrag() override {}
+    Node* self() override { return this; }
+    void dispose() override {}
+};
+struct TipsWatch : Object {
+    void hidden() { calls += "hide "; }
+};
+
+/// The page stops following the finger once the piece is picked up, and goes back; the tooltip of the pressed piece
+/// goes when a sweep or a drag ends, and stays after a tap until the next press.
+TEST_F(Touches, APickedUpPieceSendsItsPageBackAndASweepOrADragTakesItsTooltipAlong) {
+    const auto piece = stage.add(make<Page>(), {400, 0})->add(make<Piece>());
+    const auto watch = make<TipsWatch>();
+    GameHelper::getInstance()->tipsDismissed.connect(watch.get(), &TipsWatch::hidden);
+    EXPECT_EQ(gesture({450, 50}, {450, 50}, {450, 50}), "on swipe hide tip follow end out tap ");
+    EXPECT_EQ(gesture({450, 50}, {550, 50}, {560, 50}), "on swipe hide tip follow out end hide ");
+    stage.press({450, 50});
+    stage.move({550, 50});
+    CursorManager::getInstance()->item = piece;
+    stage.move({600, 60});
+    stage.move({650, 70});
+    Clock::advance(500);
+    stage.release({650, 70});
+    CursorManager::getInstance()->item = nullptr;
+    EXPECT_EQ(calls, "on swipe hide tip follow out back hide ");
 }
 
 /// Drawn over its first 100 pixels, with a child of its own over the lower right half.

@@ -5,6 +5,7 @@
 #include "components/Button.h"
 #include "components/FitLine.h"
 #include "components/GameImage.h"
+#include "components/Pick.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "model/JingJiChangModelLocator.h"
@@ -17,6 +18,7 @@
 #include "utils/FilterUtil.h"
 #include "utils/Joins.h"
 #include "view/common/Labels.h"
+#include "view/common/lists/ViewScrollHolder.h"
 
 namespace {
 
@@ -59,9 +61,36 @@ constexpr DuiShouBar::Look webBarLook{
 };
 
 constexpr DuiShouListBase::Look phoneListLook{.step = {0, 105}, .view = {405, 520}, .bar = &phoneBarLook};
-constexpr DuiShouListBase::Look webListLook{.step = {99, 0}, .view = {467, 180}, .bar = &webBarLook};
+// The tablet's rows lie bare: each goes onto its page once the fill has ended.
+constexpr DuiShouListBase::Look webListLook{.step = {99, 0}, .view = {}, .bar = &webBarLook};
+
+// The tablet's pages: five cards 99 apart, turned by a swipe of more than 120, seen through a window of 467 x 220 with
+// the page dots under the cards and a divider at its foot.
+constexpr int perPage = 5;
+constexpr double cardStep = 99, pageWidth = 468, turnDistance = 120;
+constexpr Rect window{0, 0, 467, 220};
+// The dots' bar, from 30 above the cards' foot, where the holder puts it, to under them.
+constexpr double dotsDrop = 42;
+// On the iPad a swipe may start anywhere on a page, between the cards too; on the web only the dots turn it.
+constexpr Rect ipadPageGround{0, 0, 500, 150}, webPageGround{};
+const Rect& pageGroundLook() { return pickByTablet(ipadPageGround, webPageGround); }
 
 }  // namespace
+
+/// A page of the tablet's opponents.
+class DuiShowPanel final : public Sprite {
+public:
+    void build() override {
+        if (const Rect& ground = pageGroundLook(); !ground.empty())
+            graphics().beginFill(0, 0).drawRect(ground.x, ground.y, ground.width, ground.height).endFill();
+    }
+    /// Takes the rows of the page in place of those it held, side by side.
+    void hold(const std::vector<DuiShouBar*>& rows) {
+        removeChildren();
+        for (std::size_t position = 0; position < rows.size(); ++position)
+            add(Ref<Node>(rows[position]), {cardStep * double(position), 0});
+    }
+};
 
 void DuiShouBar::build() {
     if (look_.frame) addPicture(this, look_.frame);
@@ -125,10 +154,13 @@ void DuiShouListBase::fillRow(DuiShouBar& row, int index) {
 
 Ref<Node> DuiShouListBase::LastItem() {
     const int last = rows_->count() - 1;
-    DuiShouBar* row = rows_->row(last);
-    if (!row) return nullptr;
-    rows_->scrollTo(last);
-    return pointOf(row);
+    return last >= 0 && !rows_->building() ? bringIntoView(last) : nullptr;
+}
+
+/// The scroll makes the row where the window had not.
+Ref<Node> DuiShouListBase::bringIntoView(int index) {
+    rows_->scrollTo(index);
+    return rows_->row(index);
 }
 
 DuiShouList::DuiShouList(Callback<void(const ArenaMemberData&)> challenge)
@@ -144,4 +176,42 @@ void DuiShouList::filled() {
 WebDuiShouList::WebDuiShouList(Callback<void(const ArenaMemberData&)> challenge)
     : DuiShouListBase(webListLook, std::move(challenge)) {
     ins = this;
+}
+WebDuiShouList::~WebDuiShouList() = default;
+
+void WebDuiShouList::build() {
+    DuiShouListBase::build();
+    pager_ = add(
+        ViewScrollHolder::create({.pageWidth = pageWidth, .dots = true, .slipWidth = turnDistance, .window = window}));
+    pager_->buttomBarPostionYOffset = dotsDrop;
+    pages_ = RowList<DuiShowPanel>::create(
+        {}, {.make = {this, &WebDuiShouList::makePage}, .fill = {this, &WebDuiShouList::fillPage}});
+    const auto divider = addPicture(this, "webListDivider", {window.x, window.bottom() - 2});
+    divider->setSize(window.width, 2);
+}
+
+/// Lays the rows of the list out on their pages, and hands the pages to the holder, which shows the first.
+void WebDuiShouList::filled() {
+    const int pages = (rows_->count() + perPage - 1) / perPage;
+    pages_->setCount(pages);
+    // The first fill gives the holder no empty list; every later one does.
+    if (pages == 0 && !handedOver_) return;
+    handedOver_ = true;
+    pager_->resetList(pages_->rows());
+}
+
+Ref<DuiShowPanel> WebDuiShouList::makePage(int) { return make<DuiShowPanel>(); }
+
+void WebDuiShouList::fillPage(DuiShowPanel& page, int index) {
+    std::vector<DuiShouBar*> rows;
+    for (int row = index * perPage; row < std::min(rows_->count(), (index + 1) * perPage); ++row)
+        rows.push_back(rows_->row(row));
+    page.hold(rows);
+}
+
+Ref<Node> WebDuiShouList::bringIntoView(int index) {
+    DuiShouBar* row = rows_->row(index);
+    if (!row) return nullptr;
+    pager_->gotoPageByIdx(index / perPage);
+    return row->headBackground();
 }

@@ -8,6 +8,8 @@ class TextField;
 class GameImage;
 class Bitmap;
 class Button;
+class DuiShowPanel;
+class ViewScrollHolder;
 
 /// One opponent: the head of the player's secretary, the name, the level and the place on the ladder. A tap anywhere
 /// on it challenges the player; the server decides whether the challenge counts.
@@ -78,13 +80,13 @@ protected:
     /// The start and the end of every fill.
     virtual void starting() {}
     virtual void filled() {}
-    /// What `LastItem` gives of the last row.
-    virtual Ref<Node> pointOf(DuiShouBar* row) { return row; }
+    /// Brings the row into view, and gives what `LastItem` gives of it.
+    virtual Ref<Node> bringIntoView(int index);
+    void build() override;
 
     Ref<RowList<DuiShouBar>> rows_;
 
 private:
-    void build() override;
     Ref<DuiShouBar> makeRow(int) { return make<DuiShouBar>(*look_.bar, challenge_); }
     void fillRow(DuiShouBar& row, int index);
 
@@ -108,11 +110,24 @@ private:
     bool dataGot_ = false;
 };
 
+/// Five opponents a page, on swiped pages that loop, with a dot for each page under them.
 class WebDuiShouList final : public DuiShouListBase {
 public:
     static inline Weak<WebDuiShouList> ins;
     explicit WebDuiShouList(Callback<void(const ArenaMemberData&)> challenge);
+    ~WebDuiShouList() override;
+
+    ViewScrollHolder* pages() const { return pager_; }
 
 private:
-    Ref<Node> pointOf(DuiShouBar* row) override { return row->headBackground(); }
+    void build() override;
+    void filled() override;
+    Ref<Node> bringIntoView(int index) override;
+
+    Ref<DuiShowPanel> makePage(int);
+    void fillPage(DuiShowPanel& page, int index);
+
+    Ref<ViewScrollHolder> pager_;
+    Ref<RowList<DuiShowPanel>> pages_;  // made once each, and kept for a longer list
+    bool handedOver_ = false;
 };

@@ -131,12 +131,12 @@ const JingJiChangFaceBase::Look tabletLook{
     // At the right end of the reward's block, clear of the strips of the arena's news and of those that run over
     // every screen, which lie over its left part. The picture is as large as a finger's touch.
     .gift = {936, 74},
-    .challenges = {260, 422, 150, 26},
+    .challenges = {260, 428, 150, 26},
     .challengeSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
     .buySkin = "webAddTimesBg",
     .buyGap = 5,
     .buyShownAtFirst = true,
-    .coolDown = {430, 422, 300, 26},
+    .coolDown = {430, 428, 300, 26},
     .coolDownCaption = 482,  // Time before next challenge
     .speedUpSkin = "webMainsceneQueueArrows",
     .news = {168, 96, 665, 40},
@@ -146,11 +146,11 @@ const JingJiChangFaceBase::Look tabletLook{
     .noticeFade = 0.4,
     .box = "webArenaBox",
     .boxPlace = {248, 170, 505, 284},
-    .tabs = {258, 176},
+    .tabs = {258, 170},
     .tabOptions = {.width = 120, .height = 34, .gap = -1},
     .selectedTab = "webTapBarSelected",
     .unselectedTab = "webTapbarUnselected",
-    .lists = {263, 214},
+    .lists = {263, 204},
     .figure = {780, -420, 200, 400},
     .back = {-96, -50},  // the chat box takes the bottom left
     .backLabel = 66,     // Back

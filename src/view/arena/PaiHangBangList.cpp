@@ -75,7 +75,7 @@ constexpr PaiHangBangListBase::Look phoneLook{
 };
 constexpr PaiHangBangListBase::Look webLook{
     .step = {0, 32},
-    .view = {475, 200},
+    .view = {475, 224},
     .ground = nullptr,
     .divider = "webListDivider",
     .rankSize = 14,

@@ -68,7 +68,7 @@ constexpr ZhanBaoListBase::Look phoneLook{
 };
 constexpr ZhanBaoListBase::Look webLook{
     .step = {0, 45},
-    .view = {475, 200},
+    .view = {475, 224},
     .ground = nullptr,
     .divider = "webListDivider",
     .desc = {4, 4, 385, 38},

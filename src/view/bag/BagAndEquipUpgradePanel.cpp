@@ -21,13 +21,13 @@ namespace {
 using ConstantType::BAGID_1;
 using ConstantType::BAGID_7;
 
-constexpr TabOptions phoneTabs{.width = 45, .height = 156, .gap = -25, .vertical = true, .textSize = 22};
+constexpr TabOptions phoneTabs{.width = 45, .height = 174, .gap = -25, .vertical = true};
 constexpr Point phoneTabsPlace{447, 85}, phoneClose{439, 11}, phoneGround{20, 84}, phoneTidy{382, 514},
     phoneInlay{28, 520};
 constexpr const char* phoneGroundKey = "beibaoBg";
 
-constexpr TabOptions tabletTabs{104, 34, -5};
-constexpr Point tabletTabsPlace{13, 61};
+constexpr TabOptions tabletTabs{.width = 110, .height = 34, .gap = -5};
+constexpr Point tabletTabsPlace{4, 61};  // three tabs take 320 of the window's 328
 
 bool enhancingOpen() { return PlayerDataLocator::getInstance()->equipUpgradeBtnOpen(); }
 
@@ -49,7 +49,6 @@ BagWindow::~BagWindow() = default;
 
 void BagWindow::addTabs(const TabOptions& options, Point place, const std::string& selected,
                         const std::string& unselected) {
-    setTitle(tr(340));  // Item
     tabs_ = add(TapBar::create({this, &BagWindow::tapHandler}, options), place);
     tabs_->setTapItemSkin(selected, unselected);
     stage_ = add(make<Sprite>());
@@ -176,7 +175,7 @@ void BagAndEquipUpgradePanel::initPanel() {
     tidy_->setName("tidy");
     inlay_ = add(Button::create(tr(20072), {this, [] { openChipScreen(); }}, {.skin = "huhangbtnBg", .size = 24}),
                  phoneInlay);  // Inlay
-    addTabs(phoneTabs, phoneTabsPlace, "bagTabSelected", "bagTabUnselected");
+    addTabs(phoneTabs, phoneTabsPlace, "questSeclected", "questUnSeclected");
     showNoteCloseBtn({this, &BagAndEquipUpgradePanel::closeButtonTapped});
     setCloseBtnPosition(phoneClose.x, phoneClose.y);
 }
@@ -210,6 +209,7 @@ void BagAndEquipUpgradePanel::tidy() {
 
 void WebBagAndEquipUpgradePanel::initPanel() {
     initBackground("web328_421WithTabPanelBg");
+    setTitle(tr(340));  // Item
     addTabs(tabletTabs, tabletTabsPlace, "webTapBarSelected", "webTapbarUnselected");
     showCloseBtn({this, &WebBagAndEquipUpgradePanel::closeButtonTapped});
 }

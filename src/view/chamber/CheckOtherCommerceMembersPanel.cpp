@@ -21,8 +21,9 @@ const CheckOtherCommerceMembersBase::Look phoneLook{
     .heads = {45, 84},
     .rankHead = 0,
     .pagesPlace = {45, 130},
-    .pages = {.pager = {.page = {430, 300}, .slipWidth = 140, .rowStep = 35, .barRise = 10, .swiped = true},
-              .stale = StaleReply::ShowAndRebuildFirst},
+    .pages =
+        {.pager = {.page = {430, 300}, .slipWidth = 140, .rowStep = 35, .barRise = 10, .swiped = true, .barHeight = 20},
+         .stale = StaleReply::ShowAndRebuildFirst},
     .asksChamberOnClose = false,
 };
 const CheckOtherCommerceMembersBase::Look tabletLook{

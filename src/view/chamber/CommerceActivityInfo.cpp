@@ -28,7 +28,7 @@ struct Look {
 };
 
 // Four activities a page.
-const HeldRowPager::Look phonePages{.pager = {.page = {530, 470}, .slipWidth = 177, .swiped = true}, .perPage = 4};
+const HeldRowPager::Look phonePages{.pager = {.page = {530, 440}, .slipWidth = 177, .swiped = true}, .perPage = 4};
 
 const Look phoneLook{
     .textSize = 24,

@@ -42,7 +42,8 @@ struct Look {
 };
 
 const Look phoneLook{
-    .pages = {.pager = {.page = {530, 574}, .slipWidth = 177, .rowStep = 74, .swiped = true},
+    // The dots over the button that turns every application down, within the window.
+    .pages = {.pager = {.page = {530, 670}, .slipWidth = 177, .rowStep = 74, .barRise = -96, .swiped = true},
               .stale = StaleReply::DropUnlessNoPages},
     .place = {58, 216},
     .heads = {58, 176},

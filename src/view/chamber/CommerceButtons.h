@@ -22,6 +22,7 @@ void useCommerceFunction(const CommerceMemberFuncInfoData& function);
 struct ButtonPlaces {
     std::vector<Point> at;
     Point pitch;
+    double width = 0;  // of each button, 0 for its skin's
     Point operator[](std::size_t slot) const {
         if (slot < at.size()) return at[slot];
         return at.back() + pitch * double(slot - at.size() + 1);
@@ -42,7 +43,9 @@ public:
         functions_ = functions;
         getBtnsArr(functions_, {this, &FunctionButtons::tap}, slots_, skins_);
         for (std::size_t i = 0; i < slots_.size(); ++i) {
-            if (slots_[i]) parent_->add(slots_[i], places_[i]);
+            if (!slots_[i]) continue;
+            parent_->add(slots_[i], places_[i]);
+            if (places_.width > 0) slots_[i]->setSize(places_.width, slots_[i]->height());
         }
     }
     void clear() {

@@ -20,7 +20,7 @@ const ItemLook phoneLook{
         {.cells = {{{0, 0, 70, 30}}, {{70, 0, 160, 30}}, {{230, 0, 120, 30}}, {{350, 0, 70, 30}}, {{420, 0, 100, 30}}},
          .textSize = 24,
          .turnsItsPage = true},
-    .places = {.at = {{350, 29}, {445, 29}}, .pitch = {95, 0}},
+    .places = {.at = {{350, 29}, {445, 29}}, .pitch = {95, 0}, .width = 85},  // the second ends with the 530 in view
     .skin = "buttonshortRed",
 };
 const ItemLook tabletLook{

@@ -34,7 +34,13 @@ struct Look {
 };
 
 const Look phoneLook{
-    .pages = {.pager = {.page = {530, 590}, .slipWidth = 170, .rowStep = 69, .barRise = -80, .swiped = true},
+    .pages = {.pager = {.page = {520, 590},
+                        .slipWidth = 170,
+                        .rowStep = 69,
+                        .barRise = -80,
+                        .swiped = true,
+                        .barHeight = 20,
+                        .window = {0, 0, 530, 590}},
               .stale = StaleReply::DropUnlessPageZero},
     .heads = {60, 112},
     .pagesPlace = {60, 150},

@@ -13,7 +13,7 @@ Ref<Base> newTab() {
     return make<Tab>();
 }
 
-const ChipTabs::Look webTabs{.tabs = {.width = 120, .height = 34, .gap = -5},
+const ChipTabs::Look webTabs{.tabs = {.width = 120, .height = 34, .gap = -5, .textSize = 18},
                              .tabsPlace = {18, 42},
                              .selectedTab = "webTapBarSelected",
                              .unselectedTab = "webTapbarUnselected",

@@ -11,12 +11,16 @@
 
 namespace {
 
-const TreasurePrizeRulePanelBase::Look phoneRuleLook{
-    .background = "panel520_540Bg", .area = {45, 90, 430, 400}, .textSize = 24, .prompt = false};
+const TreasurePrizeRulePanelBase::Look phoneRuleLook{.background = "panel520_540Bg",
+                                                     .area = {45, 90, 430, 400},
+                                                     .textWidth = 420,
+                                                     .textX = 0,
+                                                     .textSize = 24,
+                                                     .prompt = false};
+// In the middle of the prompt, which stands 40 higher than the window's place, with its OK under it; the text in the
+// middle of the area.
 const TreasurePrizeRulePanelBase::Look webRuleLook{
-    .background = nullptr, .area = {14, 14, 252, 110}, .textSize = 13, .prompt = true};
-
-constexpr double textInset = 10;
+    .background = nullptr, .area = {3, -19, 275, 120}, .textWidth = 250, .textX = 12, .textSize = 13, .prompt = true};
 
 }  // namespace
 
@@ -30,10 +34,11 @@ void TreasurePrizeRulePanelBase::initPanel() {
     }
     text_ = TextUtils::createTextField("", {.size = look.textSize,
                                             .color = 0xFFFFFF,
-                                            .width = look.area.width - textInset,
+                                            .width = look.textWidth,
                                             .multiline = true,
                                             .leading = 3,
                                             .markup = true});
+    text_->setX(look.textX);
     scroller_ = add(make<Scroller>(look.area.size(), DirectionType::VERTICAL, text_.get()), look.area.topLeft());
     if (look.prompt) {
         const auto ok = add(Button::create("", {this, [this](Button*) { close(); }}, {.skin = "promptPanelOK"}));

@@ -13,7 +13,8 @@ class TreasurePrizeRulePanelBase : public BasePanel, public ITreasurePrizeRulePa
 public:
     struct Look {
         const char* background;
-        Rect area;
+        Rect area;                // of the scroller
+        double textWidth, textX;  // in the scroller
         int textSize;
         bool prompt;  // the tablet's prompt, with its OK, else the phone's window with its close
     };

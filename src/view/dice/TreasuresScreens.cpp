@@ -42,12 +42,12 @@ const TreasuresView::ShakeResult::Look webResultLook{
     .pointsRise = {135, -14}};  // over the result, under the rule buttons
 
 // As far in from the ground's right edge as the places are from its left.
-const TreasuresView::RankItem::Look phoneRankLook{.nameX = 40, .scoreX = 186, .width = 290, .textSize = 18};
+const TreasuresView::RankItem::Look phoneRankLook{.nameX = 40, .scoreX = 160, .width = 260, .textSize = 18};
 const TreasuresView::RankItem::Look webRankLook{.nameX = 26, .scoreX = 112, .width = 178, .textSize = 12};
 
 // Nine lines of 34 a page, the last 24 high; the window reaches below a tenth line, for the dots.
 const HeldRowPager::Look phoneRankPages{
-    .pager = {.page = {290, 296}, .dotsRoom = 84, .slipWidth = 90, .rowStep = 34, .barRise = 34, .swiped = true},
+    .pager = {.page = {260, 296}, .dotsRoom = 84, .slipWidth = 90, .rowStep = 34, .barRise = 34, .swiped = true},
     .perPage = TreasuresView::onePageNum,
     .noPageForNone = true};
 const HeldRowPager::Look webRankPages{.pager = {.rowStep = 22, .nav = {30, 205}, .swiped = false},
@@ -79,7 +79,7 @@ const TreasuresView::Look phoneTreasuresLook{
     // Below the middle of every phone's screen, where the floating points rise.
     .resultAt = {70, 540},
     .rankTitle = {330, 310, 300, 30},
-    .rankAt = {330, 350},
+    .rankAt = {345, 350},  // in the middle of its ground
     .ranking = &phoneRankPages,
     .prizesAt = {60, 820},
     .prizeStep = {150, 0},

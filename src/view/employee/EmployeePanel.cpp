@@ -51,7 +51,6 @@ void EmployeePanelBase::candidatesArrived(const gc::GC_EMPLOYEE_CAN_TRADE& offer
 
 void EmployeePanel::initPanel() {
     initBackground("questPanelbg");
-    setTitle(tr("employee"));
     addPicture(this, "employeeEmblem", emblemPlace);
     showNoteCloseBtn();
     setCloseBtnPosition(closePlace.x, closePlace.y);

@@ -25,27 +25,39 @@ std::string nextLevelMembers(const DetailArrayData& shown) {
 }
 
 const FormationSheet::Look sheetLook{
-    .formations =
-        {.window = {50, 146, 540, 160}, .dots = 26, .columns = 4, .rows = 1, .step = {136, 0}, .slipWidth = 160},
-    .heads = {.window = {50, 658, 540, 160}, .dots = 26, .columns = 4, .rows = 1, .step = {136, 0}, .slipWidth = 213},
-    .grid = {55, 326, 306, 306},
+    .formations = {.pageWidth = 640,
+                   .window = {50, 112, 540, 160},
+                   .dots = 26,
+                   .columns = 4,
+                   .rows = 1,
+                   .step = {136, 0},
+                   .slipWidth = 160},
+    .heads = {.pageWidth = 640,
+              .window = {50, 611, 540, 160},
+              .dots = 26,
+              .columns = 4,
+              .rows = 1,
+              .step = {136, 0},
+              .slipWidth = 213},
+    .grid = {55, 285, 306, 306},
     .gridBackground = "touxiang_bg",
-    .firstSlot = {63, 334},
+    .firstSlot = {63, 293},
     .slotStep = {100, 100},
-    .name = {380, 340, 216, 34},
-    .effect = {388, 382, 200, 112},
+    .name = {380, 299, 216, 34},
+    .effect = {388, 341, 200, 112},
     .nameSize = 26,
     .effectSize = 20,
     .effectBreak = "\n",
     .nextLevel = &nextLevelMembers,
     .buttonSkin = "button",
     .buttonSize = 24,
-    .upgrade = {413, 500},
-    .setDefault = {413, 566},
+    .upgrade = {413, 459},
+    .setDefault = {413, 525},
 };
-constexpr Rect infoBox{372, 326, 232, 306};
-constexpr Rect formationsFrame{36, 136, 568, 180}, headsFrame{36, 648, 568, 180};
+constexpr Rect infoBox{372, 285, 232, 306};
+constexpr Rect formationsFrame{36, 102, 568, 174}, headsFrame{36, 601, 568, 170};
 constexpr Point titlePicture{85, 22};
+constexpr Point paperPlace{30, 94};  // behind the title's foot
 constexpr int placedForGuide = 2;
 
 }  // namespace
@@ -68,7 +80,7 @@ void BuzhenFace::initFace() {
 
 void BuzhenFace::drawGrounds() {
     initBg();
-    initAllPanelBg(30, 130);
+    initAllPanelBg(paperPlace.x, paperPlace.y);
 }
 
 void BuzhenFace::willEnter(bool /*forward*/) { drawGrounds(); }

@@ -36,10 +36,11 @@ Point cellPlace(const FormationSheet::Strip& strip, int cell) {
     return strip.first + Point{strip.step.x * (cell % strip.columns), strip.step.y * (cell / strip.columns)};
 }
 
-/// Lets the page of the strip take the swipes across its row of cells, the room between them too; the dots below
-/// stay clear.
+/// Lets the page of the strip take the swipes across its cells, the room between them too: over the page's own size
+/// where the strip gives one, else over the window's width down to the cells' foot, the dots below staying clear.
 void takeSwipes(Sprite* page, const FormationSheet::Strip& strip) {
-    page->graphics().beginFill(0, 0).drawRect(0, 0, strip.window.width, page->localBounds().bottom()).endFill();
+    const Size area = strip.page.width > 0 ? strip.page : Size{strip.window.width, page->localBounds().bottom()};
+    page->graphics().beginFill(0, 0).drawRect(0, 0, area.width, area.height).endFill();
 }
 
 template <class Cell>
@@ -52,14 +53,16 @@ Cell* cellOf(Node* page, int cell) {
 
 void FormationSheet::build() {
     const Strip& tactics = look_.formations;
-    formationPager_ = add(ViewScrollHolder::create({.pageWidth = tactics.window.width,
+    formationPager_ = add(ViewScrollHolder::create({.pageWidth = tactics.pageWidth,
                                                     .dots = true,
                                                     .onPage = {this, &FormationSheet::fillFormationPage},
                                                     .slipWidth = tactics.slipWidth,
                                                     .window = {0, 0, tactics.window.width, tactics.window.height}}),
                           tactics.window.topLeft());
     formationPager_->buttomBarPostionYOffset = tactics.dots;
-    addPicture(this, look_.gridBackground, look_.grid.topLeft());
+    const auto ground = addPicture(this, look_.gridBackground, look_.grid.topLeft());
+    ground->setWidth(look_.grid.width);
+    ground->setHeight(look_.grid.height);
     addSlots();
     const Label name{.size = look_.nameSize(), .color = 0xFFE08A, .align = Align::Center, .bold = true};
     name_ = addLabel(this, "", look_.name, name);
@@ -74,7 +77,7 @@ void FormationSheet::build() {
     defaultButton->setEnable(false);
 
     const Strip& heads = look_.heads;
-    headPager_ = add(ViewScrollHolder::create({.pageWidth = heads.window.width,
+    headPager_ = add(ViewScrollHolder::create({.pageWidth = heads.pageWidth,
                                                .dots = true,
                                                .onPage = {this, &FormationSheet::fillHeadPage},
                                                .slipWidth = heads.slipWidth,

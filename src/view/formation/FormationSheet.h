@@ -25,17 +25,19 @@ struct GC_SHOW_ARRAY_PANEL;
 class FormationSheet final : public Sprite {
 public:
     struct Strip {
-        Rect window;  // of the pages, dots included
-        double dots;  // how far the dots stand below the pages' lower edge
-        Point first;  // of the first cell in a page
+        double pageWidth;  // from a page to the next
+        Rect window;       // of the pages, dots included
+        double dots;       // how far the dots stand below the pages' lower edge
+        Point first;       // of the first cell in a page
         int columns, rows;
         Point step;  // from one cell to the next across and down
         double slipWidth;
+        Size page{};  // that takes touches; none for the window's width down to the cells' foot
     };
     struct Look {
         Strip formations, heads;
         Rect grid;  // the slots' area, in the sheet's own space: a slot's head let go outside it leaves the formation
-        const char* gridBackground;
+        const char* gridBackground;  // drawn over the whole area
         Point firstSlot, slotStep;
         Rect name, effect;
         TextStyle::TextSize nameSize, effectSize;

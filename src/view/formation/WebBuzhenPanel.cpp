@@ -18,30 +18,39 @@ namespace {
 std::string nextLevelEffect(const DetailArrayData& shown) { return shown.arrayDesc2; }
 
 const FormationSheet::Look sheetLook{
-    .formations = {.window = {174, 44, 380, 116},
-                   .dots = 18,
+    .formations = {.pageWidth = 390,
+                   .window = {174, 44, 380, 116},
+                   .dots = -12,  // over the foot of the page, under its entries
                    .first = {8, 0},
                    .columns = 4,
                    .rows = 1,
                    .step = {94, 0},
-                   .slipWidth = 200},
-    .heads = {.window = {18, 44, 150, 312}, .dots = 30, .columns = 2, .rows = 4, .step = {76, 74}, .slipWidth = 70},
-    .grid = {184, 168, 200, 206},
+                   .slipWidth = 200,
+                   .page = {380, 120}},
+    .heads = {.pageWidth = 150,
+              .window = {18, 44, 150, 312},
+              .dots = -14,  // over the foot of the page, under its heads
+              .columns = 2,
+              .rows = 4,
+              .step = {76, 74},
+              .slipWidth = 70,
+              .page = {150, 336}},
+    .grid = {184, 191, 200, 200},
     .gridBackground = "webtouxiang_bg",
-    .firstSlot = {191, 172},
+    .firstSlot = {191, 193},
     .slotStep = {64, 67},
-    .name = {396, 172, 158, 22},
-    .effect = {398, 198, 154, 124},
+    .name = {396, 197, 158, 22},
+    .effect = {398, 223, 154, 124},
     .nameSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
     .effectSize = TextStyle::WEB_INFO_TEXT_SIZE,
     .effectBreak = "\n \n",
     .nextLevel = &nextLevelEffect,
     .buttonSkin = "webButtonYellow",
     .buttonSize = TextStyle::WEB_INFO_TEXT_SIZE,
-    .upgrade = {398, 334},
-    .setDefault = {476, 334},
+    .upgrade = {398, 357},
+    .setDefault = {476, 357},
 };
-constexpr Rect infoBox{390, 166, 168, 208}, headsFrame{14, 40, 158, 318}, formationsFrame{172, 40, 386, 122};
+constexpr Rect infoBox{390, 191, 168, 200}, headsFrame{14, 40, 158, 318}, formationsFrame{172, 40, 386, 122};
 constexpr Point practice{24, 366};
 constexpr int placedForGuide = 2;
 

@@ -32,10 +32,12 @@ const FlowersRecordsBase::Look phoneRecordsLook{
              .rankAsLink = false,
              .textSize = 24,
              .linkSize = 22},
-    .rows = {.step = {0, 55}, .view = {}, .first = {15, 6}},  // clear of the edges of the ground
-    .pages = {.pager = {.page = {480, 440}, .slipWidth = 153, .rowStep = 55, .swiped = true},
-              .stale = StaleReply::ShowAndTurnTo,
-              .asksFirstTwice = true},
+    .rows = {.step = {0, 55}, .view = {}, .first = {35, 6}},  // clear of the edges of the ground
+    // Pages across the window, seen on the ground alone: the strip shows from the ground's left edge, 20 in.
+    .pages =
+        {.pager = {.page = {520, 440}, .slipWidth = 153, .rowStep = 55, .swiped = true, .window = {20, 0, 480, 440}},
+         .stale = StaleReply::ShowAndTurnTo,
+         .asksFirstTwice = true},
     .pagesAt = {20, 140},
     .textSize = 24,
 };

@@ -1,12 +1,12 @@
 #include "view/friends/FriendCheckPanel.h"
 
 #include "components/Button.h"
+#include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "net/message/s2c/SecretaryGCMessage.h"
 #include "shell/NResponder.h"
 #include "shell/events/SecretaryEvents.h"
-#include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
 #include "view/friends/WebCheckInfoBar.h"
 #include "view/friends/WebFriendCheckInfo.h"
@@ -14,29 +14,33 @@
 namespace {
 
 const FriendCheckBase::Look phoneCheckLook{
-    .background = "panel520_540Bg",
+    .background = "panel520_600Bg",
     .ground = "blackRectBg",
-    .groundBox = {16, 66, 488, 460},
+    .groundBox = {16, 120, 488, 466},
     .titleId = 0,
     .tabId = 196,  // Info
-    .tab = {0, 16, 520, 40},
-    .tabColor = 0xFFF100,
+    .tab = {.width = 120, .height = 44},
+    .tabPlace = {30, 76},
+    .selectedTab = "jingjichangSelected",
+    .unselectedTab = "jingjichangUnselected",
     .rows = {.step = {0, 130}, .view = {460, 389}, .first = {}},
-    .rowsPlace = {30, 80},
-    .infoPlace = {20, 70},
+    .rowsPlace = {30, 134},
+    .infoPlace = {20, 124},
     .textSize = 22,
 };
 const FriendCheckBase::Look tabletCheckLook{
     .background = "web569_417PanelBg",
     .ground = "webBlackRectBg",
-    .groundBox = {8, 64, 553, 345},
+    .groundBox = {8, 78, 553, 331},
     .titleId = 191,  // Secretary
     .tabId = 334,    // My Secretary
-    .tab = {14, 40, 120, 22},
-    .tabColor = ColorUtil::RGB_BROWN,
+    .tab = {.width = 130, .height = 34, .gap = -5, .textSize = 18},
+    .tabPlace = {12, 44},
+    .selectedTab = "webTapBarSelected",
+    .unselectedTab = "webTapbarUnselected",
     .rows = {.step = {0, 80}, .view = {246, 320}, .first = {}},
-    .rowsPlace = {14, 70},
-    .infoPlace = {270, 68},
+    .rowsPlace = {14, 84},
+    .infoPlace = {270, 82},
     .textSize = 14,
 };
 
@@ -46,8 +50,9 @@ void FriendCheckBase::initPanel() {
     initBackground(look_.background);
     if (look_.titleId != 0) setTitle(tr(look_.titleId));
     addFrame(this, look_.ground, look_.groundBox);
-    addLabel(this, tr(look_.tabId), look_.tab,
-             {.size = look_.textSize + 2, .color = look_.tabColor, .align = Align::Center});
+    tab_ = add(TapBar::create({}, look_.tab), look_.tabPlace);
+    tab_->setTapItemSkin(look_.selectedTab, look_.unselectedTab);
+    tab_->setBarData({tr(look_.tabId)});
     rows_ = add(RowList<WebCheckInfoBar>::create(
                     look_.rows, {.make = {this,
                                           [this](int) {
@@ -120,7 +125,7 @@ void FriendCheckPanel::addParts() {
                       leaveDetail();
                       reopenAsker();
                   }});
-    add(Button::create(tr(65), {this, &FriendCheckPanel::back}), {40, 484});  // Back
+    add(Button::create(tr(65), {this, &FriendCheckPanel::back}), {40, 530});  // Back
 }
 
 /// A new player starts from the list.

@@ -2,12 +2,14 @@
 
 #include <map>
 
+#include "components/TapItem.h"
 #include "net/message/s2c/RelationGCMessage.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
 #include "view/contracts/IFriendCheckPanel.h"
 #include "view/friends/VisitedSecretary.h"
 
+class TapBar;
 class WebCheckInfoBar;
 class WebFriendCheckInfo;
 namespace gc {
@@ -21,9 +23,10 @@ public:
     struct Look {
         const char *background, *ground;  // the window's picture, the dark ground of its texts
         Rect groundBox;
-        int titleId, tabId;
-        Rect tab;
-        Color tabColor;  // the tab's text, read on the strip above the ground
+        int titleId, tabId;  // the one tab is the window's mark, and does nothing
+        TabOptions tab;
+        Point tabPlace;
+        const char *selectedTab, *unselectedTab;
         RowLook rows;
         Point rowsPlace, infoPlace;
         int textSize;
@@ -51,6 +54,7 @@ protected:
     void reopenAsker();
 
     const Look& look_;
+    Ref<TapBar> tab_;
     Ref<RowList<WebCheckInfoBar>> rows_;
     Ref<WebFriendCheckInfo> info_;
 

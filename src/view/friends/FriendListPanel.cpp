@@ -50,6 +50,7 @@ const FriendListBase::Look phoneFriendListLook{
     .tabs = {30, 156},
     .tabWidth = 130,
     .tabHeight = 44,
+    .tabTextSize = 0,
     .selectedTab = "jingjichangSelected",
     .unselectedTab = "jingjichangUnselected",
     .rows = {.step = {0, 86}, .view = {460, 430}, .first = {}},
@@ -74,6 +75,7 @@ const FriendListBase::Look tabletFriendListLook{
     .tabs = {18, 96},
     .tabWidth = 90,
     .tabHeight = 30,
+    .tabTextSize = 18,
     .selectedTab = "webTapBarSelected",
     .unselectedTab = "webTapbarUnselected",
     .rows = {.step = {0, 32}, .view = {292, 256}, .first = {}},
@@ -116,7 +118,8 @@ void FriendListBase::build() {
         addLabel(this, look.emptyText(), look.emptyPrompt,
                  {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true, .markup = true});
     emptyPrompt_->setVisible(false);
-    tabs_ = add(TapBar::create({this, &FriendListBase::chooseTab}, {.width = look.tabWidth, .height = look.tabHeight}),
+    tabs_ = add(TapBar::create({this, &FriendListBase::chooseTab},
+                               {.width = look.tabWidth, .height = look.tabHeight, .textSize = look.tabTextSize}),
                 look.tabs);
     tabs_->setTapItemSkin(look.selectedTab, look.unselectedTab);
     tabs_->setBarData({tr(103), tr(110)}, friends);  // Friend, Blacklist

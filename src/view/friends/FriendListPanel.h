@@ -26,6 +26,7 @@ public:
         Rect ownName, ownLevel;
         Point tabs;
         double tabWidth, tabHeight;
+        int tabTextSize;  // 0 for the platform's usual size
         const char *selectedTab, *unselectedTab;
         RowLook rows;
         Rect emptyPrompt;

@@ -161,7 +161,8 @@ WebRankMainPanel::WebRankMainPanel() : RankMainBase(tabletRankMainLook) {}
 void WebRankMainPanel::addParts() {
     setTitle(tr(212));  // Rank
     tabs_ =
-        add(TapBar::create({this, [this](int entry) { choose(entry); }}, {.width = 100, .height = 30}), look_.chooser);
+        add(TapBar::create({this, [this](int entry) { choose(entry); }}, {.width = 100, .height = 30, .textSize = 18}),
+            look_.chooser);
     tabs_->setTapItemSkin("webTapBarSelected", "webTapbarUnselected");
     std::vector<std::string> labels;
     for (const Entry& entry : entries) labels.push_back(tr(entry.chooserId));

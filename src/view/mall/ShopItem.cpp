@@ -40,3 +40,5 @@ void ShopItem::touchOnItem(Event& event) {
 void ShopItem::tapItem(Event&) {
     if (hasGoods_) chosen_(position_);
 }
+
+void ShopItemPage::build() { graphics().beginFill(0, 0).drawRect(0, 0, size_.width, size_.height).endFill(); }

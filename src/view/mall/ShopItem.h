@@ -7,7 +7,8 @@ class GameImage;
 struct CommonItem;
 
 /// A cell of the store's grid: the goods' icon, or the empty picture. A press names the goods in its rarity's colour;
-/// an empty cell takes neither taps nor presses. Both trees make it.
+/// an empty cell takes neither taps nor presses. A swipe that starts on a cell turns the page that it lies on. Both
+/// trees make it.
 class ShopItem final : public Sprite, public IComponentTouch {
 public:
     static constexpr double side = 80;
@@ -21,6 +22,7 @@ public:
     void touchOnItem(Event& event) override;
     void touchOutItem(Event&) override {}
     void tapItem(Event& event) override;
+    bool isEventTerminator() const override { return false; }
 
 private:
     void build() override;
@@ -31,4 +33,15 @@ private:
     std::string name_;
     int rarity_ = 1;
     bool hasGoods_ = false;
+};
+
+/// A page of the store's goods: clear, and taking swipes over all of its size.
+class ShopItemPage final : public Sprite {
+public:
+    explicit ShopItemPage(Size size) : size_(size) {}
+
+private:
+    void build() override;
+
+    const Size size_;
 };

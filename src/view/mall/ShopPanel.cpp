@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "components/Button.h"
@@ -19,7 +20,7 @@
 #include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
-#include "view/mall/ShopPageNav.h"
+#include "view/common/lists/ViewScrollHolder.h"
 
 namespace {
 
@@ -33,16 +34,11 @@ constexpr ShopPanelBase::Look phoneLook{
     .selectedTab = "jingjichangSelected",
     .unselectedTab = "jingjichangUnselected",
     .fixedCells = 10,
-    .pages = {.pager = {.rows = {38, 178},
-                        .nav = {196, 354},
-                        .swiped = false,
-                        .navInk = 0x5A3A1A,
-                        .navSpace = 64,
-                        .makeNav = &ShopPanelBase::newPageNav,
-                        .columns = 5,
-                        .pitch = {90, 90}},
-              .stale = StaleReply::Show,
-              .newCount = NewPageCount::AskFirst},
+    .pages = {20, 170, 480, 224},
+    .slipWidth = 160,
+    .firstCell = {18, 8},
+    .columns = 5,
+    .pitch = {90, 90},
     .detailFrame = {20, 396, 480, 244},
     .detailGround = "shopDetailBg",
     .picture = {36, 410},
@@ -68,16 +64,11 @@ constexpr ShopPanelBase::Look tabletLook{
     .selectedTab = "webTapBarSelected",
     .unselectedTab = "webTapbarUnselected",
     .fixedCells = 0,
-    .pages = {.pager = {.rows = {24, 112},
-                        .nav = {100, 410},
-                        .swiped = false,
-                        .navInk = 0x5A3A1A,
-                        .navSpace = 48,
-                        .makeNav = &ShopPanelBase::newPageNav,
-                        .columns = 4,
-                        .pitch = {66, 66}},
-              .stale = StaleReply::Show,
-              .newCount = NewPageCount::AskFirst},
+    .pages = {18, 104, 270, 324},
+    .slipWidth = 100,
+    .firstCell = {6, 8},
+    .columns = 4,
+    .pitch = {66, 66},
     .detailFrame = {304, 84, 248, 356},
     .detailGround = "webShopDetailBg",
     .picture = {316, 96},
@@ -144,9 +135,14 @@ void ShopPanelBase::initPanel() {
     initContent();
     cells_ = RowList<ShopItem>::create(
         {}, {.make = {this, &ShopPanelBase::makeCell}, .fill = {this, &ShopPanelBase::fillCell}});
-    // A new page count leads back to the first page.
-    pages_ = add(ServedRowPager::create(look_.pages, cells_, {this, [this](int page) { ask(page + 1); }}));
-    pages_->nav()->setVisible(false);
+    const Size page = look_.pages.size();
+    pages_ = add(ViewScrollHolder::create({.pageWidth = page.width,
+                                           .dots = true,
+                                           .onPage = {this, [this](int index) { ask(index + 1); }},
+                                           .slipWidth = look_.slipWidth,
+                                           .window = {0, 0, page.width, page.height}}),
+                 look_.pages.topLeft());
+    pages_->setVisible(false);  // until the first page comes
     picture_ = add(make<GameImage>(GameImageType::ITEM_ICON, true), look_.picture);
     name_ = addLabel(this, "", look_.name,
                      {.size = look_.textSize, .color = look_.detailInk, .bold = true, .markup = true});
@@ -173,18 +169,26 @@ void ShopPanelBase::tapTab(int) {
 
 void ShopPanelBase::ask(int page) { ShopCGMessage::CG_SHOP_ITEM_LIST(shopType_, page); }
 
-/// Pages are not made: the cells of the one page that came are laid out, and the navigator counts the rest. A page
-/// number beyond the count places no cell, and the navigator shows the first.
+/// The cells are filled with the goods that came and laid on the page of their number; a page number beyond the
+/// count places none.
 void ShopPanelBase::showShopGoodsList(int page, int pageCount, const std::vector<ShopInfoData>& goods,
                                       const std::vector<Ref<CommonItem>>& items) {
+    pageCount = std::max(pageCount, 0);
+    if (pageCount != pages_->pageCount()) rebuild_ = true;
     goods_ = goods;
     items_ = items;
     placed_ = page >= 1 && page <= pageCount;
-    pages_->accept(placed_ ? page : 1, pageCount);
-    pages_->show(!placed_ ? 0 : look_.fixedCells != 0 ? look_.fixedCells : int(items.size()));
-    pages_->nav()->setVisible(pageCount > 0);
+    cells_->setCount(look_.fixedCells != 0 ? look_.fixedCells : int(items.size()));
+    if (std::exchange(rebuild_, false)) rebuildPages(pageCount);
+    pages_->holdOnPage(*cells_, placed_ ? page - 1 : -1);
     selected_ = 0;
     select(0);
+}
+
+void ShopPanelBase::rebuildPages(int count) {
+    pages_->setVisible(count > 0);
+    const Size size = look_.pages.size();
+    pages_->resetList({count, {this, [size](int) -> Ref<Node> { return make<ShopItemPage>(size); }}});
 }
 
 Ref<ShopItem> ShopPanelBase::makeCell(int position) {
@@ -194,10 +198,17 @@ Ref<ShopItem> ShopPanelBase::makeCell(int position) {
 }
 
 void ShopPanelBase::fillCell(ShopItem& cell, int position) {
-    cell.setPosition(look_.pages.pager.cellAt(position));
+    cell.setPosition(look_.firstCell + Point{double(position % look_.columns) * look_.pitch.x,
+                                             double(position / look_.columns) * look_.pitch.y});
     const std::size_t at = std::size_t(position);
     cell.setData(at < goods_.size() ? itemAt(position) : nullptr);
 }
+
+std::vector<Ref<ShopItem>> ShopPanelBase::cells() const {
+    return cells_->parent() ? cells_->rows() : std::vector<Ref<ShopItem>>{};
+}
+
+Ref<ShopItem> ShopPanelBase::secondItem() const { return cells_->parent() ? cells_->row(secondCell_) : nullptr; }
 
 const CommonItem* ShopPanelBase::itemAt(int position) const {
     const std::size_t at = std::size_t(position);
@@ -251,10 +262,6 @@ void ShopPanelBase::writePrice(ShopPanelBase& panel, int moneyType, int cost) {
     panel.price_->setText(!known ? ""
                                  : tr(507) + " : " + std::to_string(cost) +          // Price
                                        (isDiamond(moneyType) ? tr(417) : tr(148)));  // Diamond; Gold
-}
-
-Ref<PageNav> ShopPanelBase::newPageNav(Callback<void(int)> turned, const PageNavOptions& options) {
-    return PageNav::create<ShopPageNav>(std::move(turned), options);
 }
 
 void ShopPanelBase::buy() {

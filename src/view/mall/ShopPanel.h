@@ -5,19 +5,19 @@
 #include "net/message/data/ShopData.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
-#include "view/common/lists/RowPager.h"
 #include "view/mall/IShopPanel.h"
 #include "view/mall/ShopItem.h"
 
 class Button;
 class GameImage;
 class MoneyItem;
-class PageNav;
 class TapBar;
 class TextField;
+class ViewScrollHolder;
 
-/// The store: a page of goods that the server sends, the detail of the chosen goods and Buy. Pages are asked for one at
-/// a time, the first as the window is made; the window keeps the last page between its showings.
+/// The store: a page of goods that the server sends, the detail of the chosen goods and Buy. The goods lie on looping
+/// pages that are swiped, with a dot for each page; the pages are asked for one at a time, the first as the window is
+/// made and then each that a swipe or a dot settles on, and the window keeps the last page between its showings.
 class ShopPanelBase : public BasePanel, public IShopPanel {
 public:
     struct Look {
@@ -27,8 +27,12 @@ public:
         TabOptions tabs;
         Point tabsPlace;
         const char *selectedTab, *unselectedTab;
-        int fixedCells;              // a page of that many cells, empty ones too; 0: a cell for each goods
-        ServedRowPager::Look pages;  // the grid of the cells and the store's own navigator
+        int fixedCells;    // a page of that many cells, empty ones too; 0: a cell for each goods
+        Rect pages;        // where the pages lie, and the size of one: the window in which they turn, dots and all
+        double slipWidth;  // a longer drag turns the page
+        Point firstCell;   // on its page, with room around for the ring of the chosen cell
+        int columns;
+        Point pitch;  // from one cell to the next
         Rect detailFrame;
         const char* detailGround;
         Point picture;
@@ -46,17 +50,14 @@ public:
     void setData(const ShopInfoData& goods, const CommonItem& item);
 
     /// The cell for the tutorial: the phone's second, the tablet's eighth. Empty while it does not show.
-    Ref<ShopItem> secondItem() const { return cells_->row(secondCell_); }
+    Ref<ShopItem> secondItem() const;
     Ref<Button> buyBtn;
     int selectedIndex() const { return selected_; }
-    PageNav* pageNav() const { return pages_->nav(); }
-    /// The cells that show.
-    std::vector<Ref<ShopItem>> cells() const { return cells_->rows(); }
+    /// The cells that lie on a page.
+    std::vector<Ref<ShopItem>> cells() const;
 
     static void showCoin(ShopPanelBase& panel, int moneyType, int cost);
     static void writePrice(ShopPanelBase& panel, int moneyType, int cost);
-    /// The store's arrows, of its own pictures.
-    static Ref<PageNav> newPageNav(Callback<void(int)> turned, const PageNavOptions& options);
 
 protected:
     ShopPanelBase(Look&&, int) = delete;
@@ -69,6 +70,9 @@ private:
     void initPanel() final;
     void tapTab(int index);
     void ask(int page);
+    /// Makes the pages anew for another count; from another page than the first the list goes back to it, which
+    /// asks for it again.
+    void rebuildPages(int count);
     Ref<ShopItem> makeCell(int position);
     void fillCell(ShopItem& cell, int position);
     void select(int position);
@@ -78,8 +82,8 @@ private:
 
     const int secondCell_;
     Ref<TapBar> tabs_;
-    Ref<RowList<ShopItem>> cells_;
-    Ref<ServedRowPager> pages_;
+    Ref<RowList<ShopItem>> cells_;  // one page's cells, on the page of the goods that came last
+    Ref<ViewScrollHolder> pages_;
     Ref<GameImage> picture_;
     Ref<TextField> name_, quality_, description_, price_, hint_;
     Ref<MoneyItem> cost_;
@@ -87,6 +91,7 @@ private:
     std::vector<Ref<CommonItem>> items_;
     int shopType_ = 0, selected_ = 0;
     bool placed_ = false;  // whether the last page lies within the count
+    bool rebuild_ = true;  // whether the next page makes the pages anew
     Weak<ShopItem> ringed_;
 };
 

@@ -29,11 +29,12 @@ constexpr SecretaryPanelBase::Look secretaryPanelLook{
     .unselected = "secretaryTabUnselected",
     .tabsPlace = {424, 96},
     .listPlace = {26, 96}};
-constexpr SecretaryPanelBase::Look webSecretaryPanelLook{.tabs = {110, 34, -5},
-                                                         .selected = "webTapBarSelected",
-                                                         .unselected = "webTapbarUnselected",
-                                                         .tabsPlace = {14, 46},
-                                                         .listPlace = {13, 88}};
+constexpr SecretaryPanelBase::Look webSecretaryPanelLook{
+    .tabs = {.width = 110, .height = 34, .gap = -5, .textSize = 18},
+    .selected = "webTapBarSelected",
+    .unselected = "webTapbarUnselected",
+    .tabsPlace = {14, 46},
+    .listPlace = {13, 88}};
 
 }  // namespace
 
@@ -71,7 +72,6 @@ void SecretaryPanelBase::showMsgPanel(StaffPage page) {
 
 void SecretaryPanel::initPanel() {
     initBackground("questPanelbg");
-    setTitle(tr(191));  // Secretary
     showCloseBtn();
     addPages(secretaryPanelLook, make<SecretaryListInfo>(), make<SecretaryHireInfo>());
 }

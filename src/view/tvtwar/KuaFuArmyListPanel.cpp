@@ -51,7 +51,7 @@ const Look phoneLook{
     .members = {120, 84, 300, 32},
     .state = {420, 44, 130, 34},
     .action = {440, 38},
-    .pager = {.page = {578, 420}, .slipWidth = 160, .nav = {}, .swiped = true},
+    .pager = {.page = {578, 420}, .slipWidth = 289, .nav = {}, .swiped = true},
     .pagerAt = {10, 70},
     .create = {20, 10},
     .lookAt = {200, 10},

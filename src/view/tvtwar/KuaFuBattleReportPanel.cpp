@@ -45,7 +45,7 @@ const Look phoneLook{
     .result = {10, 34, 430, 30},
     .replay = {454, 12},
     .pointsGap = " ",
-    .pages = {.pager = {.page = {578, 440}, .slipWidth = 160, .nav = {}, .swiped = true}, .perPage = 6},
+    .pages = {.pager = {.page = {578, 440}, .slipWidth = 289, .nav = {}, .swiped = true}, .perPage = 6},
     .pagesAt = {10, 70},
     .myTeam = {20, 10},
     .world = {200, 20, 380, 32},

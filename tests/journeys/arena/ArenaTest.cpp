@@ -2,6 +2,8 @@
 
 #include "components/Button.h"
 #include "components/Names.h"
+#include "components/Scroller.h"
+#include "components/TapBar.h"
 #include "journeys/battle/Battle.h"
 #include "lang/Texts.h"
 #include "model/JingJiChangModelLocator.h"
@@ -22,10 +24,12 @@
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/ShownNames.h"
+#include "support/game/SwipedPages.h"
 #include "view/arena/DuiShouList.h"
 #include "view/arena/JingJiChangFace.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/links/LinkManager.h"
+#include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/contracts/INoticeTicker.h"
 
@@ -304,6 +308,148 @@ TEST_P(Arena, TheTutorialReachesTheLastOpponent) {
     open();
     const char* path = GameConfig::isPhone() ? "DuiShouList.ins.LastItem" : "WebDuiShouList.ins.LastItem";
     EXPECT_TRUE(std::get<Ref<Object>>(ReflectUtil::eval(path)));
+
+    // Of a ladder longer than the window holds, the last is brought into sight.
+    auto opponents = JingJiChangModelLocator::getInstance()->getDuiShouList();
+    for (int rank = 30; rank < 60; ++rank) opponents.push_back({Long(u64(rank)), fmt::format("P{}", rank), 30, rank});
+    player.receive(gc::GC_SHOW_ARENA_PANEL{5, 10, 1, 0, {Long(u64(1001)), "Alex", 32, 12, 101, 3}, opponents});
+    player.wait(500ms);
+    const auto value = ReflectUtil::eval(path);
+    const auto* found = std::get_if<Ref<Object>>(&value);
+    ASSERT_TRUE(found && *found) << "the last opponent";
+    const auto last = cast<Node>(*found);
+    ASSERT_TRUE(last);
+    player.wait(1s);
+    const auto rows = player.all<DuiShouBar>();
+    const auto row = std::ranges::find_if(rows, [&](const DuiShouBar* one) { return one->contains(last); });
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ((*row)->index(), int(opponents.size()) - 1);
+    Rect window;
+    if (GameConfig::isPhone()) {
+        const Scroller* scroller = player.all<Scroller>().at(0);
+        window = scroller->worldMatrix().mapRect({0, 0, scroller->width(), scroller->height()});
+    } else {
+        const ViewScrollHolder* pages = player.all<ViewScrollHolder>().at(0);
+        window = pages->worldMatrix().mapRect(*pages->clipRect());
+    }
+    const Rect shown = last->stageBounds();
+    EXPECT_EQ(window.inflated(0.5, 0.5).united(shown), window.inflated(0.5, 0.5)) << "in sight, at " << shown.y;
+}
+
+/// The tablet's opponents as a player meets them: five cards a page, 99 apart, on pages that a swipe of more than 120
+/// turns and one of less leaves, the last on to the first, with a dot a page under them that opens its page when
+/// tapped. The first page shows first, and the tutorial's last opponent opens the last.
+TEST(ArenaTabletOpponents, StandFiveAPageOnSwipedPagesThatLoopWithADotEach) {
+    Player player = enterGame("ipad");
+    tapFunction(player, MainFuncButtonType::JINGJICHANG);
+    player.wait(1s);
+    ViewScrollHolder* pages = swipedPagesOf(player, player.all<DuiShouListBase>().at(0));
+    ASSERT_TRUE(pages) << "the opponents lie on one strip";
+    // The opponents of the page in view, by their place in the list, at their places on the page.
+    const auto onPage = [&] {
+        std::vector<std::pair<int, double>> cards;
+        const auto page = pages->page<Sprite>(pages->currentIndex());
+        for (DuiShouBar* card : player.all<DuiShouBar>())
+            if (card->parent() == page.get()) cards.emplace_back(card->index(), card->x());
+        return cards;
+    };
+    using Card = std::pair<int, double>;
+    EXPECT_EQ(pages->pageCount(), 2) << "the stand-in's eight";
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_THAT(onPage(), ElementsAre(Card{0, 0}, Card{1, 99}, Card{2, 198}, Card{3, 297}, Card{4, 396}));
+    expectDotsInSight(pages, "the opponents' pages");
+
+    auto opponents = JingJiChangModelLocator::getInstance()->getDuiShouList();
+    const auto offer = [&](std::size_t count) {
+        std::vector<ArenaMemberData> shown;
+        for (std::size_t i = 0; i < count; ++i) {
+            ArenaMemberData one = opponents.at(i % opponents.size());
+            one.arenaRank = 20 + int(i);
+            shown.push_back(one);
+        }
+        player.receive(gc::GC_SHOW_ARENA_PANEL{5, 10, 1, 0, {Long(u64(1001)), "Alex", 32, 12, 101, 3}, shown});
+        player.wait(500ms);
+    };
+    offer(13);
+    ASSERT_EQ(pages->pageCount(), 3);
+    // A finger presses the page between the last two cards in view: a card itself takes its touch.
+    const auto between = [&] {
+        const auto page = pages->page<Sprite>(pages->currentIndex());
+        std::vector<const DuiShouBar*> cards;
+        for (const DuiShouBar* card : player.all<DuiShouBar>())
+            if (card->parent() == page.get()) cards.push_back(card);
+        const Rect left = cards.at(cards.size() - 2)->stageBounds(), right = cards.back()->stageBounds();
+        return Point{(left.right() + right.x) / 2, left.y + 30};
+    };
+    expectSwipesTurnPages(player, {.name = "the opponents",
+                                   .page = [&] { return pages->currentIndex(); },
+                                   .pages = 3,
+                                   .threshold = 120,
+                                   .ground = between});
+    // The bar and then a dot for each page, in their order.
+    ASSERT_EQ(pages->children().size(), 2u + 3u) << "a dot a page";
+    for (int page : {2, 0, 1}) {
+        player.tap(pages->children().at(2 + std::size_t(page)).get());
+        player.wait(800ms);
+        EXPECT_EQ(pages->currentIndex(), page) << "the dot of page " << page;
+    }
+    EXPECT_THAT(onPage(), ElementsAre(Card{5, 0}, Card{6, 99}, Card{7, 198}, Card{8, 297}, Card{9, 396}));
+    const Ref<Node> last = WebDuiShouList::ins->LastItem();
+    player.wait(800ms);
+    EXPECT_EQ(pages->currentIndex(), 2) << "the last opponent's page";
+    EXPECT_THAT(onPage(), ElementsAre(Card{10, 0}, Card{11, 99}, Card{12, 198}));
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(pages->page<Sprite>(2)->contains(last));
+
+    // Fewer: one page of the three, on the first page again, and the cards beyond are not seen.
+    offer(3);
+    EXPECT_EQ(pages->pageCount(), 1);
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_THAT(onPage(), ElementsAre(Card{0, 0}, Card{1, 99}, Card{2, 198}));
+    EXPECT_EQ(player.all<DuiShouBar>().size(), 3u);
+}
+
+// The tablet's box holds the tab bar at its top, a list's window under it and the challenges line on its bottom row:
+// the opponents' 467 x 220, with a divider at its foot, the ranking's and the reports' 475 x 224, each clear of both.
+TEST(ArenaTabletLists, EachWindowLiesBetweenTheTabsAndTheChallengesLine) {
+    Player player = enterGame("ipad");
+    tapFunction(player, MainFuncButtonType::JINGJICHANG);
+    player.wait(1s);
+    const auto bars = player.all<TapBar>();
+    ASSERT_EQ(bars.size(), 1u);
+    const double tabsFoot = bars[0]->stageBounds().bottom();
+    const TextField* challenges = nullptr;
+    for (const TextField* field : player.all<TextField>())
+        if (field->text().starts_with("Chance")) challenges = field;
+    ASSERT_TRUE(challenges);
+    const double lineTop = challenges->stageBounds().y;
+    struct Case {
+        int tab;
+        Size window;
+    };
+    for (const Case& one : {Case{62, {467, 220}}, Case{212, {475, 224}}, Case{394, {475, 224}}}) {
+        player.tap(tr(one.tab));
+        player.wait(1s);
+        Rect window;
+        if (const auto pages = player.all<ViewScrollHolder>(); !pages.empty()) {
+            window = pages[0]->worldMatrix().mapRect(*pages[0]->clipRect());
+            const auto dividers = player.all<Bitmap>();
+            EXPECT_TRUE(std::ranges::any_of(dividers, [&](const Bitmap* line) {
+                const Rect at = line->stageBounds();
+                const auto near = [](double a, double b) { return std::abs(a - b) < 0.5; };
+                return near(at.x, window.x) && near(at.width, window.width) && near(at.bottom(), window.bottom());
+            })) << "a divider across the foot of the opponents' window";
+        } else {
+            const auto scrollers = player.all<Scroller>();
+            ASSERT_EQ(scrollers.size(), 1u) << tr(one.tab);
+            const Point corner = scrollers[0]->localToGlobal();
+            window = {corner.x, corner.y, scrollers[0]->width(), scrollers[0]->height()};
+        }
+        EXPECT_EQ(window.width, one.window.width) << tr(one.tab);
+        EXPECT_EQ(window.height, one.window.height) << tr(one.tab);
+        EXPECT_GE(window.y, tabsFoot) << tr(one.tab) << ": under the tabs";
+        EXPECT_LE(window.bottom(), lineTop) << tr(one.tab) << ": over the challenges line";
+    }
 }
 
 struct PhoneScreen {
@@ -513,6 +659,26 @@ TEST_P(ArenaGallery, EveryTab) {
         opponents});
     player.wait(500ms);
     galleryShot(player.shotName("arena-opponents-names"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+
+    // Many opponents of twenty-character names, at the end of the list: on the tablet the last of eight pages, which
+    // holds three.
+    std::vector<ArenaMemberData> many;
+    for (int i = 0; i < 38; ++i) {
+        ArenaMemberData one = opponents.at(std::size_t(i) % opponents.size());
+        one.arenaRank = 20 + i;
+        one.name = player.server().text("Alexandra Richardson", "欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙");
+        many.push_back(one);
+    }
+    player.receive(gc::GC_SHOW_ARENA_PANEL{5, 10, 1, 0, {.name = me.name, .arenaRank = me.arenaRank}, many});
+    player.wait(500ms);
+    if (GameConfig::isPhone()) {
+        DuiShouList::ins->LastItem();
+    } else {
+        WebDuiShouList::ins->LastItem();
+    }
+    player.wait(1s);
+    galleryShot(player.shotName("arena-opponents-pages"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 

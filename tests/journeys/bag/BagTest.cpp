@@ -12,8 +12,10 @@
 #include "model/SecretaryModelLocator.h"
 #include "model/ShangHunModelLocator.h"
 #include "net/message/s2c/ItemGCMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
 #include "shell/Tree.h"
@@ -107,6 +109,35 @@ TEST_P(Bag, TheUpgradeTabDescribesAWornPiece) {
     EXPECT_FALSE(MaskLoading::inShowing()) << "the piece's figures have come";
     EXPECT_TRUE(player.sees("Onyx Watch"));
     EXPECT_TRUE(player.sees("1600 Gold"));
+}
+
+/// The phone's notebook has no title and a column of tabs 45 x 174 that overlap by 25; the tablet's window is titled
+/// and has a row of tabs 110 x 34 that overlap by 5. Either bar stands within its window, its labels whole.
+TEST_P(Bag, TheTabsStandAsTheWindowGivesThem) {
+    Owner player(GetParam());
+    const bool phone = GameConfig::isPhone();
+    const TapBar* bar = player.all<TapBar>().back();
+    const auto& tabs = bar->itemList();
+    ASSERT_EQ(tabs.size(), 3u);
+    EXPECT_EQ(bar->options().width, phone ? 45 : 110);
+    EXPECT_EQ(bar->options().height, phone ? 174 : 34);
+    const Point step = tabs[1]->position() - tabs[0]->position();
+    EXPECT_EQ(step, (phone ? Point{0, 149} : Point{105, 0}));
+    const std::string selected = phone ? "questSeclected" : "webTapBarSelected",
+                      unselected = phone ? "questUnSeclected" : "webTapbarUnselected";
+    for (const auto& tab : tabs) {
+        const Image* skin = cast<Bitmap>(tab->childAt(0))->image();
+        EXPECT_EQ(skin, EmbedResource::getEmbedResource(tab->selected() ? selected : unselected)) << tab->label();
+    }
+    const BagWindow* window = player.window();
+    const Point corner = window->localToGlobal({0, 0});
+    const Rect frame{corner.x, corner.y, window->bgWidth, window->bgHeight};
+    const Point first = bar->localToGlobal(tabs[0]->position()),
+                last = bar->localToGlobal(tabs[2]->position() + Point{bar->options().width, bar->options().height});
+    EXPECT_TRUE(first.x >= frame.x && first.y >= frame.y && last.x <= frame.right() && last.y <= frame.bottom())
+        << "the bar stays within the window";
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    EXPECT_EQ(std::ranges::count(player.texts(), std::string("Item")), phone ? 0 : 2) << "the title and the tab";
 }
 
 TEST_P(Bag, AGiftPackIsUsedAndEquipmentIsSold) {

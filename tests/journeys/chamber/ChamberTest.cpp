@@ -586,6 +586,71 @@ TEST(PhoneChamber, ItsListsTurnBySwipesAcrossTheirRows) {
     onlyAsked("the applications", 6621);
 }
 
+/// Each list of the phone's chamber turns pages of its width through its window, and its rows and their buttons stay
+/// within the window.
+TEST(PhoneChamber, ItsListsTurnPagesOfTheirWidthsThroughTheirWindows) {
+    Player player = enterGame("android");
+    const auto expectSizes = [&](const char* name, const Node* screen, double pageWidth, Size window) {
+        ViewScrollHolder* pages = swipedPagesOf(player, screen);
+        ASSERT_TRUE(pages && pages->clipRect()) << name;
+        ASSERT_GE(pages->pageCount(), 2) << name;
+        const auto here = pages->page(pages->currentIndex()), next = pages->page(pages->currentIndex() + 1);
+        EXPECT_NEAR(pages->globalToLocal(next->localToGlobal()).x - pages->globalToLocal(here->localToGlobal()).x,
+                    pageWidth, 0.01)
+            << name;
+        EXPECT_EQ(pages->clipRect()->size(), window) << name;
+        const Rect seen = pages->worldMatrix().mapRect(*pages->clipRect());
+        const auto onPage = [&](const Node* node) {
+            for (; node; node = node->parent())
+                if (node == here.get()) return true;
+            return false;
+        };
+        for (const Button* button : player.all<Button>())
+            if (onPage(button) && button->visible())
+                EXPECT_LE(button->stageBounds().right(), seen.right() + 0.01)
+                    << name << ": " << button->label() << " is cut";
+        expectDotsInSight(pages, name);
+    };
+    openChamber(player);
+    expectSizes("the chamber list", list(player), 520, {530, 590});
+    EXPECT_EQ(swipedPagesOf(player, list(player))->children().at(1)->height(), 20) << "the dots' bar";
+    player.tap("View");
+    player.wait(600ms);
+    player.tap("Members");
+    player.wait(600ms);
+    const Node* others = player.all<CheckOtherCommerceMembersBase>().at(0);
+    expectSizes("another chamber's members", others, 430, {430, 300});
+    EXPECT_EQ(swipedPagesOf(player, others)->children().at(1)->height(), 20) << "the dots' bar";
+    player.tap(player.all<BasePanel>().at(0)->closeBtn);
+    player.wait(600ms);
+
+    player.tap("Create");
+    player.wait(600ms);
+    player.fill(player.all<CreateCommerceBase>().at(0)->nameField, "Acme");
+    player.tap(player.all<CreateCommerceBase>().at(0)->okButton);
+    player.wait(600ms);
+    CommerceTabs* tabs = player.all<CommerceTabs>().at(0);
+    const struct {
+        std::size_t tab;
+        const char* name;
+        const Node* (*screen)(const CommerceTabs&);
+        Size window;
+    } lists[] = {
+        {1, "the members", [](const CommerceTabs& all) -> const Node* { return all.members.get(); }, {530, 680}},
+        {2, "the log", [](const CommerceTabs& all) -> const Node* { return all.log.get(); }, {530, 650}},
+        {3, "the activities", [](const CommerceTabs& all) -> const Node* { return all.activities.get(); }, {530, 440}},
+        {4,
+         "the applications",
+         [](const CommerceTabs& all) -> const Node* { return all.applications.get(); },
+         {530, 670}},
+    };
+    for (const auto& shown : lists) {
+        player.tap(tabBar(player)->itemList().at(shown.tab));
+        player.wait(600ms);
+        expectSizes(shown.name, shown.screen(*tabs), 530, shown.window);
+    }
+}
+
 TEST(ChamberButtons, ASlotHoldsAButtonWhileItsFunctionIsAvailable) {
     Player player = enterGame("android");
     const auto owner = make<Sprite>();

@@ -132,6 +132,17 @@ struct Chips : testing::TestWithParam<std::string>, Chipper {
     Chips() : Chipper(GetParam()) {}
 };
 
+/// The web draws a tab's label of the usual size larger than the iPad does; the window's tabs name the size they hold.
+TEST(ChipsOnTheWeb, TheTabsHoldTheirLabels) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        Chipper chipper("web", language);
+        Doors::open(PanelType::PANEL_CHIP);  // the web's page holds the HUD, and opens the window by its key
+        chipper.player.wait(1s);
+        ASSERT_FALSE(chipper.player.all<TapItem>().empty());
+        EXPECT_THAT(chipper.player.clippedTexts(), testing::IsEmpty()) << int(language);
+    }
+}
+
 TEST_P(Chips, AChipIsInlaidTakenOutAndASlotOpened) {
     const std::vector<Frame> opening = open();
     if (GameConfig::isPhone()) {

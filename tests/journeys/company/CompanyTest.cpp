@@ -1,5 +1,6 @@
 #include "components/Button.h"
 #include "components/CheckBox.h"
+#include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "model/EmployeeModelLocator.h"
@@ -9,6 +10,7 @@
 #include "net/message/data/EmployeeData.h"
 #include "platform/text/InputField.h"
 #include "platform/text/TextField.h"
+#include "shell/StageManager.h"
 #include "standin/scripts/CompanyScript.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
@@ -16,7 +18,11 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 #include "view/common/prompts/PromptPanel.h"
+#include "view/company/CompanyInfo.h"
+#include "view/company/CompanyUpgradeInfo.h"
 #include "view/company/HeadImage.h"
+#include "view/home/CompanyItem.h"
+#include "view/home/SubcompanyMap.h"
 
 namespace {
 
@@ -92,6 +98,33 @@ TEST_P(Company, TheStageOfTheUpgradeTermsLeadsToItsMap) {
     player.wait(2s);
     EXPECT_EQ(player.sentIds().front(), 2817);
     EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_MISSION_MAP);
+}
+
+/// An upgrade record puts the Upgrade page in and marks its tab, so that no page stands under the other tab's mark;
+/// the tab is only marked, and its own request goes at the next choice of it.
+TEST_P(Company, AnUpgradeRecordOnTheInfoTabMarksTheUpgradeTab) {
+    settle();
+    SubcompanyMapBase* map = player.all<SubcompanyMapBase>().at(0);
+    CompanyItem* building = map->building();
+    const Point middle{StageManager::stageWidth() / 2, StageManager::stageHeight() / 2};
+    map->setPosition(map->position() + middle - building->stageBounds().center());
+    player.tap(building);
+    settle();
+    const TapBar* bar = player.all<TapBar>().back();
+    ASSERT_EQ(bar->currentSelectedIndex(), 0);
+    player.receive(gc::GC_COMPANY_CAN_UPGRADE{.nextLevel = 33, .requireMap = "Old Town"});
+    player.wait(500ms);
+    EXPECT_EQ(bar->currentSelectedIndex(), 1);
+    EXPECT_TRUE(bar->itemList()[1]->selected());
+    EXPECT_FALSE(bar->itemList()[0]->selected());
+    EXPECT_TRUE(player.sees("Old Town"));
+    EXPECT_THAT(player.all<CompanyInfoBase>(), IsEmpty());
+    EXPECT_THAT(player.sent(), IsEmpty());
+    player.tap("Info");
+    EXPECT_THAT(player.all<CompanyUpgradeInfoBase>(), IsEmpty());
+    EXPECT_THAT(player.all<CompanyInfoBase>(), testing::SizeIs(1));
+    player.tap("Upgrade");
+    EXPECT_EQ(player.sent(), frames({{MessageType::CG_COMPANY_CAN_UPGRADE, ""}}));
 }
 
 TEST_P(Company, AnEmergencyOpensBeforeTheCompanyWindowWasEverBuilt) {

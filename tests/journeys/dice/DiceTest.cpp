@@ -1047,6 +1047,55 @@ TEST(ChamberDiceOnThePhone, TheRankingTurnsItsPagesBySwipesAcrossItsLines) {
     EXPECT_EQ(view->shownPage(), pages->currentIndex());
 }
 
+/// From the page in view to the next, in the strip's own units.
+double pageWidthOf(const ViewScrollHolder& strip) {
+    const auto here = strip.page(strip.currentIndex()),
+               next = strip.page((strip.currentIndex() + 1) % strip.pageCount());
+    return strip.globalToLocal(next->localToGlobal()).x - strip.globalToLocal(here->localToGlobal()).x;
+}
+
+/// The phone's ranking is seen 260 across, its lines and dots within; the tablet's rules scroll in 275 x 120, the
+/// text 250 wide in it and wrapped there.
+TEST_P(ChamberDice, TheRankingAndTheRulesTakeTheirWidths) {
+    TreasuresView* view = open();
+    if (ViewScrollHolder* pages = view->pager()) {
+        ASSERT_GE(pages->pageCount(), 3);
+        EXPECT_NEAR(pageWidthOf(*pages), 260, 0.01);
+        ASSERT_TRUE(pages->clipRect());
+        EXPECT_EQ(pages->clipRect()->size(), (Size{260, 380}));
+        const Rect window = pages->worldMatrix().mapRect(*pages->clipRect());
+        for (const auto& line : view->rows()->rows())
+            if (line->visible()) EXPECT_LE(line->stageBounds().right(), window.right() + 0.5) << "a line runs out";
+        expectDotsInSight(pages, "the ranking");
+    }
+    player.tap(view->chamberRules.get());
+    player.wait(500ms);
+    ASSERT_EQ(player.all<TreasurePrizeRulePanelBase>().size(), 1u);
+    const TreasurePrizeRulePanelBase* rules = player.all<TreasurePrizeRulePanelBase>().at(0);
+    const Scroller* area = nullptr;
+    for (const Scroller* scroller : player.all<Scroller>())
+        if (rules->contains(scroller)) area = scroller;
+    ASSERT_TRUE(area);
+    const TextField* text = rules->text();
+    if (GameConfig::isPhone()) {
+        EXPECT_EQ((Size{area->width(), area->height()}), (Size{430, 400}));
+        EXPECT_EQ(text->width(), 420);
+    } else {
+        EXPECT_EQ((Size{area->width(), area->height()}), (Size{275, 120}));
+        EXPECT_EQ(text->width(), 250);
+        // The scrolled text and the OK under it lie within the prompt's picture.
+        const Rect prompt = rules->children().at(0)->stageBounds(),
+                   shown = area->worldMatrix().mapRect({0, 0, 275, 120});
+        const auto within = [&](const Rect& part) {
+            return part.x >= prompt.x - 0.01 && part.right() <= prompt.right() + 0.01 && part.y >= prompt.y - 0.01 &&
+                   part.bottom() <= prompt.bottom() + 0.01;
+        };
+        EXPECT_TRUE(within(shown)) << "the text's area";
+        for (const Button* button : player.all<Button>())
+            if (button->skinKey() == "promptPanelOK") EXPECT_TRUE(within(button->stageBounds())) << "the OK";
+    }
+}
+
 // The gallery.
 
 class DiceGallery : public testing::TestWithParam<TreeAndLanguage> {};

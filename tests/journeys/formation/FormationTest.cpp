@@ -8,12 +8,14 @@
 #include "model/SecretaryModelLocator.h"
 #include "net/MessageType.h"
 #include "net/message/s2c/ArrayGCMessage.h"
+#include "net/message/s2c/HumanGCMessage.h"
 #include "net/message/s2c/SecretaryGCMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "shell/constants/RoleProperties.h"
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
@@ -297,13 +299,10 @@ struct Strip {
     }
 };
 
-/// On the phone the formations turn by a swipe across an entry, also from its icon, and the secretaries' heads by one
-/// across a head's frame, and both by one between two of them, each in a loop and not by a short swipe; no swipe asks
-/// for a formation. A head that the finger takes is dragged to the grid, so no swipe starts on one.
-TEST(FormationOnThePhone, TheFormationsAndTheHeadsTurnBySwipesAcrossThem) {
-    Player player = enterGame("android");
+/// Nine secretaries give three pages of heads on the phone, two on the tablet.
+void hire(Player& player, int count = 9) {
     gc::GC_SECRETARY_LIST staff;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < count; ++i) {
         const auto secretary = make<SecretaryData>();
         secretary->id = Long(601 + i);
         secretary->name = "Secretary " + std::to_string(i + 1);
@@ -311,6 +310,79 @@ TEST(FormationOnThePhone, TheFormationsAndTheHeadsTurnBySwipesAcrossThem) {
         staff.secretaries.push_back(secretary);
     }
     player.receive(staff);
+}
+
+/// How far the next page stands from the one in view, in the units of the screen that holds the strip.
+double pageStep(const ViewScrollHolder* pages) {
+    const auto origin = [&](int page) { return pages->globalToLocal(pages->page(page)->localToGlobal({0, 0})).x; };
+    return origin(1) - origin(0);
+}
+
+/// The formations' and the heads' pages stand their page width apart, in both trees; the tablet's pages take touches
+/// over their whole size, and their dots stay in sight.
+TEST_P(Formation, EachStripsPagesStandTheirWidthApart) {
+    hire(player);
+    open();
+    const Strip<ZhenXingItem> formations(player);
+    const Strip<BuzhenSecretaryItemGrid> heads(player);
+    ASSERT_TRUE(formations.pages && heads.pages);
+    ASSERT_GE(formations.pages->pageCount(), 2);
+    ASSERT_GE(heads.pages->pageCount(), 2);
+    EXPECT_EQ(pageStep(formations.pages), GameConfig::isPhone() ? 640 : 390) << "the formations";
+    EXPECT_EQ(pageStep(heads.pages), GameConfig::isPhone() ? 640 : 150) << "the heads";
+    if (GameConfig::isPhone()) return;
+    const auto sizeOf = [](const ViewScrollHolder* pages) {
+        const Rect area = pages->page(0)->localBounds();
+        return Size{area.width, area.height};
+    };
+    EXPECT_EQ(sizeOf(formations.pages), (Size{380, 120})) << "the formations";
+    EXPECT_EQ(sizeOf(heads.pages), (Size{150, 336})) << "the heads";
+    expectDotsInSight(formations.pages, "the formations");
+    expectDotsInSight(heads.pages, "the heads");
+}
+
+/// A slot's head let go at a point of the screen: the grid's area decides whether it leaves the formation, and a
+/// point of the area on no open slot sends nothing. The points are the screen's own: the phone's canvas, the tablet's
+/// window wherever the window stands on the stage.
+class FormationGrid : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, FormationGrid, testing::Values<std::string>("android", "iphone", "ipad"));
+
+TEST_P(FormationGrid, ASlotsHeadLetGoOutsideTheGridsAreaLeavesTheFormation) {
+    struct Release {
+        Point at;
+        bool leaves;
+    };
+    // The phone's area is 306 x 306 from (55, 285); the tablet's 200 x 200 from (184, 191).
+    const std::vector<Release> phone{{{200, 280}, true}, {{200, 305}, false}, {{200, 588}, false},
+                                     {{200, 600}, true}, {{50, 400}, true},   {{366, 400}, true}};
+    const std::vector<Release> tablet{{{280, 185}, true}, {{280, 195}, false}, {{280, 387}, false},
+                                      {{280, 395}, true}, {{180, 300}, true},  {{388, 300}, true}};
+    tapFunction(player, MainFuncButtonType::BUZHEN);
+    player.wait(1s);
+    player.sent();
+    const Node* screen = GameConfig::isPhone() ? static_cast<Node*>(BuzhenFace::ins.lock().get())
+                                               : static_cast<Node*>(WebBuzhenPanel::ins.lock().get());
+    FormationSheet& sheet = GameConfig::isPhone() ? *BuzhenFace::ins.lock()->sheet : *WebBuzhenPanel::ins.lock()->sheet;
+    for (const Release& release : GameConfig::isPhone() ? phone : tablet) {
+        SCOPED_TRACE(testing::Message() << "let go at " << release.at.x << ", " << release.at.y);
+        player.server().silence(MessageType::CG_MOVE_SECRETARY_IN_ARRAY);
+        player.swipe(middleOf(sheet.slot(ivyOn)), screen->localToGlobal(release.at), 600ms);
+        player.wait(300ms);
+        EXPECT_EQ(player.sent(),
+                  release.leaves ? frames({{3203, "00000000000001f5 00000001 ffffffff"}}) : std::vector<Frame>{});
+        player.wait(6s);  // the mask of a move that is not answered
+    }
+}
+
+/// On the phone the formations turn by a swipe across an entry, also from its icon, and the secretaries' heads by one
+/// across a head's frame, and both by one between two of them, each in a loop and not by a short swipe; no swipe asks
+/// for a formation. A head that the finger takes is dragged to the grid, so no swipe starts on one.
+TEST(FormationOnThePhone, TheFormationsAndTheHeadsTurnBySwipesAcrossThem) {
+    Player player = enterGame("android");
+    hire(player);
     tapFunction(player, MainFuncButtonType::BUZHEN);
     player.wait(1s);
     player.sent();
@@ -363,6 +435,27 @@ TEST_P(FormationGallery, TheEditorAndItsPrompt) {
     player.tap(sheet.upgradeButton);
     player.wait(300ms);
     galleryShot(player.shotName("formation-upgrade"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// A long name and long effects, high levels, ten-digit practice and many pages of secretaries.
+TEST_P(FormationGallery, TheEditorWithLongValues) {
+    hire(player, 30);
+    tapFunction(player, MainFuncButtonType::BUZHEN);
+    player.wait(1s);
+    player.receive(gc::GC_PROPERTY_CHANGED_NUMBER{{1, player.server().player.id}, {{RoleProperties::EXP, 1999999999}}});
+    SecretaryModelLocator* model = SecretaryModelLocator::edit(ModelWriter());
+    auto formations = model->arrayInfoList;
+    auto shown = SecretaryModelLocator::edit(ModelWriter())->selectedArray();
+    shown->arrayName = "Wedge of the Twenty W";
+    shown->arrayDesc = "Negotiation +15%, Management +15%, Charm +15%";
+    shown->arrayDesc2 = "Negotiation +20%, Management +20%, Charm +20%";
+    for (auto& formation : formations) {
+        formation.arrayName = "Crescent";  // the longest of the game's formations
+        formation.arrayLevel = 99;
+    }
+    player.receive(gc::GC_SHOW_ARRAY_PANEL{formations, shown});
+    galleryShot(player.shotName("formation-long"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 

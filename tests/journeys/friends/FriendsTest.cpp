@@ -35,6 +35,7 @@
 #include "support/game/SwipedPages.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
+#include "view/common/links/LinkManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/menus/OperateManager.h"
@@ -402,6 +403,52 @@ TEST_P(Friends, TheInspectionWindowShowsTheSecretariesAndReturns) {
     EXPECT_TRUE(window()->inShow());
 }
 
+/// The window's one tab is its mark: it stands selected under the title, and a tap on it changes and sends nothing.
+TEST_P(Friends, TheInspectionWindowIsMarkedByOneTabThatDoesNothing) {
+    openFriends(player);
+    player.tap(rowOf(player, "Ann"));
+    player.tap("Info");
+    player.wait(300ms);
+    auto* check = ScreenProbe::panel<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK).get();
+    ASSERT_TRUE(check && check->inShow());
+    std::vector<TapItem*> tabs;
+    for (TapItem* tab : player.all<TapItem>()) {
+        for (const Node* node = tab; node; node = node->parent())
+            if (node == check) tabs.push_back(tab);
+    }
+    ASSERT_EQ(tabs.size(), 1u);
+    EXPECT_EQ(tabs[0]->label(), GameConfig::isPhone() ? "Info" : "My Secretary");
+    EXPECT_TRUE(tabs[0]->selected());
+    // The tablet's title names the window; the phone's window has none.
+    EXPECT_EQ(std::ranges::count(player.texts(), std::string("Secretary")), GameConfig::isPhone() ? 0 : 1);
+    player.wait(300ms);
+    player.sent();
+    const bool listShown = check->rows()->visible();
+    player.tap(tabs[0]);
+    player.wait(300ms);
+    EXPECT_THAT(player.sent(), IsEmpty());
+    EXPECT_TRUE(check->inShow());
+    EXPECT_EQ(check->rows()->visible(), listShown);
+    EXPECT_TRUE(tabs[0]->selected());
+}
+
+/// The web draws a tab's label of the usual size larger than the iPad does; the list's tabs and the rankings' name the
+/// size they hold.
+TEST(FriendsOnTheWeb, TheTabsHoldTheirLabels) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        Player player = enterGame("web", language);
+        LinkManager::link("33");  // the web's page holds the HUD; its button leads in by the link
+        player.wait(1s);
+        ASSERT_FALSE(player.all<TapItem>().empty());
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << int(language);
+        closeWindow(player);
+        Doors::open(PanelType::PANEL_RANK);  // by the page's button, as the rankings' key
+        player.wait(1s);
+        ASSERT_FALSE(player.all<TapItem>().empty());
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << "rankings " << int(language);
+    }
+}
+
 TEST_P(Friends, AShortAnswerAndANewPlayerStartAfresh) {
     player.server().silence(MessageType::CG_SEE_OTHER_CERTIFICATE);
     auto* check = ScreenProbe::panel<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK).get();
@@ -545,6 +592,30 @@ TEST(FriendsOnThePhone, TheFlowerLogAndTheRankingsTurnBySwipesAcrossTheirRows) {
         player.tap("Repu.");
         player.wait(300ms);
     }
+}
+
+/// The phone's flower log turns pages 520 wide, seen on its ground, its rows and dots within.
+TEST(FriendsOnThePhone, TheFlowerLogsPagesAreTheWindowsWidth) {
+    Player player = enterGame("android");
+    openFriends(player);
+    player.tap(player.named("flowerLog"));
+    player.wait(300ms);
+    auto* log = dynamic_cast<FlowersRecordsPanel*>(
+        ScreenProbe::panel<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS).get());
+    ASSERT_TRUE(log && log->inShow());
+    ViewScrollHolder& strip = *log->strip();
+    ASSERT_GE(strip.pageCount(), 3);
+    const auto here = strip.page(strip.currentIndex()), next = strip.page(strip.currentIndex() + 1);
+    EXPECT_NEAR(strip.globalToLocal(next->localToGlobal()).x - strip.globalToLocal(here->localToGlobal()).x, 520, 0.01);
+    ASSERT_TRUE(strip.clipRect());
+    EXPECT_EQ(*strip.clipRect(), (Rect{20, 0, 480, 440})) << "seen on the ground";
+    const Rect window = log->stageBounds(), seen = strip.worldMatrix().mapRect(*strip.clipRect());
+    EXPECT_TRUE(seen.x >= window.x - 0.01 && seen.right() <= window.right() + 0.01)
+        << "the pages are seen within the window";
+    expectDotsInSight(&strip, "the flower log");
+    for (const auto& row : log->rows()->rows())
+        if (row->visible())
+            EXPECT_LE(row->stageBounds().right(), seen.right() + 0.01) << "a record runs out of the window";
 }
 
 /// A reply for another page than the one in view shows on the phone's strip at once, and the turn asks for nothing.
@@ -921,9 +992,9 @@ TEST_P(FriendsGallery, LongValues) {
         std::vector<FlowersLogInfoData>(6, {Long(77), name, 99, 5, "2026-12-28 18:00"}), 60, 1});
     shot("flower-log");
     if (GameConfig::isPhone()) {
-        // The strip's bar and dots, after its pages, stay within its 480.
+        // The strip's bar and dots, after its pages, stay within the 480 of its ground.
         const ViewScrollHolder* strip = player.all<ViewScrollHolder>().back();
-        const double left = strip->localToGlobal({0, 0}).x, right = strip->localToGlobal({480, 0}).x;
+        const double left = strip->localToGlobal({20, 0}).x, right = strip->localToGlobal({500, 0}).x;
         for (std::size_t i = 1; i < strip->children().size(); ++i) {
             const Rect part = strip->children()[i]->stageBounds();
             EXPECT_TRUE(part.x >= left - 0.5 && part.right() <= right + 0.5)

@@ -1,9 +1,11 @@
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <utility>
 
 #include "components/Button.h"
 #include "components/ButtonWithEffect.h"
 #include "components/InputText.h"
-#include "components/PageNav.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
@@ -16,6 +18,7 @@
 #include "net/message/s2c/PrizeGCMessage.h"
 #include "net/message/s2c/ShopGCMessage.h"
 #include "net/message/s2c/SigninGCMessage.h"
+#include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
@@ -24,11 +27,13 @@
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/SwipedPages.h"
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
+#include "view/common/lists/ViewScrollHolder.h"
 #include "view/mall/ContinuePrizeDayRow.h"
 #include "view/mall/MallPanel.h"
 #include "view/mall/MysteryGoodsRow.h"
@@ -76,6 +81,13 @@ gc::GC_SHOP_ITEM_LIST storePage(int page, int pageCount, int count, int firstId 
 }
 
 ShopPanelBase* store(Player& player) { return player.all<ShopPanelBase>().at(0); }
+
+/// The dots under the pages: the strip and the bar come first.
+std::vector<Node*> dotsOf(const ViewScrollHolder* pages) {
+    std::vector<Node*> dots;
+    for (std::size_t i = 2; i < pages->children().size(); ++i) dots.push_back(pages->children()[i]);
+    return dots;
+}
 MallPanelBase& mall() { return *ScreenProbe::panel<MallPanelBase>(PanelType::PANEL_CHARGE); }
 
 class Mall : public testing::TestWithParam<std::string> {
@@ -101,15 +113,82 @@ TEST_P(Mall, TheStoreAsksForItsFirstPageOnceAndBuysTheChosenGoods) {
     EXPECT_TRUE(player.sees("Lucky Ribbon"));
 }
 
-TEST_P(Mall, TurningToTheShortLastPageAsksForItAndShowsOnlyItsGoods) {
+/// The goods of three pages turn in a loop, by a drag beyond the swipe width or by a quick flick, from the ground of
+/// the page or from a cell; each page settled on is asked for by its number, and a drag that turns nothing asks
+/// nothing.
+TEST_P(Mall, TheGoodsTurnBySwipesInALoopAndEachPageSettledOnIsAskedFor) {
     openStore(player);
     player.sent();
-    PageNav* pages = store(player)->pageNav();
-    player.tap(pages->childAt(1));
-    player.wait(600ms);
-    player.tap(pages->childAt(1));
-    player.wait(600ms);
-    EXPECT_EQ(player.sent(), frames({{6401, "00000001 00000002"}, {6401, "00000001 00000003"}}));
+    ViewScrollHolder* pages = swipedPagesOf(player, store(player));
+    ASSERT_TRUE(pages);
+    expectDotsInSight(pages, "the goods");
+    EXPECT_EQ(dotsOf(pages).size(), 3u);
+    const double width = GameConfig::isPhone() ? 160 : 100;  // the swipe width
+    const auto ground = [&] { return groundOf(pages->page<Sprite>(pages->currentIndex()).get()); };
+    const auto cell = [&] { return store(player)->cells().at(1)->stageBounds().center(); };
+    enum Kind { Slow, FromACell, FlickInAFrame, FlickAtTheLift };
+    struct Gesture {
+        const char* what;
+        Kind kind;
+        double by;
+        int page;  // the page in view afterwards, and asked for when it is another
+    };
+    const Gesture gestures[] = {
+        {"a slow drag just past the swipe width", Slow, -(width + 20), 1},
+        {"a slow drag just short of it", Slow, -(width - 20), 1},
+        {"a flick shorter than the swipe width", FlickInAFrame, -0.9 * width, 2},
+        {"a drag from a cell, from the last page", FromACell, -(width + 20), 0},
+        {"a slow drag back from the first page", Slow, width + 20, 2},
+        {"a slow drag back just short of the swipe width", Slow, width - 20, 2},
+        {"a flick back that the finger throws as it lifts", FlickAtTheLift, 90, 1},
+    };
+    Stage& stage = *Stage::instance();
+    int page = 0;
+    for (const Gesture& gesture : gestures) {
+        SCOPED_TRACE(gesture.what);
+        const Point from = gesture.kind == FromACell ? cell() : ground();
+        const Point to = from + Point{gesture.by, 0};
+        switch (gesture.kind) {
+            case Slow: player.swipe(from, to, 1s); break;
+            case FromACell: player.swipe(from, to, 400ms); break;
+            case FlickInAFrame:  // the whole way between two frames, and off
+                stage.press(from);
+                player.waitFrames(1);
+                stage.move(to);
+                player.waitFrames(1);
+                stage.release(to);
+                break;
+            case FlickAtTheLift:  // the finger lifts half as far again beyond its last move, at once
+                stage.press(from);
+                player.waitFrames(1);
+                stage.move(from + Point{gesture.by * 2 / 3, 0});
+                stage.release(to);
+                break;
+        }
+        player.wait(1s);
+        EXPECT_EQ(pages->currentIndex(), gesture.page);
+        const std::string asked = fmt::format("00000001 {:08x}", gesture.page + 1);
+        EXPECT_EQ(player.sent(),
+                  gesture.page == std::exchange(page, gesture.page) ? frames({}) : frames({{6401, asked}}));
+        // The page in view holds the goods that came for it: ten, and four on the last.
+        const auto shown = pages->page<Sprite>(pages->currentIndex());
+        EXPECT_EQ(std::ranges::count_if(player.all<ShopItem>(),
+                                        [&](ShopItem* one) { return one->hasGoods() && shown->contains(one); }),
+                  gesture.page == 2 ? 4 : 10);
+    }
+}
+
+/// A tap on a dot goes to its page and asks for it, the page in view asks nothing, and the first page then shows its
+/// goods again.
+TEST_P(Mall, ADotTurnsToItsPageAndAsksForIt) {
+    openStore(player);
+    player.sent();
+    ViewScrollHolder* pages = swipedPagesOf(player, store(player));
+    ASSERT_TRUE(pages);
+    player.tap(dotsOf(pages).at(2));
+    player.wait(1s);
+    EXPECT_EQ(pages->currentIndex(), 2);
+    EXPECT_EQ(player.sent(), frames({{6401, "00000001 00000003"}}));
     const auto cells = store(player)->cells();
     EXPECT_EQ(cells.size(), GameConfig::isPhone() ? 10u : 4u);
     EXPECT_EQ(std::ranges::count_if(cells, &ShopItem::hasGoods), 4);
@@ -117,29 +196,63 @@ TEST_P(Mall, TurningToTheShortLastPageAsksForItAndShowsOnlyItsGoods) {
         player.tap(cells.at(7));  // an empty cell takes no tap
         EXPECT_EQ(store(player)->selectedIndex(), 0);
     }
+    player.tap(dotsOf(pages).at(2));
+    player.wait(1s);
+    EXPECT_THAT(player.sent(), IsEmpty());
+    player.tap(dotsOf(pages).at(0));
+    player.wait(1s);
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(player.sent(), frames({{6401, "00000001 00000001"}}));
+    EXPECT_TRUE(player.sees("Silk Tie"));
 }
 
-/// However many pages the server counts, the store makes the cells of one; a page beyond the count shows none, and
-/// Buy then has nothing to buy.
+/// However many pages the server counts, the store makes the cells of one and the pages near the one in view; a page
+/// beyond the count shows none, and Buy then has nothing to buy; a count of none shows no page.
 TEST_P(Mall, AHugePageCountMakesNoPagesAndAPageBeyondItPlacesNothing) {
     openStore(player);
     player.receive(storePage(1, 2'000'000'000, 3));
     EXPECT_EQ(store(player)->cells().size(), GameConfig::isPhone() ? 10u : 3u);
-    EXPECT_EQ(store(player)->pageNav()->totalPage(), 2'000'000'000);
+    ViewScrollHolder* pages = swipedPagesOf(player, store(player));
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(pages->pageCount(), 2'000'000'000);
+    expectDotsInSight(pages, "the goods of many pages");
     player.receive(storePage(5, 3, 3));
     EXPECT_THAT(store(player)->cells(), IsEmpty());
     EXPECT_FALSE(player.sees("Goods 1"));
     player.sent();
     player.tap("Buy");
     EXPECT_THAT(player.sent(), IsEmpty());
+    player.receive(storePage(1, 0, 0));
+    EXPECT_FALSE(swipedPagesOf(player, store(player)));
+    EXPECT_THAT(store(player)->cells(), IsEmpty());
 }
 
+/// A new page count makes the pages anew: from another page than the first the list goes back to it and asks for it.
 TEST_P(Mall, AChangedPageCountLeadsBackToTheFirstPage) {
     openStore(player);
-    player.receive(storePage(3, 3, 2));
-    player.sent();
-    player.receive(storePage(3, 2, 2));
-    EXPECT_EQ(player.sent(), frames({{6401, "00000001 00000001"}}));
+    ViewScrollHolder* pages = swipedPagesOf(player, store(player));
+    ASSERT_TRUE(pages);
+    player.server().silence(MessageType::CG_SHOP_ITEM_LIST);
+    struct Case {
+        int standOn, page, count;
+        bool asks;
+    };
+    const Case cases[] = {{2, 3, 2, true}, {2, 3, 3, false}, {0, 1, 5, false}, {1, 2, 5, true}};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << one.page << " of " << one.count << " on page "
+                                        << one.standOn + 1);
+        player.receive(storePage(1, 3, 10));
+        player.wait(1s);
+        if (pages->currentIndex() != one.standOn) player.tap(dotsOf(pages).at(std::size_t(one.standOn)));
+        player.wait(1s);
+        player.sent();
+        player.receive(storePage(one.page, one.count, 2));
+        player.wait(1s);
+        EXPECT_EQ(player.sent(), one.asks ? frames({{6401, "00000001 00000001"}}) : frames({}));
+        EXPECT_EQ(pages->currentIndex(), one.asks ? 0 : one.standOn);
+        EXPECT_EQ(pages->pageCount(), one.count);
+        EXPECT_EQ(dotsOf(pages).size(), std::size_t(one.count));
+    }
 }
 
 TEST_P(Mall, TheMysteryShopBuysRefreshesAndAsksWhenItsCountdownEnds) {
@@ -384,15 +497,20 @@ TEST_P(Mall, TheOnlinePresentCountsDownThenCollects) {
 }
 
 class MallGallery : public testing::TestWithParam<TreeAndLanguage> {};
-INSTANTIATE_TEST_SUITE_P(, MallGallery, bothTreesAndLanguages);
 
-TEST_P(MallGallery, Screens) {
-    Player player = std::apply(enterGame, GetParam());
-    const auto shot = [&](const std::string& name) {
+/// Shoots the screen as it stands, under `mall-` and the state's name, with every text whole.
+auto shooter(Player& player) {
+    return [&player](const std::string& name) {
         player.wait(600ms);
         galleryShot(player.shotName("mall-" + name));
         EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
     };
+}
+INSTANTIATE_TEST_SUITE_P(, MallGallery, bothTreesAndLanguages);
+
+TEST_P(MallGallery, Screens) {
+    Player player = std::apply(enterGame, GetParam());
+    const auto shot = shooter(player);
     shot("hud");
     openStore(player);
     shot("store");
@@ -437,6 +555,35 @@ TEST_P(MallGallery, Screens) {
     }
     player.receive(packs);
     shot("login-packs-long");
+}
+
+/// The store's pages: the last of the stand-in's, then many pages of goods of long names and prices of ten digits,
+/// where the dots stand for the pages around the one in view.
+TEST_P(MallGallery, StorePages) {
+    Player player = std::apply(enterGame, GetParam());
+    const auto shot = shooter(player);
+    openStore(player);
+    ViewScrollHolder* pages = swipedPagesOf(player, store(player));
+    ASSERT_TRUE(pages);
+    player.tap(dotsOf(pages).at(2));
+    shot("store-last-page");
+    player.server().silence(MessageType::CG_SHOP_ITEM_LIST);
+    const auto manyPage = [&](int page) {
+        gc::GC_SHOP_ITEM_LIST many = storePage(page, 30, 10);
+        for (std::size_t i = 0; i < many.goods.size(); ++i) {
+            many.goods[i].cost = 1'234'567'890;
+            many.goods[i].moneyType = i % 2 == 0 ? 2 : 1;
+            many.items[i]->name = "Maximilian Rodriguez";  // 20 characters
+        }
+        player.receive(many);
+    };
+    manyPage(1);
+    shot("store-many");
+    player.tap(dotsOf(pages).back());
+    player.wait(1s);
+    manyPage(pages->currentIndex() + 1);
+    player.tap(player.all<ShopItem>().at(1));
+    shot("store-many-far");
 }
 
 }  // namespace

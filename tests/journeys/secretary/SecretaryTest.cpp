@@ -19,6 +19,7 @@
 #include "support/game/SwipedPages.h"
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/MaskLoading.h"
+#include "view/common/links/LinkManager.h"
 #include "view/common/lists/ArrowViewScrollHolder.h"
 #include "view/common/prompts/PromptInfo.h"
 #include "view/common/prompts/PromptPanel.h"
@@ -163,6 +164,31 @@ TEST_P(Secretaries, TheChiefsMarkFollowsTheServerAndCultivateOpensItsScreen) {
     EXPECT_FALSE(MaskLoading::inShowing());
     EXPECT_THAT(player.all<SecretarySheet>(), testing::IsEmpty());
     EXPECT_EQ(player.all<ISecretaryScreen>().size(), 1u);
+}
+
+/// The tablet's window is titled "Secretary"; the phone's notebook has no title and its tabs stand on its right edge.
+TEST_P(Secretaries, OnlyTheTabletsWindowHasATitle) {
+    open();
+    EXPECT_EQ(std::ranges::count(player.texts(), tr(191)), phone ? 0 : 1);  // Secretary
+    if (!phone) return;
+    const TapBar* bar = player.all<TapBar>().back();
+    const Node* window = bar->parent();
+    const double tabsRight = bar->boundsIn(window).x + bar->options().width;
+    EXPECT_GT(bar->boundsIn(window).x, window->width() / 2);
+    EXPECT_LE(tabsRight, window->width());
+    EXPECT_THAT(player.clippedTexts(), testing::IsEmpty());
+}
+
+/// The web draws a tab's label of the usual size larger than the iPad does; the window's tabs name the size they hold.
+TEST(SecretariesOnTheWeb, TheTabsHoldTheirLabels) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        Player player = enterGame("web", language);
+        player.wait(1s);
+        LinkManager::link("51");  // the web's page holds the HUD; its button leads in by the link
+        player.wait(1s);
+        ASSERT_FALSE(player.all<TapItem>().empty());
+        EXPECT_THAT(player.clippedTexts(), testing::IsEmpty()) << int(language);
+    }
 }
 
 TEST_P(Secretaries, WithoutAnyNobodyIsShown) {

@@ -217,7 +217,7 @@ TEST_P(KuaFu3v3OnThePhone, TheTeamListAndTheReportsTurnBySwipesAcrossTheirRows) 
     expectSwipesTurnPages(player, {.name = "the team list",
                                    .page = [&] { return teams.pager->current(); },
                                    .pages = teams.pager->count(),
-                                   .threshold = 160,
+                                   .threshold = 289,
                                    .ground = [&] { return groundOf(teams.rows->row(0)); },
                                    .control = [&] { return middleOf(teamRow()->action.get()); }});
     for (const Frame& frame : kuaFuSent(player)) EXPECT_EQ(frame.id, 13243) << "only pages are asked for";
@@ -237,10 +237,31 @@ TEST_P(KuaFu3v3OnThePhone, TheTeamListAndTheReportsTurnBySwipesAcrossTheirRows) 
     expectSwipesTurnPages(player, {.name = "the reports",
                                    .page = [&] { return reports.pager->current(); },
                                    .pages = reports.pager->count(),
-                                   .threshold = 160,
+                                   .threshold = 289,
                                    .ground = [&] { return groundOf(reports.rows->row(0)); },
                                    .control = [&] { return middleOf(reports.rows->row(0)->replay.get()); }});
     EXPECT_THAT(kuaFuSent(player), IsEmpty()) << "no swipe plays a report";
+}
+
+/// Half the team list's width turns its page: a slow drag short of it stays and asks for nothing, one past it turns
+/// and asks for the page it comes to.
+TEST_P(KuaFu3v3OnThePhone, TheTeamListAsksForAPageOnlyAfterADragOfHalfItsWidth) {
+    face().setTeamList(teamList());
+    KuaFuArmyListPanel& teams = *face().teamListPanel();
+    player.wait(800ms);
+    kuaFuSent(player);
+    const struct {
+        double drag;
+        int page;
+        std::vector<Frame> sent;
+    } drags[] = {{200, 0, {}}, {250, 0, {}}, {280, 0, {}}, {300, 1, frames({{13243, "00000002"}})}};
+    for (const auto& drag : drags) {
+        const Point from = groundOf(teams.rows->row(0));
+        player.swipe(from, from - Point{drag.drag, 0}, 600ms);
+        player.wait(800ms);
+        EXPECT_EQ(teams.pager->current(), drag.page) << drag.drag << " px";
+        EXPECT_EQ(kuaFuSent(player), drag.sent) << drag.drag << " px";
+    }
 }
 
 TEST_P(KuaFu3v3, TheOwnTeamOffersTheLeaderAndTheMembersTheirs) {

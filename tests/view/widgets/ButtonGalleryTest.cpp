@@ -81,7 +81,7 @@ private:
     Ref<TapBarWithNum> tabs(const TabOptions& options) {
         const auto bar = show(TapBar::create<TapBarWithNum>({}, options));
         if (!phone()) bar->setTapItemSkin("webTapBarSelected", "webTapbarUnselected");
-        bar->setBarData({{"Info"}, {"Opponents", 2}, {"排行榜"}, {"Rewards", 12}});
+        bar->setBarData({{"Info"}, {"Rank", 2}, {"排行榜"}, {"Gifts", 12}});
         return bar;
     }
     void showTabs() { row({tabs({.width = 120, .height = phone() ? 50.0 : 34.0, .gap = -5})}); }

@@ -1,5 +1,6 @@
 #include "WidgetBench.h"
 #include "components/TapBar.h"
+#include "platform/text/TextField.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -46,19 +47,51 @@ TEST_F(Tabs, TheSelectionOutlivesARebuild) {
     EXPECT_THAT(calls(), ElementsAre(1, 2, 0));
 }
 
-TEST_F(Tabs, AColumnWritesDownwardWithinItsTabs) {
+TEST_F(Tabs, AColumnWritesDownwardOneCharacterALine) {
     const auto bar = show(TapBar::create(noteValue(), {.width = 49, .height = 179, .gap = -25, .vertical = true}));
-    bar->setBarData({"装备", "Equipment"});
+    bar->setBarData({"装备", "AB"});
     EXPECT_TRUE(driver.sees("装\n备"));
-    const Rect label = bar->itemList()[1]->children().back()->boundsIn(bar);
-    EXPECT_GE(label.y, 154);
-    EXPECT_LE(label.bottom(), 154 + 179);
-    driver.tapAt(bar->localToGlobal(label.center()));
+    EXPECT_TRUE(driver.sees("A\nB"));
+    driver.tapAt(bar->itemList()[1]->localToGlobal({24, 90}));
     EXPECT_THAT(calls(), ElementsAre(0, 1));
 }
 
+/// A label of the screen's own is drawn at its size, neither smaller nor narrower, in the middle of its tab.
+TEST_F(Tabs, AFixedLabelStandsAtItsSizeInTheMiddleOfItsTab) {
+    struct Case {
+        TabOptions tab;
+        const char* label;
+    };
+    for (const auto& [tab, label] :
+         {Case{{.width = 120, .gap = -5}, "Upgrade"}, Case{{.width = 174, .height = 49, .textSize = 28}, "升级"},
+          Case{{.width = 45, .height = 174, .gap = -25, .vertical = true}, "Item"},
+          Case{{.width = 49, .height = 179, .vertical = true}, "AB"}}) {
+        const auto bar = show(TapBar::create({}, tab));
+        bar->setBarData({label});
+        const Ref<TextField> field = cast<TextField>(bar->itemList()[0]->children().back());
+        EXPECT_EQ(field->letterScale(), 1) << label;
+        EXPECT_EQ(field->scaleX(), 1) << label;
+        EXPECT_EQ(field->scaleY(), 1) << label;
+        const Rect box = field->boundsIn(bar->itemList()[0]);
+        EXPECT_NEAR(box.center().x, tab.width / 2, 1) << label;
+        EXPECT_NEAR(box.center().y, tab.height / 2, 1) << label;
+        EXPECT_THAT(driver.clippedTexts(), IsEmpty()) << label;
+        stage->removeChild(bar);
+    }
+}
+
+/// A label longer than its tab is not squeezed to fit: it shows as cut, which the screen must mend.
+TEST_F(Tabs, ALabelTooLongForItsTabShowsAsCut) {
+    const auto row = show(TapBar::create({}, {.width = 120}));
+    row->setBarData({"Equipment Upgrade"});
+    const auto column = show(TapBar::create({}, {.width = 45, .height = 120, .vertical = true}), {20, 20});
+    column->setBarData({"Enhancing"});
+    EXPECT_THAT(driver.clippedTexts(), UnorderedElementsAre("Equipment Upgrade", "E\nn\nh\na\nn\nc\ni\nn\ng"));
+    EXPECT_EQ(cast<TextField>(row->itemList()[0]->children().back())->scaleX(), 1);
+}
+
 TEST_F(Tabs, EntriesCarryTheirBadges) {
-    show(TapBar::create<TapBarWithNum>({}, {.width = 120}))
+    show(TapBar::create<TapBarWithNum>({}, {.width = 120, .name = true}))
         ->setBarData({{"Daily", 0}, {"Recharge", 3}, {"Lottery", 12}});
     EXPECT_THAT(driver.texts(), UnorderedElementsAre("Daily", "Recharge", "3", "Lottery", "N"));
     EXPECT_THAT(driver.clippedTexts(), IsEmpty());

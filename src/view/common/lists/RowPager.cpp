@@ -14,11 +14,13 @@ RowPager::RowPager(const Look& look, Ref<RowListBase> rows, Callback<void(int)> 
 void RowPager::build() {
     const Look& look = look_;
     if (look.swiped) {
+        const Rect window =
+            look.window.empty() ? Rect{0, 0, look.page.width, look.page.height + look.dotsRoom} : look.window;
         strip_ = add(ViewScrollHolder::create({.pageWidth = std::max(look.pageStep, look.page.width),
                                                .dots = true,
                                                .onPage = {this, [this](int page) { swipedTo(page); }},
                                                .slipWidth = look.slipWidth,
-                                               .window = {0, 0, look.page.width, look.page.height + look.dotsRoom}}));
+                                               .window = window}));
         strip_->buttomBarPostionYOffset = look.barRise;
         rows_->setPosition(look.rows);
         if (look.barHeight > 0) strip_->setButtomBarHeight(look.barHeight);
