@@ -26,7 +26,7 @@ constexpr double numberLift = 0.6;
 
 }  // namespace
 
-ButtonWithPopNum::ButtonWithPopNum() {
+ButtonWithPopNum::ButtonWithPopNum(const BadgeLook& own) : own_(own) {
     setTouchable(false);
     setChildrenTouchable(false);
 }
@@ -34,9 +34,11 @@ ButtonWithPopNum::ButtonWithPopNum() {
 void ButtonWithPopNum::build() {
     badge_ = add(make<Sprite>(), look().place);
     badge_->setVisible(false);
-    background_ = badge_->add(make<Bitmap>(EmbedResource::getEmbedResource(look().background)));
-    number_ = badge_->add(TextUtils::createTextField(
-        "", {.size = look().textSize(), .color = 0xFFFFFF, .align = Align::Center, .bold = true}));
+    const char* picture = own_.picture ? own_.picture : look().background;
+    const int textSize = own_.textSize > 0 ? own_.textSize : look().textSize();
+    background_ = badge_->add(make<Bitmap>(EmbedResource::getEmbedResource(picture)));
+    number_ = badge_->add(
+        TextUtils::createTextField("", {.size = textSize, .color = 0xFFFFFF, .align = Align::Center, .bold = true}));
 }
 
 void ButtonWithPopNum::handlePrizeNum(int count, bool capped) {

@@ -12,9 +12,11 @@ class TextField;
 void fitLine(TextField* field, const Rect& face, double slack);
 
 /// As `fitLine`, for a name or a title that the server chose: its letters go no smaller than a name's may
-/// (`readableScale`, `components/Names.h`) and never narrower. A name too long for one line takes the lines that the
-/// face's height holds, at the size of one line's letters where it can; one too long for them is cut in its middle, on
-/// one line.
+/// (`readableScale`, `components/Names.h`) and never narrower. A name goes on one line where one line holds it so;
+/// else on the fewest lines that the face's height holds, at the largest letters that they allow, every word whole (a
+/// Chinese character and an emoji with its marks are words) and the lines of about one length. A word breaks inside
+/// itself only where it is wider alone than its line, with a hyphen in Latin script; a name too long for the lines is
+/// cut in its middle, on one line. The lines go into the field's text.
 void fitName(TextField* field, std::string_view name, const Rect& face, double slack);
 
 /// The width that `fitLine` leaves a line on a face `width` wide, clear of its ends.

@@ -36,7 +36,7 @@ TapItem::TapItem(int index, std::string_view label, Callback<void(int)> onTap, c
 void TapItem::build() {
     const TabOptions& options = options_;
     skin_ = add(make<Bitmap>());
-    badge_ = add(make<ButtonWithPopNum>());
+    badge_ = add(make<ButtonWithPopNum>(options.badgeLook));
     label_ = add(make<TextField>());
     if (options.badge) {
         badge_->resetPosition(int(options.badge->x), int(options.badge->y));

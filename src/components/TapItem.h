@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "components/ButtonWithPopNum.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
 
-class ButtonWithPopNum;
 class TextField;
 
 /// The shape of the tabs of a bar.
@@ -18,6 +18,7 @@ struct TabOptions {
     double labelX = 0;           // moves the label off centre
     double labelWidth = 0;       // of the label's box from `labelX`, to keep it clear of a badge; 0 for the tab's width
     std::optional<Point> badge;  // where the badge's corner stands on the tab; none for the tree's usual place
+    BadgeLook badgeLook;         // the badge's picture and number; none for the tree's usual ones
     bool name = false;           // the labels are the server's names or titles, cut rather than made unreadable
 };
 

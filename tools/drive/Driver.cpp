@@ -19,8 +19,9 @@ constexpr auto pressTime = 50ms, pauseAfterGesture = 500ms;
 
 Stage& stage() { return *Stage::instance(); }
 
+/// A text as a reader finds it, wherever its lines break.
 std::string withoutBlanks(std::string text) {
-    std::erase(text, ' ');
+    std::erase_if(text, [](char byte) { return byte == ' ' || byte == '\n'; });
     return text;
 }
 

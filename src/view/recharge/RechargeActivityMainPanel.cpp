@@ -18,10 +18,14 @@ namespace {
 
 const RechargeActivityMainPanelBase::Look phoneLook{
     .background = "panel520_660Bg",
-    // The badge stands over the tab's right end and the next tab's left one: the label keeps between them, on the
-    // lines that the tab's height holds where one does not hold it, and the last tab's badge ends where the pages'
-    // window does.
-    .tabs = {.width = 99, .height = 52, .gap = 4, .textSize = 16, .labelX = 20, .labelWidth = 65, .name = true},
+    // The badge stands above the tab's right end, of a picture that ends before the next tab begins and above the
+    // label's lines, which take the tab's width; the last tab's badge ends inside the pages' window.
+    .tabs = {.width = 104,
+             .height = 52,
+             .gap = 4,
+             .textSize = 16,
+             .badgeLook = {.picture = "superEventTabBadge", .textSize = 14},
+             .name = true},
     .selectedTab = nullptr,
     .unselectedTab = nullptr,
     .tabsPlace = {46, 84},

@@ -250,8 +250,9 @@ TEST_P(Arena, NewsAndNoticesThatComeWhileAwayAreLostButTheBadgeCounts) {
     EXPECT_FALSE(player.sees("Lost notice"));
 }
 
-/// An opponent's name reads as a name on its card, whole when of the length that servers use, on one line or two, and
-/// its letters as large as those of the names beside it: the stand-in's "Omar Haddad", and each of `ordinaryNames`.
+/// An opponent's name reads as a name on its card, whole when of the length that servers use, on one line where one
+/// holds it at `readableScale` of its size, else on lines of whole words and of about one length: the stand-in's "Omar
+/// Haddad", and each of `ordinaryNames`, five at a time.
 TEST_P(Arena, AnOpponentsNameOfOrdinaryLengthReadsWholeAsLargeAsTheOthers) {
     open();
     const auto sizes = [&] {
@@ -260,19 +261,27 @@ TEST_P(Arena, AnOpponentsNameOfOrdinaryLengthReadsWholeAsLargeAsTheOthers) {
             const std::string& name =
                 JingJiChangModelLocator::getInstance()->getDuiShouList().at(std::size_t(card->index())).name;
             for (const TextField* field : player.all<TextField>())
-                if (field->text() == name) shown.push_back(field->letterScale() * field->scaleX());
+                if (showsWhole(field, name)) shown.push_back(field->letterScale() * field->scaleX());
         }
         return shown;
     };
     EXPECT_THAT(unreadableOrCutName(player, "Omar Haddad"), IsEmpty());
-    EXPECT_THAT(sizes(), testing::Each(1.0)) << "five names at their full size";
-    auto opponents = JingJiChangModelLocator::getInstance()->getDuiShouList();
-    ASSERT_GE(opponents.size(), ordinaryNames.size());
-    for (std::size_t i = 0; i < ordinaryNames.size(); ++i) opponents[i].name = ordinaryNames[i];
-    player.receive(gc::GC_SHOW_ARENA_PANEL{5, 15, 1, 0, {}, opponents});
-    player.wait(500ms);
-    for (const std::string& name : ordinaryNames) EXPECT_THAT(unreadableOrCutName(player, name), IsEmpty()) << name;
+    EXPECT_THAT(shownLines(player, "Omar Haddad"), testing::ElementsAre("Omar Haddad")) << "one line holds it";
     EXPECT_THAT(sizes(), testing::Each(testing::Ge(readableScale)));
+    auto opponents = JingJiChangModelLocator::getInstance()->getDuiShouList();
+    constexpr std::size_t cards = 5;
+    ASSERT_GE(opponents.size(), cards);
+    for (std::size_t first = 0; first < ordinaryNames.size(); first += cards) {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < cards && first + i < ordinaryNames.size(); ++i) {
+            opponents[i].name = ordinaryNames[first + i];
+            names.push_back(opponents[i].name);
+        }
+        player.receive(gc::GC_SHOW_ARENA_PANEL{5, 15, 1, 0, {}, opponents});
+        player.wait(500ms);
+        for (const std::string& name : names) EXPECT_THAT(unreadableOrCutName(player, name), IsEmpty()) << name;
+        EXPECT_THAT(sizes(), testing::Each(testing::Ge(readableScale)));
+    }
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 

@@ -1,13 +1,17 @@
+#include <fmt/format.h>
+
 #include <functional>
 
 #include "components/Button.h"
 #include "components/ButtonWithEffect.h"
 #include "components/ButtonWithPopNum.h"
 #include "components/ButtonWithTips.h"
+#include "components/FitLine.h"
 #include "components/InputText.h"
 #include "components/Names.h"
 #include "components/PageNav.h"
 #include "components/ProgressBar.h"
+#include "components/TapBar.h"
 #include "components/TapItem.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/AllactivityCGMessage.h"
@@ -674,13 +678,44 @@ TEST_P(Recharge, TheSuperEventsTabsReadTheirTitlesAsNamesAndCutALongOne) {
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
-/// A title of the length that servers use reads whole on its tab, on one line or two, at `readableScale` of its size
-/// or more: the stand-in's own, on the first page and on the second as a player turns to it, and each of
-/// `ordinaryNames`, four to a page with rewards waiting on every tab.
+/// The lines of each tab's label in sight, by its title, where the title shows whole.
+std::vector<std::string> tabLines(Player& player, const std::string& title) { return shownLines(player, title); }
+
+/// A title that one line of its tab's label holds at `readableScale` of its size: "on N lines" where it shows on more.
+std::vector<std::string> moreLinesThanOne(Player& player) {
+    std::vector<std::string> faults;
+    for (TapItem* tab : player.all<TapItem>()) {
+        const TextField* label = labelOf(tab);
+        const auto* bar = dynamic_cast<const TapBar*>(tab->parent());
+        if (!label || !bar || inSight(tab).empty()) continue;
+        const TabOptions& options = bar->options();
+        const auto probe = make<TextField>();
+        probe->setDefaultFormat(label->defaultFormat());
+        probe->setWidth(1000);
+        probe->setText(tab->label());
+        const double line = fitLineRoom(options.labelWidth > 0 ? options.labelWidth : options.width);
+        if (probe->textWidth() * readableScale + 2 * TextField::gutter <= line && label->numLines() > 1)
+            faults.push_back(fmt::format("{}: on {} lines", tab->label(), label->numLines()));
+    }
+    return faults;
+}
+
+/// Titles that servers use beside `ordinaryNames`, in both languages: words of up to ten Latin letters that a tab holds
+/// whole, and Chinese ones of four to seven characters.
+const std::vector<std::string> ordinaryTitles{
+    "Top-up Bonus",     "Spend & Win",      "Points Shop", "Lucky Wheel", "Harbour Deal", "Weekend Bonus",
+    "Grand Masquerade", "Festival Jackpot", "充值返利",    "新春狂欢节",  "限时积分商城", "周末充值大优惠",
+};
+
+/// A title of the length that servers use reads whole on its tab at `readableScale` of its size or more: on one line
+/// where one line holds it so, else on the fewest lines, its words whole and the lines of about one length. The
+/// stand-in's own, on the first page and on the second as a player turns to it, and each of `ordinaryNames` and
+/// `ordinaryTitles`, four to a page with rewards waiting on every tab.
 TEST_P(Recharge, TheSuperEventsTabsShowATitleOfOrdinaryLengthWhole) {
     open(RECHARGE_ACTIVITY);
     for (const std::string title : {"Top-up Bonus", "Spend & Win", "Points Shop", "Lucky Wheel"})
         EXPECT_THAT(unreadableOrCutName(player, title), IsEmpty()) << title;
+    EXPECT_THAT(moreLinesThanOne(player), IsEmpty());
     auto* window = only<RechargeActivityMainPanelBase>();
     ASSERT_TRUE(window);
     if (auto* phone = dynamic_cast<RechargeActivityMainPanel*>(window)) {
@@ -692,24 +727,63 @@ TEST_P(Recharge, TheSuperEventsTabsShowATitleOfOrdinaryLengthWhole) {
     player.wait(800ms);
     ASSERT_EQ(window->page(), 1);
     EXPECT_THAT(unreadableOrCutName(player, "Weekend Bonus"), IsEmpty());
+    EXPECT_THAT(moreLinesThanOne(player), IsEmpty());
 
-    std::vector<AllActivityInfoList> events;
-    for (const std::string& title : ordinaryNames) events.push_back({int(events.size()) + 1, title, 12, ""});
-    events.push_back({9, "充值返利", 3, ""});
-    events.push_back({10, "Harbour Deal", 3, ""});
-    player.receive(gc::GC_ALL_ACTIVITY_LIST{{events.begin(), events.begin() + 4}});
-    player.wait(300ms);
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_THAT(unreadableOrCutName(player, events[i].name), IsEmpty()) << i;
-    player.receive(gc::GC_ALL_ACTIVITY_LIST{{events.begin() + 4, events.end()}});
-    player.wait(300ms);
-    for (std::size_t i = 4; i < events.size(); ++i)
-        EXPECT_THAT(unreadableOrCutName(player, events[i].name), IsEmpty()) << i;
+    std::vector<std::string> titles = ordinaryNames;
+    titles.insert(titles.end(), ordinaryTitles.begin(), ordinaryTitles.end());
+    for (std::size_t first = 0; first < titles.size(); first += 4) {
+        std::vector<AllActivityInfoList> events;
+        for (std::size_t i = first; i < std::min(titles.size(), first + 4); ++i)
+            events.push_back({int(i) + 1, titles[i], 12, ""});
+        player.receive(gc::GC_ALL_ACTIVITY_LIST{events});
+        player.wait(300ms);
+        for (const auto& event : events) EXPECT_THAT(unreadableOrCutName(player, event.name), IsEmpty()) << event.name;
+        EXPECT_THAT(moreLinesThanOne(player), IsEmpty());
+    }
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
+/// Where one line does not hold a title, its lines as they show on the tab: whole words, as even as they go, on two
+/// lines where two hold them at `readableScale` of their size.
+TEST_P(Recharge, TheSuperEventsTabsBreakATitleBetweenWordsIntoEvenLines) {
+    open(RECHARGE_ACTIVITY);
+    const struct {
+        std::string title;
+        std::vector<std::string> phone, tablet;  // its lines; none for one
+    } cases[] = {
+        {"Weekend Jackpot", {"Weekend", "Jackpot"}, {"Weekend", "Jackpot"}},
+        {"周末充值大优惠", {"周末充值", "大优惠"}, {}},
+        {"🎉 Gala Night 🎉", {"🎉 Gala", "Night 🎉"}, {"🎉 Gala", "Night 🎉"}},
+        {"Grand Masquerade", {"Grand", "Masquerade"}, {"Grand", "Masquerade"}},
+        {"Spring Festival", {"Spring", "Festival"}, {}},
+    };
+    std::vector<AllActivityInfoList> events;
+    for (const auto& one : cases) events.push_back({int(events.size()) + 1, one.title, 3, ""});
+    for (std::size_t first = 0; first < events.size(); first += 4) {
+        player.receive(gc::GC_ALL_ACTIVITY_LIST{{events.begin() + std::ptrdiff_t(first),
+                                                 events.begin() + std::ptrdiff_t(std::min(events.size(), first + 4))}});
+        player.wait(300ms);
+        for (std::size_t i = first; i < std::min(events.size(), first + 4); ++i) {
+            const auto& one = cases[i];
+            const auto& lines = GameConfig::isPhone() ? one.phone : one.tablet;
+            EXPECT_EQ(tabLines(player, one.title), lines.empty() ? std::vector{one.title} : lines) << one.title;
+        }
+    }
+}
+
+/// Whether the tab is drawn above the other one of its bar.
+bool drawnAbove(const TapItem* tab, const TapItem* other) {
+    const auto& children = dynamic_cast<const Sprite*>(tab->parent())->children();
+    const auto at = [&](const TapItem* one) {
+        return std::ranges::find_if(children, [&](const auto& child) { return child.get() == one; });
+    };
+    return at(tab) > at(other);
+}
+
 /// The tab's badge stands where the tab bar puts it, (85, -18) from the tab's top left corner on the phone and (93, -5)
-/// on the tablet, whole, and covers no letter of any tab's label: of the stand-in's titles, and of titles of the
-/// length that servers use with rewards waiting on every tab, on the pages of the phone's pager and its single bar.
+/// on the tablet, whole, covers no letter of any tab's label and lies under no tab drawn above its own, the selected
+/// one among them: of the stand-in's titles, with the first tab selected and the second, and of titles of the length
+/// that servers use with rewards waiting on every tab, on the pages of the phone's pager and its single bar.
 TEST_P(Recharge, TheSuperEventsTabBadgesStandAtTheirPlaceAndCoverNoLetter) {
     open(RECHARGE_ACTIVITY);
     const Point place = GameConfig::isPhone() ? Point{85, -18} : Point{93, -5};
@@ -731,11 +805,16 @@ TEST_P(Recharge, TheSuperEventsTabBadgesStandAtTheirPlaceAndCoverNoLetter) {
                 if (inSight(other).empty()) continue;
                 EXPECT_FALSE(bounds.intersects(inkOf(*labelOf(other))))
                     << when << ": the badge of " << tab->label() << " covers " << other->label();
+                if (other != tab && other->parent() == tab->parent() && drawnAbove(other, tab))
+                    EXPECT_FALSE(bounds.intersects(childOf<Bitmap>(other)->stageBounds()))
+                        << when << ": " << other->label() << " covers the badge of " << tab->label();
             }
         }
         EXPECT_EQ(badges, expected) << when;
     };
     check("the stand-in's", 2);
+    player.tap("Spend & Win");
+    check("the second tab selected", 2);
     std::vector<AllActivityInfoList> events;
     for (const std::string& title : ordinaryNames) events.push_back({int(events.size()) + 1, title, 12, ""});
     player.receive(gc::GC_ALL_ACTIVITY_LIST{events});
