@@ -78,6 +78,8 @@ private:
     void backward(bool immediate);
     void close() { didLeave(); }
     void dispose();
+    /// Ends the slide of a face that has been taken off on its way in, and gives the face that stays on view, if any.
+    static BaseFace* stopComingIn();
     /// The faces' layer, which the game world's scene hands the frame (`Screens::setLayers`).
     static inline Weak<Sprite> slipContainer;
 

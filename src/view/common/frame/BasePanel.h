@@ -89,7 +89,8 @@ protected:
 private:
     friend class Screens;
     /// The frame's show and close, each between its hooks: the window goes on the stage unless it is fading
-    /// (`enterStage`), and comes off it (`leaveStage`). `takeOff` is what `close()` does.
+    /// (`enterStage`), and comes off the layer where the frame put it (`leaveStage`), whichever layer the frame has
+    /// now. `takeOff` is what `close()` does.
     void show();
     void takeOff();
     void enterStage();
@@ -108,4 +109,5 @@ private:
     Ref<TextField> title_;
     Ref<Bitmap> background_;
     Ref<Sprite> dimming_;
+    Weak<Sprite> placedOn_;
 };
