@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Held.h"
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
 #include "view/contracts/ScreenKeys.h"
@@ -31,7 +32,8 @@ public:
     void tapItem(Event& event) override;
 
     double bgWidth = 0, bgHeight = 0;  // on the stage
-    Ref<Button> closeBtn;
+    /// Const on a const window, as its children are.
+    Held<Button> closeBtn;
     // For a title that is made later.
     int titleSize;
     double titleYOffset = 0;
