@@ -16,7 +16,9 @@ void addScreens(const ScreenRows& add) {
 }
 
 void addAnchors() {
-    anchor<SecretaryLearnFace>("SecretaryLearnFace").member("backBtn", &BaseFace::backBtn);
+    anchor<SecretaryLearnFace>("SecretaryLearnFace").member("backBtn", [](BaseFace& face) {
+        return face.backBtn.get();
+    });
     anchor<WebSecretaryLearn>("WebSecretaryLearn");
     anchor<PreLearnZone>("PreLearnZone").member("learnBtn", &PreLearnZoneBase::learnBtn);
     anchor<WebPreLearnZone>("WebPreLearnZone").member("learnBtn", &PreLearnZoneBase::learnBtn);

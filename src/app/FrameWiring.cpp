@@ -32,7 +32,9 @@ void addScreens(const ScreenRows& add) {
 }
 
 void addAnchors() {
-    ReflectUtil::Addressable<BasePanel>("BasePanel").member("closeBtn", &BasePanel::closeBtn);
+    ReflectUtil::Addressable<BasePanel>("BasePanel").member("closeBtn", [](BasePanel& window) {
+        return window.closeBtn.get();
+    });
     anchor<PanelManager>("PanelManager");
     anchor<CommonCostMoneyShowPanel>("CommonCostMoneyShowPanel")
         .member("okButton", &PromptPanel::okButton)

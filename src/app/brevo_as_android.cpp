@@ -74,8 +74,8 @@ void brevo_as_android::start() {
     const double laidOutWidth = GameConfig::isIphone() ? canvasWidth : deviceWidth;
     const double factor = laidOutWidth / canvasWidth;
     GameConfig::DeviceScale::measured(factor, factor);
-    GameConfig::androidWidthRatio = double(deviceWidth) / GameConfig::androidWidth;
-    GameConfig::androidHeightRatio = double(deviceHeight) / GameConfig::androidHeight;
+    GameConfig::NarrowScreen::measured(double(deviceWidth) / GameConfig::androidWidth,
+                                       double(deviceHeight) / GameConfig::androidHeight);
     StageManager::setStageWidHei(deviceWidth, deviceHeight);
     StageManager::init(this);
     features_.prepare();

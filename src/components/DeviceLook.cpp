@@ -89,7 +89,9 @@ std::optional<double> DeviceLook::tallStageRise() const {
     return height / canvasHeight;
 }
 
-double DeviceLook::narrowScreenRatio() const { return scalesCanvas() ? GameConfig::androidWidthRatio : 1; }
+double DeviceLook::narrowScreenRatio() const {
+    return scalesCanvas() ? GameConfig::NarrowScreen::Read::ratios().across : 1;
+}
 
 double DeviceLook::spaceBelow() const {
     return scalesCanvas() ? std::max(0.0, StageManager::stageHeight() - canvasHeight * GameConfig::layoutScale()) : 0;

@@ -21,17 +21,16 @@ void scale(std::initializer_list<s16*> values, double factor) {
     for (s16* value : values) *value = s16(std::clamp<int>(toInt(*value * factor), Limits::min(), Limits::max()));
 }
 
-void fitToScreen(GuideStepInfoData& step) {
+void fitToScreen(GuideStepInfoData& step, GameConfig::NarrowScreen::Ratios ratios) {
     const int mode = step.operationalBorderThickness;
     if (mode == scaleAll || mode == scaleAllButTops) {
         scale({&step.highlite1PosX, &step.highlite1Width, &step.operationalPosX, &step.operationalWidth, &step.textPosX,
                &step.text2PosX},
-              GameConfig::androidWidthRatio);
-        scale({&step.highlite1Height, &step.operationalHeight, &step.textPosY, &step.text2PosY},
-              GameConfig::androidHeightRatio);
+              ratios.across);
+        scale({&step.highlite1Height, &step.operationalHeight, &step.textPosY, &step.text2PosY}, ratios.down);
     }
     if (mode == scaleAll || mode == scaleTops) {
-        scale({&step.highlite1PosY, &step.operationalPosY}, GameConfig::androidHeightRatio);
+        scale({&step.highlite1PosY, &step.operationalPosY}, ratios.down);
     }
 }
 
@@ -54,7 +53,7 @@ Ref<GuideStepInfoData> GuideModelLocator::takeNextGuideStep() {
     }
     step_ = std::move(guide_->guideStepList.front());
     guide_->guideStepList.pop_front();
-    if (DeviceQuestions::scalesToDevice()) fitToScreen(*step_);
+    if (DeviceQuestions::scalesToDevice()) fitToScreen(*step_, GameConfig::NarrowScreen::Read::ratios());
     return step_;
 }
 

@@ -9,6 +9,7 @@
 struct DeviceLook;
 class Node;
 class Sprite;
+class GuideModelLocator;
 class brevo_as_android;
 struct MeasuredDevice;
 
@@ -21,10 +22,9 @@ public:
 /// The settings and run-time switches of the whole client.
 namespace GameConfig {
 
-// Set by start-up. Which platform runs, and so which tree, is in `shell/Tree.h`; the device's factors are
-// `DeviceScale`'s.
+// Which platform runs, and so which tree, is in `shell/Tree.h`; the device's factors are `DeviceScale`'s, and its
+// screen against the narrow Android screen of these sizes `NarrowScreen`'s.
 inline constexpr int androidWidth = 480, androidHeight = 800;
-inline double androidWidthRatio = 1, androidHeightRatio = 1;
 
 inline double stamp = 0;       // the time of this frame, in milliseconds since the start
 inline double cdSpeed = 1000;  // one step of a cool-down, in milliseconds
@@ -118,6 +118,29 @@ class DeviceScale {
         down_ = down;
     }
     static inline double across_ = 1, down_ = 1;
+};
+
+/// The device's screen against the narrow Android screen of `androidWidth` x `androidHeight`, across and down. Start-up
+/// sets them once, as it measures the device. They are private: their two readers, the device's look
+/// (`DeviceLook::narrowScreenRatio`) and the tutorial's model, which fits its steps to the screen, read a copy through
+/// `Read`, which writes nothing back.
+class NarrowScreen {
+public:
+    struct Ratios {
+        double across, down;
+    };
+    class Read {
+        friend struct ::DeviceLook;
+        friend class ::GuideModelLocator;
+        static Ratios ratios() { return ratios_; }
+    };
+
+private:
+    friend class ::brevo_as_android;  // which measures the device
+    friend struct ::MeasuredDevice;   // the tests' device (`tests/support/MeasuredDevice.h`)
+
+    static void measured(double across, double down) { ratios_ = {across, down}; }
+    static inline Ratios ratios_{1, 1};
 };
 
 inline bool getPingShenLogin() { return pingshenLogin == 0; }

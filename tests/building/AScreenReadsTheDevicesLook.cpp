@@ -21,6 +21,7 @@ constexpr Look tabletLook{.textSize = TextStyle::WEB_INFO_TEXT_SIZE};
     deviceLook().widthScale().scaleAcross(bar);
     deviceLook().heightScale().scaleDown(bar);
 }
+[[maybe_unused]] double narrowWidth() { return 480 * deviceLook().narrowScreenRatio(); }
 [[maybe_unused]] double middle() { return StageManager::stageWidth() / 2 + deviceLook().secretaryOverhang.x; }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(DeviceLook, EachDeviceReadsItsOwn) {
         StageManager::init(root);
         // As the start-up sets them on "android", and as no other device reads them.
         MeasuredDevice::measure(1.5, 1.5);
-        GameConfig::androidWidthRatio = 1.5;
+        MeasuredDevice::measureNarrowScreen(1.5, 1);
         if (device.scalesCanvas) StageManager::setStageWidHei(960, 1600);
         const DeviceLook& look = deviceLook();
         EXPECT_EQ(look.paddedAboveAndBelow, device.paddedAboveAndBelow);

@@ -124,7 +124,7 @@ bool enterAgain(Player& player, int attempt, Trail& trail) {
 
 /// What a person reads as the close of a window: its close button, or a button of its own that wears a cross, as the
 /// friends window's list and chat each do.
-Button* closeOf(const Player& player, const BasePanel* panel) {
+const Button* closeOf(const Player& player, const BasePanel* panel) {
     if (reachable(player, panel->closeBtn)) return panel->closeBtn.get();
     for (Button* button : player.all<Button>()) {
         std::string skin = button->skinKey();
@@ -137,7 +137,7 @@ Button* closeOf(const Player& player, const BasePanel* panel) {
 
 /// A window goes by its close, by a tap beside it, or by one of its buttons, each in turn.
 bool closeTopPanel(Player& player, BasePanel* panel, int attempt, Trail& trail) {
-    if (Button* close = closeOf(player, panel)) {
+    if (const Button* close = closeOf(player, panel)) {
         trail.add("way home: close " + nameOf(panel));
         player.tap(close);
         return true;

@@ -13,6 +13,7 @@
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/HudEvents.h"
+#include "support/MeasuredDevice.h"
 
 namespace {
 
@@ -82,8 +83,7 @@ TEST(PlayerData, ANewListOfConstantsReplacesTheOld) {
 
 TEST(Guide, OnAndroidAStepIsScaledAsItAsks) {
     GameConfig::platform = "android";
-    GameConfig::androidWidthRatio = 1.5;
-    GameConfig::androidHeightRatio = 2;
+    MeasuredDevice::measureNarrowScreen(1.5, 2);
     auto* guide = GuideModelLocator::edit(ModelWriter());
     guide->setCurrentShowGuide(1, 1, {step(0), step(2), step(3), step(1)});
     for (const auto& expected : {std::array{151, 202, 202}, {151, 101, 202}, {101, 202, 101}, {101, 101, 101}}) {

@@ -9,4 +9,6 @@ struct MeasuredDevice {
     /// The width's factor alone, the height's staying as it is.
     static void measureAcross(double across) { measure(across, GameConfig::DeviceScale::down_); }
     static double across() { return GameConfig::DeviceScale::across_; }
+    /// The screen against the narrow Android screen (`GameConfig::NarrowScreen`).
+    static void measureNarrowScreen(double across, double down) { GameConfig::NarrowScreen::measured(across, down); }
 };

@@ -42,6 +42,10 @@ public:
     static const BasePanel* promptToRead(PanelType key) { return prompt(key).get(); }
     static const BaseFace* faceToRead(FaceType key) { return face(key).get(); }
 
+    /// Hands the frame the layers of a test's scene that stands for the game world's, as that one does as it shows.
+    static bool setLayers(const Ref<Sprite>& faces, const Ref<Sprite>& windows) {
+        return Screens::setLayers(faces, windows);
+    }
     /// Where the frame stages the faces and the windows; none before a scene has handed it its layers.
     static Sprite* facesLayer() { return Screens::facesLayer(); }
     static Sprite* windowsLayer() { return Screens::windowsLayer(); }

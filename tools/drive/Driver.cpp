@@ -38,7 +38,7 @@ Rect window(const Node* node) {
 void collect(Node* node, std::vector<Node*>& nodes) {
     if (!node->visible() || node->alpha() <= 0) return;
     if (node->stageBounds().intersects(window(node))) nodes.push_back(node);
-    if (const auto* sprite = dynamic_cast<Sprite*>(node)) {
+    if (auto* sprite = dynamic_cast<Sprite*>(node)) {
         for (const auto& child : sprite->children()) collect(child, nodes);
     }
 }

@@ -56,7 +56,8 @@ public:
     void setClipRect(std::optional<Rect> rect);
     /// Shows and hits only what the mask covers: the outlines of its shapes, the alpha of its pictures. The mask is
     /// not drawn itself. One that is not in the tree is placed as if it were this node's sibling.
-    Node* mask() const { return mask_; }
+    Node* mask() { return mask_; }
+    const Node* mask() const { return mask_; }
     void setMask(Node* mask);
     /// Left out of the still pictures of its ancestors (`Sprite::setStill`) and drawn over them where it is, so that it
     /// changes and moves without their being drawn again: the traffic of a city, a bobbing bubble, an effect.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <mutex>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -416,11 +417,10 @@ const Node* Renderer::coverOf(const Node& node, const Matrix& matrix, const QRec
     if (node.alpha_ < 1 || node.still_ || isLayer(node) || !matrix.axisAligned()) return nullptr;
     if (const auto clip = clipOf(node); clip && !nearestPixels(matrix.mapRect(*clip)).contains(band)) return nullptr;
     if (const Sprite* sprite = node.asSprite()) {
-        const auto& children = sprite->children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        for (const Node* child : sprite->children() | std::views::reverse) {
             // A cover lies in the band's whole width and height, and so does whatever holds it.
-            if (!isDrawn(**child) || !(*child)->paint_->area.contains(band)) continue;
-            if (const Node* cover = coverOf(**child, (*child)->matrix().then(matrix), band)) return cover;
+            if (!isDrawn(*child) || !child->paint_->area.contains(band)) continue;
+            if (const Node* cover = coverOf(*child, child->matrix().then(matrix), band)) return cover;
         }
     }
     // Smoothing, scaling and rounding to whole pixels may leave the outermost pixels partly clear.
@@ -668,7 +668,7 @@ std::optional<QRegion> Renderer::hiddenPart(const Node& still, const Node& movin
         if (!holder) return {};
         if (holder != &still && (!isDrawn(*holder) || holder->still_ || isLayer(*holder) || clipOf(*holder))) return {};
         const auto& siblings = holder->children();
-        const auto self = std::ranges::find(siblings, at, &Ref<Node>::get);
+        const auto self = std::ranges::find(siblings, at);
         if (self == siblings.end()) return {};
         for (auto later = std::next(self); later != siblings.end(); ++later) {
             if (isDrawn(**later)) paintedIn(**later, area, over, hidden);
@@ -745,7 +745,7 @@ void Renderer::drawPlain(const Node& node, const Matrix& given, Pass pass) {
         for (const auto& child : sprite->children()) {
             // What moves is left out even while it is hidden or clear, so that it is drawn over the pixels once shown.
             if (pass.leftOut && child->moving_) {
-                pass.leftOut->push_back(child.get());
+                pass.leftOut->push_back(child);
                 continue;
             }
             if (!isDrawn(*child) || (pass.onScreen && !child->paint_->area.intersects(pass.clip))) continue;

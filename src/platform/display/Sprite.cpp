@@ -19,7 +19,8 @@ void Sprite::addChildAt(Node* node, int index) {
     if (child->parent_ == this) return setChildIndex(child, std::min(index, numChildren() - 1));
     if (child->asSprite() && child->asSprite()->contains(this)) throw std::logic_error("A node cannot contain itself");
 
-    while (child->parent_) child->removeFromParent();  // a listener may have put it somewhere again
+    if (child->parent_) child->removeFromParent();
+    if (child->parent_) return;  // a listener has put it somewhere again, where it stays
     children_.insert(children_.begin() + std::min(index, numChildren()), child);
     child->parent_ = this;
     child->changed(Change::Placement);

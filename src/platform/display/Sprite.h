@@ -1,12 +1,24 @@
 #pragma once
 
+#include <ranges>
 #include <vector>
 
 #include "platform/display/Shape.h"
 
 /// A container: its own drawing lies at the bottom, then its children from index 0 up.
+///
+/// A const sprite hands out its children const, as a const node does its parent: what reads a node changes nothing
+/// on the stage through it.
 class Sprite : public Shape {
+    /// A child as a const sprite hands it out.
+    struct ToRead {
+        const Node* operator()(const Ref<Node>& child) const { return child.get(); }
+    };
+
 public:
+    /// The children of a const sprite, in order, each a `const Node*`.
+    using ChildrenToRead = std::ranges::transform_view<std::ranges::ref_view<const std::vector<Ref<Node>>>, ToRead>;
+
     Sprite() { setTouchable(true); }
     ~Sprite() override;
 
@@ -32,8 +44,10 @@ public:
 
     int numChildren() const { return int(children_.size()); }
     /// Copy it before changing the children in a loop.
-    const std::vector<Ref<Node>>& children() const { return children_; }
-    Node* childAt(int index) const { return children_.at(std::size_t(index)); }
+    const std::vector<Ref<Node>>& children() { return children_; }
+    ChildrenToRead children() const { return std::views::transform(children_, ToRead{}); }
+    Node* childAt(int index) { return children_.at(std::size_t(index)); }
+    const Node* childAt(int index) const { return children_.at(std::size_t(index)); }
     /// -1 for a node that is not a child.
     int childIndex(const Node* child) const;
     void setChildIndex(Node* child, int index);

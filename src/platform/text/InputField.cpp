@@ -32,7 +32,7 @@ bool isAllowed(char16_t character, std::u16string_view rule) {
 void collectFields(Node* node, std::vector<InputField*>& fields) {
     if (!node->visible()) return;
     if (auto* field = dynamic_cast<InputField*>(node); field && field->editable) fields.push_back(field);
-    if (const auto* sprite = dynamic_cast<Sprite*>(node)) {
+    if (auto* sprite = dynamic_cast<Sprite*>(node)) {
         for (const auto& child : sprite->children()) collectFields(child, fields);
     }
 }

@@ -26,7 +26,7 @@ const Look& look() { return pickByDevice(phoneLook, phoneLook, ipadLook, webLook
 }  // namespace
 
 void GameWorldScene::show() {
-    Screens::setLayers(faceLayer_, panelLayer_);
+    if (!Screens::setLayers(faceLayer_, panelLayer_)) return;
     InfoMovie::holder = panelLayer_;
     if (look().opensHome) Doors::home();
 }

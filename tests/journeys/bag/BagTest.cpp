@@ -347,7 +347,7 @@ TEST(BagOnThePhone, TheForgesMaterialsTurnBySwipesAcrossThem) {
     };
     const auto link = [&] {
         for (const auto& child : material()->children())
-            if (dynamic_cast<const TextField*>(child.get())) return child->stageBounds().center();
+            if (dynamic_cast<const TextField*>(child)) return child->stageBounds().center();
         ADD_FAILURE() << "a material without its link";
         return Point{};
     };

@@ -416,7 +416,7 @@ std::vector<std::string> namesOverlappingTheEnds(const MissionMapBase& map) {
           static_cast<const Sprite*>(map.resetBar.get())}) {
         if (!bar || !bar->shown()) continue;
         for (const auto& part : bar->children())  // the plate and its label; the glow around them may lie under text
-            if (!dynamic_cast<const Effect*>(part.get())) others.emplace_back("a bar", part->stageBounds());
+            if (!dynamic_cast<const Effect*>(part)) others.emplace_back("a bar", part->stageBounds());
     }
     std::vector<std::string> found;
     for (const MapPointBase* end : {map.previousPoint(), map.nextPoint()}) {
@@ -564,7 +564,7 @@ std::vector<std::string> glowsOverTheWays(const MissionMapBase& map) {
          {static_cast<const Sprite*>(map.startBar.get()), static_cast<const Sprite*>(map.saoDangBar.get())}) {
         if (!bar || !bar->shown()) continue;
         for (const auto& part : bar->children()) {
-            const auto* glow = dynamic_cast<const Effect*>(part.get());
+            const auto* glow = dynamic_cast<const Effect*>(part);
             if (!glow || !glow->shown() || !glow->image()) continue;
             for (const MapPointBase* end : {map.previousPoint(), map.nextPoint()}) {
                 if (!end->onStage()) continue;

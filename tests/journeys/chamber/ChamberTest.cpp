@@ -80,9 +80,9 @@ void turnPage(Player& player, Point inPages = {260, 150}) {
     player.wait(1s);
 }
 
-Button* buttonOf(const Sprite* row, const std::string& label) {
-    for (Node* child : row->children()) {
-        if (auto* button = dynamic_cast<Button*>(child); button && button->label() == label) return button;
+const Button* buttonOf(const Sprite* row, const std::string& label) {
+    for (const Node* child : row->children()) {
+        if (const auto* button = dynamic_cast<const Button*>(child); button && button->label() == label) return button;
     }
     return nullptr;
 }
@@ -91,7 +91,7 @@ Button* buttonOf(const Sprite* row, const std::string& label) {
 std::string chatInputText(const Node* node) {
     if (const auto* input = dynamic_cast<const ChatInput*>(node)) return input->text();
     if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
-        for (Node* child : sprite->children()) {
+        for (const Node* child : sprite->children()) {
             if (std::string text = chatInputText(child); !text.empty()) return text;
         }
     }
@@ -174,8 +174,8 @@ TEST_P(Chamber, AnEmptyNameIsSentOnlyByThePhone) {
 
 TEST_P(Chamber, ARowAppliesAndIsMarked) {
     const auto marked = [](const CommerceItem* row) {
-        return std::ranges::any_of(row->children(), [](Node* child) {
-            const auto* text = dynamic_cast<TextField*>(child);
+        return std::ranges::any_of(row->children(), [](const Node* child) {
+            const auto* text = dynamic_cast<const TextField*>(child);
             return text && text->visible() && text->text() == "Applied";
         });
     };
@@ -490,8 +490,8 @@ Row* rowInView(Player& player, const ViewScrollHolder* pages) {
 /// The middle of the first button that shows on the row.
 Point buttonIn(const Sprite* row) {
     if (row)
-        for (Node* child : row->children())
-            if (dynamic_cast<Button*>(child) && child->visible()) return child->stageBounds().center();
+        for (const Node* child : row->children())
+            if (dynamic_cast<const Button*>(child) && child->visible()) return child->stageBounds().center();
     ADD_FAILURE() << "a row without a button";
     return {};
 }
@@ -558,8 +558,8 @@ TEST(PhoneChamber, ItsListsTurnBySwipesAcrossTheirRows) {
     open(2);
     expectRowsTurn<DialyItem>(player, "the log", tabs->log.get(), 177, [](const DialyItem* row) {
         // On the member's name, which links to the player's menu.
-        for (Node* child : row->children())
-            if (auto* name = dynamic_cast<TextField*>(child); name && name->touchable())
+        for (const Node* child : row->children())
+            if (auto* name = dynamic_cast<const TextField*>(child); name && name->touchable())
                 return name->localToGlobal(name->rangeBounds(0, 2).center());
         ADD_FAILURE() << "a line without its name";
         return Point{};
@@ -568,16 +568,16 @@ TEST(PhoneChamber, ItsListsTurnBySwipesAcrossTheirRows) {
     open(3);
     expectRowsTurn<ActivityItem>(player, "the activities", tabs->activities.get(), 177, [](const ActivityItem* item) {
         // On its icon, which shows what it is.
-        for (Node* child : item->children())
-            if (dynamic_cast<GameImage*>(child)) return child->stageBounds().center();
+        for (const Node* child : item->children())
+            if (dynamic_cast<const GameImage*>(child)) return child->stageBounds().center();
         ADD_FAILURE() << "an activity without its icon";
         return Point{};
     });
     onlyAsked("the activities", -1);
     // A press on an activity's icon shows what it is, as one on the rest of it does.
     TipsPanel::getInstance()->hide();
-    for (Node* child : rowInView<ActivityItem>(player, swipedPagesOf(player, tabs->activities.get()))->children())
-        if (dynamic_cast<GameImage*>(child)) player.tapAt(child->stageBounds().center());
+    for (const Node* child : rowInView<ActivityItem>(player, swipedPagesOf(player, tabs->activities.get()))->children())
+        if (dynamic_cast<const GameImage*>(child)) player.tapAt(child->stageBounds().center());
     EXPECT_TRUE(TipsPanel::getInstance()->onStage()) << "the activity's tooltip";
     TipsPanel::getInstance()->hide();
     open(4);
@@ -752,8 +752,8 @@ TEST_P(ChamberGallery, Screens) {
             // The applicants' buttons end within the 530 of the pages' window.
             const double right = player.all<RowPager>().back()->localToGlobal({530, 0}).x;
             for (const AppliteItem* row : player.all<AppliteItem>()) {
-                for (Node* child : row->children()) {
-                    if (dynamic_cast<Button*>(child)) EXPECT_LE(child->stageBounds().right(), right + 0.5);
+                for (const Node* child : row->children()) {
+                    if (dynamic_cast<const Button*>(child)) EXPECT_LE(child->stageBounds().right(), right + 0.5);
                 }
             }
         }

@@ -979,9 +979,9 @@ TEST(TabletHud, ARewardsGlowLiesOverNoOtherButton) {
         if (!button || !button->visible()) continue;
         for (const auto& part : button->children()) {
             if (!part->visible()) continue;
-            if (dynamic_cast<const Effect*>(part.get())) {
+            if (dynamic_cast<const Effect*>(part)) {
                 glows.emplace_back(button, part->stageBounds());
-            } else if (dynamic_cast<const Bitmap*>(part.get())) {
+            } else if (dynamic_cast<const Bitmap*>(part)) {
                 pictures.emplace_back(button, part->stageBounds());
             }
         }

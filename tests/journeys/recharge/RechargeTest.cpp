@@ -611,7 +611,7 @@ Rect inkOf(const TextField& label) {
 template <class T>
 const T* childOf(const TapItem* tab) {
     for (const auto& child : tab->children()) {
-        if (const auto* found = dynamic_cast<const T*>(child.get())) return found;
+        if (const auto* found = dynamic_cast<const T*>(child)) return found;
     }
     return nullptr;
 }

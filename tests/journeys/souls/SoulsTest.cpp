@@ -446,7 +446,7 @@ TEST(SoulsOnThePhone, TheExchangeTurnsItsPagesBySwipesAcrossItsOffers) {
     };
     const auto soulOf = [](const ShangHunItem* row) -> const Node* {
         for (const auto& child : row->children())
-            if (dynamic_cast<const MingGeItemGridBase*>(child.get())) return child.get();
+            if (dynamic_cast<const MingGeItemGridBase*>(child)) return child;
         ADD_FAILURE() << "an offer without its soul";
         return row;
     };

@@ -76,8 +76,8 @@ struct BattleBench : PieceBench {
         int count = 0;
         const std::function<void(const Sprite*)> walk = [&](const Sprite* node) {
             for (const auto& child : node->children()) {
-                if (dynamic_cast<const PopUp*>(child.get())) ++count;
-                if (auto* inner = dynamic_cast<const Sprite*>(child.get())) walk(inner);
+                if (dynamic_cast<const PopUp*>(child)) ++count;
+                if (auto* inner = dynamic_cast<const Sprite*>(child)) walk(inner);
             }
         };
         walk(scene);
@@ -85,8 +85,8 @@ struct BattleBench : PieceBench {
     }
     template <class PopUp>
     static int popUps(const Sprite* on) {
-        return int(std::count_if(on->children().begin(), on->children().end(),
-                                 [](const auto& child) { return dynamic_cast<const PopUp*>(child.get()); }));
+        return int(
+            std::ranges::count_if(on->children(), [](const Node* child) { return dynamic_cast<const PopUp*>(child); }));
     }
 
     int ends = 0, endedField = -1;

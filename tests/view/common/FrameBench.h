@@ -9,6 +9,7 @@
 #include "standin/StandInServer.h"
 #include "support/Frames.h"
 #include "support/Rig.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Launch.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
@@ -49,9 +50,8 @@ private:
             graphics().beginFill(0x8FB8A0).drawRect(0, 0, 4096, 4096);
             faceLayer = add(make<Sprite>());
             panelLayer = add(make<Sprite>());
-            Screens::setLayers(faceLayer.lock(), panelLayer.lock());
         }
-        void show() override {}
+        void show() override { ScreenProbe::setLayers(faceLayer.lock(), panelLayer.lock()); }
         void hide() override {}
     };
 };

@@ -12,6 +12,7 @@
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/links/Doors.h"
 #include "view/contracts/IBagPanel.h"
+#include "view/login/GameWorldScene.h"
 
 namespace {
 
@@ -106,6 +107,17 @@ struct StrayFace : Face<FaceType::NONE, 's'> {};
 /// Puts a screen beside itself, on its own parent.
 struct MeddlingPanel : Panel<shop> {
     void putBeside(Node* other) { parent()->addChild(other); }
+};
+
+/// Takes its own layer off the stage, as a window that cleans up after itself could.
+struct TidyingPanel : Panel<PanelType::PANEL_RANK> {
+    void tidy() { parent()->removeFromParent(); }
+};
+
+/// A scene that shows while the game world's is away, as the loading does.
+struct OtherScene : IScene {
+    void show() override {}
+    void hide() override {}
 };
 
 struct Frames : testing::TestWithParam<std::string>, FrameBench {
@@ -347,6 +359,92 @@ TEST_P(Frames, AScreenThatItsDoorShowedAndAHandTookOffNoLongerShows) {
     showFace(arena, true);
     wait(1s);
     EXPECT_EQ(faces->currentShowFaceType(), arena);
+    EXPECT_EQ(faceLayer->numChildren(), 1);
+}
+
+TEST_P(Frames, AScreenThatTheFrameClosedWhileItsLayerWasAwayAndAHandPutBackIsTakenOffAndNamed) {
+    GameSceneManager::registerScene<OtherScene>(GameSceneType::LOADING_SCENE);
+    const Ref<BasePanel> window = showPanel(shop);
+    const Ref<BaseFace> homeFace = ScreenProbe::face(home);
+    GameSceneManager::setCurrentScence(GameSceneType::LOADING_SCENE);
+    panels->closeForTheClient();  // as a change of role closes every window
+    showFace(arena, true, true);  // and the home face makes way, on the layer that is away
+    EXPECT_EQ(homeFace->parent(), nullptr);
+    GameSceneManager::setCurrentScence(GameSceneType::GAMEWORLD_SCENE);
+    ASSERT_EQ(faces->currentShowFaceType(), arena);
+
+    const ExpectedFailures failures;
+    panelLayer->addChild(window);
+    faceLayer->addChildAt(homeFace, 0);
+    EXPECT_EQ(window->parent(), nullptr);
+    EXPECT_EQ(homeFace->parent(), nullptr);
+    EXPECT_THAT(failures.caught,
+                testing::ElementsAre(testing::StartsWith("A window came onto the stage behind the frame"),
+                                     testing::StartsWith("A face came onto the stage behind the frame")));
+    EXPECT_FALSE(panels->shows(shop));
+    EXPECT_EQ(panelLayer->numChildren(), 0);
+    EXPECT_EQ(faceLayer->numChildren(), 1);
+    EXPECT_TRUE(faces->shows(arena));
+}
+
+TEST_P(Frames, TheLayersStayInTheirSceneAndOnlyItsOwnPairIsTaken) {
+    panels->registerPanel<TidyingPanel>(PanelType::PANEL_RANK);
+    IScene* const scene = GameSceneManager::getGameScene(GameSceneType::GAMEWORLD_SCENE);
+    const std::string windows = "The windows' layer ", faces_ = "The faces' layer ";
+    const struct {
+        const char* way;
+        std::function<void()> hand;
+        std::string said;
+    } ways[] = {
+        {"a window takes its own layer off", [] { cast<TidyingPanel>(showPanel(PanelType::PANEL_RANK))->tidy(); },
+         windows + "left the stage while its scene stayed, and was put back"},
+        {"the scene's children taken off", [&] { scene->removeChildren(); },
+         windows + "left the stage while its scene stayed, and was put back"},
+        {"the faces' layer put on the stage", [] { Stage::instance()->addChild(faceLayer.lock()); },
+         faces_ + "left the stage while its scene stayed, and was put back"},
+        {"a second game world handing the frame its layers", [] { make<GameWorldScene>()->show(); },
+         "A second pair of layers was handed to the frame, and refused: GameWorldScene"},
+    };
+    for (const auto& [way, hand, said] : ways) {
+        showPanel(shop);
+        {
+            const ExpectedFailures failures;
+            hand();
+            EXPECT_THAT(failures.caught, testing::Contains(said)) << way;
+        }
+        EXPECT_EQ(faceLayer->parent(), scene) << way;
+        EXPECT_EQ(panelLayer->parent(), scene) << way;
+        EXPECT_LT(scene->childIndex(faceLayer.get()), scene->childIndex(panelLayer.get())) << way;
+        EXPECT_EQ(ScreenProbe::facesLayer(), faceLayer.get()) << way;
+        EXPECT_EQ(ScreenProbe::windowsLayer(), panelLayer.get()) << way;
+        // The next window shows where the player sees it, and the one before it has gone.
+        showPanel(bag);
+        EXPECT_TRUE(panels->shows(bag)) << way;
+        EXPECT_TRUE(ScreenProbe::panelToRead(bag)->onStage()) << way;
+        EXPECT_EQ(panelLayer->numChildren(), 2) << way << ": the window and its dimming";
+        EXPECT_TRUE(faces->shows(home)) << way;
+        EXPECT_TRUE(ScreenProbe::faceToRead(home)->onStage()) << way;
+        panels->closeCurrentPanel();
+    }
+}
+
+TEST_P(Frames, AFaceTakenOffDuringItsSlideLeavesTheFaceBeforeItOnView) {
+    showFace(arena, true);
+    waitFrames(2);
+    ASSERT_TRUE(BaseFace::inMoving);
+    ScreenProbe::face(arena)->removeFromParent();
+    wait(1s);
+    EXPECT_FALSE(BaseFace::inMoving);
+    EXPECT_FALSE(faces->shows(arena));
+    EXPECT_EQ(faces->currentShowFaceType(), home);
+    EXPECT_TRUE(faces->shows(home));
+    ASSERT_EQ(faceLayer->numChildren(), 1);
+    EXPECT_EQ(faceLayer->childAt(0), ScreenProbe::faceToRead(home));
+    EXPECT_EQ(faceLayer->x(), 0);
+    EXPECT_EQ(calls, "a+ ") << "neither has the home face left nor the arena arrived";
+    showFace(arena, true);
+    wait(1s);
+    EXPECT_TRUE(faces->shows(arena));
     EXPECT_EQ(faceLayer->numChildren(), 1);
 }
 

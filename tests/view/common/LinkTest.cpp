@@ -7,6 +7,7 @@
 #include "model/FriendModelLocator.h"
 #include "model/HuHangModelLocator.h"
 #include "model/ModelWriter.h"
+#include "shell/GameSceneManager.h"
 #include "support/ScreenProbe.h"
 #include "utils/TextUtils.h"
 #include "view/common/frame/FaceManager.h"
@@ -89,11 +90,19 @@ struct Outcome {
         : panel(panel), calls(calls), requests(requests) {}
 };
 
+/// The game world's scene, with its two layers and nothing else.
+struct World : IScene {
+    void show() override {}
+    void hide() override {}
+};
+
 struct Links : PieceBench {
     void enter(const std::string& platform) {
         start(platform);
-        const Ref<Sprite> faceLayer = scene->add(make<Sprite>());
-        Screens::setLayers(faceLayer, scene->add(make<Sprite>()));
+        const Ref<World> world = scene->add(make<World>());
+        GameSceneManager::registerScene(GameSceneType::GAMEWORLD_SCENE, world);
+        const Ref<Sprite> faceLayer = world->add(make<Sprite>());
+        ScreenProbe::setLayers(faceLayer, world->add(make<Sprite>()));
         MaskLoading::holder = app->maskHolder;
         // A screen that the phone shows as a face and the tablet as a window is the running tree's one.
         std::set<int> otherTrees;

@@ -14,7 +14,8 @@ protected:
     std::vector<int> lit() {
         std::vector<int> indexes;
         for (const TapItem* tab : driver.all<TapItem>()) {
-            if (cast<Bitmap>(tab->childAt(0))->image() == picture("jingjichangSelected")) indexes.push_back(tab->index);
+            if (cast<const Bitmap>(tab->childAt(0))->image() == picture("jingjichangSelected"))
+                indexes.push_back(tab->index);
         }
         return indexes;
     }

@@ -78,6 +78,7 @@ void BaseFace::enter(bool forward, bool immediate) {
     if (last && last->parent() == layer) {
         last->setIsShow(false);
         last->close();
+        const StageWatch::ByTheFrame lastByTheFrame(*last);
         last->removeFromParent();
     }
     currentFace = this;
@@ -93,10 +94,16 @@ void BaseFace::endSlide() {
         ~EndOfMove() { inMoving = false; }
     } evenOnFailure;
 
+    // Taken off on its way in, as `FaceManager::lost` tells: it is no face on view, and the one before it stays.
+    if (parent() != slipContainer) {
+        slipContainer->setX(0);
+        return;
+    }
     Ref<BaseFace> last = std::exchange(currentFace, this).lock();
     if (last == this || (last && last->parent() != slipContainer)) last = nullptr;
     if (last) {
         last->setIsShow(false);
+        const StageWatch::ByTheFrame lastByTheFrame(*last);
         last->removeFromParent();
     }
     setIsShow(true);
@@ -104,6 +111,16 @@ void BaseFace::endSlide() {
     setX(0);
     afterShow();
     if (last) last->close();
+}
+
+BaseFace* BaseFace::stopComingIn() {
+    const Ref<Sprite> layer = slipContainer.lock();
+    if (layer) {
+        Tween::killTweensOf(layer);
+        layer->setX(0);
+    }
+    inMoving = false;
+    return currentFace.get();
 }
 
 void BaseFace::dispose() {

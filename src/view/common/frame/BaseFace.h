@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Held.h"
 #include "platform/display/Sprite.h"
 #include "view/contracts/ScreenKeys.h"
 
@@ -39,7 +40,8 @@ public:
     void setBackTo(ScreenKey key) { backTo_ = key; }
     void resetTitle(std::string_view text);
 
-    Ref<Button> backBtn;
+    /// Const on a const face, as its children are.
+    Held<Button> backBtn;
 
 protected:
     // The stage hooks, for what a face does as it comes and goes. `forward` is true for a face that enters from the
@@ -78,6 +80,8 @@ private:
     void backward(bool immediate);
     void close() { didLeave(); }
     void dispose();
+    /// Ends the slide of a face that has been taken off on its way in, and gives the face that stays on view, if any.
+    static BaseFace* stopComingIn();
     /// The faces' layer, which the game world's scene hands the frame (`Screens::setLayers`).
     static inline Weak<Sprite> slipContainer;
 

@@ -55,6 +55,7 @@ void BasePanel::enterStage() {
                                                      dimmingAlpha);
     DisplayUtils::addChild(dimming_, holder);
     DisplayUtils::addChild(this, holder);
+    placedOn_ = holder;
     inShow_ = true;
     SoundManager::playAudio(SoundConfig::PANEL_OPEN);
 }
@@ -73,10 +74,12 @@ void BasePanel::takeOff() {
 }
 
 void BasePanel::leaveStage() {
+    const StageWatch::ByTheFrame byTheFrame(*this);
     setAlpha(1);
     inShow_ = false;
-    DisplayUtils::removeChild(dimming_, holder);
-    if (holder && parent() == holder) {
+    const Ref<Sprite> layer = std::exchange(placedOn_, nullptr).lock();
+    DisplayUtils::removeChild(dimming_, layer);
+    if (layer && parent() == layer) {
         removeFromParent();
         PanelManager::getInstance()->closePromptPanel();
     }

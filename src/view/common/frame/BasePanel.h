@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Held.h"
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
 #include "view/contracts/ScreenKeys.h"
@@ -31,7 +32,8 @@ public:
     void tapItem(Event& event) override;
 
     double bgWidth = 0, bgHeight = 0;  // on the stage
-    Ref<Button> closeBtn;
+    /// Const on a const window, as its children are.
+    Held<Button> closeBtn;
     // For a title that is made later.
     int titleSize;
     double titleYOffset = 0;
@@ -89,7 +91,8 @@ protected:
 private:
     friend class Screens;
     /// The frame's show and close, each between its hooks: the window goes on the stage unless it is fading
-    /// (`enterStage`), and comes off it (`leaveStage`). `takeOff` is what `close()` does.
+    /// (`enterStage`), and comes off the layer where the frame put it (`leaveStage`), whichever layer the frame has
+    /// now. `takeOff` is what `close()` does.
     void show();
     void takeOff();
     void enterStage();
@@ -108,4 +111,5 @@ private:
     Ref<TextField> title_;
     Ref<Bitmap> background_;
     Ref<Sprite> dimming_;
+    Weak<Sprite> placedOn_;
 };

@@ -23,8 +23,15 @@ void FaceManager::showFace(FaceType key, bool forward, bool immediate, ScreenKey
 }
 
 void FaceManager::lost(BaseFace& face) {
-    if (!face.isShow()) return;  // the frame has let it go, or it has not arrived
     const Ref<BaseFace> held = &face;
+    if (current_ == held && !face.isShow() && BaseFace::inMoving) {
+        // Taken off on its way in: the face before it stays, and is the current one again.
+        current_ = BaseFace::stopComingIn();
+        currentType_ = current_ ? current_->faceType() : FaceType::NONE;
+        if (current_) switched.emit(currentType_);
+        return;
+    }
+    if (!face.isShow()) return;  // the frame has let it go
     if (current_ == held) {
         current_ = nullptr;
         currentType_ = FaceType::NONE;

@@ -68,7 +68,7 @@ private:
     void showFace(FaceType key, bool forward, bool immediate = false, ScreenKey backTo = {});
 
     /// The face has left its layer by another way than the frame's while it showed: it closes, and is no longer the
-    /// current face.
+    /// current face. One that was on its way in is none: the face before it stays the current one.
     void lost(BaseFace& face);
 
     using Faces = ScreenRegistry<FaceType, BaseFace>;

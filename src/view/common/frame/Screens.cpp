@@ -36,10 +36,11 @@ bool heldBack(const std::map<Key, bool (*)()>& rules, Key key) {
 
 }  // namespace
 
-void Screens::setLayers(const Ref<Sprite>& faces, const Ref<Sprite>& windows) {
+bool Screens::setLayers(const Ref<Sprite>& faces, const Ref<Sprite>& windows) {
+    if (!StageWatch::follow(faces, windows)) return false;
     BaseFace::slipContainer = faces;
     BasePanel::holder = windows;
-    StageWatch::start();
+    return true;
 }
 
 Sprite* Screens::facesLayer() { return BaseFace::slipContainer.get(); }

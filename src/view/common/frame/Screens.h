@@ -32,10 +32,6 @@ public:
     /// Whether the face is the one on view.
     static bool shows(FaceType key) { return FaceManager::getInstance()->currentShowFaceType() == key; }
 
-    /// Where the frame stages the screens: the two layers that the game world's scene makes, the faces' beneath the
-    /// windows'. Nothing outside the frame reaches them through it.
-    static void setLayers(const Ref<Sprite>& faces, const Ref<Sprite>& windows);
-
     /// The phone's face and the tablet's window of one screen.
     static void pair(FaceType face, PanelType panel);
     /// The window that the face pairs with, when there is exactly one; else `NONE`.
@@ -51,8 +47,15 @@ public:
 
 private:
     friend class Doorway;
-    // The tests' rig takes the layers from here (`tests/support/ScreenProbe.h`).
+    // The one scene that hands the frame its layers.
+    friend class GameWorldScene;
+    // The tests' rig takes the layers from here, and hands them in as the game world's scene does
+    // (`tests/support/ScreenProbe.h`).
     friend class ScreenProbe;
+    /// Where the frame stages the screens: the two layers that the game world's scene makes, the faces' beneath the
+    /// windows'. Nothing outside the frame reaches them through it, and the frame takes a pair only from the scene
+    /// that stands for the game world (`StageWatch::follow`): another is refused and reported, and the answer is false.
+    static bool setLayers(const Ref<Sprite>& faces, const Ref<Sprite>& windows);
     static Sprite* facesLayer();
     static Sprite* windowsLayer();
     template <class T = Sprite>

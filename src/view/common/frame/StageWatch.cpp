@@ -6,6 +6,7 @@
 
 #include "platform/Loop.h"
 #include "platform/display/Stage.h"
+#include "shell/GameSceneManager.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 
@@ -24,6 +25,13 @@ std::map<const Node*, Placement>& placements() {
 
 const Node* byTheFrame = nullptr;
 
+/// The frame's layers and the scene that holds them.
+struct Layers {
+    Weak<Sprite> faces, windows;
+    Weak<Sprite> scene;
+};
+Layers layers;
+
 std::string className(const Node& node) {
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> name(
@@ -33,12 +41,39 @@ std::string className(const Node& node) {
 
 }  // namespace
 
-void StageWatch::start() {
+bool StageWatch::follow(const Ref<Sprite>& faces, const Ref<Sprite>& windows) {
+    Sprite* scene = faces->parent();
+    if (!scene || windows->parent() != scene ||
+        scene != GameSceneManager::getGameScene(GameSceneType::GAMEWORLD_SCENE)) {
+        Loop::reportFailure(fmt::format("A second pair of layers was handed to the frame, and refused: {}",
+                                        className(scene ? *scene : static_cast<const Node&>(*faces))));
+        return false;
+    }
     [[maybe_unused]] static const bool started = [] {
         Stage::instance()->entered.connect(forever, &StageWatch::entered);
         Stage::instance()->left.connect(forever, &StageWatch::left);
         return true;
     }();
+    layers = {faces, windows, scene};
+    return true;
+}
+
+bool StageWatch::keptInItsScene(Node& layer, bool entering) {
+    const bool faces = &layer == layers.faces.get();
+    if (!faces && &layer != layers.windows.get()) return false;
+    const Ref<Sprite> scene = layers.scene.lock();
+    // A layer that leaves with its scene, or comes back with it, is where the scene's own hands put it.
+    if (!scene || layer.parent() == scene || (!entering && !scene->onStage())) return true;
+    const Ref<Node> held = &layer;
+    if (layer.parent()) layer.removeFromParent();
+    const Sprite* other = faces ? layers.windows.get() : layers.faces.get();
+    const int next = other && other->parent() == scene ? scene->childIndex(other) + (faces ? 0 : 1)
+                                                       : (faces ? 0 : scene->numChildren());
+    scene->addChildAt(&layer, next);
+    Loop::reportFailure(
+        fmt::format("The {} layer {}, and was put back", faces ? "faces'" : "windows'",
+                    entering ? "came onto the stage outside its scene" : "left the stage while its scene stayed"));
+    return true;
 }
 
 StageWatch::ByTheFrame::ByTheFrame(const Node& screen) : outer_(std::exchange(byTheFrame, &screen)) {}
@@ -55,6 +90,7 @@ StageWatch::ByTheFrame::~ByTheFrame() {
 }
 
 void StageWatch::entered(Node& node) {
+    if (keptInItsScene(node, true)) return;
     const auto* panel = dynamic_cast<const BasePanel*>(&node);
     const auto* face = panel ? nullptr : dynamic_cast<const BaseFace*>(&node);
     if (!panel && !face) return;
@@ -77,6 +113,7 @@ void StageWatch::entered(Node& node) {
 }
 
 void StageWatch::left(Node& node) {
+    if (keptInItsScene(node, false)) return;
     auto& placed = placements();
     const auto found = placed.find(&node);
     if (found == placed.end() || found->second.screen.get() != &node) return;

@@ -1,6 +1,9 @@
 #pragma once
 
 class Node;
+class Sprite;
+template <class T>
+class Ref;
 
 /// The frame's watch over the stage, which tells it of every node that comes or goes (`Stage::entered`, `Stage::left`):
 /// the frame knows its screens there from the stage itself.
@@ -10,10 +13,16 @@ class Node;
 /// class and key: the loop's log has it, and a test fails on it. One that the frame staged and that leaves its layer by
 /// any way but the frame's is no longer said to show: the frame closes it as it closes it itself, and it is no longer
 /// the current window or face.
+///
+/// It follows the frame's two layers as it follows the screens: a layer that leaves the stage while its scene stays,
+/// or that comes onto the stage anywhere but in its scene, is put back in its scene, beneath or above the other, and
+/// reported.
 class StageWatch final {
 public:
-    /// Starts following the stage; the frame does so once it has its layers (`Screens::setLayers`). Once is enough.
-    static void start();
+    /// Follows the stage with these layers as the frame's, which the game world's scene holds (`Screens::setLayers`).
+    /// A pair that another scene holds, or none, is refused and reported: the answer is false, and the frame keeps
+    /// the layers that it had.
+    static bool follow(const Ref<Sprite>& faces, const Ref<Sprite>& windows);
 
     /// While one lives, the screen that the frame puts on its layer or takes off is the frame's doing; where it stands
     /// as the last one ends is where the frame put it.
@@ -31,4 +40,6 @@ public:
 private:
     static void entered(Node& node);
     static void left(Node& node);
+    /// Whether the node is one of the frame's layers, which is then back in its scene.
+    static bool keptInItsScene(Node& layer, bool entering);
 };

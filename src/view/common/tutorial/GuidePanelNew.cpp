@@ -146,13 +146,13 @@ void GuidePanelNew::lift(Node* item, const Rect& area, GuideStepInfoDataNew& ste
     item->setPosition(item->position() + area.topLeft() - item->boundsIn(tarHolder_).topLeft());
 }
 
-void GuidePanelNew::uncover(const Node* item, const Rect& area) {
+void GuidePanelNew::uncover(Node* item, const Rect& area) {
     // Only the parts of the item's own screen that lie above the part that holds it: within that part, what is drawn
     // over the item (a name over a stage) goes with it, and the layers over the screens cover it on purpose.
-    const Node* part = item;
+    Node* part = item;
     while (part->parent() && !cast<const BaseFace>(part->parent()) && !cast<const BasePanel>(part->parent()))
         part = part->parent();
-    const Sprite* screen = part->parent();
+    Sprite* screen = part->parent();
     if (!screen) return;
     for (int index = screen->childIndex(part) + 1; index < screen->numChildren(); ++index)
         hideOver(screen->childAt(index), area);
@@ -166,7 +166,7 @@ void GuidePanelNew::hideOver(Node* node, const Rect& area) {
     if (bounds.width * bounds.height <= canvas().width * canvas().height * largestCoverShare) {
         node->setVisible(false);
         uncovered_.emplace_back(node);
-    } else if (const auto* layer = dynamic_cast<const Sprite*>(node)) {
+    } else if (auto* layer = dynamic_cast<Sprite*>(node)) {
         for (const auto& child : layer->children()) hideOver(child, area);
     }
 }

@@ -37,7 +37,7 @@ private:
     Rect drawTarget(const GuideStepInfoDataNew::Target& target, GuideStepInfoDataNew& step);
     void lift(Node* item, const Rect& area, GuideStepInfoDataNew& step);
     /// Hides, until the step goes, what the item's screen draws over it: the hole is there to show the item.
-    void uncover(const Node* item, const Rect& area);
+    void uncover(Node* item, const Rect& area);
     void hideOver(Node* node, const Rect& area);
     /// At the first of a few places clear of the HUD that also leaves the target and the screen's controls free.
     void placeSkipButton(const Rect& target, const Node* targetItem);
