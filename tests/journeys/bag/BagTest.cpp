@@ -427,7 +427,7 @@ TEST_P(BagLongNames, TheForgeShowsThemWhole) {
     std::vector<Rect> links;  // of the widest line of each
     for (const auto& child : page->children())
         for (const auto& part : dynamic_cast<const Sprite&>(*child).children())
-            if (const auto* text = dynamic_cast<const TextField*>(part.get()); text && text->text().find("Stage") == 0)
+            if (const auto* text = dynamic_cast<const TextField*>(part); text && text->text().find("Stage") == 0)
                 links.push_back(text->worldMatrix().mapRect(
                     {text->width() / 2 - text->textWidth() / 2, 0, text->textWidth(), text->textHeight()}));
     ASSERT_EQ(links.size(), 3u);

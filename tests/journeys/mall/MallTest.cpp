@@ -83,8 +83,8 @@ gc::GC_SHOP_ITEM_LIST storePage(int page, int pageCount, int count, int firstId 
 ShopPanelBase* store(Player& player) { return player.all<ShopPanelBase>().at(0); }
 
 /// The dots under the pages: the strip and the bar come first.
-std::vector<Node*> dotsOf(const ViewScrollHolder* pages) {
-    std::vector<Node*> dots;
+std::vector<const Node*> dotsOf(const ViewScrollHolder* pages) {
+    std::vector<const Node*> dots;
     for (std::size_t i = 2; i < pages->children().size(); ++i) dots.push_back(pages->children()[i]);
     return dots;
 }

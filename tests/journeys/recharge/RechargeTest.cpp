@@ -775,7 +775,7 @@ TEST_P(Recharge, TheSuperEventsTabsBreakATitleBetweenWordsIntoEvenLines) {
 bool drawnAbove(const TapItem* tab, const TapItem* other) {
     const auto& children = dynamic_cast<const Sprite*>(tab->parent())->children();
     const auto at = [&](const TapItem* one) {
-        return std::ranges::find_if(children, [&](const auto& child) { return child.get() == one; });
+        return std::ranges::find_if(children, [&](const auto& child) { return child == one; });
     };
     return at(tab) > at(other);
 }
