@@ -9,30 +9,31 @@
 // The chip bag as the synthesis and the conversion tabs list it; the conversion tab names its own texts for the level
 // menu and lifts it by 2 px on the phone.
 
-inline constexpr ChipList::Look phoneBagChips{.pages = {.pager = {.page = {522, 211},
-                                                                  .dotsRoom = 39,  // a window of 522 x 250
-                                                                  .slipWidth = 174,
-                                                                  .rows = {0, 10},
-                                                                  .swiped = true,
-                                                                  .window = {-9, 0, 522, 250},  // the first ring shows whole
-                                                                  .columns = 5,
-                                                                  .pitch = {106, 86}},
-                                                        .perPage = 10,
-                                                        .cellGround = "itemBlackBg",
-                                                        .fullPages = true},
-                                              .pagesAt = {9, 40},  // the window where it stood
-                                              .makeCell = &newChipCell<ChipItem>,
-                                              .makeSlot = &newChipSlot<ChipItemGrid>,
-                                              .showsCount = true,
-                                              .tapRings = true,
-                                              .draggable = false,
-                                              .countChangeRewinds = true,
-                                              .menu = {330, -48},
-                                              .menuHead = nullptr,
-                                              .menuEntry = nullptr,
-                                              .menuTextSize = 22,
-                                              .allText = 20150,     // All
-                                              .levelText = 20151};  // Lv{0}
+inline constexpr ChipList::Look phoneBagChips{
+    .pages = {.pager = {.page = {522, 211},
+                        .dotsRoom = 39,  // a window of 522 x 250
+                        .slipWidth = 174,
+                        .rows = {0, 10},
+                        .swiped = true,
+                        .window = {-9, 0, 522, 250},  // the first ring shows whole
+                        .columns = 5,
+                        .pitch = {106, 86}},
+              .perPage = 10,
+              .cellGround = "itemBlackBg",
+              .fullPages = true},
+    .pagesAt = {9, 40},  // the window where it stood
+    .makeCell = &newChipCell<ChipItem>,
+    .makeSlot = &newChipSlot<ChipItemGrid>,
+    .showsCount = true,
+    .tapRings = true,
+    .draggable = false,
+    .countChangeRewinds = true,
+    .menu = {330, -48},
+    .menuHead = nullptr,
+    .menuEntry = nullptr,
+    .menuTextSize = 22,
+    .allText = 20150,     // All
+    .levelText = 20151};  // Lv{0}
 
 inline constexpr ChipList::Look webBagChips{.pages = {.pager = {.rows = {0, 34},
                                                                 .nav = {30, 336},

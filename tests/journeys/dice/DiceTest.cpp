@@ -1084,8 +1084,7 @@ TEST_P(ChamberDice, TheRankingAndTheRulesTakeTheirWidths) {
         EXPECT_EQ((Size{area->width(), area->height()}), (Size{275, 120}));
         EXPECT_EQ(text->width(), 250);
         // The scrolled text and the OK under it lie within the prompt's picture.
-        const Rect prompt = rules->childAt(0)->stageBounds(),
-                   shown = area->worldMatrix().mapRect({0, 0, 275, 120});
+        const Rect prompt = rules->childAt(0)->stageBounds(), shown = area->worldMatrix().mapRect({0, 0, 275, 120});
         const auto within = [&](const Rect& part) {
             return part.x >= prompt.x - 0.01 && part.right() <= prompt.right() + 0.01 && part.y >= prompt.y - 0.01 &&
                    part.bottom() <= prompt.bottom() + 0.01;
