@@ -58,15 +58,20 @@ std::vector<Frame> openChamber(Player& player) {
     return player.sent();
 }
 
-/// From the list, through the create dialog, into a new chamber; what was sent on the way is forgotten.
-void createChamber(Player& player, const std::string& name = "Acme") {
-    openChamber(player);
+/// From the list in view, through the create dialog, into a new chamber; what was sent on the way is forgotten.
+void createFromTheList(Player& player, const std::string& name = "Acme") {
     player.tap("Create");
     player.wait(600ms);
     player.fill(player.all<CreateCommerceBase>().at(0)->nameField, name);
     player.tap(player.all<CreateCommerceBase>().at(0)->okButton);
     player.wait(600ms);
     player.sent();
+}
+
+/// From the HUD's button, the same.
+void createChamber(Player& player, const std::string& name = "Acme") {
+    openChamber(player);
+    createFromTheList(player, name);
 }
 
 CommerceList* list(Player& player) { return player.all<CommerceList>().at(0); }
@@ -541,11 +546,7 @@ TEST(PhoneChamber, ItsListsTurnBySwipesAcrossTheirRows) {
     player.tap(player.all<BasePanel>().at(0)->closeBtn);
     player.wait(600ms);
 
-    player.tap("Create");
-    player.wait(600ms);
-    player.fill(player.all<CreateCommerceBase>().at(0)->nameField, "Acme");
-    player.tap(player.all<CreateCommerceBase>().at(0)->okButton);
-    player.wait(600ms);
+    createFromTheList(player);
     CommerceTabs* tabs = player.all<CommerceTabs>().at(0);
     const auto open = [&](std::size_t tab) {
         player.tap(tabBar(player)->itemList().at(tab));
@@ -624,11 +625,7 @@ TEST(PhoneChamber, ItsListsTurnPagesOfTheirWidthsThroughTheirWindows) {
     player.tap(player.all<BasePanel>().at(0)->closeBtn);
     player.wait(600ms);
 
-    player.tap("Create");
-    player.wait(600ms);
-    player.fill(player.all<CreateCommerceBase>().at(0)->nameField, "Acme");
-    player.tap(player.all<CreateCommerceBase>().at(0)->okButton);
-    player.wait(600ms);
+    createFromTheList(player);
     CommerceTabs* tabs = player.all<CommerceTabs>().at(0);
     const struct {
         std::size_t tab;

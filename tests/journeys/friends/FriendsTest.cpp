@@ -108,6 +108,22 @@ void openFriends(Player& player) {
     player.sent();
 }
 
+/// The inspection window of a friend, by the "Info" of the friend's row.
+FriendCheckBase* inspect(Player& player, const std::string& name) {
+    player.tap(rowOf(player, name));
+    player.tap("Info");
+    player.wait(300ms);
+    return ScreenProbe::panel<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK).get();
+}
+
+/// The phone's flower log, by its button in the friends window.
+FlowersRecordsPanel* openPhoneFlowerLog(Player& player) {
+    player.tap(player.named("flowerLog"));
+    player.wait(300ms);
+    return dynamic_cast<FlowersRecordsPanel*>(
+        ScreenProbe::panel<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS).get());
+}
+
 /// From the chat too, which on the phone stands in the list's place.
 void closeWindow(Player& player) {
     if (!player.named("closeFriends")) {
@@ -368,10 +384,7 @@ TEST(TabletChat, TheListSlidesToFixedPlaces) {
 TEST_P(Friends, TheInspectionWindowShowsTheSecretariesAndReturns) {
     player.server().silence(MessageType::CG_SEE_OTHER_CERTIFICATE);
     openFriends(player);
-    player.tap(rowOf(player, "Ann"));
-    player.tap("Info");
-    player.wait(300ms);
-    auto* check = ScreenProbe::panel<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK).get();
+    auto* check = inspect(player, "Ann");
     ASSERT_TRUE(check && check->inShow());
     EXPECT_FALSE(window()->inShow());
     ASSERT_EQ(check->secretaries().size(), 3u);
@@ -406,10 +419,7 @@ TEST_P(Friends, TheInspectionWindowShowsTheSecretariesAndReturns) {
 /// The window's one tab is its mark: it stands selected under the title, and a tap on it changes and sends nothing.
 TEST_P(Friends, TheInspectionWindowIsMarkedByOneTabThatDoesNothing) {
     openFriends(player);
-    player.tap(rowOf(player, "Ann"));
-    player.tap("Info");
-    player.wait(300ms);
-    auto* check = ScreenProbe::panel<FriendCheckBase>(PanelType::PANEL_FRIEND_CHECK).get();
+    auto* check = inspect(player, "Ann");
     ASSERT_TRUE(check && check->inShow());
     std::vector<TapItem*> tabs;
     for (TapItem* tab : player.all<TapItem>()) {
@@ -554,10 +564,7 @@ TEST_P(Friends, TheFlowerLogPagesAndLeadsToTheRanking) {
 TEST(FriendsOnThePhone, TheFlowerLogAndTheRankingsTurnBySwipesAcrossTheirRows) {
     Player player = enterGame("android");
     openFriends(player);
-    player.tap(player.named("flowerLog"));
-    player.wait(300ms);
-    auto* log = dynamic_cast<FlowersRecordsPanel*>(
-        ScreenProbe::panel<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS).get());
+    FlowersRecordsPanel* log = openPhoneFlowerLog(player);
     ASSERT_TRUE(log && log->inShow());
     // The giver's name opens the row's line.
     const auto giver = [&] {
@@ -598,10 +605,7 @@ TEST(FriendsOnThePhone, TheFlowerLogAndTheRankingsTurnBySwipesAcrossTheirRows) {
 TEST(FriendsOnThePhone, TheFlowerLogsPagesAreTheWindowsWidth) {
     Player player = enterGame("android");
     openFriends(player);
-    player.tap(player.named("flowerLog"));
-    player.wait(300ms);
-    auto* log = dynamic_cast<FlowersRecordsPanel*>(
-        ScreenProbe::panel<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS).get());
+    FlowersRecordsPanel* log = openPhoneFlowerLog(player);
     ASSERT_TRUE(log && log->inShow());
     ViewScrollHolder& strip = *log->strip();
     ASSERT_GE(strip.pageCount(), 3);
@@ -622,10 +626,7 @@ TEST(FriendsOnThePhone, TheFlowerLogsPagesAreTheWindowsWidth) {
 TEST(FriendsOnThePhone, TheFlowerLogTurnsToThePageOfAReplyWithoutAskingForIt) {
     Player player = enterGame("android");
     openFriends(player);
-    player.tap(player.named("flowerLog"));
-    player.wait(300ms);
-    auto* log = dynamic_cast<FlowersRecordsPanel*>(
-        ScreenProbe::panel<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS).get());
+    FlowersRecordsPanel* log = openPhoneFlowerLog(player);
     ASSERT_TRUE(log && log->inShow());
     const int pages = log->strip()->pageCount();
     ASSERT_GE(pages, 3);
