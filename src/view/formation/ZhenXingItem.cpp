@@ -2,10 +2,12 @@
 
 #include "components/DeviceLook.h"
 #include "components/GameImage.h"
+#include "components/Names.h"
 #include "components/Pick.h"
 #include "components/Pictures.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
+#include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
@@ -69,7 +71,12 @@ void ZhenXingItem::build() {
 void ZhenXingItem::setData(const SimpleArrayData& formation) {
     data_ = formation;
     const std::string level = "Lv." + std::to_string(formation.arrayLevel);
-    label_->setText(look().named ? formation.arrayName + level : level);
+    // A name too long for the entry gives way, so that its level stays in view.
+    if (look().named)
+        showName(label_.get(), formation.arrayName,
+                 [&](const std::string& name) { return escapeMarkup(name) + level; });
+    else
+        label_->setText(level);
     icon_->setImagePath(PathProxy::getBuzhenZhenxingIconPath(formation.photoId));
 }
 

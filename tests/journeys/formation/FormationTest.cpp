@@ -454,6 +454,7 @@ TEST_P(FormationGallery, TheEditorWithLongValues) {
         formation.arrayName = "Crescent";  // the longest of the game's formations
         formation.arrayLevel = 99;
     }
+    formations.front().arrayName = "Wedge of the Twenty Winds";  // one of the server's own, longer than its entry
     player.receive(gc::GC_SHOW_ARRAY_PANEL{formations, shown});
     galleryShot(player.shotName("formation-long"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
