@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <filesystem>
+#include <fstream>
 
 #include "lang/LocalManager.h"
 #include "platform/Loop.h"
@@ -85,7 +86,12 @@ void galleryShot(const std::string& name) {
     const bool inOneLanguage = !name.starts_with("login-servers");
     if (inOneLanguage && LocalManager::languageType() == LocalManager::english)
         EXPECT_THAT(Driver().chineseTexts(), testing::IsEmpty()) << name << " shows Chinese in the English client";
-    if (const char* folder = std::getenv("BREVO_GALLERY")) Driver().screenshot(fmt::format("{}/{}.png", folder, name));
+    if (const char* folder = std::getenv("BREVO_GALLERY")) {
+        Driver().screenshot(fmt::format("{}/{}.png", folder, name));
+        // The layout in words beside the shot, for holding its places and looks against a table of them.
+        if (std::getenv("BREVO_GALLERY_TREES"))
+            std::ofstream(fmt::format("{}/{}.txt", folder, name)) << Driver().describe();
+    }
 }
 
 /// The sanitizers misread the size of some thread-local blocks of loaded libraries, and the leak check then crashes.

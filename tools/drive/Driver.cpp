@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <cxxabi.h>
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
+#include <variant>
 
 #include "platform/Clock.h"
 #include "platform/Platform.h"
@@ -184,6 +187,60 @@ std::vector<std::string> Driver::chineseTexts() const {
         if (std::ranges::any_of(Utf::toUtf16(text), isChinese)) found.push_back(text);
     }
     return found;
+}
+
+namespace {
+
+std::string className(const Node& node) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 ? name.get() : typeid(node).name();
+}
+
+std::string filtersOf(const Node& node) {
+    std::string out;
+    for (const Filter& filter : node.filters()) {
+        if (const auto* glow = std::get_if<GlowFilter>(&filter))
+            out += fmt::format(" glow={:06X}/{}/{}", glow->color, glow->blurX, glow->strength);
+        else if (const auto* shadow = std::get_if<DropShadowFilter>(&filter))
+            out += fmt::format(" shadow={:06X}/{}", shadow->color, shadow->distance);
+        else
+            out += " filter";
+    }
+    return out;
+}
+
+void describeInto(const Node& node, int depth, std::string& out) {
+    if (!node.visible() || node.alpha() <= 0) return;
+    const Rect box = node.stageBounds();
+    out += fmt::format("{:{}}{} at ({:.1f}, {:.1f}) size {:.1f} x {:.1f} stage ({:.1f}, {:.1f}, {:.1f} x {:.1f})", "",
+                       depth * 2, className(node), node.x(), node.y(), node.width(), node.height(), box.x, box.y,
+                       box.width, box.height);
+    if (node.scaleX() != 1) out += fmt::format(" scale {:.3f}", node.scaleX());
+    if (node.alpha() < 1) out += fmt::format(" alpha {:.2f}", node.alpha());
+    if (!node.name().empty()) out += " named " + node.name();
+    if (node.clipRect()) out += " clips";
+    out += filtersOf(node);
+    if (const auto* field = dynamic_cast<const TextField*>(&node)) {
+        const TextFormat& look = field->defaultFormat();
+        static constexpr const char* aligns[] = {"left", "center", "right"};
+        out += fmt::format(" text size {} color {:06X}{} {} letters {:.2f} lines {}{} \"{}\"", look.size, look.color,
+                           look.bold ? " bold" : "", aligns[int(look.align)], field->letterScale(), field->numLines(),
+                           field->overflows() ? " CUT" : "", field->text());
+    }
+    out += '\n';
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        for (const Node* child : sprite->children()) describeInto(*child, depth + 1, out);
+    }
+}
+
+}  // namespace
+
+std::string Driver::describe() const {
+    std::string out;
+    describeInto(stage(), 0, out);
+    return out;
 }
 
 void Driver::screenshot(const std::string& path) const {

@@ -50,6 +50,9 @@ public:
     /// count.
     std::vector<std::string> chineseTexts() const;
     void screenshot(const std::string& path) const;
+    /// The visible nodes as an indented tree, a line each: the class, the place and size in the parent's space, the
+    /// box on the stage, and a text's look and words. For reading a screen's layout beside its screenshot.
+    std::string describe() const;
 
     /// The visible nodes of a class, from the bottom of the tree to its top.
     template <class T>
