@@ -113,7 +113,8 @@ void SecretaryDoor::open(Way page, const Opening& opening) {
     }
     const bool fromHud = page == ListFromHud || page == HireFromHud;
     enter(opening, [page, fromHud](const Doorway& way) {
-        if (page == AsItWas || page == AsHeld) return void(way.showPanel(PanelType::PANEL_SECRETARY));
+        if (page == AsItWas || page == AsHeld || page == FromDetails)
+            return void(way.showPanel(PanelType::PANEL_SECRETARY));
         const auto panel = way.showPanel<ISecretaryPanel>(PanelType::PANEL_SECRETARY);
         if (!panel) return;
         if (page == HireFromHud) {
@@ -124,7 +125,8 @@ void SecretaryDoor::open(Way page, const Opening& opening) {
         }
         if (fromHud) HeritageCGMessage::CG_HERITAGE_BUTTON();
     });
-    if (!fromHud && page != AsHeld && page != ListAsHeld) HeritageCGMessage::CG_HERITAGE_BUTTON();
+    if (!fromHud && page != AsHeld && page != ListAsHeld && page != FromDetails)
+        HeritageCGMessage::CG_HERITAGE_BUTTON();
 }
 
 namespace {

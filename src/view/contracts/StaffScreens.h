@@ -7,16 +7,17 @@
 /// The two pages of the employee window and of the secretary window.
 enum class StaffPage { List, Hire };
 
-/// The door of the secretary window (`app/SecretaryWiring.cpp`). Every way but the two held ones asks the server for
-/// the heritage's state once the window is open: after the tutorial that the opening names, and for the HUD's buttons
-/// before the one that the button asks for.
+/// The door of the secretary window (`app/SecretaryWiring.cpp`). Every way but the two held ones and the details' way
+/// back asks the server for the heritage's state once the window is open: after the tutorial that the opening names,
+/// and for the HUD's buttons before the one that the button asks for.
 struct SecretaryDoor : NamedDoor {
     static constexpr ScreenKey key = PanelType::PANEL_SECRETARY;
     /// The window as it was: the server's answer, a screen that returns to it. The same without asking for anything
     /// (a picture of every screen). The list; the list as the window holds it; the hire page; the HUD's list button;
     /// the HUD's hire button, which is the phone's hiring window and the tablet's hire page; where equipment is put
-    /// on, which is the phone's first secretary's details, and else the list.
-    enum class Way { AsItWas, AsHeld, List, ListAsHeld, Hire, ListFromHud, HireFromHud, ToEquip };
+    /// on, which is the phone's first secretary's details, and else the list; the window as it was, asking nothing, as
+    /// the phone's details go back to it.
+    enum class Way { AsItWas, AsHeld, List, ListAsHeld, Hire, ListFromHud, HireFromHud, ToEquip, FromDetails };
     static void open(Way way, const Opening& opening = {});
 };
 

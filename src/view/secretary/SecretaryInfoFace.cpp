@@ -15,6 +15,7 @@
 #include "view/common/lists/ArrowViewScrollHolder.h"
 #include "view/common/tips/TipsContent.h"
 #include "view/common/tips/TipsPanel.h"
+#include "view/contracts/StaffScreens.h"
 #include "view/secretary/EquipmentPages.h"
 #include "view/secretary/PhoneSecretarySheet.h"
 #include "view/secretary/SecretaryDetailsChoice.h"
@@ -179,5 +180,5 @@ void SecretaryInfoFace::goBack() {
             cultivation->disposeBg();
     }
     Doors::home();
-    if (const PanelType back = backTo().panel; back != PanelType::NONE) Doors::back(back);
+    if (backTo().panel == PanelType::PANEL_SECRETARY) SecretaryDoor::open(SecretaryDoor::Way::FromDetails);
 }

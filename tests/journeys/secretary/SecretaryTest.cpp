@@ -112,7 +112,8 @@ TEST_P(Secretaries, GalleryOfAHireAndADismissal) {
         EXPECT_EQ(picture->imagePath(), PathProxy::getSecretaryBodyPath(sheet()->shown()->secretaryPhotoId));
     }
     player.tap(player.all<BaseFace>().at(0)->backBtn.get());
-    settle();
+    player.wait(1s);
+    EXPECT_EQ(player.sent(), frames({})) << "Back shows the window as it was and asks nothing";
     EXPECT_EQ(player.all<SecretaryListInfo>().size(), 1u) << "Back returns to the window";
 }
 
