@@ -216,12 +216,14 @@ const SheetTable& CommonEffectConfig::effectDataDictionary() {
         {"webSnowWhiteEffect", layout(5, {-240, -240, 480, 480})},
         {"tiaozhanguiguwinEffect", layout(12, {-140, -110, 280, 220})},
         {"tiaozhanguiguResult2", layout(11, {-70, -70, 140, 140})},
-        {"tiaozhanguiguResult1", layout(11, {-70, -70, 140, 140})},
-        {"tiaozhanguiguResult3", layout(11, {-70, -70, 140, 140})},
+        // Within the band above a result window's list and texts.
+        {"tiaozhanguiguResult1", layout(11, {-30, -30, 60, 60})},
+        {"tiaozhanguiguResult3", layout(11, {-30, -30, 60, 60})},
         {"tiaozhanguiguPassed", layout(12, {-80, -80, 160, 160})},
         {"tiaozhanguigucaiquan", layout(13, {-60, -140, 120, 140})},
         {"tiaozhanguigucaiquanIphone", layout(13, {-60, -140, 120, 140})},
-        {"fullScreenFlowerEffect", layout(10, {-80, -80, 160, 160})},
+        // Bursting above its place, which lies at the top of a result window's texts, so the sparks stay clear of them.
+        {"fullScreenFlowerEffect", layout(10, {-80, -200, 160, 160})},
         {"webLotteryEffect", layout(10, {-42, -42, 84, 84})},
         {"lotteryEffect", layout(10, {-42, -42, 84, 84})},
         {"webFirstRechargeEffect", layout(20, {-42, -42, 84, 84})},

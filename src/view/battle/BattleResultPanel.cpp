@@ -56,7 +56,7 @@ constexpr BattleResultPanelBase::Look phoneLook{
     .contestText = {40, 130, 560, 150},
     .winEffect = {196, 64},
     .loseEffect = {320, 44},
-    .fireworks = {{365, 10}, {490, -40}, {615, 10}},  // beside and over the stars, clear of the texts
+    .fireworks = {{365, 130}, {490, 80}, {615, 130}},  // bursting beside and over the stars, clear of the texts
     .stars = {427, 26},
     .score = {360, 60, 260, 32},
     .rating = {360, 94, 260, 32},
@@ -77,7 +77,7 @@ constexpr BattleResultPanelBase::Look phoneLook{
     .bonusX = 40,
     .bonusAfterDiamondX = 200,
     .amountColor = 0xFFFFFF,
-    .examText = {40, 40, 560, 56},
+    .examText = {40, 40, 250, 56},
     .itemsY = 96,
     .itemX = 30,
     .itemSpacing = 208,
@@ -99,7 +99,7 @@ constexpr BattleResultPanelBase::Look tabletLook{
     .contestText = {40, 96, 516, 110},
     .winEffect = {273, 40},
     .loseEffect = {260, 30},
-    .fireworks = {{325, -15}, {440, -50}, {555, -15}},
+    .fireworks = {{280, 90}, {370, 45}, {460, 90}},
     .stars = {377, 18},
     .score = {310, 50, 260, 18},  // below the stars' glow
     .rating = {310, 70, 260, 22},

@@ -21,6 +21,21 @@
 
 namespace {
 
+/// The tablet's frame, with the outcome's effects at this window's own places.
+const BattleOutcomePanel::Look webFrame{
+    .background = BattleOutcomePanel::Look::tablet.background,
+    .grid = BattleOutcomePanel::Look::tablet.grid,
+    .size = BattleOutcomePanel::Look::tablet.size,
+    .winEffect = {273, 40},
+    .loseEffect = {260, 30},
+    .fireworks = {Point{280, 90}, Point{370, 45}, Point{460, 90}},
+    .buttonSkin = BattleOutcomePanel::Look::tablet.buttonSkin,
+    .replay = BattleOutcomePanel::Look::tablet.replay,
+    .ok = BattleOutcomePanel::Look::tablet.ok,
+    .buttonTextSize = BattleOutcomePanel::Look::tablet.buttonTextSize,
+    .tutorialHoldsStage = BattleOutcomePanel::Look::tablet.tutorialHoldsStage,
+};
+
 const GroupBattleResultBase::Look phone{
     .frame = BattleOutcomePanel::Look::phone,
     .loseText = {236, 70, 357, 190},
@@ -29,31 +44,31 @@ const GroupBattleResultBase::Look phone{
     .titleId = 20009,  // Got reward
     .titleSize = 26,
     .list = {190, 64},
-    .scroller = {429, 190},
+    .scroller = {0, 0, 429, 190},
     .row = {.height = 45,
-            .name = {0, 6, 126, 34},
+            .name = {0, 6, 156, 34},
             .textSize = 24,
-            .firstSlot = {130, 2},
-            .slotStep = 100,
+            .firstSlot = {162, 2},
+            .slotStep = 111,
             .coin = "coinIcon",
             .exp = "yueliIcon",
             .honour = "shengWang"},
     .noneId = 20010,  // None
 };
 const GroupBattleResultBase::Look web{
-    .frame = BattleOutcomePanel::Look::tablet,
+    .frame = webFrame,
     .loseText = {173, 80, 252, 110},
     .textSize = 16,
     .listTitle = {4, -20, 320, 20},
     .titleId = 20370,  // Reward
     .titleSize = 14,
     .list = {185, 80},
-    .scroller = {330, 130},
+    .scroller = {5, 5, 330, 130},  // wide enough for a third prize, whose slot starts at 230
     .row = {.height = 25,
-            .name = {0, 5, 96, 18},
+            .name = {0, 5, 86, 18},
             .textSize = 13,
-            .firstSlot = {100, 3},
-            .slotStep = 75,
+            .firstSlot = {90, 5},
+            .slotStep = 70,
             .coin = "webcoinIcon",
             .exp = "yueliIcon",
             .honour = "webLittleShengWangBg"},
@@ -62,6 +77,7 @@ const GroupBattleResultBase::Look web{
 
 constexpr int adviceText = 5771, adviceWays = 5761;  // Ways to enhance power:{0}; Change and enhance equip, ...
 constexpr Color adviceColor = 0xCC3300, amountColor = 0x00FF00;
+constexpr double amountGap = 5;
 
 /// The modes whose own screen a battle of theirs returns to; any other returns home.
 struct ModeFace {
@@ -88,7 +104,8 @@ void GroupBattleResultBase::initContent() {
     winPrieShow = add(make<Sprite>(), look_.list);
     addLabel(winPrieShow, tr(look_.titleId), look_.listTitle, {.size = look_.titleSize, .color = 0xFFFFFF});
     rowHolder_ = make<Sprite>();
-    scroller = winPrieShow->add(make<Scroller>(look_.scroller, DirectionType::VERTICAL, rowHolder_));
+    scroller = winPrieShow->add(make<Scroller>(look_.scroller.size(), DirectionType::VERTICAL, rowHolder_),
+                                look_.scroller.topLeft());
     scroller->setScrollDrag(true);
 }
 
@@ -158,6 +175,8 @@ GroupBattleResultBase::Item::Slot& GroupBattleResultBase::Item::slot(std::size_t
         Slot made{make<Bitmap>(), addLabel(this, "", {0, look_.name.y, look_.slotStep, look_.name.height},
                                            {.size = look_.textSize, .color = amountColor})};
         made.icon->setPosition(x, look_.firstSlot.y);
+        made.amount->setShrinkToFit(true);
+        made.amount->setSmallestLetterScale(readableScale);
         slots.push_back(std::move(made));
     }
     return slots[k];
@@ -165,7 +184,7 @@ GroupBattleResultBase::Item::Slot& GroupBattleResultBase::Item::slot(std::size_t
 
 void GroupBattleResultBase::Item::setData(const BattleResult::PlayerBonus& bonus) {
     noneText->setVisible(false);
-    nameText->setText(bonus.playerName);
+    showName(nameText.get(), bonus.playerName);
     for (const Slot& taken : slots) {
         taken.icon->removeFromParent();
         taken.amount->removeFromParent();
@@ -178,7 +197,9 @@ void GroupBattleResultBase::Item::setData(const BattleResult::PlayerBonus& bonus
         Slot& shown = slot(next++);
         shown.icon->setImage(EmbedResource::getEmbedResource(icon));
         shown.amount->setText(std::to_string(amount));
-        shown.amount->setX(shown.icon->x() + shown.icon->width() + 5);
+        // 5 right of the icon, as far as the next slot.
+        shown.amount->setX(shown.icon->x() + shown.icon->width() + amountGap);
+        shown.amount->setWidth(look_.slotStep - shown.icon->width() - amountGap);
         addChild(shown.icon);
         addChild(shown.amount);
     }

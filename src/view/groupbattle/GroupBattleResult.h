@@ -31,7 +31,7 @@ public:
         Rect listTitle;  // in the list
         int titleId, titleSize;
         Point list;
-        Size scroller;
+        Rect scroller;  // in the list
         RowLook row;
         int noneId;
     };

@@ -157,6 +157,8 @@ TEST_P(Exam, WonWithEveryRewardKeepsItsRowsApartInsideTheWindow) {
         while (up && up != panel) up = up->parent();
         if (!up) continue;
         const std::string text = field->text();
+        if (text.find(gain) != std::string::npos)
+            EXPECT_EQ(field->width(), phone() ? 250 : 180) << "the exam's text wraps at its width";
         if (text.find(gain) != std::string::npos || text.find("Silver Watch") != std::string::npos ||
             text.find("银表") != std::string::npos || text.find("Bliss") != std::string::npos)
             rows.emplace_back(text, letters(field));

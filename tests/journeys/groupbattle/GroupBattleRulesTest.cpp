@@ -1,8 +1,12 @@
 #include <fmt/format.h>
 
+#include <optional>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "components/Button.h"
+#include "components/Scroller.h"
 #include "components/talk/TalkShow.h"
 #include "model/GuideModelLocator.h"
 #include "model/ModelWriter.h"
@@ -11,7 +15,10 @@
 #include "net/MessageType.h"
 #include "net/message/data/GuideStepInfoData.h"
 #include "platform/text/TextField.h"
+#include "resource/Effect.h"
 #include "resource/EmbedResource.h"
+#include "resource/FrameStopEffect.h"
+#include "resource/tables/SheetTables.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/BattleType.h"
@@ -30,6 +37,8 @@
 #include "view/groupbattle/GroupBattleSecShow.h"
 #include "view/groupbattle/GroupBattleWarFace.h"
 #include "view/groupbattle/WebGroupBattleLoadingUI.h"
+
+void PrintTo(const Point& point, std::ostream* out) { *out << "(" << point.x << ", " << point.y << ")"; }
 
 namespace {
 
@@ -177,6 +186,73 @@ TEST_P(GroupBattleRules, RowsShowWhatEachMemberWonFromTheLeft) {
     result()->setData(won);
     EXPECT_TRUE(result()->winPrieShow->visible());
     EXPECT_FALSE(row[0]->parent());
+}
+
+/// Where an effect of the window is anchored: its place less the offset of its frames.
+Point anchorOf(const Effect* effect, const char* sheet) {
+    return effect->position() - CommonEffectConfig::effectDataDictionary().at(sheet).offsets.at(0);
+}
+
+TEST_P(GroupBattleRules, TheResultStandsWhereItsWindowGivesIt) {
+    struct Places {
+        Point scroller, none;
+        std::vector<Point> slots;
+        std::optional<Point> win, lose;
+        std::vector<Point> fireworks;
+    };
+    const Places places = GameConfig::isPhone()
+                              ? Places{.scroller = {0, 0}, .none = {162, 6}, .slots = {{162, 2}, {273, 2}, {384, 2}}}
+                              : Places{.scroller = {5, 5},
+                                       .none = {90, 5},
+                                       .slots = {{90, 5}, {160, 5}, {230, 5}},
+                                       .win = Point{273, 40},
+                                       .lose = Point{260, 30},
+                                       .fireworks = {{280, 90}, {370, 45}, {460, 90}}};
+    play(player);
+    face()->stopHandler();
+    BattleResult won{.result = 1};
+    won.playerBonusList = {{"Ada", 1200, 250, 15}, {"Cara", 0, 0, 0}};
+    result()->setData(won);
+    EXPECT_EQ(result()->scroller->position(), places.scroller);
+    const auto& row = *result()->rows.at(0);
+    for (std::size_t k = 0; k < places.slots.size(); ++k) {
+        EXPECT_EQ(row.slots.at(k).icon->position(), places.slots[k]) << "slot " << k;
+        EXPECT_EQ(row.slots[k].amount->x(), row.slots[k].icon->x() + row.slots[k].icon->width() + 5) << "slot " << k;
+    }
+    EXPECT_EQ(result()->rows.at(1)->noneText->position(), places.none);
+    const auto effects = [&] {
+        std::vector<const Effect*> shown;
+        for (const Node* child : std::as_const(*result()).children()) {
+            if (const auto* effect = dynamic_cast<const Effect*>(child)) shown.push_back(effect);
+        }
+        return shown;
+    };
+    const auto outcomeAt = [&](const char* sheet) {
+        const auto shown = effects();
+        const auto outcome = std::ranges::find_if(
+            shown, [](const Effect* e) { return dynamic_cast<const FrameStopEffect*>(e) != nullptr; });
+        return outcome == shown.end() ? Point{-1, -1} : anchorOf(*outcome, sheet);
+    };
+    waitFor(player, [&] { return effects().size() == 4; });
+    if (places.win) EXPECT_EQ(outcomeAt("tiaozhanguiguResult1"), *places.win);
+    if (!places.fireworks.empty()) {
+        std::vector<Point> fireworks;
+        for (const Effect* effect : effects()) {
+            if (!dynamic_cast<const FrameStopEffect*>(effect))
+                fireworks.push_back(anchorOf(effect, "fullScreenFlowerEffect"));
+        }
+        EXPECT_THAT(fireworks, testing::UnorderedElementsAreArray(places.fireworks));
+    }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    EXPECT_THAT(player.textsOverlappedByEffects(result()), IsEmpty());
+
+    player.tap(result()->okBtn);
+    play(player, [](Json& report) { report[2]["1"] = 0; });
+    face()->stopHandler();
+    waitFor(player, [&] { return effects().size() == 1; });
+    player.waitFrames(2);
+    if (places.lose) EXPECT_EQ(outcomeAt("tiaozhanguiguResult3"), *places.lose);
+    EXPECT_THAT(player.textsOverlappedByEffects(result()), IsEmpty());
 }
 
 TEST_P(GroupBattleRules, TheLoadingFetchesWhatIsNotCutYetAndTheResultOfTheOutcome) {

@@ -19,7 +19,7 @@ const BattleOutcomePanel::Look BattleOutcomePanel::Look::phone{
     .size = {640, 357},
     .winEffect = {112, 150},
     .loseEffect = {112, 150},
-    .fireworks = {Point{300, -60}, Point{420, -90}, Point{540, -60}},  // clear of what the window shows
+    .fireworks = {Point{300, 60}, Point{420, 30}, Point{540, 60}},  // bursting clear of what the window shows
     .buttonSkin = "redSmallBtn",
     .replay = {160, 276},
     .ok = {330, 276},
@@ -32,7 +32,7 @@ const BattleOutcomePanel::Look BattleOutcomePanel::Look::tablet{
     .size = {596, 256},
     .winEffect = {96, 124},
     .loseEffect = {96, 124},
-    .fireworks = {Point{280, -25}, Point{370, -55}, Point{460, -25}},
+    .fireworks = {Point{280, 95}, Point{370, 65}, Point{460, 95}},
     .buttonSkin = "webButtonRed",
     .replay = {194, 210},
     .ok = {312, 210},
