@@ -1,6 +1,7 @@
 #include "view/groupbattle/GroupBattleResult.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "components/Scroller.h"
 #include "lang/Texts.h"
@@ -43,13 +44,14 @@ const GroupBattleResultBase::Look phone{
     .listTitle = {0, -40, 429, 36},
     .titleId = 20009,  // Got reward
     .titleSize = 26,
-    .list = {190, 64},
-    .scroller = {0, 0, 429, 190},
+    .list = {150, 64},
+    .scroller = {0, 0, 470, 190},  // three prizes of six digits in the window
+    // Three prizes within the list's width: a first slot at 162 and a step of 111 would put the third amount past it.
     .row = {.height = 45,
-            .name = {0, 6, 156, 34},
+            .name = {0, 6, 126, 34},
             .textSize = 24,
-            .firstSlot = {162, 2},
-            .slotStep = 111,
+            .firstSlot = {130, 2},
+            .slotStep = 100,
             .coin = "coinIcon",
             .exp = "yueliIcon",
             .honour = "shengWang"},
@@ -63,7 +65,7 @@ const GroupBattleResultBase::Look web{
     .titleId = 20370,  // Reward
     .titleSize = 14,
     .list = {185, 80},
-    .scroller = {5, 5, 330, 130},  // wide enough for a third prize, whose slot starts at 230
+    .scroller = {5, 5, 380, 130},  // wide enough for a third prize, whose slot starts at 230
     .row = {.height = 25,
             .name = {0, 5, 86, 18},
             .textSize = 13,
@@ -78,6 +80,7 @@ const GroupBattleResultBase::Look web{
 constexpr int adviceText = 5771, adviceWays = 5761;  // Ways to enhance power:{0}; Change and enhance equip, ...
 constexpr Color adviceColor = 0xCC3300, amountColor = 0x00FF00;
 constexpr double amountGap = 5;
+constexpr double unboundedWidth = 10000;  // to measure a text at its size
 
 /// The modes whose own screen a battle of theirs returns to; any other returns home.
 struct ModeFace {
@@ -190,16 +193,25 @@ void GroupBattleResultBase::Item::setData(const BattleResult::PlayerBonus& bonus
         taken.amount->removeFromParent();
     }
     std::size_t next = 0;
+    double free = look_.firstSlot.x;  // where the amounts before leave room
     const std::pair<int, const char*> amounts[] = {
         {bonus.gold, look_.coin}, {bonus.exp, look_.exp}, {bonus.honour, look_.honour}};
     for (const auto& [amount, icon] : amounts) {
         if (amount == 0) continue;
+        const double place = look_.firstSlot.x + look_.slotStep * double(next);
         Slot& shown = slot(next++);
         shown.icon->setImage(EmbedResource::getEmbedResource(icon));
+        shown.icon->setX(std::max(place, free));
         shown.amount->setText(std::to_string(amount));
-        // 5 right of the icon, as far as the next slot.
-        shown.amount->setX(shown.icon->x() + shown.icon->width() + amountGap);
-        shown.amount->setWidth(look_.slotStep - shown.icon->width() - amountGap);
+        // 5 right of the icon, as far as the next slot, in letters made smaller where it needs; an amount longer
+        // than that takes its room and moves the slots after it on.
+        const double iconRight = shown.icon->x() + shown.icon->width();
+        const double room = place + look_.slotStep - iconRight - amountGap;
+        shown.amount->setX(iconRight + amountGap);
+        shown.amount->setWidth(unboundedWidth);
+        const double needs = std::ceil(shown.amount->textWidth() * readableScale) + 2 * TextField::gutter;
+        shown.amount->setWidth(std::max(room, needs));
+        free = shown.amount->x() + shown.amount->width() + (needs > room ? amountGap : 0);
         addChild(shown.icon);
         addChild(shown.amount);
     }

@@ -200,24 +200,29 @@ TEST_P(GroupBattleRules, TheResultStandsWhereItsWindowGivesIt) {
         std::optional<Point> win, lose;
         std::vector<Point> fireworks;
     };
-    const Places places = GameConfig::isPhone()
-                              ? Places{.scroller = {0, 0}, .none = {162, 6}, .slots = {{162, 2}, {273, 2}, {384, 2}}}
-                              : Places{.scroller = {5, 5},
-                                       .none = {90, 5},
-                                       .slots = {{90, 5}, {160, 5}, {230, 5}},
-                                       .win = Point{273, 40},
-                                       .lose = Point{260, 30},
-                                       .fireworks = {{280, 90}, {370, 45}, {460, 90}}};
+    const Places places = GameConfig::isPhone() ? Places{.scroller = {0, 0}, .none = {130, 6}}
+                                                : Places{.scroller = {5, 5},
+                                                         .none = {90, 5},
+                                                         .slots = {{90, 5}, {160, 5}, {230, 5}},
+                                                         .win = Point{273, 40},
+                                                         .lose = Point{260, 30},
+                                                         .fireworks = {{280, 90}, {370, 45}, {460, 90}}};
     play(player);
     face()->stopHandler();
     BattleResult won{.result = 1};
-    won.playerBonusList = {{"Ada", 1200, 250, 15}, {"Cara", 0, 0, 0}};
+    won.playerBonusList = {{"Ada", 1200, 250, 15}, {"Cara", 0, 0, 0}, {"Dan", 999999, 999999, 999999}};
     result()->setData(won);
     EXPECT_EQ(result()->scroller->position(), places.scroller);
     const auto& row = *result()->rows.at(0);
-    for (std::size_t k = 0; k < places.slots.size(); ++k) {
+    for (std::size_t k = 0; k < places.slots.size(); ++k)
         EXPECT_EQ(row.slots.at(k).icon->position(), places.slots[k]) << "slot " << k;
-        EXPECT_EQ(row.slots[k].amount->x(), row.slots[k].icon->x() + row.slots[k].icon->width() + 5) << "slot " << k;
+    for (const auto& slot : row.slots) EXPECT_EQ(slot.amount->x(), slot.icon->x() + slot.icon->width() + 5);
+    const GroupBattleResultBase::Item* const filledRows[] = {&row, result()->rows.at(2).get()};
+    for (const auto* filled : filledRows) {
+        for (const auto& slot : filled->slots) {
+            EXPECT_LE(slot.amount->x() + slot.amount->textWidth(), result()->scroller->width()) << slot.amount->text();
+            EXPECT_FALSE(slot.amount->overflows()) << slot.amount->text();
+        }
     }
     EXPECT_EQ(result()->rows.at(1)->noneText->position(), places.none);
     const auto effects = [&] {

@@ -254,6 +254,14 @@ TEST_P(GroupBattleGallery, LoadingFightAndResults) {
     player.wait(2s);
     shot("won");
     EXPECT_THAT(player.textsOverlappedByEffects(result()), IsEmpty());
+    // Names of twenty characters, a ten-digit amount and three long ones.
+    const std::string name = chinese ? "欧阳明月东方红日上官飞燕司马长风诸葛青云" : "Alexandria Whitfield";
+    BattleResult crowded{.result = 1};
+    crowded.playerBonusList = {{name, 1234567890, 0, 0}, {name, 999999, 999999, 999999}, {name, 0, 0, 0}};
+    result()->setData(crowded);
+    player.wait(1s);
+    shot("won-long");
+    EXPECT_THAT(player.textsOverlappedByEffects(result()), IsEmpty());
     player.tap(result()->replayBtn);
     player.wait(1500ms);
     shot("replay");
