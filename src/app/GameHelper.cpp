@@ -73,13 +73,15 @@ void GameHelper::onDown(Event& event) {
     if (cast<IStop>(event.target)) return;
 
     const bool allowed = tabletGuideAllows(event.stagePoint, false);
+    // The tooltip of an earlier touch goes before this touch reaches anything, so that one that the pressed component
+    // shows as it hears of the press (a store's cell) stays.
+    if (!inPhoneGuide()) tipsDismissed.emit();
     if (const auto slip = findSlip(event.target, swipeSearchLevels); slip && allowed) swiped_ = slip;
     pressComponent(event);
     if (inPhoneGuide()) {
         swiped_ = nullptr;
-    } else {
-        if (swiped_) swiped_->slipStart();
-        tipsDismissed.emit();
+    } else if (swiped_) {
+        swiped_->slipStart();
     }
     if (const auto tips = cast<ITips>(event.target)) tips->showTips(event);
     if (const auto drag = cast<IDrag>(event.target); drag && allowed) {

@@ -72,10 +72,10 @@ private:
 };
 
 /// The name's stretches, with a word that is wider than `widest` alone broken between its letters into the fewest
-/// pieces of about one width that are no wider.
-std::vector<Stretch> stretchesOf(const std::u16string& units, double widest, Measure& measure) {
+/// pieces of about one width that are no wider, each with the hyphen after it where `hyphens` are asked for.
+std::vector<Stretch> stretchesOf(const std::u16string& units, double widest, bool hyphens, Measure& measure) {
     std::vector<Stretch> stretches;
-    const double hyphen = measure(u"-"), pair = measure(u"xx");
+    const double hyphen = hyphens ? measure(u"-") : 0, pair = measure(u"xx");
     int start = 0;
     for (const int end : LineBreaks::opportunities(units)) {
         int last = end;
@@ -128,7 +128,7 @@ std::vector<Stretch> stretchesOf(const std::u16string& units, double widest, Mea
                 const std::size_t to = std::size_t(places[ends[piece]]);
                 const bool last = piece + 1 == ends.size();
                 Stretch part{word.substr(from, to - from), last ? blanks : u""};
-                part.hyphen = !last && latinBefore(part.text);
+                part.hyphen = hyphens && !last && latinBefore(part.text);
                 part.width = measure(part.text);
                 stretches.push_back(std::move(part));
                 from = to;
@@ -236,27 +236,36 @@ void fitName(TextField* field, std::string_view name, const Rect& face, double s
         // of about one length, at the largest letters that they allow.
         Measure measure(field->defaultFormat());
         const std::u16string units = Utf::toUtf16(name);
-        const std::vector<Stretch> stretches = stretchesOf(units, line / readableScale, measure);
         const double lineHeight = measure.lineHeight();
-        for (std::size_t count = 2; count <= stretches.size(); ++count) {
-            if (double(count) * lineHeight * readableScale > face.height) break;
-            double widest = 0;
-            const std::vector<std::size_t> starts = evenLines(stretches, count, widest);
-            if (widest * readableScale > line) continue;
-            field->setText(onLines(stretches, starts));
-            field->setHeight(face.height);
-            if (!holds()) continue;
-            // The field as wide as its lines, and as high, in the middle of the face.
-            const double width = std::min(room, field->textWidth() + 2 * TextField::gutter + 1);
-            field->setWidth(width);
-            if (!holds()) field->setWidth(room);
-            field->setX(face.x + (face.width - field->width()) / 2);
-            const double height = std::min(face.height, field->textHeight() + slack);
-            field->setHeight(height);
-            if (!holds()) field->setHeight(face.height);
-            field->setY(face.y + (face.height - field->height()) / 2);
+        const auto onTheFewestLines = [&](const std::vector<Stretch>& stretches) {
+            for (std::size_t count = 2; count <= stretches.size(); ++count) {
+                if (double(count) * lineHeight * readableScale > face.height) break;
+                double widest = 0;
+                const std::vector<std::size_t> starts = evenLines(stretches, count, widest);
+                if (widest * readableScale > line) continue;
+                field->setText(onLines(stretches, starts));
+                field->setHeight(face.height);
+                if (!holds()) continue;
+                // The field as wide as its lines, and as high, in the middle of the face.
+                const double width = std::min(room, field->textWidth() + 2 * TextField::gutter + 1);
+                field->setWidth(width);
+                if (!holds()) field->setWidth(room);
+                field->setX(face.x + (face.width - field->width()) / 2);
+                const double height = std::min(face.height, field->textHeight() + slack);
+                field->setHeight(height);
+                if (!holds()) field->setHeight(face.height);
+                field->setY(face.y + (face.height - field->height()) / 2);
+                return true;
+            }
+            return false;
+        };
+        const std::vector<Stretch> hyphenated = stretchesOf(units, line / readableScale, true, measure);
+        if (onTheFewestLines(hyphenated)) return field->setSmallestLetterScale(smallest);
+        // Where the hyphens alone keep the pieces of a word from the lines, the word breaks without them, rather than
+        // be cut.
+        if (std::ranges::any_of(hyphenated, &Stretch::hyphen) &&
+            onTheFewestLines(stretchesOf(units, line / readableScale, false, measure)))
             return field->setSmallestLetterScale(smallest);
-        }
     }
     // On one line, shrunk no further than a name's letters may be, or cut.
     field->setText(name);

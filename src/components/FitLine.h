@@ -15,8 +15,9 @@ void fitLine(TextField* field, const Rect& face, double slack);
 /// (`readableScale`, `components/Names.h`) and never narrower. A name goes on one line where one line holds it so;
 /// else on the fewest lines that the face's height holds, at the largest letters that they allow, every word whole (a
 /// Chinese character and an emoji with its marks are words) and the lines of about one length. A word breaks inside
-/// itself only where it is wider alone than its line, with a hyphen in Latin script; a name too long for the lines is
-/// cut in its middle, on one line. The lines go into the field's text.
+/// itself only where it is wider alone than its line, with a hyphen in Latin script, or without one where the hyphens
+/// alone would keep its pieces from the lines; a name too long for the lines is cut in its middle, on one line. The
+/// lines go into the field's text.
 void fitName(TextField* field, std::string_view name, const Rect& face, double slack);
 
 /// The width that `fitLine` leaves a line on a face `width` wide, clear of its ends.

@@ -1,5 +1,7 @@
 #include "components/TapItem.h"
 
+#include <algorithm>
+
 #include "components/ButtonWithPopNum.h"
 #include "components/FitLine.h"
 #include "components/Pick.h"
@@ -62,24 +64,26 @@ void TapItem::setLabel(std::string_view text) {
         label_->setY(std::floor(label_->y()));
         return;
     }
-    // A fixed label stands at its size, centred on the tab. Its box is the tab's width, so that a label too long for
-    // its tab shows as cut, never as squeezed.
+    // A fixed label stands at its size, never squeezed, its box the size of its text about the middle of the tab.
     label_->setWordWrap(false);
     label_->setShrinkToFit(false);
     label_->setScaleX(1);
-    label_->setWidth(face.width);
     label_->setText(labelText_);
-    const double height = std::min(label_->textHeight() + slack, face.height);
+    // A label narrower than its tab is centred in a box of the tab's width, where its letters fall on the pixels where
+    // a box of its own width about the middle would put them, at the tab's own place.
+    const double boxWidth = std::max(face.width, label_->textWidth() + slack),
+                 height = std::min(label_->textHeight() + slack, face.height);
+    label_->setWidth(boxWidth);
     label_->setHeight(height);
-    label_->setPosition(face.x, std::floor((face.height - height) / 2));
+    label_->setPosition(face.x - (boxWidth - face.width) / 2, std::floor((face.height - height) / 2));
 }
 
 void TapItem::layOutColumn() {
-    // One character a line at the label's size, centred on the tab; the box ends with the tab.
+    // One character a line at the label's size, its box as high as its lines about the middle of the tab.
     label_->setWordWrap(true);
     label_->setWidth(options_.width);
     label_->setText(oneCharacterALine(labelText_));
-    const double height = std::min(label_->textHeight() + slack, options_.height);
+    const double height = label_->textHeight() + slack;
     label_->setHeight(height);
     label_->setPosition(options_.labelX, std::floor((options_.height - height) / 2));
 }

@@ -23,7 +23,8 @@ struct TabOptions {
 };
 
 /// One tab of a `TapBar`. A label of the screen's own stands at its size in the middle of the tab, one character a line
-/// in a column; a label that is a server's name is fitted to the tab (`TabOptions::name`).
+/// in a column, and one longer than its tab runs beyond both of its ends alike rather than be cut; a label that is a
+/// server's name is fitted to the tab (`TabOptions::name`).
 class TapItem : public Sprite, public IComponentTouch {
 public:
     TapItem(int index, std::string_view label, Callback<void(int)> onTap, const TabOptions& options);

@@ -169,14 +169,15 @@ struct TipsWatch : Object {
     void hidden() { calls += "hide "; }
 };
 
-/// The page stops following the finger once the piece is picked up, and goes back; the tooltip of the pressed piece
-/// goes when a sweep or a drag ends, and stays after a tap until the next press.
+/// The page stops following the finger once the piece is picked up, and goes back; a press takes the tooltip of an
+/// earlier touch away before the piece hears of it, so that what the piece shows then stays; the tooltip of the pressed
+/// piece goes when a sweep or a drag ends, and stays after a tap until the next press.
 TEST_F(Touches, APickedUpPieceSendsItsPageBackAndASweepOrADragTakesItsTooltipAlong) {
     const auto piece = stage.add(make<Page>(), {400, 0})->add(make<Piece>());
     const auto watch = make<TipsWatch>();
     GameHelper::getInstance()->tipsDismissed.connect(watch.get(), &TipsWatch::hidden);
-    EXPECT_EQ(gesture({450, 50}, {450, 50}, {450, 50}), "on swipe hide tip follow end out tap ");
-    EXPECT_EQ(gesture({450, 50}, {550, 50}, {560, 50}), "on swipe hide tip follow out end hide ");
+    EXPECT_EQ(gesture({450, 50}, {450, 50}, {450, 50}), "hide on swipe tip follow end out tap ");
+    EXPECT_EQ(gesture({450, 50}, {550, 50}, {560, 50}), "hide on swipe tip follow out end hide ");
     stage.press({450, 50});
     stage.move({550, 50});
     CursorManager::getInstance()->item = piece;
@@ -185,7 +186,7 @@ TEST_F(Touches, APickedUpPieceSendsItsPageBackAndASweepOrADragTakesItsTooltipAlo
     Clock::advance(500);
     stage.release({650, 70});
     CursorManager::getInstance()->item = nullptr;
-    EXPECT_EQ(calls, "on swipe hide tip follow out back hide ");
+    EXPECT_EQ(calls, "hide on swipe tip follow out back hide ");
 }
 
 /// Drawn over its first 100 pixels, with a child of its own over the lower right half.

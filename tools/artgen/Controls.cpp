@@ -21,7 +21,7 @@ void sunken(const Brush& b, const QRectF& box, double radius, const QColor& colo
 
 void window(const Brush& b) {
     const QColor frame = b.color("wood");
-    const double radius = radiusOf(b, 18), border = std::clamp(b.shortSide() / 30, 4.0, 10.0);
+    const double radius = radiusOf(b, 18), border = b.real("border", std::clamp(b.shortSide() / 30, 4.0, 10.0));
     const QPainterPath shape = rounded(inset(b.box, 1), radius);
     b.painter.fillPath(shape, vertical(b.box, {tint(frame, 0.25), frame}));
     b.painter.strokePath(rounded(inset(b.box, 3), radius - 2), line(tint(paletteColor("gold"), 0.35), 2));

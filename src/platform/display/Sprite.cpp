@@ -82,12 +82,17 @@ void Sprite::setChildIndex(Node* child, int index) {
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, std::move(moved));
     child->changed(Change::Placement);
+    if (child->onStage_) Stage::instance()->restacked.emit(*child);
 }
 
 void Sprite::swapChildren(Node* first, Node* second) {
     std::swap(children_.at(std::size_t(childIndex(first))), children_.at(std::size_t(childIndex(second))));
     first->changed(Change::Placement);
     second->changed(Change::Placement);
+    if (first != second && first->onStage_) {
+        Stage::instance()->restacked.emit(*first);
+        Stage::instance()->restacked.emit(*second);
+    }
 }
 
 bool Sprite::contains(const Node* node) const {

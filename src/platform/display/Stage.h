@@ -60,6 +60,9 @@ public:
     /// Raised for each node that comes onto the stage or leaves it, once it and its subtree have heard of it: the owner
     /// of a kind of node follows them so, as the frame follows its screens. A listener may take the node off again.
     Signal<Node&> entered, left;
+    /// Raised for a node on the stage that has moved among its siblings, beneath or above them, without leaving its
+    /// parent.
+    Signal<Node&> restacked;
 
     // Input, in stage units. Each call is one event of the loop.
     void press(Point point, int touchId = 0);

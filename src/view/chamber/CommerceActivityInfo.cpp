@@ -27,8 +27,9 @@ struct Look {
     Point firstItem;                  // on its page or in the list
 };
 
-// Four activities a page.
-const HeldRowPager::Look phonePages{.pager = {.page = {530, 440}, .slipWidth = 177, .swiped = true}, .perPage = 4};
+// Four activities a page, over a bar of dots 20 high at the foot of the window, clear of the fourth.
+const HeldRowPager::Look phonePages{
+    .pager = {.page = {530, 440}, .slipWidth = 177, .barRise = 10, .swiped = true, .barHeight = 20}, .perPage = 4};
 
 const Look phoneLook{
     .textSize = 24,

@@ -10,11 +10,12 @@
 // menu and lifts it by 2 px on the phone.
 
 inline constexpr ChipList::Look phoneBagChips{
-    .pages = {.pager = {.page = {522, 211},
+    .pages = {.pager = {.page = {544, 211},
                         .dotsRoom = 39,  // a window of 522 x 250
                         .slipWidth = 174,
                         .rows = {0, 10},
                         .swiped = true,
+                        .pageStep = 522,              // the page's ground runs on under the next one
                         .window = {-9, 0, 522, 250},  // the first ring shows whole
                         .columns = 5,
                         .pitch = {106, 86}},

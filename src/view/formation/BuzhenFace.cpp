@@ -39,6 +39,7 @@ const FormationSheet::Look sheetLook{
               .rows = 1,
               .step = {136, 0},
               .slipWidth = 213},
+    .headsMoveWithThePage = false,
     .grid = {55, 285, 306, 306},
     .gridBackground = "touxiang_bg",
     .firstSlot = {63, 293},

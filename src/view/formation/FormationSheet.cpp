@@ -84,6 +84,7 @@ void FormationSheet::build() {
                                                .window = {0, 0, heads.window.width, heads.window.height}}),
                      heads.window.topLeft());
     headPager_->buttomBarPostionYOffset = heads.dots;
+    for (int cell = 0; look_.headsMoveWithThePage && cell < perPage(heads); ++cell) movingHeads_.push_back(newHead());
     NResponder::add(ApplicationCMD::BUZHEN_PANEL_INFO, this, &FormationSheet::arrived);
     NResponder::add(ApplicationCMD::SECRETARY_NUM_CHANGED, this, &FormationSheet::secretariesChanged);
 }
@@ -219,19 +220,26 @@ void FormationSheet::secretariesChanged() {
     drawHeads();
 }
 
+Ref<BuzhenSecretaryItemGrid> FormationSheet::newHead() {
+    return make<BuzhenSecretaryItemGrid>(SecretaryItem::Pressed(this, &FormationSheet::pressHead));
+}
+
 Ref<Node> FormationSheet::makeHeadPage(int page) {
     const auto holder = make<Sprite>();
-    for (int cell = 0; cell < perPage(look_.heads); ++cell) {
-        holder->add(make<BuzhenSecretaryItemGrid>(SecretaryItem::Pressed(this, &FormationSheet::pressHead)),
-                    cellPlace(look_.heads, cell));
-    }
+    for (int cell = 0; !look_.headsMoveWithThePage && cell < perPage(look_.heads); ++cell)
+        holder->add(newHead(), cellPlace(look_.heads, cell));
     takeSwipes(holder, look_.heads);
-    fillHeadPageNode(holder, page);
+    if (!look_.headsMoveWithThePage) fillHeadPageNode(holder, page);
     return holder;
 }
 
 void FormationSheet::fillHeadPage(int page) {
-    if (const auto holder = headPager_->page(page)) fillHeadPageNode(holder, page);
+    const auto holder = headPager_->page<Sprite>(page);
+    if (!holder) return;
+    // The heads leave the page that showed them before, in their order.
+    for (std::size_t cell = 0; cell < movingHeads_.size(); ++cell)
+        holder->add(movingHeads_[cell], cellPlace(look_.heads, int(cell)));
+    fillHeadPageNode(holder, page);
 }
 
 void FormationSheet::fillHeadPageNode(Node* holder, int page) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "components/DeviceLook.h"
 #include "net/message/data/FormationData.h"
@@ -36,6 +37,9 @@ public:
     };
     struct Look {
         Strip formations, heads;
+        /// One page of heads, made once, which moves to each page of heads as it comes into view; the others show
+        /// none. Else each page has heads of its own.
+        bool headsMoveWithThePage;
         Rect grid;  // the slots' area, in the sheet's own space: a slot's head let go outside it leaves the formation
         const char* gridBackground;  // drawn over the whole area
         Point firstSlot, slotStep;
@@ -82,6 +86,7 @@ private:
     void tapFormation(int index);
     void drawHeads();
     void secretariesChanged();
+    Ref<BuzhenSecretaryItemGrid> newHead();
     Ref<Node> makeHeadPage(int page);
     void fillHeadPage(int page);
     void fillHeadPageNode(Node* holder, int page);
@@ -94,7 +99,8 @@ private:
 
     const Look& look_;
     Ref<ViewScrollHolder> formationPager_, headPager_;
-    std::array<Ref<ZhenxingItemGrid>, slotCount> slots_;  // by position
+    std::vector<Ref<BuzhenSecretaryItemGrid>> movingHeads_;  // where they move with the page
+    std::array<Ref<ZhenxingItemGrid>, slotCount> slots_;     // by position
     Ref<TextField> name_, effect_;
     std::vector<SimpleArrayData> formations_;
     int currentId_ = 0, formationPages_ = -1, headPages_ = -1;

@@ -35,6 +35,7 @@ const FormationSheet::Look sheetLook{
               .step = {76, 74},
               .slipWidth = 70,
               .page = {150, 336}},
+    .headsMoveWithThePage = true,
     .grid = {184, 191, 200, 200},
     .gridBackground = "webtouxiang_bg",
     .firstSlot = {191, 193},

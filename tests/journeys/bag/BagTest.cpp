@@ -114,7 +114,8 @@ TEST_P(Bag, TheUpgradeTabDescribesAWornPiece) {
 }
 
 /// The phone's notebook has no title and a column of tabs 45 x 174 that overlap by 25; the tablet's window is titled
-/// and has a row of tabs 110 x 34 that overlap by 5. Either bar stands within its window, its labels whole.
+/// and has a row of tabs 110 x 34 that overlap by 5. Either bar stands within its window, the tablet's on its paper
+/// clear of its frame, its labels whole.
 TEST_P(Bag, TheTabsStandAsTheWindowGivesThem) {
     Owner player(GetParam());
     const bool phone = GameConfig::isPhone();
@@ -138,6 +139,16 @@ TEST_P(Bag, TheTabsStandAsTheWindowGivesThem) {
                 last = bar->localToGlobal(tabs[2]->position() + Point{bar->options().width, bar->options().height});
     EXPECT_TRUE(first.x >= frame.x && first.y >= frame.y && last.x <= frame.right() && last.y <= frame.bottom())
         << "the bar stays within the window";
+    if (!phone) {
+        // The tablet's bar lies on the window's paper from end to end, over none of its frame.
+        const auto ground = EmbedResource::getEmbedResource("web328_421WithTabPanelBg");
+        const Point left = window->globalToLocal(first), right = window->globalToLocal(last);
+        const int y = int((left.y + right.y) / 2);
+        // The cream of the paper and of its rim has its blue above 140, the wood and the gold trim of the frame below.
+        const auto blue = [&](double x) { return int(ground->pixel(int(x), y) & 0xFF); };
+        ASSERT_GT(blue(ground->width() / 2.0), 140) << "the paper";
+        for (const double x : {left.x, right.x - 1}) EXPECT_GT(blue(x), 140) << "beneath x " << x;
+    }
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
     EXPECT_EQ(std::ranges::count(player.texts(), std::string("Item")), phone ? 0 : 2) << "the title and the tab";
 }

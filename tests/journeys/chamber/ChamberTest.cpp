@@ -648,6 +648,41 @@ TEST(PhoneChamber, ItsListsTurnPagesOfTheirWidthsThroughTheirWindows) {
     }
 }
 
+/// The phone's four activities of a page lie above the bar of dots, which lies at the foot of their window of
+/// 530 x 440, in either language.
+class PhoneChamberActivities : public testing::TestWithParam<Language> {};
+INSTANTIATE_TEST_SUITE_P(, PhoneChamberActivities, testing::Values(Language::English, Language::Chinese));
+
+TEST_P(PhoneChamberActivities, TheDotsLieClearOfTheFourthActivity) {
+    Player player = enterGame("android", GetParam());
+    openChamber(player);
+    player.tap(player.server().text("Create", "创建商会"));
+    player.wait(600ms);
+    player.fill(player.all<CreateCommerceBase>().at(0)->nameField, "Acme");
+    player.tap(player.all<CreateCommerceBase>().at(0)->okButton);
+    player.wait(600ms);
+    player.tap(tabBar(player)->itemList().at(3));
+    player.wait(600ms);
+    const ViewScrollHolder* pages = swipedPagesOf(player, player.all<CommerceTabs>().at(0)->activities.get());
+    ASSERT_TRUE(pages && pages->clipRect());
+    const Rect window = pages->worldMatrix().mapRect(*pages->clipRect()), bar = pages->children()[1]->stageBounds();
+    EXPECT_NEAR(bar.bottom(), window.bottom(), 0.5) << "the bar at the window's foot";
+    expectDotsInSight(pages, "the activities");
+    int rows = 0;
+    for (const ActivityItem* row : player.all<ActivityItem>()) {
+        if (!window.contains(row->stageBounds().center())) continue;
+        ++rows;
+        for (const TextField* field : player.all<TextField>()) {
+            if (!row->contains(field) || field->text().empty()) continue;
+            const double inkBottom = field->stageBounds().y + (TextField::gutter + field->textHeight()) *
+                                                                  field->worldMatrix().mapRect({0, 0, 1, 1}).height;
+            EXPECT_LT(inkBottom, bar.y) << field->text() << " runs onto the dots";
+        }
+        EXPECT_LE(row->stageBounds().bottom(), bar.y + 0.5) << "a row over the dots";
+    }
+    EXPECT_EQ(rows, 4);
+}
+
 TEST(ChamberButtons, ASlotHoldsAButtonWhileItsFunctionIsAvailable) {
     Player player = enterGame("android");
     const auto owner = make<Sprite>();

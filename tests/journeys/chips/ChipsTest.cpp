@@ -495,8 +495,8 @@ TEST(ChipsOnThePhone, TheEquipmentAndTheChipsTurnBySwipes) {
 
 /// On the phone the inlay's equipment lies six to a page 544 wide, cell j at 93 j, over a bar of dots 20 high at the
 /// window's foot that no cell covers, and no cell runs out of the window, nor the glow of a chosen one; the
-/// synthesis's and the conversion's chips are seen through a window of 522 x 250, and every tab's chips lie five to a
-/// row, 106 apart from the page's left edge.
+/// synthesis's and the conversion's chips are seen through a window of 522 x 250 on pages of 544 x 211 that turn every
+/// 522, and every tab's chips lie five to a row, 106 apart from the page's left edge.
 TEST(ChipsOnThePhone, TheEquipmentRowAndTheChipBagKeepTheirWindows) {
     Chipper at("android");
     at.open();
@@ -529,6 +529,11 @@ TEST(ChipsOnThePhone, TheEquipmentRowAndTheChipBagKeepTheirWindows) {
         if (tab != ChipTabs::inlayTab) EXPECT_EQ(strip->clipRect()->size(), (Size{522, 250})) << tab;
         expectDotsInSight(strip, "the chips");
         const auto page = strip->page(strip->currentIndex());
+        // The page's ground takes a touch anywhere on the page, and runs on under the next page, a page on.
+        const Rect ground = strip->page<Sprite>(strip->currentIndex())->graphics().bounds();
+        EXPECT_EQ(ground.width, 544) << tab;
+        if (tab != ChipTabs::inlayTab) EXPECT_EQ(ground.height, 211) << tab;
+        EXPECT_EQ(-strip->childAt(0)->x(), 522) << tab << ": the strip rests one page to the left";
         const double scale = strip->worldMatrix().mapRect({0, 0, 1, 1}).width;
         const Rect window = strip->worldMatrix().mapRect(*strip->clipRect());
         for (const int j : {0, 1, 4, 5, 9}) {

@@ -360,8 +360,8 @@ TEST(DiceBoardOnThePhone, TheTaskNameButtonReadsATitleAsANameAndCutsALongOne) {
 }
 
 /// The phone's task name button shows a title of the length that servers use whole, on one line or two, at
-/// `readableScale` of its size or more: the stand-in's own, in either language, as a throw meets its task, and each of
-/// `ordinaryNames`.
+/// `readableScale` of its size or more: the stand-in's own, in either language, as a throw meets its task, each of
+/// `ordinaryNames`, and a word of twenty letters.
 class DiceTaskNameOnThePhone : public testing::TestWithParam<Language> {
 protected:
     Player player = enterGame("android", GetParam());
@@ -390,6 +390,12 @@ TEST_P(DiceTaskNameOnThePhone, ShowsATitleOfOrdinaryLengthWhole) {
                     line.bottom() <= face.bottom())
             << name;
     }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    // A word of twenty letters, which two lines hold at `readableScale` of its size only without a hyphen between them.
+    const std::string word = "Abcdefghijklmnopqrst";
+    player.receive(gc::GC_RUSH_PORT_TASK_BOARD{.giveUp = 1, .taskTitle = word, .taskLink = "12"});
+    EXPECT_THAT(unreadableOrCutName(player, word), IsEmpty());
+    EXPECT_EQ(shownLines(player, word), (std::vector<std::string>{"Abcdefghij", "klmnopqrst"}));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 

@@ -341,6 +341,47 @@ TEST_P(Formation, EachStripsPagesStandTheirWidthApart) {
     expectDotsInSight(heads.pages, "the heads");
 }
 
+/// The tablet's eight heads are made once and move to each page of heads that a swipe brings into view, filled with
+/// its secretaries, the last page's empty places too; the pages beside it show none.
+TEST(TabletFormation, EightHeadsServeEveryPage) {
+    Player player = enterGame("ipad");
+    hire(player, 20);
+    tapFunction(player, MainFuncButtonType::BUZHEN);
+    player.wait(1s);
+    const Strip<BuzhenSecretaryItemGrid> heads(player);
+    ASSERT_TRUE(heads.pages);
+    ASSERT_EQ(heads.pages->pageCount(), 3);
+    const auto onPage = [&](int page) {
+        std::vector<const BuzhenSecretaryItemGrid*> cells;
+        const auto holder = heads.pages->page<Sprite>(page);
+        for (const Node* child : holder->children())
+            if (const auto* cell = dynamic_cast<const BuzhenSecretaryItemGrid*>(child)) cells.push_back(cell);
+        return cells;
+    };
+    const std::vector<const BuzhenSecretaryItemGrid*> eight = onPage(0);
+    ASSERT_EQ(eight.size(), 8u);
+    const SecretaryModelLocator* secretaries = SecretaryModelLocator::getInstance();
+    for (const int page : {1, 2, 0}) {
+        const Point middle = heads.pages->stageBounds().center();
+        player.swipe(middle, middle - Point{100, 0});
+        player.wait(1s);
+        ASSERT_EQ(heads.pages->currentIndex(), page);
+        EXPECT_EQ(onPage(page), eight) << "page " << page;
+        for (const int other : {(page + 1) % 3, (page + 2) % 3})
+            EXPECT_THAT(onPage(other), IsEmpty()) << "page " << other << " beside page " << page;
+        for (std::size_t cell = 0; cell < eight.size(); ++cell) {
+            const std::size_t index = std::size_t(page) * 8 + cell;
+            if (index < secretaries->secretaryIdList().size()) {
+                ASSERT_TRUE(eight[cell]->getItem()) << "page " << page << ", head " << cell;
+                EXPECT_EQ(eight[cell]->secretaryItem()->secretaryId(), secretaries->secretaryIdList()[index])
+                    << "page " << page << ", head " << cell;
+            } else {
+                EXPECT_FALSE(eight[cell]->getItem()) << "page " << page << ", head " << cell;
+            }
+        }
+    }
+}
+
 /// A slot's head let go at a point of the screen: the grid's area decides whether it leaves the formation, and a
 /// point of the area on no open slot sends nothing. The points are the screen's own: the phone's canvas, the tablet's
 /// window wherever the window stands on the stage.

@@ -34,6 +34,7 @@
 #include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
+#include "view/common/tips/TipsPanel.h"
 #include "view/mall/ContinuePrizeDayRow.h"
 #include "view/mall/MallPanel.h"
 #include "view/mall/MysteryGoodsRow.h"
@@ -111,6 +112,40 @@ TEST_P(Mall, TheStoreAsksForItsFirstPageOnceAndBuysTheChosenGoods) {
     openStore(player);
     EXPECT_THAT(player.sent(), IsEmpty());
     EXPECT_TRUE(player.sees("Lucky Ribbon"));
+}
+
+/// A press on a cell shows its goods' name at the finger, which stays while the finger holds and after it lifts; the
+/// next press, on the page's ground, takes it away.
+TEST_P(Mall, APressOnACellShowsItsGoodsNameAtTheFingerUntilTheNextPress) {
+    openStore(player);
+    const TipsPanel* tips = TipsPanel::getInstance();
+    const auto tipText = [&] {
+        std::string shown;
+        for (const TextField* field : player.all<TextField>())
+            if (tips->contains(field)) shown += field->text();
+        return shown;
+    };
+    Stage& stage = *Stage::instance();
+    const Point at = player.all<ShopItem>().at(3)->stageBounds().center();
+    stage.press(at);
+    player.wait(1200ms);
+    ASSERT_TRUE(tips->onStage()) << "the press shows it";
+    EXPECT_THAT(tipText(), testing::HasSubstr("Lucky Ribbon"));
+    const Rect box = tips->stageBounds();
+    EXPECT_LT(std::max({box.x - at.x, at.x - box.right(), 0.0}) + std::max({box.y - at.y, at.y - box.bottom(), 0.0}),
+              40)
+        << "beside the finger";
+    stage.release(at);
+    player.wait(300ms);
+    EXPECT_TRUE(tips->onStage()) << "the finger has lifted";
+
+    ViewScrollHolder* pages = swipedPagesOf(player, store(player));
+    ASSERT_TRUE(pages);
+    const Point ground = groundOf(pages->page<Sprite>(pages->currentIndex()).get());
+    stage.press(ground);
+    player.wait(300ms);
+    EXPECT_FALSE(tips->onStage()) << "a press elsewhere";
+    stage.release(ground);
 }
 
 /// The goods of three pages turn in a loop, by a drag beyond the swipe width or by a quick flick, from the ground of

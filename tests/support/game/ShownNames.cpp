@@ -107,7 +107,14 @@ std::vector<std::string> unreadableOrCutName(const Driver& player, const std::st
             return all;
         };
         // A word breaks inside itself only where it is wider alone than its line at a name's smallest letters, with a
-        // hyphen in Latin script.
+        // hyphen in Latin script, or without one where the hyphen would make its line too wide.
+        const auto probe = make<TextField>();
+        probe->setDefaultFormat(field->defaultFormat());
+        probe->setWidth(1e6);
+        const auto tooWide = [&](std::u16string_view text) {
+            probe->setText(Utf::toUtf8(text));
+            return probe->textWidth() * readableScale > field->width() - 2 * TextField::gutter;
+        };
         for (std::size_t i = 0; i < reading->breaks.size(); ++i) {
             const int at = reading->breaks[i];
             if (std::ranges::binary_search(places, at)) continue;
@@ -115,13 +122,10 @@ std::vector<std::string> unreadableOrCutName(const Driver& player, const std::st
             const int from = before == places.begin() ? 0 : before[-1];
             int to = before == places.end() ? int(units.size()) : *before;
             while (to > from && isBlank(units[std::size_t(to - 1)])) --to;
-            const auto probe = make<TextField>();
-            probe->setDefaultFormat(field->defaultFormat());
-            probe->setWidth(1e6);
-            probe->setText(Utf::toUtf8(std::u16string_view(units).substr(std::size_t(from), std::size_t(to - from))));
-            const bool tooWide = probe->textWidth() * readableScale > field->width() - 2 * TextField::gutter;
-            const bool marked = reading->hyphens[i] || !latin(units[std::size_t(at - 1)]);
-            if (!tooWide || !marked) faults.push_back(shown() + ": a word broken inside itself");
+            const bool wordTooWide =
+                tooWide(std::u16string_view(units).substr(std::size_t(from), std::size_t(to - from)));
+            const bool marked = reading->hyphens[i] || !latin(units[std::size_t(at - 1)]) || tooWide(lines[i] + u"-");
+            if (!wordTooWide || !marked) faults.push_back(shown() + ": a word broken inside itself");
         }
         // Lines of about one length: no character alone under a line of more than two.
         if (lines.size() > 1 && characterCount(Utf::toUtf8(lines.back())) == 1 &&

@@ -17,7 +17,8 @@ std::vector<std::string> unreadableName(const Driver& player, const std::string&
 
 /// As `unreadableName`, for a name or a title that its box must show whole: "cut" where the fields that show it hold
 /// only some of it; on lines, a word broken inside itself where it fits its line alone at `readableScale` of its size
-/// or without a hyphen in Latin script, and a last line of one character under one of more than two.
+/// or without a hyphen in Latin script where the line holds one, and a last line of one character under one of more
+/// than two.
 std::vector<std::string> unreadableOrCutName(const Driver& player, const std::string& name);
 /// The lines of the first visible field that shows the name whole, as they show; none where no field does.
 std::vector<std::string> shownLines(const Driver& player, const std::string& name);

@@ -389,6 +389,7 @@ TEST_P(Frames, AScreenThatTheFrameClosedWhileItsLayerWasAwayAndAHandPutBackIsTak
 
 TEST_P(Frames, TheLayersStayInTheirSceneAndOnlyItsOwnPairIsTaken) {
     panels->registerPanel<TidyingPanel>(PanelType::PANEL_RANK);
+    GameSceneManager::registerScene<OtherScene>(GameSceneType::LOADING_SCENE);
     IScene* const scene = GameSceneManager::getGameScene(GameSceneType::GAMEWORLD_SCENE);
     const std::string windows = "The windows' layer ", faces_ = "The faces' layer ";
     const struct {
@@ -404,6 +405,19 @@ TEST_P(Frames, TheLayersStayInTheirSceneAndOnlyItsOwnPairIsTaken) {
          faces_ + "left the stage while its scene stayed, and was put back"},
         {"a second game world handing the frame its layers", [] { make<GameWorldScene>()->show(); },
          "A second pair of layers was handed to the frame, and refused: GameWorldScene"},
+        {"the faces' layer added to its scene again, on top", [&] { scene->addChild(faceLayer.lock()); },
+         faces_ + "went above the windows' in its scene, and was put back"},
+        {"the windows' layer put at the bottom of its scene", [&] { scene->setChildIndex(panelLayer.get(), 0); },
+         windows + "went beneath the faces' in its scene, and was put back"},
+        {"the two layers swapped", [&] { scene->swapChildren(faceLayer.get(), panelLayer.get()); },
+         faces_ + "went above the windows' in its scene, and was put back"},
+        {"the faces' layer put on top while its scene was away",
+         [&] {
+             GameSceneManager::setCurrentScence(GameSceneType::LOADING_SCENE);
+             scene->addChild(faceLayer.lock());
+             GameSceneManager::setCurrentScence(GameSceneType::GAMEWORLD_SCENE);
+         },
+         windows + "went beneath the faces' in its scene, and was put back"},
     };
     for (const auto& [way, hand, said] : ways) {
         showPanel(shop);
@@ -414,7 +428,8 @@ TEST_P(Frames, TheLayersStayInTheirSceneAndOnlyItsOwnPairIsTaken) {
         }
         EXPECT_EQ(faceLayer->parent(), scene) << way;
         EXPECT_EQ(panelLayer->parent(), scene) << way;
-        EXPECT_LT(scene->childIndex(faceLayer.get()), scene->childIndex(panelLayer.get())) << way;
+        EXPECT_LT(scene->childIndex(faceLayer.get()), scene->childIndex(panelLayer.get()))
+            << way << ": the windows stand above the faces";
         EXPECT_EQ(ScreenProbe::facesLayer(), faceLayer.get()) << way;
         EXPECT_EQ(ScreenProbe::windowsLayer(), panelLayer.get()) << way;
         // The next window shows where the player sees it, and the one before it has gone.

@@ -81,14 +81,29 @@ TEST_F(Tabs, AFixedLabelStandsAtItsSizeInTheMiddleOfItsTab) {
     }
 }
 
-/// A label longer than its tab is not squeezed to fit: it shows as cut, which the screen must mend.
-TEST_F(Tabs, ALabelTooLongForItsTabShowsAsCut) {
-    const auto row = show(TapBar::create({}, {.width = 120}));
+/// A label longer than its tab is neither squeezed nor cut: its box takes the size of its text about the middle of
+/// the tab, beyond both of its edges alike.
+TEST_F(Tabs, ALabelTooLongForItsTabRunsBeyondBothItsEdgesAlike) {
+    const auto row = show(TapBar::create({}, {.width = 120}), {100, 20});
     row->setBarData({"Equipment Upgrade"});
     const auto column = show(TapBar::create({}, {.width = 45, .height = 120, .vertical = true}), {20, 20});
     column->setBarData({"Enhancing"});
-    EXPECT_THAT(driver.clippedTexts(), UnorderedElementsAre("Equipment Upgrade", "E\nn\nh\na\nn\nc\ni\nn\ng"));
-    EXPECT_EQ(cast<TextField>(row->itemList()[0]->children().back())->scaleX(), 1);
+    EXPECT_THAT(driver.clippedTexts(), IsEmpty());
+    const struct {
+        TapBar* bar;
+        Size tab;
+    } bars[] = {{row.get(), {120, 34}}, {column.get(), {45, 120}}};
+    for (const auto& [bar, tab] : bars) {
+        TapItem* item = bar->itemList()[0];
+        const Ref<TextField> field = cast<TextField>(item->children().back());
+        EXPECT_EQ(field->scaleX(), 1) << field->text();
+        EXPECT_EQ(field->letterScale(), 1) << field->text();
+        const Rect box = field->boundsIn(item);
+        EXPECT_NEAR(box.center().x, tab.width / 2, 1) << field->text();
+        EXPECT_NEAR(box.center().y, tab.height / 2, 1) << field->text();
+        EXPECT_GT(bar == row.get() ? box.width : box.height, bar == row.get() ? tab.width : tab.height)
+            << field->text();
+    }
 }
 
 TEST_F(Tabs, EntriesCarryTheirBadges) {

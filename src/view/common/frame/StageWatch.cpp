@@ -52,6 +52,7 @@ bool StageWatch::follow(const Ref<Sprite>& faces, const Ref<Sprite>& windows) {
     [[maybe_unused]] static const bool started = [] {
         Stage::instance()->entered.connect(forever, &StageWatch::entered);
         Stage::instance()->left.connect(forever, &StageWatch::left);
+        Stage::instance()->restacked.connect(forever, &StageWatch::restacked);
         return true;
     }();
     layers = {faces, windows, scene};
@@ -62,8 +63,14 @@ bool StageWatch::keptInItsScene(Node& layer, bool entering) {
     const bool faces = &layer == layers.faces.get();
     if (!faces && &layer != layers.windows.get()) return false;
     const Ref<Sprite> scene = layers.scene.lock();
-    // A layer that leaves with its scene, or comes back with it, is where the scene's own hands put it.
-    if (!scene || layer.parent() == scene || (!entering && !scene->onStage())) return true;
+    if (!scene) return true;
+    // A layer that comes back with its scene is where the scene's own hands put it, in their order.
+    if (layer.parent() == scene) {
+        keptInOrder(layer);
+        return true;
+    }
+    // One that leaves with its scene is.
+    if (!entering && !scene->onStage()) return true;
     const Ref<Node> held = &layer;
     if (layer.parent()) layer.removeFromParent();
     const Sprite* other = faces ? layers.windows.get() : layers.faces.get();
@@ -74,6 +81,25 @@ bool StageWatch::keptInItsScene(Node& layer, bool entering) {
         fmt::format("The {} layer {}, and was put back", faces ? "faces'" : "windows'",
                     entering ? "came onto the stage outside its scene" : "left the stage while its scene stayed"));
     return true;
+}
+
+void StageWatch::keptInOrder(Node& layer) {
+    const Ref<Sprite> scene = layers.scene.lock();
+    Sprite* const faces = layers.faces.get();
+    Sprite* const windows = layers.windows.get();
+    if (!scene || !faces || !windows || faces->parent() != scene || windows->parent() != scene) return;
+    const int below = scene->childIndex(faces), above = scene->childIndex(windows);
+    if (below < above) return;
+    // The one that moved goes back to the other's side: the faces just beneath the windows, or the windows just above
+    // the faces.
+    const bool facesMoved = &layer == faces;
+    scene->setChildIndex(facesMoved ? static_cast<Node*>(faces) : windows, facesMoved ? above : below);
+    Loop::reportFailure(facesMoved ? "The faces' layer went above the windows' in its scene, and was put back"
+                                   : "The windows' layer went beneath the faces' in its scene, and was put back");
+}
+
+void StageWatch::restacked(Node& node) {
+    if (&node == layers.faces.get() || &node == layers.windows.get()) keptInOrder(node);
 }
 
 StageWatch::ByTheFrame::ByTheFrame(const Node& screen) : outer_(std::exchange(byTheFrame, &screen)) {}

@@ -16,7 +16,9 @@ class Ref;
 ///
 /// It follows the frame's two layers as it follows the screens: a layer that leaves the stage while its scene stays,
 /// or that comes onto the stage anywhere but in its scene, is put back in its scene, beneath or above the other, and
-/// reported.
+/// reported; and so is one that moves out of their order there, the faces' above the windows'
+/// (`scene->addChild(faces)`, `setChildIndex`, `swapChildren`), since a face would then cover every window that the
+/// frame says shows.
 class StageWatch final {
 public:
     /// Follows the stage with these layers as the frame's, which the game world's scene holds (`Screens::setLayers`).
@@ -42,4 +44,7 @@ private:
     static void left(Node& node);
     /// Whether the node is one of the frame's layers, which is then back in its scene.
     static bool keptInItsScene(Node& layer, bool entering);
+    static void restacked(Node& node);
+    /// Puts the faces' layer back beneath the windows' where the one that moved has gone past the other.
+    static void keptInOrder(Node& layer);
 };

@@ -16,7 +16,7 @@ void RowPager::build() {
     if (look.swiped) {
         const Rect window =
             look.window.empty() ? Rect{0, 0, look.page.width, look.page.height + look.dotsRoom} : look.window;
-        strip_ = add(ViewScrollHolder::create({.pageWidth = std::max(look.pageStep, look.page.width),
+        strip_ = add(ViewScrollHolder::create({.pageWidth = look.pageStep > 0 ? look.pageStep : look.page.width,
                                                .dots = true,
                                                .onPage = {this, [this](int page) { swipedTo(page); }},
                                                .slipWidth = look.slipWidth,

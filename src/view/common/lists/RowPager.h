@@ -69,7 +69,7 @@ public:
         double navSpace = 60;  // navigator: half the way from its left arrow to its right
         /// Navigator: one of the list's own arrows, else the common ones.
         Ref<PageNav> (*makeNav)(Callback<void(int page)> turned, const PageNavOptions& options) = nullptr;
-        double pageStep = 0;   // swiped: from a page to the next, when it is more than the page's width
+        double pageStep = 0;   // swiped: from a page to the next, where it is not the page's width
         double barHeight = 0;  // swiped: of the dots' bar, 0 for its picture's own
         Rect window;  // swiped: what shows of the strip, at the pager's place; empty for a page and the dots' room
         // Cells in a grid rather than rows: the filler places cell `i` at `cellAt(i)` of the list.
