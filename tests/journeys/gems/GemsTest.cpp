@@ -259,6 +259,29 @@ TEST_P(Gems, TheExchangeFollowsTheStones) {
     EXPECT_THAT(player.sent(), IsEmpty());
 }
 
+/// The six offers stand in two columns and three rows from their first slot, at (11, 77) by 253 x 146 on the phone and
+/// at (19, 55) by 272 x 105 on the tablet, and the stones' line stands below them, within the window.
+TEST_P(Gems, TheExchangesOffersStandInTheirGrid) {
+    const bool onPhone = GetParam() == "android";
+    const Point first = onPhone ? Point{11, 77} : Point{19, 55};
+    const Size pitch = onPhone ? Size{253, 146} : Size{272, 105};
+    open();
+    player.tap("Exchange");
+    const auto slots = player.all<ExchangeGemItemBase>();
+    ASSERT_EQ(slots.size(), 6u);
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        EXPECT_EQ(slots[i]->position(), (first + Point{pitch.width * double(i % 2), pitch.height * double(i / 2)}))
+            << i;
+    const Node* window = slots[0]->parent();
+    const auto fields = player.all<TextField>();
+    const auto isStoneLine = [](const TextField* field) { return field->text().starts_with("My Stone"); };
+    const auto line = std::ranges::find_if(fields, isStoneLine);
+    ASSERT_NE(line, fields.end());
+    EXPECT_GE((*line)->y(), slots.back()->y() + slots.back()->height()) << "the stones' line below the offers";
+    EXPECT_LE((*line)->stageBounds().bottom(), window->stageBounds().bottom());
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
 TEST_P(Gems, TheDailyStonesAreCollected) {
     player.receive(gc::GC_JEWELRYALLIANCE_ACTIVITY_PICKUPSTONE_PANAL{{{0, 50, 7, 0, ""}, {0, 100, 8, 1, ""}}});
     player.sent();
