@@ -8,6 +8,7 @@
 #include "net/message/s2c/DiamondGCMessage.h"
 #include "net/message/s2c/ItemGCMessage.h"
 #include "net/message/s2c/JewelryallanceGCMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
@@ -23,6 +24,7 @@
 #include "view/common/menus/OperateManager.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/contracts/INoticeTicker.h"
+#include "view/gems/EmbedPosInfo.h"
 #include "view/gems/EmbedPosItemGrid.h"
 #include "view/gems/ExchangeGemItem.h"
 #include "view/gems/GemEmbedFace.h"
@@ -410,6 +412,34 @@ TEST(GemsOnATablet, TheBagsCellsStandFourAcrossFromTheirCorner) {
             EXPECT_LE(name->localToGlobal({0, name->textHeight()}).y, top + 0.01) << "the name of gem " << k;
         }
     }
+}
+
+/// The window's parts stand where its look gives them: the positions at (117, 53), the stone's picture at (482, 376)
+/// and its count at (507, 377), the Exchange button at (482, 406) and the sell area at (591, 376); none of them lies
+/// over another, and the strip lies below the bag's box.
+TEST(GemsOnATablet, TheStonesExchangeAndSaleStandUnderTheBag) {
+    Jeweller at("ipad");
+    at.open();
+    const Node* window = at.player.all<BasePanel>().back();
+    const auto place = [&](const Node* node) { return window->globalToLocal(node->localToGlobal()); };
+    EXPECT_EQ(place(at.player.all<EmbedPosInfoBase>().at(0)), (Point{117, 53}));
+    EXPECT_EQ(place(at.player.all<SellGemRectBase>().at(0)), (Point{591, 376}));
+    const auto buttons = at.player.all<Button>();
+    const auto exchange = std::ranges::find(buttons, tr("exchange_gem"), &Button::label);  // Exchange
+    ASSERT_NE(exchange, buttons.end());
+    EXPECT_EQ(place(*exchange), (Point{482, 406}));
+    const auto fields = at.player.all<TextField>();
+    const auto count = std::ranges::find(fields, std::string("240"), &TextField::text);
+    ASSERT_NE(count, fields.end());
+    EXPECT_EQ(place(*count), (Point{507, 377}));
+    const auto pictures = at.player.all<Bitmap>();
+    EXPECT_TRUE(std::ranges::any_of(pictures, [&](const Bitmap* one) {
+        return place(one) == Point{482, 376};
+    })) << "the stone's picture";
+    const Rect sale = at.player.all<SellGemRectBase>().at(0)->stageBounds();
+    EXPECT_LE((*exchange)->stageBounds().right(), sale.x);
+    EXPECT_LE((*count)->stageBounds().right(), sale.x);
+    EXPECT_THAT(at.player.clippedTexts(), IsEmpty());
 }
 
 /// The tooltip of a gem held opens beside the finger, below and to the right of it; a gem dropped there lands in the
