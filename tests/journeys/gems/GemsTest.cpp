@@ -414,6 +414,39 @@ TEST(GemsOnATablet, TheBagsCellsStandFourAcrossFromTheirCorner) {
     }
 }
 
+/// The six positions stand in two columns from their first, at (0, 1) by 331 x 147 on the phone and at (12, 18) by
+/// 270 x 128 on the tablet, each with its Reset button under it, at (3, 84) on the phone; on the tablet a gem's name
+/// and lines stand 60 right of a cell of the left column and end 6 left of a cell of the right one, and the two
+/// columns' texts do not meet.
+TEST_P(Gems, ThePositionsStandInTwoColumns) {
+    const bool onPhone = GetParam() == "android";
+    const Point first = onPhone ? Point{0, 1} : Point{12, 18};
+    const Size pitch = onPhone ? Size{331, 147} : Size{270, 128};
+    open();
+    std::vector<Rect> texts;
+    for (int i = 0; i < 6; ++i) {
+        const EmbedPosItemGridBase* cell = position(i);
+        EXPECT_EQ(cell->position(), (first + Point{pitch.width * (i % 2), pitch.height * (i / 2)})) << i;
+        if (onPhone) {
+            if (const Button* reset = partOf<Button>(cell)) EXPECT_EQ(reset->position(), (Point{3, 84})) << i;
+            continue;
+        }
+        for (const TextField* text : player.all<TextField>()) {
+            if (text->parent() != cell) continue;
+            if (i % 2 == 0)
+                EXPECT_EQ(text->x(), 60) << i;
+            else
+                EXPECT_EQ(text->x() + text->width(), -6) << i;
+            texts.push_back(text->stageBounds());
+        }
+    }
+    if (onPhone) return;
+    ASSERT_FALSE(texts.empty());
+    for (std::size_t a = 0; a < texts.size(); ++a)
+        for (std::size_t b = a + 1; b < texts.size(); ++b)
+            EXPECT_FALSE(texts[a].intersects(texts[b])) << a << ", " << b;
+}
+
 /// The window's parts stand where its look gives them: the positions at (117, 53), the stone's picture at (482, 376)
 /// and its count at (507, 377), the Exchange button at (482, 406) and the sell area at (591, 376); none of them lies
 /// over another, and the strip lies below the bag's box.
