@@ -10,7 +10,7 @@
 namespace {
 
 constexpr GemItemGridBase::Look phoneLook{
-    .name = {-25, 82, 134, 27}, .nameSize = 20, .boldName = true, .starSide = 24, .swiped = true};
+    .name = {-26, 82, 134, 30}, .nameSize = 22, .boldName = true, .starSide = 24, .swiped = true};
 constexpr GemItemGridBase::Look tabletLook{
     .name = {-8, 53, 70, 19}, .nameSize = 13, .boldName = false, .starSide = 17, .swiped = false};
 

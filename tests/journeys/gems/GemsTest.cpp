@@ -1,5 +1,6 @@
 #include "components/Button.h"
 #include "components/CheckBox.h"
+#include "components/DeviceLook.h"
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
 #include "model/ModelWriter.h"
@@ -17,6 +18,7 @@
 #include "standin/scripts/GemScript.h"
 #include "support/game/Hud.h"
 #include "support/game/SwipedPages.h"
+#include "utils/ColorUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
@@ -28,6 +30,7 @@
 #include "view/gems/EmbedPosItemGrid.h"
 #include "view/gems/ExchangeGemItem.h"
 #include "view/gems/GemEmbedFace.h"
+#include "view/gems/GemEmbedSecItem.h"
 #include "view/gems/GemItemGrid.h"
 #include "view/gems/GemStars.h"
 #include "view/gems/GemSuccinctItem.h"
@@ -412,6 +415,43 @@ TEST(GemsOnATablet, TheBagsCellsStandFourAcrossFromTheirCorner) {
             EXPECT_LE(name->localToGlobal({0, name->textHeight()}).y, top + 0.01) << "the name of gem " << k;
         }
     }
+}
+
+/// The texts of the bag's cells, the sell area and the secretaries' rows: a gem's name bold at size 22 centred over
+/// 134 from (-26, 82) on the phone, at size 13 on the tablet; "Drag to sell" bold in 0x351300, 19 down in its area at
+/// size 24 on the phone and 26 down at the content size on the tablet; a secretary's name and level bold in 0x351300,
+/// 11 down at size 24 on the phone, at (13, 5) at size 13 on the tablet.
+TEST_P(Gems, TheCellsTheSaleAndTheRowsSetTheirTexts) {
+    const bool onPhone = GetParam() == "android";
+    open();
+    const auto textIn = [&](const Node* parent) -> const TextField* {
+        for (const TextField* text : player.all<TextField>()) {
+            if (text->parent() == parent && !text->text().empty()) return text;
+        }
+        return nullptr;
+    };
+    const TextField* name = textIn(cell(0));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->formatAt(0).size, onPhone ? 22 : 13);
+    EXPECT_EQ(name->formatAt(0).bold, onPhone);
+    if (onPhone) EXPECT_EQ(name->position(), (Point{-26, 82}));
+    if (onPhone) EXPECT_EQ(name->width(), 134);
+
+    const TextField* sale = textIn(player.all<SellGemRectBase>().at(0));
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(sale->y(), onPhone ? 19 : 26);
+    EXPECT_EQ(sale->formatAt(0).size, onPhone ? 24 : deviceLook().text.content);
+    EXPECT_TRUE(sale->formatAt(0).bold);
+    EXPECT_EQ(sale->formatAt(0).color, ColorUtil::RGB_BROWN);
+
+    const TextField* row = textIn(player.all<GemEmbedSecItemBase>().at(0));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->y(), onPhone ? 11 : 5);
+    if (!onPhone) EXPECT_EQ(row->x(), 13);
+    EXPECT_EQ(row->formatAt(0).size, onPhone ? 24 : 13);
+    EXPECT_TRUE(row->formatAt(0).bold);
+    EXPECT_EQ(row->formatAt(0).color, ColorUtil::RGB_BROWN);
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
 /// The six positions stand in two columns from their first, at (0, 1) by 331 x 147 on the phone and at (12, 18) by
