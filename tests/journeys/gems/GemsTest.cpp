@@ -229,6 +229,42 @@ TEST_P(Gems, AResetLeavesALockedLineAlone) {
     EXPECT_EQ(position(0)->getData().value().propertyList.size(), 3u);
 }
 
+/// The reset's three lines stand 71 apart on the phone, each on its dark plate of 303 x 41, and 41 apart on the tablet,
+/// each on a plate of 170 x 24; their texts take size 24 and 13. The lines end above
+/// the terms and the Reset button, which stay within the window; no text is cut, a long line's neither.
+TEST_P(Gems, TheResetsLinesStandAtTheirPitch) {
+    const bool onPhone = GetParam() == "android";
+    open();
+    tapButtonOf(position(0));
+    gc::GC_WASH_DIAMOND_PANNEL_CONTENT gem{641, 0, 2,  "Jade", {{"401", 12345, 1, 99999, 0, 1, 1, 0}},
+                                           1,   0, 20, 77,     500};
+    gem.properties.push_back(gem.properties[0]);
+    player.receive(gem);
+    const auto rows = player.all<GemSuccinctItemBase>();
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i]->y() - rows[i - 1]->y(), onPhone ? 71 : 41) << i;
+    for (GemSuccinctItemBase* row : rows) {
+        const auto inRow = [row](const Node* node) { return node->parent() == row; };
+        EXPECT_EQ(row->graphics().bounds().size(), (onPhone ? Size{303, 41} : Size{170, 24}));
+        const auto fields = player.all<TextField>();
+        const auto line = std::ranges::find_if(fields, inRow);
+        ASSERT_NE(line, fields.end());
+        EXPECT_EQ((*line)->formatAt(0).size, onPhone ? 24 : 13);
+    }
+    const Node* window = rows[0]->parent();
+    const Rect last = rows.back()->stageBounds();
+    const auto texts = player.all<TextField>();
+    const auto terms =
+        std::ranges::find_if(texts, [](const TextField* text) { return text->text().starts_with("The reset cost"); });
+    ASSERT_NE(terms, texts.end());
+    EXPECT_LE(last.bottom(), (*terms)->stageBounds().y);
+    const auto buttons = player.all<Button>();
+    const auto reset = std::ranges::find(buttons, std::string("By Stone"), &Button::label);
+    ASSERT_NE(reset, buttons.end());
+    EXPECT_LE((*reset)->stageBounds().bottom(), window->stageBounds().bottom());
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
 TEST_P(Gems, TheResetShowsTheServersTerms) {
     open();
     tapButtonOf(position(0));
