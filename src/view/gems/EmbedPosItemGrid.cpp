@@ -77,7 +77,12 @@ void WebEmbedPosItemGrid::build() {
 
 void WebEmbedPosItemGrid::describe() {
     const auto& gem = getData();
-    name_->setMarkup(gem ? inQualityColor(gem->name, gem->rarityId) : "");
+    if (gem) {
+        showName(name_, gem->name,
+                 [quality = gem->rarityId](const std::string& name) { return inQualityColor(name, quality); });
+    } else {
+        name_->setMarkup("");
+    }
     lines_->setMarkup(gem ? gemAttributeLines(*gem, " ") : "");
     icon_->tips = gem ? TipsContent::getEmbedGemTipsInfo(*gem) : "";
 }

@@ -38,7 +38,12 @@ void GemItemGridBase::build() {
 void GemItemGridBase::setData(const CommonItem* gem) {
     icon_->setData(gem, type());
     icon_->tips = TipsContent::getGemTipsInfo(gem);
-    name_->setMarkup(gem ? inQualityColor(gem->name, gem->rarity) : "");
+    if (gem) {
+        showName(name_, gem->name,
+                 [quality = gem->rarity](const std::string& name) { return inQualityColor(name, quality); });
+    } else {
+        name_->setMarkup("");
+    }
     stars_->showStar(gem ? gem->addonAttrs.size() : 0);
     if (!gem) return clear();
     setItem(icon_);

@@ -107,7 +107,8 @@ void GemSuccinctPanelBase::setData(Long secretaryId, int position) {
 
 void GemSuccinctPanelBase::setGemData(const gc::GC_WASH_DIAMOND_PANNEL_CONTENT& gem) {
     picture_->setImagePath(PathProxy::getItemIcon(std::to_string(gem.iconId)));
-    name_->setMarkup(inQualityColor(gem.name, gem.rarity));
+    showName(name_, gem.name,
+             [quality = gem.rarity](const std::string& name) { return inQualityColor(name, quality); });
     const std::size_t active = gem.properties.size();
     stars_->showStar(active);
     for (std::size_t i = 0; i < rows_.size(); ++i) {

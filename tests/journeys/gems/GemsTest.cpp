@@ -17,6 +17,7 @@
 #include "standin/scripts/BagScript.h"
 #include "standin/scripts/GemScript.h"
 #include "support/game/Hud.h"
+#include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
 #include "utils/ColorUtil.h"
 #include "view/common/frame/FaceManager.h"
@@ -263,6 +264,40 @@ TEST_P(Gems, TheResetsLinesStandAtTheirPitch) {
     ASSERT_NE(reset, buttons.end());
     EXPECT_LE((*reset)->stageBounds().bottom(), window->stageBounds().bottom());
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// A gem's long name reads as a name wherever the gem screens show it, whole or cut in its middle at no less than 0.82
+/// of its size: in the bag's cell, beside a tablet's position, in the reset window and in the exchange's slots.
+TEST_P(Gems, TheGemsNamesReadAsNames) {
+    open();
+    for (const std::string& name : longNames) {
+        const auto gem = make<CommonItem>();
+        gem->bagId = 6;
+        gem->name = name;
+        gem->rarity = 4;
+        gem->icon = "601";
+        player.receive(gc::GC_BAG_UPDATE{{}, 6, 16, {gem}});
+        player.receive(gc::GC_DIAMOND_PACKAGE_PANNEL{6, {DiamondInfo{name, 0, 3000, 4, "601", {{1, 30, 2}}}}});
+        player.wait(300ms);
+        EXPECT_THAT(unreadableName(player, name), IsEmpty()) << "in the inlay window";
+    }
+    tapButtonOf(position(0));
+    for (const std::string& name : longNames) {
+        player.receive(
+            gc::GC_WASH_DIAMOND_PANNEL_CONTENT{641, 0, 4, name, {{"401", 9, 1, 9, 0, 1, 1, 0}}, 1, 0, 20, 77, 500});
+        player.wait(300ms);
+        EXPECT_THAT(unreadableName(player, name), IsEmpty()) << "in the reset";
+    }
+    closePanel();
+    player.tap(tr("exchange_gem"));  // Exchange
+    for (const std::string& name : longNames) {
+        gc::GC_DIAMOND_SHOP shop;
+        for (int i = 0; i < 6; ++i)
+            shop.offers.push_back({.name = name, .iconId = "601", .id = i, .canBuy = 1, .moneyNum = 10, .rarity = 4});
+        player.receive(shop);
+        player.wait(300ms);
+        EXPECT_THAT(unreadableName(player, name), IsEmpty()) << "in the exchange";
+    }
 }
 
 TEST_P(Gems, TheResetShowsTheServersTerms) {
