@@ -626,6 +626,30 @@ TEST(BagOnThePhone, ThePiecesToEnhanceTurnBySwipesAcrossThem) {
                                    .control = [&] { return piece()->stageBounds().center(); }});
 }
 
+/// The pieces to enhance lie four to a page on a strip whose pages stand 370 apart on the phone, seen through 370 x
+/// 120, and 380 apart on the tablet, seen through the 270 x 90 within the strip's frame; the dots stay in sight.
+TEST_P(Bag, TheEnhanceStripTurnsPagesOfItsWidth) {
+    const bool onPhone = GetParam() == "android";
+    Owner player(GetParam());
+    for (int i = 0; i < 6; ++i) {
+        const auto item = make<CommonItem>();
+        item->uuid = "piece" + std::to_string(i);
+        item->icon = "503";
+        item->name = "Piece " + std::to_string(i);
+        item->itemCatalogue = 1;
+        player.server().script<BagScript>()->put(item);
+    }
+    player.wait(300ms);
+    player.openEnhancing();
+    player.wait(300ms);
+    ViewScrollHolder* pages = swipedPagesOf(player, player.enhancing());
+    ASSERT_TRUE(pages && pages->clipRect());
+    ASSERT_GT(pages->pageCount(), 1);
+    EXPECT_EQ(-pages->childAt(0)->x(), onPhone ? 370 : 380) << "the strip rests one page to the left";
+    EXPECT_EQ(pages->clipRect()->size(), (onPhone ? Size{370, 120} : Size{270, 90}));
+    expectDotsInSight(pages, "the pieces to enhance");
+}
+
 TEST_P(Bag, TooFewMaterialsLeaveOnlyDiamonds) {
     Owner player(GetParam());
     player.use(ringPlan);
