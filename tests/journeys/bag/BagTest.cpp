@@ -235,16 +235,18 @@ TEST_P(Bag, TheChipBagSortsOpensAndLeadsToTheInlay) {
     }
 }
 
-/// Both bags' grids show their pages through the chip grid's window: on the phone 370 x 370 at (7, 25) of the grid
-/// that stands at (53, 74) in the window, on the tablet 280 x 250 at (24, 97), with Sort at (210, 360) and Inlay at
-/// (20, 360) under the chips. A cell's count ends at x 79 from the top 60 at size 24 on the phone, at x 54 from the
-/// top 43 at size 12 on the tablet.
+/// Both bags' grids show their pages through the chip grid's window: on the phone pages of 375 x 370, 376 apart,
+/// through 370 x 370 at (7, 25) of the grid that stands at (53, 74) in the window, on the tablet pages of 280 x 250
+/// through 280 x 250 at (24, 97), with Sort at (210, 360) and Inlay at (20, 360) under the chips. A cell's count ends
+/// at x 79 from the top 60 at size 24 on the phone, at x 54 from the top 43 at size 12 on the tablet.
 TEST_P(Bag, TheGridsStandWhereTheChipBagGivesThem) {
     const struct {
         Rect window;
+        Size page;
+        double pageWidth;
         double countRight, countTop;
         int countSize;
-    } phone{{60, 99, 370, 370}, 79, 60, 24}, tablet{{24, 97, 280, 250}, 54, 43, 12};
+    } phone{{60, 99, 370, 370}, {375, 370}, 376, 79, 60, 24}, tablet{{24, 97, 280, 250}, {280, 250}, 280, 54, 43, 12};
     const bool onPhone = GetParam() == "android";
     const auto& look = onPhone ? phone : tablet;
     Owner player(GetParam());
@@ -260,6 +262,10 @@ TEST_P(Bag, TheGridsStandWhereTheChipBagGivesThem) {
         const Rect clip = pages->clipRect()->moved(pages->position());
         EXPECT_EQ(window->globalToLocal(grid->localToGlobal(clip.topLeft())), look.window.topLeft()) << tab;
         EXPECT_EQ(clip.size(), look.window.size()) << tab;
+        EXPECT_EQ(-pages->childAt(0)->x(), look.pageWidth) << tab << ": the strip rests one page to the left";
+        const auto page = pages->page<Sprite>(pages->currentIndex());
+        ASSERT_TRUE(page) << tab;
+        EXPECT_EQ(page->localBounds().size(), look.page) << tab;
         const BagItem* cell = player.cell(tab == 1 ? 0 : giftPack);
         const TextField* count = nullptr;
         for (const auto& part : cell->children()) {
