@@ -30,7 +30,8 @@ protected:
         int columns;
         Point firstCell, cellStep;
         Rect view;
-        Size page;
+        Size page;         // what a page takes, with its cells
+        double pageWidth;  // from a page to the next
         double slipWidth, barHeight, barRise;
         std::optional<Rect> frame;  // drawn behind the pages, with the sort button
         std::optional<Point> sortButton, pageNav;

@@ -37,6 +37,7 @@ struct EquipUpgradeBase::Look {
     int textSize, menuTextSize, menuLimit;
     Point menu;
     Rect strip;
+    double pageWidth;  // from a page to the next; a page is as high as the strip
     Point firstCell;
     double cellStep, slipWidth;
     Rect terms;  // its first line is the name, its last the cost
@@ -61,6 +62,7 @@ const EquipUpgradeBase::Look EquipUpgradeBase::Look::phone{.textSize = 20,
                                                            .menuLimit = 0,
                                                            .menu = {36, 96},
                                                            .strip = {49, 148, 370, 120},
+                                                           .pageWidth = 370,
                                                            .firstCell = {7, 8},
                                                            .cellStep = 92,
                                                            .slipWidth = 123,
@@ -82,7 +84,9 @@ const EquipUpgradeBase::Look EquipUpgradeBase::Look::tablet{.textSize = 14,
                                                             .menuTextSize = 14,
                                                             .menuLimit = 11,
                                                             .menu = {13, 100},
+                                                            // 90 high, so that the dots stay within the frame.
                                                             .strip = {29, 136, 270, 90},
+                                                            .pageWidth = 380,
                                                             .firstCell = {6, 7},
                                                             .cellStep = 68,
                                                             .slipWidth = 200,
@@ -118,7 +122,7 @@ void EquipUpgradeBase::build() {
     for (const auto& frame : {look_.stripFrame, look_.termsFrame}) {
         if (frame) addFrame(this, "webBlackRectBg", *frame);
     }
-    strip_ = add(ViewScrollHolder::create({.pageWidth = look_.strip.width,
+    strip_ = add(ViewScrollHolder::create({.pageWidth = look_.pageWidth,
                                            .dots = true,
                                            .onPage = {this, &EquipUpgradeBase::changeScene},
                                            .slipWidth = look_.slipWidth,
@@ -189,7 +193,7 @@ Ref<ItemPage> EquipUpgradeBase::pageAt(int page) {
     for (int i = 0; i < cellsPerPage; ++i)
         cells.push_back(make<EquipUpgradeItem>(Callback<void(EquipUpgradeItem*)>(this, &EquipUpgradeBase::selectItem)));
     DisplayUtils::horizontalLayout(cells, look_.cellStep, look_.firstCell.x, look_.firstCell.y);
-    made = make<ItemPage>(look_.strip.width, look_.strip.height);
+    made = make<ItemPage>(look_.pageWidth, look_.strip.height);
     made->setListData(cells);
     return made;
 }

@@ -53,7 +53,7 @@ void EmbedPosInfo::build() {
 
 void WebEmbedPosInfo::build() {
     const int textSize = deviceLook().text.content;
-    layOut<WebEmbedPosItemGrid>({"webshoubiaoBg", 0, {10, 18}, {270, 128}, {72, 147, 200, 26}, textSize});
+    layOut<WebEmbedPosItemGrid>({"webshoubiaoBg", 0, {12, 18}, {270, 128}, {72, 147, 200, 26}, textSize});
     const auto rules = make<Shape>();
     posLayer_->addChildAt(rules, 0);
     for (const double y : {40, 168, 296}) rules->graphics().lineStyle(1, 0xFFFFFF, 0.4).moveTo(43, y).lineTo(319, y);

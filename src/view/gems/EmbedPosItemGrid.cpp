@@ -26,7 +26,8 @@ namespace {
 constexpr double starsY = -11;
 
 // The tablet's texts beside a position.
-constexpr double textWidth = 104, textRightOfCell = 58, textLeftOfCell = -4 - textWidth;
+// 100 wide, so that the texts of the two columns keep 4 apart.
+constexpr double textWidth = 100, textRightOfCell = 60, textLeftOfCell = -6 - textWidth;
 
 /// What the icon needs of an inlaid gem, and what a drop target reads of it.
 Ref<const CommonItem> asItem(const DiamondInfo& gem) {
@@ -38,12 +39,14 @@ Ref<const CommonItem> asItem(const DiamondInfo& gem) {
 }
 
 constexpr EmbedPosItemGridBase::Look embedPosItemGridLook{
-    .resetSkin = "buttonshortRed", .reset = {0, 84, 80, 42}, .resetSize = 24, .starSide = 26, .lockTipWidth = 285};
-constexpr EmbedPosItemGridBase::Look webEmbedPosItemGridLook{.resetSkin = "webCommerceLittleBtnBg",
-                                                             .reset = {-2, 57, 58, 26},
-                                                             .resetSize = 14,
-                                                             .starSide = 19,
-                                                             .lockTipWidth = 200};
+    .resetSkin = "buttonshortRed", .reset = {3, 84, 80, 42}, .resetSize = 24, .starSide = 26, .lockTipWidth = 285};
+constexpr EmbedPosItemGridBase::Look webEmbedPosItemGridLook{
+    .resetSkin = "webCommerceLittleBtnBg",
+    // Centred under the cell's picture, 3 below it: higher, the button lies over its foot.
+    .reset = {-2, 57, 58, 26},
+    .resetSize = 14,
+    .starSide = 19,
+    .lockTipWidth = 200};
 
 }  // namespace
 
@@ -74,7 +77,12 @@ void WebEmbedPosItemGrid::build() {
 
 void WebEmbedPosItemGrid::describe() {
     const auto& gem = getData();
-    name_->setMarkup(gem ? inQualityColor(gem->name, gem->rarityId) : "");
+    if (gem) {
+        showName(name_, gem->name,
+                 [quality = gem->rarityId](const std::string& name) { return inQualityColor(name, quality); });
+    } else {
+        name_->setMarkup("");
+    }
     lines_->setMarkup(gem ? gemAttributeLines(*gem, " ") : "");
     icon_->tips = gem ? TipsContent::getEmbedGemTipsInfo(*gem) : "";
 }

@@ -70,7 +70,8 @@ void ExchangeGemItemBase::layOut(const Look& look) {
 void ExchangeGemItemBase::setData(const DiamondShopItemInfo& offer, int slot) {
     offer_ = offer;
     slot_ = slot;
-    name_->setMarkup(inQualityColor(offer.name, offer.rarity));
+    showName(name_, offer.name,
+             [quality = offer.rarity](const std::string& name) { return inQualityColor(name, quality); });
     price_->setText(Joins::words(tr("yuan_shi"), std::to_string(offer.moneyNum)));  // Stone
     picture_->setImagePath(PathProxy::getItemIcon(offer.iconId));
 }

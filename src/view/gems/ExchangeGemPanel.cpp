@@ -30,7 +30,7 @@ void ExchangeGemPanelBase::layOut(Point firstSlot, Size pitch, const Rect& stone
 
 void ExchangeGemPanel::initPanel() {
     initBackground("panel520_540Bg");
-    layOut<ExchangeGemItem>({14, 84}, {248, 134}, {20, 486, 480, 32}, 20);
+    layOut<ExchangeGemItem>({11, 77}, {253, 146}, {20, 500, 480, 28}, 20);
 }
 
 void WebExchangeGemPanel::initPanel() {

@@ -18,9 +18,9 @@ struct GemEmbedSecItemBase::Look {
 namespace {
 
 constexpr GemEmbedSecItemBase::Look gemEmbedSecItemLook{
-    .frame = "employeeModelBg", .size = {135, 71}, .text = {6, 4, 123, 63}, .textSize = 24, .align = Align::Center};
+    .frame = "employeeModelBg", .size = {135, 71}, .text = {6, 11, 123, 60}, .textSize = 24, .align = Align::Center};
 constexpr GemEmbedSecItemBase::Look webGemEmbedSecItemLook{
-    .frame = "webEmployeeBarBg", .size = {101, 43}, .text = {13, 4, 82, 38}, .textSize = 13, .align = Align::Left};
+    .frame = "webEmployeeBarBg", .size = {101, 43}, .text = {13, 5, 82, 37}, .textSize = 13, .align = Align::Left};
 
 }  // namespace
 

@@ -63,6 +63,8 @@ void PhoneGemEmbedView::build() {
                         .listBox = {453, 119, 151, 418},
                         .scroller = {461, 121, 139, 414},
                         .bagBox = {34, 543, 570, 256},
+                        // Left of the sell area at 352, so that the button holds its label at 0.82 of its size
+                        // and the count before it holds seven characters.
                         .stones = {108, 824, 118, 34},
                         .exchange = {228, 817, 116, 48},
                         .positions = {36, 119},
@@ -96,12 +98,13 @@ void WebGemEmbedView::build() {
                         .exchangeSkin = "webbuttonshortRed",
                         .listBox = {6, 52, 112, 397},
                         .scroller = {12, 54, 104, 393},
+                        // 320 high, so that it holds the fourth row of cells, 77 apart.
                         .bagBox = {462, 52, 292, 320},
-                        .stones = {507, 381, 80, 22},
-                        .exchange = {482, 410, 92, 32},
-                        .positions = {118, 53},
-                        .stoneIconPlace = {482, 380},
-                        .sellArea = {591, 378},
+                        .stones = {507, 377, 80, 22},
+                        .exchange = {482, 406, 92, 32},
+                        .positions = {117, 53},
+                        .stoneIconPlace = {482, 376},
+                        .sellArea = {591, 376},
                         .firstRowY = 6,
                         .rowPitch = 45,
                         .stonesSize = 13,

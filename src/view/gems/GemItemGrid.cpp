@@ -10,7 +10,7 @@
 namespace {
 
 constexpr GemItemGridBase::Look phoneLook{
-    .name = {-25, 82, 134, 27}, .nameSize = 20, .boldName = true, .starSide = 24, .swiped = true};
+    .name = {-26, 82, 134, 30}, .nameSize = 22, .boldName = true, .starSide = 24, .swiped = true};
 constexpr GemItemGridBase::Look tabletLook{
     .name = {-8, 53, 70, 19}, .nameSize = 13, .boldName = false, .starSide = 17, .swiped = false};
 
@@ -38,7 +38,12 @@ void GemItemGridBase::build() {
 void GemItemGridBase::setData(const CommonItem* gem) {
     icon_->setData(gem, type());
     icon_->tips = TipsContent::getGemTipsInfo(gem);
-    name_->setMarkup(gem ? inQualityColor(gem->name, gem->rarity) : "");
+    if (gem) {
+        showName(name_, gem->name,
+                 [quality = gem->rarity](const std::string& name) { return inQualityColor(name, quality); });
+    } else {
+        name_->setMarkup("");
+    }
     stars_->showStar(gem ? gem->addonAttrs.size() : 0);
     if (!gem) return clear();
     setItem(icon_);

@@ -31,8 +31,8 @@ constexpr GemSuccinctItemBase::Look gemSuccinctItemLook{.plate = {303, 41},
                                                         .activateSkin = "buttonshortRed",
                                                         .textSize = 24,
                                                         .tipWidth = 170};
-constexpr GemSuccinctItemBase::Look webGemSuccinctItemLook{.plate = {180, 24},
-                                                           .text = {4, 2, 174, 22},
+constexpr GemSuccinctItemBase::Look webGemSuccinctItemLook{.plate = {170, 24},
+                                                           .text = {4, 2, 164, 22},
                                                            .activate = {190, -1, 74, 26},
                                                            .lock = {190, 0},
                                                            .activateSkin = "webCommerceLittleBtnBg",
@@ -49,6 +49,7 @@ bool GemSuccinctItem::isFull(const DiamondPropertyInfo& line) const { return lin
 bool WebGemSuccinctItem::isFull(const DiamondPropertyInfo& line) const { return line.hasFull == 1; }
 
 void GemSuccinctItemBase::layOut(const Look& look) {
+    // Dark on both trees: the lines' quality colours and the grey of a missing line stay readable on it.
     graphics().beginFill(0x302424).drawRoundRect(0, 0, look.plate.width, look.plate.height, 10).endFill();
     const Label line{.size = look.textSize, .color = 0xFFFFFF, .width = look.text.width, .height = look.text.height};
     text_ = add(TextUtils::createTipsTextField(0, "", line), look.text.topLeft());

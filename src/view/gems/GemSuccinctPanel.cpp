@@ -66,9 +66,9 @@ void GemSuccinctPanel::initPanel() {
                              .stars = {260, 88},
                              .gem = {220, 113},
                              .icon = {220, 113},
-                             .firstRow = {40, 248},
+                             .firstRow = {40, 240},
                              .starSide = 28,
-                             .rowPitch = 62,
+                             .rowPitch = 71,
                              .nameSize = 24,
                              .termsSize = 20,
                              .resetSize = 32,
@@ -80,16 +80,16 @@ void WebGemSuccinctPanel::initPanel() {
     initBackground("web308_314PanelBg");
     layOut<WebGemSuccinctItem>({.plate = "webBlackRectBg",
                                 .gemFrame = "webgemBg",
-                                .plateBox = {22, 48, 264, 96},
-                                .name = {30, 122, 248, 20},
-                                .terms = {12, 247, 284, 21},
-                                .reset = {99, 271, 110, 30},
+                                .plateBox = {22, 48, 264, 92},
+                                .name = {30, 120, 248, 20},
+                                .terms = {12, 252, 284, 20},
+                                .reset = {99, 274, 110, 30},
                                 .stars = {154, 50},
                                 .gem = {127, 68},
                                 .icon = {129, 70},
-                                .firstRow = {22, 152},
+                                .firstRow = {22, 144},
                                 .starSide = 19,
-                                .rowPitch = 33,
+                                .rowPitch = 41,
                                 .nameSize = 13,
                                 .termsSize = 13,
                                 .resetSize = 0,
@@ -107,7 +107,8 @@ void GemSuccinctPanelBase::setData(Long secretaryId, int position) {
 
 void GemSuccinctPanelBase::setGemData(const gc::GC_WASH_DIAMOND_PANNEL_CONTENT& gem) {
     picture_->setImagePath(PathProxy::getItemIcon(std::to_string(gem.iconId)));
-    name_->setMarkup(inQualityColor(gem.name, gem.rarity));
+    showName(name_, gem.name,
+             [quality = gem.rarity](const std::string& name) { return inQualityColor(name, quality); });
     const std::size_t active = gem.properties.size();
     stars_->showStar(active);
     for (std::size_t i = 0; i < rows_.size(); ++i) {

@@ -14,7 +14,7 @@ public:
     Callback<void(const IItem& dragged)> dropped;
 
 protected:
-    void layOut(const char* frame, Size size, int textSize, int tipWidth);
+    void layOut(const char* frame, Size size, int textSize, double textTop, int tipWidth);
 
 private:
     int tipWidth_ = 0;

@@ -246,6 +246,58 @@ TEST_P(Bag, TheChipBagSortsOpensAndLeadsToTheInlay) {
     }
 }
 
+/// Both bags' grids show their pages through the chip grid's window: on the phone pages of 375 x 370, 376 apart,
+/// through 370 x 370 at (7, 25) of the grid that stands at (53, 74) in the window, on the tablet pages of 280 x 250
+/// through 280 x 250 at (24, 97), with Sort at (210, 360) and Inlay at (20, 360) under the chips. A cell's count ends
+/// at x 79 from the top 60 at size 24 on the phone, at x 54 from the top 43 at size 12 on the tablet.
+TEST_P(Bag, TheGridsStandWhereTheChipBagGivesThem) {
+    const struct {
+        Rect window;
+        Size page;
+        double pageWidth;
+        double countRight, countTop;
+        int countSize;
+    } phone{{60, 99, 370, 370}, {375, 370}, 376, 79, 60, 24}, tablet{{24, 97, 280, 250}, {280, 250}, 280, 54, 43, 12};
+    const bool onPhone = GetParam() == "android";
+    const auto& look = onPhone ? phone : tablet;
+    Owner player(GetParam());
+    for (const int tab : {1, 0}) {
+        if (tab == 1)
+            player.tapTab(tab);
+        else
+            player.tap(player.all<TapBar>().back()->itemList().at(0));
+        const BagWindow* window = player.window();
+        const BagGrid* grid = player.all<BagGrid>().back();
+        const ViewScrollHolder* pages = swipedPagesOf(player, grid);
+        ASSERT_TRUE(pages && pages->clipRect()) << tab;
+        const Rect clip = pages->clipRect()->moved(pages->position());
+        EXPECT_EQ(window->globalToLocal(grid->localToGlobal(clip.topLeft())), look.window.topLeft()) << tab;
+        EXPECT_EQ(clip.size(), look.window.size()) << tab;
+        EXPECT_EQ(-pages->childAt(0)->x(), look.pageWidth) << tab << ": the strip rests one page to the left";
+        const auto page = pages->page<Sprite>(pages->currentIndex());
+        ASSERT_TRUE(page) << tab;
+        EXPECT_EQ(page->localBounds().size(), look.page) << tab;
+        const BagItem* cell = player.cell(tab == 1 ? 0 : giftPack);
+        const TextField* count = nullptr;
+        for (const auto& part : cell->children()) {
+            if (const auto* text = dynamic_cast<const TextField*>(part); text && !text->text().empty()) count = text;
+        }
+        ASSERT_TRUE(count) << tab;
+        EXPECT_EQ(count->x() + count->width(), look.countRight) << tab;
+        EXPECT_EQ(count->y(), look.countTop) << tab;
+        EXPECT_EQ(count->formatAt(0).size, look.countSize) << tab;
+    }
+    if (onPhone) return;
+    player.tapTab(1);
+    const BagGrid* chips = player.all<BagGrid>().back();
+    for (const auto& [label, place] : {std::pair{tr("clear_up"), Point{210, 360}}, {tr(20072), Point{20, 360}}}) {
+        const auto buttons = player.all<Button>();
+        const auto button = std::ranges::find(buttons, label, &Button::label);  // Sort, Inlay
+        ASSERT_NE(button, buttons.end()) << label;
+        EXPECT_EQ(chips->globalToLocal((*button)->localToGlobal()), place) << label;
+    }
+}
+
 TEST_P(Bag, AChipStaysLockedForInlayWhileTheChipsAreClosed) {
     Owner player(withoutChips(GetParam()));
     player.tapTab(1);
@@ -409,6 +461,69 @@ TEST_P(Bag, TheForgesMaterialPagesStandWithinTheMaterialBox) {
     }
 }
 
+/// The forge lays its product out as its look gives: the product's box, the picture of its icon, its name, level and
+/// attributes, the forging button (raised while diamonds can pay) and the diamonds' button, and the name of a material
+/// in its cell. The texts stop short of the buttons.
+TEST_P(Bag, TheForgeLaysOutItsProductAndButtons) {
+    const struct {
+        Rect productBox;
+        Point slot;
+        Rect name, level, attributes;
+        Point make, makeRaised, moneyMake;
+        double materialNameY;
+    } phone{{24, 70, 470, 134},
+            {49, 99},
+            {144, 84, 204, 32},
+            {146, 116, 202, 30},
+            {146, 143, 202, 61},
+            {354, 120},
+            {354, 88},
+            {350, 146},
+            86},
+        tablet{{12, 55, 304, 110}, {31, 83},           {90, 76, 118, 23},
+               {90, 99, 118, 21},  {90, 120, 118, 43}, {212, 95},
+               {212, 73},          {212, 117},         56};
+    const auto& look = GetParam() == "android" ? phone : tablet;
+    Owner player(GetParam());
+    player.use(watchPlan);
+    const EquipMakeBase* forge = player.forge();
+    const auto childAt = [&](Rect box) -> const Node* {
+        for (const auto& child : forge->children()) {
+            if (child->visible() && child->position() == box.topLeft() &&
+                (box.width == 0 ||
+                 (std::abs(child->width() - box.width) < 0.01 && std::abs(child->height() - box.height) < 0.01)))
+                return child;
+        }
+        return nullptr;
+    };
+    EXPECT_TRUE(childAt(look.productBox)) << "the product's box";
+    EXPECT_TRUE(childAt({look.slot.x, look.slot.y, 0, 0})) << "the product's slot";
+    for (const Rect& text : {look.name, look.level, look.attributes}) {
+        const auto* field = dynamic_cast<const TextField*>(childAt(text));
+        EXPECT_TRUE(field) << "a text at " << text.x << ", " << text.y;
+        if (field) EXPECT_LE(text.right(), std::min(look.make.x, look.moneyMake.x)) << field->text();
+    }
+    player.receive(gc::GC_MEDAL_SYNTHETIC_BY_BOND{1, 50});
+    EXPECT_EQ(forge->makeButton->position(), look.makeRaised);
+    const auto buttons = player.all<Button>();
+    const auto diamonds = std::ranges::find(buttons, tr(10153), &Button::label);  // DM Synth
+    ASSERT_NE(diamonds, buttons.end());
+    EXPECT_EQ((*diamonds)->position(), look.moneyMake);
+    player.receive(gc::GC_MEDAL_SYNTHETIC_BY_BOND{0, 0});
+    EXPECT_EQ(forge->makeButton->position(), look.make);
+
+    ViewScrollHolder* pages = swipedPagesOf(player, player.forge());
+    ASSERT_TRUE(pages);
+    const auto* material = dynamic_cast<const Sprite*>(pages->page<Sprite>(0)->childAt(0));
+    ASSERT_TRUE(material);
+    const TextField* name = nullptr;
+    for (const auto& part : material->children()) {
+        if (!name) name = dynamic_cast<const TextField*>(part);
+    }
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->y(), look.materialNameY) << name->text();
+}
+
 /// Recipes of long names, in English and in Chinese: the product's 25 characters and more are not cut off at the edge
 /// of their place, and the links of its materials show whole on their two lines, wrapped within the window, clear of
 /// their neighbours' and of the dots.
@@ -526,6 +641,30 @@ TEST(BagOnThePhone, ThePiecesToEnhanceTurnBySwipesAcrossThem) {
                                    .threshold = 123,
                                    .ground = [&] { return groundOf(pages->page<Sprite>(pages->currentIndex()).get()); },
                                    .control = [&] { return piece()->stageBounds().center(); }});
+}
+
+/// The pieces to enhance lie four to a page on a strip whose pages stand 370 apart on the phone, seen through 370 x
+/// 120, and 380 apart on the tablet, seen through the 270 x 90 within the strip's frame; the dots stay in sight.
+TEST_P(Bag, TheEnhanceStripTurnsPagesOfItsWidth) {
+    const bool onPhone = GetParam() == "android";
+    Owner player(GetParam());
+    for (int i = 0; i < 6; ++i) {
+        const auto item = make<CommonItem>();
+        item->uuid = "piece" + std::to_string(i);
+        item->icon = "503";
+        item->name = "Piece " + std::to_string(i);
+        item->itemCatalogue = 1;
+        player.server().script<BagScript>()->put(item);
+    }
+    player.wait(300ms);
+    player.openEnhancing();
+    player.wait(300ms);
+    ViewScrollHolder* pages = swipedPagesOf(player, player.enhancing());
+    ASSERT_TRUE(pages && pages->clipRect());
+    ASSERT_GT(pages->pageCount(), 1);
+    EXPECT_EQ(-pages->childAt(0)->x(), onPhone ? 370 : 380) << "the strip rests one page to the left";
+    EXPECT_EQ(pages->clipRect()->size(), (onPhone ? Size{370, 120} : Size{270, 90}));
+    expectDotsInSight(pages, "the pieces to enhance");
 }
 
 TEST_P(Bag, TooFewMaterialsLeaveOnlyDiamonds) {

@@ -1,5 +1,6 @@
 #include "components/Button.h"
 #include "components/CheckBox.h"
+#include "components/DeviceLook.h"
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
 #include "model/ModelWriter.h"
@@ -8,6 +9,7 @@
 #include "net/message/s2c/DiamondGCMessage.h"
 #include "net/message/s2c/ItemGCMessage.h"
 #include "net/message/s2c/JewelryallanceGCMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
@@ -15,7 +17,9 @@
 #include "standin/scripts/BagScript.h"
 #include "standin/scripts/GemScript.h"
 #include "support/game/Hud.h"
+#include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
+#include "utils/ColorUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
@@ -23,9 +27,11 @@
 #include "view/common/menus/OperateManager.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/contracts/INoticeTicker.h"
+#include "view/gems/EmbedPosInfo.h"
 #include "view/gems/EmbedPosItemGrid.h"
 #include "view/gems/ExchangeGemItem.h"
 #include "view/gems/GemEmbedFace.h"
+#include "view/gems/GemEmbedSecItem.h"
 #include "view/gems/GemItemGrid.h"
 #include "view/gems/GemStars.h"
 #include "view/gems/GemSuccinctItem.h"
@@ -224,6 +230,76 @@ TEST_P(Gems, AResetLeavesALockedLineAlone) {
     EXPECT_EQ(position(0)->getData().value().propertyList.size(), 3u);
 }
 
+/// The reset's three lines stand 71 apart on the phone, each on its dark plate of 303 x 41, and 41 apart on the tablet,
+/// each on a plate of 170 x 24; their texts take size 24 and 13. The lines end above
+/// the terms and the Reset button, which stay within the window; no text is cut, a long line's neither.
+TEST_P(Gems, TheResetsLinesStandAtTheirPitch) {
+    const bool onPhone = GetParam() == "android";
+    open();
+    tapButtonOf(position(0));
+    gc::GC_WASH_DIAMOND_PANNEL_CONTENT gem{641, 0, 2,  "Jade", {{"401", 12345, 1, 99999, 0, 1, 1, 0}},
+                                           1,   0, 20, 77,     500};
+    gem.properties.push_back(gem.properties[0]);
+    player.receive(gem);
+    const auto rows = player.all<GemSuccinctItemBase>();
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i]->y() - rows[i - 1]->y(), onPhone ? 71 : 41) << i;
+    for (GemSuccinctItemBase* row : rows) {
+        const auto inRow = [row](const Node* node) { return node->parent() == row; };
+        EXPECT_EQ(row->graphics().bounds().size(), (onPhone ? Size{303, 41} : Size{170, 24}));
+        const auto fields = player.all<TextField>();
+        const auto line = std::ranges::find_if(fields, inRow);
+        ASSERT_NE(line, fields.end());
+        EXPECT_EQ((*line)->formatAt(0).size, onPhone ? 24 : 13);
+    }
+    const Node* window = rows[0]->parent();
+    const Rect last = rows.back()->stageBounds();
+    const auto texts = player.all<TextField>();
+    const auto terms =
+        std::ranges::find_if(texts, [](const TextField* text) { return text->text().starts_with("The reset cost"); });
+    ASSERT_NE(terms, texts.end());
+    EXPECT_LE(last.bottom(), (*terms)->stageBounds().y);
+    const auto buttons = player.all<Button>();
+    const auto reset = std::ranges::find(buttons, std::string("By Stone"), &Button::label);
+    ASSERT_NE(reset, buttons.end());
+    EXPECT_LE((*reset)->stageBounds().bottom(), window->stageBounds().bottom());
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// A gem's long name reads as a name wherever the gem screens show it, whole or cut in its middle at no less than 0.82
+/// of its size: in the bag's cell, beside a tablet's position, in the reset window and in the exchange's slots.
+TEST_P(Gems, TheGemsNamesReadAsNames) {
+    open();
+    for (const std::string& name : longNames) {
+        const auto gem = make<CommonItem>();
+        gem->bagId = 6;
+        gem->name = name;
+        gem->rarity = 4;
+        gem->icon = "601";
+        player.receive(gc::GC_BAG_UPDATE{{}, 6, 16, {gem}});
+        player.receive(gc::GC_DIAMOND_PACKAGE_PANNEL{6, {DiamondInfo{name, 0, 3000, 4, "601", {{1, 30, 2}}}}});
+        player.wait(300ms);
+        EXPECT_THAT(unreadableName(player, name), IsEmpty()) << "in the inlay window";
+    }
+    tapButtonOf(position(0));
+    for (const std::string& name : longNames) {
+        player.receive(
+            gc::GC_WASH_DIAMOND_PANNEL_CONTENT{641, 0, 4, name, {{"401", 9, 1, 9, 0, 1, 1, 0}}, 1, 0, 20, 77, 500});
+        player.wait(300ms);
+        EXPECT_THAT(unreadableName(player, name), IsEmpty()) << "in the reset";
+    }
+    closePanel();
+    player.tap(tr("exchange_gem"));  // Exchange
+    for (const std::string& name : longNames) {
+        gc::GC_DIAMOND_SHOP shop;
+        for (int i = 0; i < 6; ++i)
+            shop.offers.push_back({.name = name, .iconId = "601", .id = i, .canBuy = 1, .moneyNum = 10, .rarity = 4});
+        player.receive(shop);
+        player.wait(300ms);
+        EXPECT_THAT(unreadableName(player, name), IsEmpty()) << "in the exchange";
+    }
+}
+
 TEST_P(Gems, TheResetShowsTheServersTerms) {
     open();
     tapButtonOf(position(0));
@@ -257,6 +333,29 @@ TEST_P(Gems, TheExchangeFollowsTheStones) {
     tapButtonOf(slots[5]);
     EXPECT_TRUE(player.sees("Pass the last floor first"));
     EXPECT_THAT(player.sent(), IsEmpty());
+}
+
+/// The six offers stand in two columns and three rows from their first slot, at (11, 77) by 253 x 146 on the phone and
+/// at (19, 55) by 272 x 105 on the tablet, and the stones' line stands below them, within the window.
+TEST_P(Gems, TheExchangesOffersStandInTheirGrid) {
+    const bool onPhone = GetParam() == "android";
+    const Point first = onPhone ? Point{11, 77} : Point{19, 55};
+    const Size pitch = onPhone ? Size{253, 146} : Size{272, 105};
+    open();
+    player.tap("Exchange");
+    const auto slots = player.all<ExchangeGemItemBase>();
+    ASSERT_EQ(slots.size(), 6u);
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        EXPECT_EQ(slots[i]->position(), (first + Point{pitch.width * double(i % 2), pitch.height * double(i / 2)}))
+            << i;
+    const Node* window = slots[0]->parent();
+    const auto fields = player.all<TextField>();
+    const auto isStoneLine = [](const TextField* field) { return field->text().starts_with("My Stone"); };
+    const auto line = std::ranges::find_if(fields, isStoneLine);
+    ASSERT_NE(line, fields.end());
+    EXPECT_GE((*line)->y(), slots.back()->y() + slots.back()->height()) << "the stones' line below the offers";
+    EXPECT_LE((*line)->stageBounds().bottom(), window->stageBounds().bottom());
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
 TEST_P(Gems, TheDailyStonesAreCollected) {
@@ -387,6 +486,104 @@ TEST(GemsOnATablet, TheBagsCellsStandFourAcrossFromTheirCorner) {
             EXPECT_LE(name->localToGlobal({0, name->textHeight()}).y, top + 0.01) << "the name of gem " << k;
         }
     }
+}
+
+/// The texts of the bag's cells, the sell area and the secretaries' rows: a gem's name bold at size 22 centred over
+/// 134 from (-26, 82) on the phone, at size 13 on the tablet; "Drag to sell" bold in 0x351300, 19 down in its area at
+/// size 24 on the phone and 26 down at the content size on the tablet; a secretary's name and level bold in 0x351300,
+/// 11 down at size 24 on the phone, at (13, 5) at size 13 on the tablet.
+TEST_P(Gems, TheCellsTheSaleAndTheRowsSetTheirTexts) {
+    const bool onPhone = GetParam() == "android";
+    open();
+    const auto textIn = [&](const Node* parent) -> const TextField* {
+        for (const TextField* text : player.all<TextField>()) {
+            if (text->parent() == parent && !text->text().empty()) return text;
+        }
+        return nullptr;
+    };
+    const TextField* name = textIn(cell(0));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->formatAt(0).size, onPhone ? 22 : 13);
+    EXPECT_EQ(name->formatAt(0).bold, onPhone);
+    if (onPhone) EXPECT_EQ(name->position(), (Point{-26, 82}));
+    if (onPhone) EXPECT_EQ(name->width(), 134);
+
+    const TextField* sale = textIn(player.all<SellGemRectBase>().at(0));
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(sale->y(), onPhone ? 19 : 26);
+    EXPECT_EQ(sale->formatAt(0).size, onPhone ? 24 : deviceLook().text.content);
+    EXPECT_TRUE(sale->formatAt(0).bold);
+    EXPECT_EQ(sale->formatAt(0).color, ColorUtil::RGB_BROWN);
+
+    const TextField* row = textIn(player.all<GemEmbedSecItemBase>().at(0));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->y(), onPhone ? 11 : 5);
+    if (!onPhone) EXPECT_EQ(row->x(), 13);
+    EXPECT_EQ(row->formatAt(0).size, onPhone ? 24 : 13);
+    EXPECT_TRUE(row->formatAt(0).bold);
+    EXPECT_EQ(row->formatAt(0).color, ColorUtil::RGB_BROWN);
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The six positions stand in two columns from their first, at (0, 1) by 331 x 147 on the phone and at (12, 18) by
+/// 270 x 128 on the tablet, each with its Reset button under it, at (3, 84) on the phone; on the tablet a gem's name
+/// and lines stand 60 right of a cell of the left column and end 6 left of a cell of the right one, and the two
+/// columns' texts do not meet.
+TEST_P(Gems, ThePositionsStandInTwoColumns) {
+    const bool onPhone = GetParam() == "android";
+    const Point first = onPhone ? Point{0, 1} : Point{12, 18};
+    const Size pitch = onPhone ? Size{331, 147} : Size{270, 128};
+    open();
+    std::vector<Rect> texts;
+    for (int i = 0; i < 6; ++i) {
+        const EmbedPosItemGridBase* cell = position(i);
+        EXPECT_EQ(cell->position(), (first + Point{pitch.width * (i % 2), pitch.height * (i / 2)})) << i;
+        if (onPhone) {
+            if (const Button* reset = partOf<Button>(cell)) EXPECT_EQ(reset->position(), (Point{3, 84})) << i;
+            continue;
+        }
+        for (const TextField* text : player.all<TextField>()) {
+            if (text->parent() != cell) continue;
+            if (i % 2 == 0)
+                EXPECT_EQ(text->x(), 60) << i;
+            else
+                EXPECT_EQ(text->x() + text->width(), -6) << i;
+            texts.push_back(text->stageBounds());
+        }
+    }
+    if (onPhone) return;
+    ASSERT_FALSE(texts.empty());
+    for (std::size_t a = 0; a < texts.size(); ++a)
+        for (std::size_t b = a + 1; b < texts.size(); ++b)
+            EXPECT_FALSE(texts[a].intersects(texts[b])) << a << ", " << b;
+}
+
+/// The window's parts stand where its look gives them: the positions at (117, 53), the stone's picture at (482, 376)
+/// and its count at (507, 377), the Exchange button at (482, 406) and the sell area at (591, 376); none of them lies
+/// over another, and the strip lies below the bag's box.
+TEST(GemsOnATablet, TheStonesExchangeAndSaleStandUnderTheBag) {
+    Jeweller at("ipad");
+    at.open();
+    const Node* window = at.player.all<BasePanel>().back();
+    const auto place = [&](const Node* node) { return window->globalToLocal(node->localToGlobal()); };
+    EXPECT_EQ(place(at.player.all<EmbedPosInfoBase>().at(0)), (Point{117, 53}));
+    EXPECT_EQ(place(at.player.all<SellGemRectBase>().at(0)), (Point{591, 376}));
+    const auto buttons = at.player.all<Button>();
+    const auto exchange = std::ranges::find(buttons, tr("exchange_gem"), &Button::label);  // Exchange
+    ASSERT_NE(exchange, buttons.end());
+    EXPECT_EQ(place(*exchange), (Point{482, 406}));
+    const auto fields = at.player.all<TextField>();
+    const auto count = std::ranges::find(fields, std::string("240"), &TextField::text);
+    ASSERT_NE(count, fields.end());
+    EXPECT_EQ(place(*count), (Point{507, 377}));
+    const auto pictures = at.player.all<Bitmap>();
+    EXPECT_TRUE(std::ranges::any_of(pictures, [&](const Bitmap* one) {
+        return place(one) == Point{482, 376};
+    })) << "the stone's picture";
+    const Rect sale = at.player.all<SellGemRectBase>().at(0)->stageBounds();
+    EXPECT_LE((*exchange)->stageBounds().right(), sale.x);
+    EXPECT_LE((*count)->stageBounds().right(), sale.x);
+    EXPECT_THAT(at.player.clippedTexts(), IsEmpty());
 }
 
 /// The tooltip of a gem held opens beside the finger, below and to the right of it; a gem dropped there lands in the
