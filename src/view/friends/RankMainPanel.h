@@ -39,6 +39,8 @@ public:
 
     void showHonerList(const RankingPage& page) override;
     void setTabbarIndex(int entry) override;
+    /// The player's own place and the pages, asked for as the window is built.
+    bool keepsTheRolesOwn() const override { return true; }
 
     int kind() const { return entries[entry_].kind; }
     int entry() const { return entry_; }

@@ -49,6 +49,8 @@ public:
     /// Shows the goods in the detail area.
     void setData(const ShopInfoData& goods, const CommonItem& item);
 
+    /// The pages, the first asked for as the window is built.
+    bool keepsTheRolesOwn() const override { return true; }
     /// The cell for the tutorial: the phone's second, the tablet's eighth. Empty while it does not show.
     Ref<ShopItem> secondItem() const;
     Ref<Button> buyBtn;

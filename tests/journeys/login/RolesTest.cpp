@@ -1,12 +1,22 @@
+#include <functional>
+#include <map>
+#include <string>
+
+#include "components/Button.h"
+#include "components/PageNav.h"
 #include "components/ScrollView.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/data/SecretaryData.h"
 #include "net/message/s2c/PlayerGCMessage.h"
 #include "platform/text/InputField.h"
+#include "shell/Tree.h"
 #include "standin/scripts/LoginScript.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
+#include "view/common/frame/FaceManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
+#include "view/friends/RankMainPanel.h"
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -168,6 +178,107 @@ TEST_P(Roles, DetailsMayComeBeforeOrAfterTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Roles, testing::Values("android", "ipad", "web"));
+
+/// A window that the HUD opens and the server fills for the role that plays.
+struct RoleWindow {
+    const char* name;
+    const char* button;  // the HUD's
+    PanelType key;
+    std::pair<int, std::string_view> firstAsk;  // what its first opening asks for
+    /// Plays on in the window until it shows something of the role's own, and gives that text; none for a window
+    /// that shows nothing but the first answer.
+    std::function<std::string(Player&)> showOwn = {};
+};
+
+/// To the second page of the revenue ranking, which names the player's own place.
+std::string turnToOwnPlace(Player& player) {
+    const auto* rankings = ScreenProbe::panel<RankMainBase>(PanelType::PANEL_RANK).get();
+    if (const auto* phone = dynamic_cast<const RankMainPanel*>(rankings)) {
+        const Rect area = phone->strip()->stageBounds();
+        const double y = area.y + area.height * 0.8;  // below the rows, which take their own touches
+        player.swipe({area.right() - 20, y}, {area.x + 20, y});
+    } else {
+        const Button* right = nullptr;  // the navigator's right arrow
+        for (const Button* arrow : player.all<Button>()) {
+            if (arrow->parent() == rankings->nav() && (!right || arrow->stageBounds().x > right->stageBounds().x))
+                right = arrow;
+        }
+        if (!right) throw std::runtime_error("The rankings have no right arrow");
+        player.tap(right);
+    }
+    player.wait(800ms);
+    return GameConfig::isPhone() ? "My Rank: 7" : "My Rank  7";
+}
+
+const RoleWindow roleWindows[] = {
+    {.name = "rankings",
+     .button = "rank",
+     .key = PanelType::PANEL_RANK,
+     .firstAsk = {6801, "00000003 00000000"},
+     .showOwn = &turnToOwnPlace},
+    {.name = "store", .button = "shop", .key = PanelType::PANEL_SHOP_INFO, .firstAsk = {6401, "00000001 00000001"}},
+};
+
+void openFromTheHud(Player& player, const RoleWindow& window) {
+    player.tap(player.named(window.button));
+    player.wait(500ms);
+}
+
+void closeByItsCross(Player& player, const RoleWindow& window) {
+    player.tap(ScreenProbe::panelToRead(window.key)->closeBtn);
+    player.wait(300ms);
+}
+
+void waitForHome(Player& player) {
+    for (int step = 0; step < 50 && FaceManager::getInstance()->currentShowFaceType() != FaceType::FACE_SubCompanyMap;
+         ++step)
+        player.wait(100ms);
+    ASSERT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_SubCompanyMap);
+}
+
+struct AnotherRole : testing::TestWithParam<std::string> {};
+
+/// The windows are the role's: the same role finds them as it left them, and the merged account's other role, chosen
+/// after the connection is lost, finds each as at its first opening, asking for what that asks and showing nothing
+/// of the last role's.
+TEST_P(AnotherRole, FindsEachWindowAsAtItsFirstOpening) {
+    Player player = loggedInAs(LoginScript::merged, GetParam());
+    player.tap(player.named("start"));  // the first role
+    ASSERT_TRUE(player.inGameWorld());
+    waitForHome(player);
+    player.sent();
+    std::map<std::string, std::string> own;  // by the window's name
+    for (const RoleWindow& window : roleWindows) {
+        openFromTheHud(player, window);
+        EXPECT_EQ(player.sent(), frames({window.firstAsk})) << window.name;
+        if (window.showOwn) {
+            own[window.name] = window.showOwn(player);
+            EXPECT_TRUE(player.sees(own[window.name])) << window.name;
+        }
+        closeByItsCross(player, window);
+        player.sent();
+        openFromTheHud(player, window);
+        EXPECT_THAT(player.sent(), IsEmpty()) << window.name << " is the same role's";
+        closeByItsCross(player, window);
+    }
+
+    player.server().dropConnection();
+    player.wait(6s);
+    player.logIn(LoginScript::merged);
+    player.tap("Blake");
+    player.tap(player.named("start"));
+    ASSERT_TRUE(player.inGameWorld());
+    waitForHome(player);
+    player.sent();
+    for (const RoleWindow& window : roleWindows) {
+        openFromTheHud(player, window);
+        EXPECT_EQ(player.sent(), frames({window.firstAsk})) << window.name;
+        if (own.contains(window.name)) EXPECT_FALSE(player.sees(own[window.name])) << window.name;
+        closeByItsCross(player, window);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AnotherRole, bothTrees);
 
 struct RolesGallery : testing::TestWithParam<TreeAndLanguage> {};
 

@@ -21,6 +21,10 @@ public:
 
     /// Drops what it holds of the current player.
     virtual void clear() {}
+    /// Whether the window keeps what the server told the role that plays and asks for it only as it is built (a
+    /// ranking's own place, the store's first page): the frame lets such a window go as another role enters, so that
+    /// its next opening builds it anew and asks as a first opening does.
+    virtual bool keepsTheRolesOwn() const { return false; }
     virtual bool inShow() const { return inShow_; }
     PanelType panelType() const { return type_; }
 

@@ -64,5 +64,10 @@ void PanelManager::closeForTheClient() {
 void PanelManager::clearAllPanel() {
     const TCPServer::Quiet quiet;
     closeForTheClient();
-    for (const auto& [key, panel] : panels_.built()) panel->clear();
+    for (const auto& [key, panel] : panels_.built()) {
+        panel->clear();
+        if (!panel->keepsTheRolesOwn()) continue;
+        closeIfShown(panel);
+        panels_.forget(key);
+    }
 }

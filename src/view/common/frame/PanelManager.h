@@ -5,8 +5,9 @@
 #include "view/common/frame/Doorway.h"
 #include "view/common/frame/ScreenRegistry.h"
 
-/// Builds each panel on first use, keeps it for good, and tracks the one current panel and the one prompt panel.
-/// A key that this tree does not register opens nothing and gives an empty `Ref`; `T` may be a contract.
+/// Builds each panel on first use, keeps it for good (but for a window of the role's own, until another role enters),
+/// and tracks the one current panel and the one prompt panel. A key that this tree does not register opens nothing and
+/// gives an empty `Ref`; `T` may be a contract.
 class PanelManager final : public Object {
 public:
     static inline Weak<PanelManager> ins;
@@ -66,7 +67,8 @@ public:
     /// Closes the prompt and the current panel for the client rather than the player, so that nothing they send at a
     /// close reaches the server: for another role, or once the server has closed the connection.
     void closeForTheClient();
-    /// Closes the prompt and the current panel for the client, and clears every built panel but the prompts.
+    /// Closes the prompt and the current panel for the client, and clears every built panel but the prompts; lets go
+    /// of those that keep the last role's own data, which their next opening or lookup builds anew.
     void clearAllPanel();
 
     /// A panel or a prompt has been shown, as a rule by a tap on what may have shown a tooltip when it was pressed.
