@@ -1,6 +1,8 @@
 #include "view/arena/DuiShouList.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "components/Button.h"
 #include "components/FitLine.h"
@@ -39,6 +41,7 @@ constexpr DuiShouBar::Look phoneBarLook{
     .textSize = 22,
     .ink = 0xFFFFFF,
     .hover = false,
+    .room = {},
 };
 constexpr DuiShouBar::Look webBarLook{
     .frame = nullptr,
@@ -58,6 +61,7 @@ constexpr DuiShouBar::Look webBarLook{
     .textSize = 13,
     .ink = 0xFFFFFF,
     .hover = true,
+    .room = {0, 0, 70, 168},
 };
 
 constexpr DuiShouListBase::Look phoneListLook{.step = {0, 105}, .view = {405, 520}, .bar = &phoneBarLook};
@@ -72,6 +76,17 @@ constexpr double dotsDrop = 42;
 // On the iPad a swipe may start anywhere on a page between the cards; on the web only the dots turn it.
 constexpr Rect ipadPageGround{0, 0, 500, 150}, webPageGround{};
 const Rect& pageGroundLook() { return pickByTablet(ipadPageGround, webPageGround); }
+
+int pagesOf(int opponents) { return (opponents + perPage - 1) / perPage; }
+
+/// The page and those on either side of it, of so many, each once.
+std::vector<int> near(int page, int pages) {
+    std::vector<int> found;
+    for (const int one : {page, page + 1, page + pages - 1}) {
+        if (pages > 0 && std::ranges::find(found, one % pages) == found.end()) found.push_back(one % pages);
+    }
+    return found;
+}
 
 // The cards of a page lie side by side, bare.
 constexpr DuiShouListBase::Look webListLook{.step = {cardStep, 0}, .view = {}, .bar = &webBarLook};
@@ -98,6 +113,7 @@ public:
     }
     /// Null while it is being made.
     DuiShouBar* card(int position) const { return cards_->row(position); }
+    bool building() const { return cards_->building(); }
 
 private:
     void build() override {
@@ -122,6 +138,8 @@ private:
 };
 
 void DuiShouBar::build() {
+    if (!look_.room.empty())
+        graphics().beginFill(0, 0).drawRect(look_.room.x, look_.room.y, look_.room.width, look_.room.height).endFill();
     if (look_.frame) addPicture(this, look_.frame);
     if (look_.headFrame) headFrame_ = addPicture(this, look_.headFrame, {look_.head.x - 8, look_.head.y - 4});
     head_ = add(make<GameImage>(), look_.head.topLeft());
@@ -217,29 +235,49 @@ void WebDuiShouList::build() {
     divider->setSize(window.width, 2);
 }
 
-/// Hands the pages of the list to the holder, which shows the first and makes the pages as they come near.
 void WebDuiShouList::show(int count) {
     count_ = count;
     ++update_;
-    const int pages = (count + perPage - 1) / perPage;
+    const int pages = pagesOf(count);
+    if (!handedOver_) return makeFirstPages(pages);
     // No page, no dot: the holder draws one dot for no page too.
     pager_->setVisible(pages > 0);
-    // The first fill gives the holder no empty list; every later one does.
-    if (pages == 0 && !handedOver_) return;
-    if (std::exchange(handedOver_, true)) {
-        // The holder keeps the pages made below the count and shows the first again.
-        fillAround(0, pages);
-        pager_->setPageCount(pages);
-    } else {
-        pager_->resetList({pages, {this, &WebDuiShouList::makePage}});
+    // The holder keeps the pages made below the count and shows the first again.
+    fillAround(0, pages);
+    pager_->setPageCount(pages);
+}
+
+/// The pages that the holder shows first are made before it takes them, one card a frame behind the busy mask, so
+/// that they come whole and the holder lays its dots under whole cards. A fill without opponents makes none.
+void WebDuiShouList::makeFirstPages(int pages) {
+    const std::vector<int> shownFirst = near(0, pages);
+    std::erase_if(first_,
+                  [&](const auto& page) { return std::ranges::find(shownFirst, page.first) == shownFirst.end(); });
+    for (const int index : shownFirst) {
+        Ref<DuiShowPanel>& page = first_[index];
+        if (!page) page = newPage(true);
+        fillPage(*page, index);
     }
-    if (pages > 0) paced_ = false;
+    pageBuilt();
+}
+
+void WebDuiShouList::pageBuilt() {
+    const auto building = [](const auto& page) { return page.second->building(); };
+    if (handedOver_ || first_.empty() || std::ranges::any_of(first_, building)) return;
+    handedOver_ = true;
+    pager_->resetList({pagesOf(count_), {this, &WebDuiShouList::makePage}});
+    first_.clear();
+}
+
+Ref<DuiShowPanel> WebDuiShouList::newPage(bool paced) {
+    return make<DuiShowPanel>(paced, DuiShowPanel::Source{.make = {this, &WebDuiShouList::makeRow},
+                                                          .fill = {this, &WebDuiShouList::fillRow},
+                                                          .built = {this, &WebDuiShouList::pageBuilt}});
 }
 
 Ref<Node> WebDuiShouList::makePage(int index) {
-    const auto page = make<DuiShowPanel>(paced_, DuiShowPanel::Source{.make = {this, &WebDuiShouList::makeRow},
-                                                                      .fill = {this, &WebDuiShouList::fillRow},
-                                                                      .built = {this, &WebDuiShouList::pageBuilt}});
+    if (const auto made = first_.find(index); made != first_.end()) return made->second;
+    const auto page = newPage(false);
     fillPage(*page, index);
     return page;
 }
@@ -250,19 +288,12 @@ void WebDuiShouList::fillPage(DuiShowPanel& page, int index) {
 }
 
 void WebDuiShouList::fillAround(int page, int pages) {
-    if (pages == 0) return;
-    for (const int near : {page, (page + 1) % pages, (page + pages - 1) % pages}) {
-        if (const auto made = pager_->madePage<DuiShowPanel>(near)) fillPage(*made, near);
+    for (const int beside : near(page, pages)) {
+        if (const auto made = pager_->madePage<DuiShowPanel>(beside)) fillPage(*made, beside);
     }
 }
 
 void WebDuiShouList::settledOn(int page) { fillAround(page, pager_->pageCount()); }
-
-/// Beside the first of two pages stands a picture of the other, taken as the holder settles: it is taken again once
-/// the other's cards are there.
-void WebDuiShouList::pageBuilt() {
-    if (pager_->pageCount() == 2 && pager_->currentIndex() == 0) pager_->setPageCount(2);
-}
 
 Ref<Node> WebDuiShouList::lastItem() {
     const int last = count_ - 1, page = last / perPage;

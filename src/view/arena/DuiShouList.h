@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "net/message/data/ArenaData.h"
 #include "shell/touch/TouchContracts.h"
 #include "view/common/lists/RowList.h"
@@ -28,6 +30,9 @@ public:
         int textSize;
         Color ink;
         bool hover;  // a mouse over the row lightens it
+        // The row's own area, to the foot of its challenge: its touches are the row's, and a page of such rows is as
+        // tall before their pictures have come as after. None takes only what the row draws.
+        Rect room;
     };
 
     DuiShouBar(Look&&, Callback<void(const ArenaMemberData&)>) = delete;
@@ -125,17 +130,20 @@ private:
     /// Opens the last page, and gives the head of its last card.
     Ref<Node> lastItem() override;
 
+    void makeFirstPages(int pages);
+    /// Hands the pages to the holder once the first are whole.
+    void pageBuilt();
+    Ref<DuiShowPanel> newPage(bool paced);
     Ref<Node> makePage(int index);
     /// Fills the page with its opponents, unless it holds those of the latest update already.
     void fillPage(DuiShowPanel& page, int index);
     /// The pages that lie beside it, made before, take the latest opponents before they come into view.
     void fillAround(int page, int pages);
     void settledOn(int page);
-    void pageBuilt();
 
     Ref<ViewScrollHolder> pager_;
+    std::map<int, Ref<DuiShowPanel>> first_;  // the pages that the holder shows first, until it takes them
     int count_ = 0;
-    int update_ = 0;     // counts the updates, so that a page tells whether it shows the latest
-    bool paced_ = true;  // until a card has been made: a page made meanwhile makes its cards one a frame
+    int update_ = 0;  // counts the updates, so that a page tells whether it shows the latest
     bool handedOver_ = false;
 };

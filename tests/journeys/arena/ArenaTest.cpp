@@ -870,6 +870,11 @@ TEST_P(ArenaGallery, EveryTab) {
     player.wait(1s);
     galleryShot(player.shotName("arena-opponents-pages"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+
+    // Nobody to fight.
+    player.receive(gc::GC_SHOW_ARENA_PANEL{5, 10, 1, 0, {.name = me.name, .arenaRank = me.arenaRank}, {}});
+    player.wait(500ms);
+    galleryShot(player.shotName("arena-opponents-none"));
 }
 
 // A news line of a twenty-character name with accents and an emoji, and the gift that is due beside the speed-up of
