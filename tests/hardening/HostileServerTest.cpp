@@ -185,6 +185,15 @@ TEST_P(HostileServer, TheArenaTakesTheLongestLaddersEachWithinAStep) {
     StepLimit limit;
     Trail trail;
     int sent = 0;
+    auto slowest = std::chrono::nanoseconds::zero();
+    std::string slowestName;
+    const auto note = [&](const StepLimit::Step& step, const std::string& name) {
+        if (step.took > slowest) {
+            slowest = step.took;
+            slowestName = name;
+        }
+        return limit.slow(step, name);
+    };
     // Whether the list shows what came last: its rows are all made and its busy mask is down.
     const auto filled = [] {
         if (const auto phone = DuiShouList::ins.lock()) return phone->dataGot();
@@ -211,12 +220,12 @@ TEST_P(HostileServer, TheArenaTakesTheLongestLaddersEachWithinAStep) {
                 player.server().push(MessageType::GC_SHOW_ARENA_PANEL, body);
                 player.waitFrames(1);
             });
-            EXPECT_FALSE(limit.slow(step, name)) << name << ": " << limit.lastOver() << "; " << trail.str();
+            EXPECT_FALSE(note(step, name)) << name << ": " << limit.lastOver() << "; " << trail.str();
             ++sent;
             for (int frame = 0; !filled(); ++frame) {
                 ASSERT_LT(frame, 24 * 60) << name << ": the list is not filled after a minute; " << trail.str();
                 const auto fill = limit.time([&] { player.waitFrames(1); });
-                EXPECT_FALSE(limit.slow(fill, name))
+                EXPECT_FALSE(note(fill, name + ", a frame of the fill"))
                     << name << ", frame " << frame << " of the fill: " << limit.lastOver();
             }
             const s32 gold = 1000 + sent;
@@ -226,7 +235,8 @@ TEST_P(HostileServer, TheArenaTakesTheLongestLaddersEachWithinAStep) {
             ASSERT_TRUE(human && human->gold.get() == gold) << "the next good message was lost; " << trail.str();
         }
     }
-    fmt::print("{}\n", limit.str());
+    fmt::print("the slowest step, {}, took {:.1f} ms; {}\n", slowestName,
+               std::chrono::duration<double, std::milli>(slowest).count(), limit.str());
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileServer, everyTree);
