@@ -248,9 +248,10 @@ void WebDuiShouList::show(int count) {
 }
 
 /// The pages that the holder shows first are made before it takes them, one card a frame behind the busy mask, so
-/// that they come whole and the holder lays its dots under whole cards. A fill without opponents makes none.
+/// that they come whole and the holder lays its dots under whole cards. A fill without opponents makes the first page
+/// too, which ends in the next frame with no card, and hands the holder nothing.
 void WebDuiShouList::makeFirstPages(int pages) {
-    const std::vector<int> shownFirst = near(0, pages);
+    const std::vector<int> shownFirst = pages == 0 ? std::vector<int>{0} : near(0, pages);
     std::erase_if(first_,
                   [&](const auto& page) { return std::ranges::find(shownFirst, page.first) == shownFirst.end(); });
     for (const int index : shownFirst) {
@@ -264,6 +265,8 @@ void WebDuiShouList::makeFirstPages(int pages) {
 void WebDuiShouList::pageBuilt() {
     const auto building = [](const auto& page) { return page.second->building(); };
     if (handedOver_ || first_.empty() || std::ranges::any_of(first_, building)) return;
+    // The first fill gives the holder no empty list, and the next one is made one card a frame again.
+    if (count_ == 0) return first_.clear();
     handedOver_ = true;
     pager_->resetList({pagesOf(count_), {this, &WebDuiShouList::makePage}});
     first_.clear();
