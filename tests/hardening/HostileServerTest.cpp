@@ -7,10 +7,17 @@
 
 #include "hardening/Harness.h"
 #include "model/PlayerDataLocator.h"
+#include "net/MessageType.h"
+#include "net/base/Frame.h"
+#include "net/base/WireBytes.h"
+#include "net/message/s2c/ArenaGCMessage.h"
 #include "support/SampleWire.h"
+#include "view/arena/DuiShouList.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
+#include "view/common/lists/ViewScrollHolder.h"
 
 namespace {
 
@@ -148,6 +155,88 @@ TEST_P(HostileServer, BreaksNothingAndTheNextGoodMessageIsHandled) {
         "{} messages of {} kinds sent, {} too long for a frame; {} logins again; the slowest, {}, took {} ms; {}\n",
         sent, messages.size(), tooLong, reentries, slowestName,
         std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count(), limit.str());
+}
+
+/// A ladder of wild records, of names cut to `nameBytes`, as long as `count` or as a frame holds.
+ByteArray wildLadder(SampleWire& wild, std::size_t count, std::size_t nameBytes) {
+    gc::GC_SHOW_ARENA_PANEL arena{5, 10, 1, 0, wild.sample<ArenaMemberData>(), {}};
+    std::size_t size = encodeBody(arena).size();
+    while (arena.opponents.size() < count) {
+        ArenaMemberData one = wild.sample<ArenaMemberData>();
+        if (one.name.size() > nameBytes) one.name.resize(nameBytes);
+        size += encodeBody(one).size();
+        if (size > Frame::longestBody) break;
+        arena.opponents.push_back(std::move(one));
+    }
+    return encodeBody(arena);
+}
+
+/// The longest ladders that a server may send the arena, of wild records: a thousand opponents, and as many as a frame
+/// holds. Each comes first to a list that has no opponents yet, whose first fill it starts, and then again as an
+/// update once that fill has ended, while the arena shows; the message, and each frame of the fill, takes a step
+/// within the limit, and the fill ends within a minute.
+TEST_P(HostileServer, TheArenaTakesTheLongestLaddersEachWithinAStep) {
+    const u32 seed = seedOf(25, GetParam());
+    SCOPED_TRACE(replayHint(seed));
+    Player player = enterWithTwoRolesOverANetwork(GetParam());
+    // The stand-in's own answer would fill the list first.
+    player.server().silence(MessageType::CG_SHOW_ARENA_PANEL);
+    SampleWire wild(SampleWire::Values::Wild, seed);
+    StepLimit limit;
+    Trail trail;
+    int sent = 0;
+    auto slowest = std::chrono::nanoseconds::zero();
+    std::string slowestName;
+    const auto note = [&](const StepLimit::Step& step, const std::string& name) {
+        if (step.took > slowest) {
+            slowest = step.took;
+            slowestName = name;
+        }
+        return limit.slow(step, name);
+    };
+    // Whether the list shows what came last: its rows are all made and its busy mask is down.
+    const auto filled = [] {
+        if (const auto phone = DuiShouList::ins.lock()) return phone->dataGot();
+        const auto tablet = WebDuiShouList::ins.lock();
+        return tablet && tablet->pages()->pageCount() > 0 && !MaskLoading::inShowing();
+    };
+    struct Ladder {
+        const char* name;
+        std::size_t count, nameBytes;
+    };
+    for (const Ladder& ladder : {Ladder{"a thousand opponents", 1000, 24}, Ladder{"a frame of opponents", 65535, 4}}) {
+        // A list without opponents, built afresh.
+        player.server().push(gc::GC_SHOW_ARENA_PANEL{});
+        Doors::home();
+        player.wait(1s);
+        FaceManager::getInstance()->disposeFace(FaceType::FACE_JINGJICHANG);
+        Doors::open(FaceType::FACE_JINGJICHANG, Opening::asHeld());
+        player.wait(1s);
+        for (const char* pass : {"first fill", "update"}) {
+            const ByteArray body = wildLadder(wild, ladder.count, ladder.nameBytes);
+            const std::string name = fmt::format("{}, {} ({} bytes)", ladder.name, pass, body.size());
+            trail.add(name);
+            const auto step = limit.time([&] {
+                player.server().push(MessageType::GC_SHOW_ARENA_PANEL, body);
+                player.waitFrames(1);
+            });
+            EXPECT_FALSE(note(step, name)) << name << ": " << limit.lastOver() << "; " << trail.str();
+            ++sent;
+            for (int frame = 0; !filled(); ++frame) {
+                ASSERT_LT(frame, 24 * 60) << name << ": the list is not filled after a minute; " << trail.str();
+                const auto fill = limit.time([&] { player.waitFrames(1); });
+                EXPECT_FALSE(note(fill, name + ", a frame of the fill"))
+                    << name << ", frame " << frame << " of the fill: " << limit.lastOver();
+            }
+            const s32 gold = 1000 + sent;
+            player.server().set(&SamplePlayer::gold, gold);
+            player.waitFrames(1);
+            const auto& human = PlayerDataLocator::getInstance()->humanInfo;
+            ASSERT_TRUE(human && human->gold.get() == gold) << "the next good message was lost; " << trail.str();
+        }
+    }
+    fmt::print("the slowest step, {}, took {:.1f} ms; {}\n", slowestName,
+               std::chrono::duration<double, std::milli>(slowest).count(), limit.str());
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileServer, everyTree);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "net/message/data/ArenaData.h"
 #include "shell/touch/TouchContracts.h"
 #include "view/common/lists/RowList.h"
@@ -28,6 +30,9 @@ public:
         int textSize;
         Color ink;
         bool hover;  // a mouse over the row lightens it
+        // The row's own area, to the foot of its challenge: its touches are the row's, and a page of such rows is as
+        // tall before their pictures have come as after. None takes only what the row draws.
+        Rect room;
     };
 
     DuiShouBar(Look&&, Callback<void(const ArenaMemberData&)>) = delete;
@@ -63,38 +68,33 @@ private:
 class DuiShouListBase : public Sprite {
 public:
     struct Look {
-        Point step;
-        Size view;
+        Point step;  // from one row to the next
+        Size view;   // the phone's scrolling window
         const DuiShouBar::Look* bar;
     };
 
     /// Rebuilds the rows from the model.
     void setData();
-    /// Brings the end of the list into view; empty when no row shows.
-    Ref<Node> LastItem();
+    /// Brings the end of the list into view and gives its last row, or what stands for it; empty when no row shows.
+    Ref<Node> LastItem() { return lastItem(); }
 
 protected:
     DuiShouListBase(Look&&, Callback<void(const ArenaMemberData&)>) = delete;
     DuiShouListBase(const Look& look, Callback<void(const ArenaMemberData&)> challenge)
         : look_(look), challenge_(std::move(challenge)) {}
-    /// The start and the end of every fill.
-    virtual void starting() {}
-    virtual void filled() {}
-    /// Brings the row into view, and gives what `LastItem` gives of it.
-    virtual Ref<Node> bringIntoView(int index);
-    void build() override;
-
-    Ref<RowList<DuiShouBar>> rows_;
-
-private:
+    /// Shows the first `count` opponents of the model.
+    virtual void show(int count) = 0;
+    virtual Ref<Node> lastItem() = 0;
     Ref<DuiShouBar> makeRow(int) { return make<DuiShouBar>(*look_.bar, challenge_); }
     void fillRow(DuiShouBar& row, int index);
 
     const Look& look_;
+
+private:
     const Callback<void(const ArenaMemberData&)> challenge_;
 };
 
-/// Also tells the tutorial when its rows are there.
+/// Rows that scroll; also tells the tutorial when they are there.
 class DuiShouList final : public DuiShouListBase {
 public:
     static inline Weak<DuiShouList> ins;
@@ -104,13 +104,18 @@ public:
     bool dataGot() const { return dataGot_; }
 
 private:
-    void starting() override { dataGot_ = false; }
-    void filled() override;
+    void build() override;
+    void show(int count) override;
+    /// The scroll makes the row where the window had not.
+    Ref<Node> lastItem() override;
+    void filled();
 
+    Ref<RowList<DuiShouBar>> rows_;
     bool dataGot_ = false;
 };
 
-/// Five opponents a page, on swiped pages that loop, with a dot for each page under them.
+/// Five opponents a page, on swiped pages that loop, with a dot for each page under them. A page is made, with its
+/// cards, as it comes near the one in view, so that no length of the list makes more than a few.
 class WebDuiShouList final : public DuiShouListBase {
 public:
     static inline Weak<WebDuiShouList> ins;
@@ -121,13 +126,24 @@ public:
 
 private:
     void build() override;
-    void filled() override;
-    Ref<Node> bringIntoView(int index) override;
+    void show(int count) override;
+    /// Opens the last page, and gives the head of its last card.
+    Ref<Node> lastItem() override;
 
-    Ref<DuiShowPanel> makePage(int);
+    void makeFirstPages(int pages);
+    /// Hands the pages to the holder once the first are whole.
+    void pageBuilt();
+    Ref<DuiShowPanel> newPage(bool paced);
+    Ref<Node> makePage(int index);
+    /// Fills the page with its opponents, unless it holds those of the latest update already.
     void fillPage(DuiShowPanel& page, int index);
+    /// The pages that lie beside it, made before, take the latest opponents before they come into view.
+    void fillAround(int page, int pages);
+    void settledOn(int page);
 
     Ref<ViewScrollHolder> pager_;
-    Ref<RowList<DuiShowPanel>> pages_;  // made once each, and kept for a longer list
+    std::map<int, Ref<DuiShowPanel>> first_;  // the pages that the holder shows first, until it takes them
+    int count_ = 0;
+    int update_ = 0;  // counts the updates, so that a page tells whether it shows the latest
     bool handedOver_ = false;
 };

@@ -350,7 +350,7 @@ TEST(ArenaTabletOpponents, StandFiveAPageOnSwipedPagesThatLoopWithADotEach) {
         std::vector<std::pair<int, double>> cards;
         const auto page = pages->page<Sprite>(pages->currentIndex());
         for (DuiShouBar* card : player.all<DuiShouBar>())
-            if (card->parent() == page.get()) cards.emplace_back(card->index(), card->x());
+            if (page && page->contains(card)) cards.emplace_back(card->index(), card->x());
         return cards;
     };
     using Card = std::pair<int, double>;
@@ -377,7 +377,7 @@ TEST(ArenaTabletOpponents, StandFiveAPageOnSwipedPagesThatLoopWithADotEach) {
         const auto page = pages->page<Sprite>(pages->currentIndex());
         std::vector<const DuiShouBar*> cards;
         for (const DuiShouBar* card : player.all<DuiShouBar>())
-            if (card->parent() == page.get()) cards.push_back(card);
+            if (page && page->contains(card)) cards.push_back(card);
         const Rect left = cards.at(cards.size() - 2)->stageBounds(), right = cards.back()->stageBounds();
         return Point{(left.right() + right.x) / 2, left.y + 30};
     };
@@ -407,6 +407,196 @@ TEST(ArenaTabletOpponents, StandFiveAPageOnSwipedPagesThatLoopWithADotEach) {
     EXPECT_EQ(pages->currentIndex(), 0);
     EXPECT_THAT(onPage(), ElementsAre(Card{0, 0}, Card{1, 99}, Card{2, 198}));
     EXPECT_EQ(player.all<DuiShouBar>().size(), 3u);
+}
+
+/// The tablet's opponents as the server offers them, from the stand-in's own, ranked from `firstRank` on.
+void offerOpponents(Player& player, std::size_t count, int firstRank = 20) {
+    static const std::vector<ArenaMemberData> theStandIns = JingJiChangModelLocator::getInstance()->getDuiShouList();
+    std::vector<ArenaMemberData> offered;
+    for (std::size_t i = 0; i < count; ++i) {
+        ArenaMemberData one = theStandIns.at(i % theStandIns.size());
+        one.arenaRank = firstRank + int(i);
+        one.roleUUID = Long(u64(7000 + i));
+        offered.push_back(one);
+    }
+    player.receive(gc::GC_SHOW_ARENA_PANEL{5, 10, 1, 0, {Long(u64(1001)), "Alex", 32, 12, 101, 3}, offered});
+    player.wait(500ms);
+}
+
+/// The holder of the tablet's opponents' pages, shown or not.
+const ViewScrollHolder* opponentsPages() {
+    const DuiShouListBase* list = WebDuiShouList::ins.lock().get();
+    if (!list) return nullptr;
+    for (const auto& child : list->children())
+        if (const auto* pages = dynamic_cast<const ViewScrollHolder*>(child)) return pages;
+    return nullptr;
+}
+
+/// What a player sees of the tablet's opponents: the cards in the window, and the dots under them with their bar.
+struct OpponentsInSight {
+    int cards = 0, dots = 0;
+    bool bar = false;
+    bool operator==(const OpponentsInSight&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const OpponentsInSight& seen) {
+    return out << seen.cards << " cards, " << seen.dots << " dots" << (seen.bar ? " on their bar" : ", no bar");
+}
+OpponentsInSight opponentsInSight(Player& player) {
+    OpponentsInSight seen;
+    seen.cards = int(player.all<DuiShouBar>().size());
+    const ViewScrollHolder* pages = opponentsPages();
+    if (!pages) return seen;
+    const auto nodes = player.all<Node>();
+    // The holder's first child is its strip of pages, the next the dots' bar, and the dots follow.
+    for (std::size_t i = 1; i < pages->children().size(); ++i) {
+        if (std::ranges::find(nodes, pages->children()[i]) == nodes.end()) continue;
+        if (i == 1) {
+            seen.bar = true;
+        } else {
+            ++seen.dots;
+        }
+    }
+    return seen;
+}
+
+/// A ladder without opponents leaves no page and no dot under the empty window, on the iPad reached by the HUD's
+/// button and on the web, whose page holds the HUD, by its link; a list that comes back shows its pages and dots again.
+TEST(ArenaTabletOpponents, NobodyToFightLeavesNoPageAndNoDotAndTheNextListShowsThemAgain) {
+    for (const std::string platform : {"ipad", "web"}) {
+        SCOPED_TRACE(platform);
+        Player player = enterGame(platform);
+        if (platform == "ipad") {
+            tapFunction(player, MainFuncButtonType::JINGJICHANG);
+        } else {
+            LinkManager::link("20");
+        }
+        player.wait(1s);
+        EXPECT_EQ(opponentsInSight(player), (OpponentsInSight{5, 2, true})) << "the stand-in's eight";
+        offerOpponents(player, 0);
+        EXPECT_EQ(opponentsInSight(player), (OpponentsInSight{0, 0, false})) << "nobody";
+        offerOpponents(player, 13);
+        EXPECT_EQ(opponentsInSight(player), (OpponentsInSight{5, 3, true})) << "thirteen";
+        offerOpponents(player, 0);
+        offerOpponents(player, 4);
+        EXPECT_EQ(opponentsInSight(player), (OpponentsInSight{4, 1, true})) << "four";
+    }
+}
+
+/// A press on a tablet opponent's card is the card's: a drag that starts on its head, its name, its rank or its level
+/// turns no page and challenges nobody, while one between two cards, or beside the last of a page that is not full,
+/// turns the page as before.
+TEST(ArenaTabletOpponents, ADragFromACardTurnsNoPageAndOneBetweenOrBesideTheCardsDoes) {
+    Player player = enterGame("ipad");
+    tapFunction(player, MainFuncButtonType::JINGJICHANG);
+    player.wait(1s);
+    offerOpponents(player, 13);
+    const ViewScrollHolder* pages = opponentsPages();
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->pageCount(), 3);
+    const auto cardsInView = [&] {
+        std::vector<DuiShouBar*> cards;
+        const auto page = pages->madePage<Sprite>(pages->currentIndex());
+        for (DuiShouBar* card : player.all<DuiShouBar>())
+            if (page && page->contains(card)) cards.push_back(card);
+        std::ranges::sort(cards, {}, &DuiShouBar::index);
+        return cards;
+    };
+    const auto partOf = [&](DuiShouBar* card, std::string_view part) {
+        const ArenaMemberData& opponent =
+            JingJiChangModelLocator::getInstance()->getDuiShouList().at(std::size_t(card->index()));
+        if (part == "head") return card->headBackground()->stageBounds().center();
+        for (const auto& child : card->children()) {
+            const auto* field = dynamic_cast<const TextField*>(child.get());
+            if (!field) continue;
+            if ((part == "name" && field->text() == opponent.name) ||
+                (part == "rank" && field->text() == std::to_string(opponent.arenaRank)) ||
+                (part == "level" && field->text().starts_with("Lv.")))
+                return field->stageBounds().center();
+        }
+        ADD_FAILURE() << "a card without its " << part;
+        return Point{};
+    };
+    player.sent();
+    for (const std::string_view part : {"head", "name", "rank", "level"}) {
+        for (const double by : {-250.0, 250.0}) {
+            const Point from = partOf(cardsInView().at(1), part);
+            player.swipe(from, from + Point{by, 0});
+            player.wait(800ms);
+            EXPECT_EQ(pages->currentIndex(), 0) << "a drag of " << by << " from a card's " << part;
+        }
+    }
+    EXPECT_THAT(player.sentIds(), IsEmpty()) << "a drag challenges nobody";
+
+    for (const int page : {1, 2}) {
+        const auto cards = cardsInView();
+        const Rect left = cards.at(0)->stageBounds(), right = cards.at(1)->stageBounds();
+        const Point between{(left.right() + right.x) / 2, left.y + 30};
+        player.swipe(between, between + Point{-250, 0});
+        player.wait(800ms);
+        EXPECT_EQ(pages->currentIndex(), page) << "a drag between two cards";
+    }
+    const Rect last = cardsInView().back()->stageBounds();
+    ASSERT_EQ(cardsInView().size(), 3u);
+    const Point beside{last.right() + 60, last.y + 30};
+    player.swipe(beside, beside + Point{-250, 0});
+    player.wait(800ms);
+    EXPECT_EQ(pages->currentIndex(), 0) << "a drag beside the last card, round to the first page";
+}
+
+/// A ladder of a thousand opponents stands on 200 pages, of which only those beside the page in view are made, and
+/// a page made before an update shows that update's opponents when it comes into view.
+TEST(ArenaTabletOpponents, AThousandOpponentsMakeOnlyThePagesBesideTheOneInView) {
+    Player player = enterGame("ipad");
+    tapFunction(player, MainFuncButtonType::JINGJICHANG);
+    player.wait(1s);
+    offerOpponents(player, 1000);
+    const ViewScrollHolder* pages = opponentsPages();
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->pageCount(), 200);
+    const auto made = [&] {
+        std::vector<int> found;
+        for (int page = 0; page < pages->pageCount(); ++page)
+            if (pages->madePage(page)) found.push_back(page);
+        return found;
+    };
+    // The ranks that the cards of the page in view show.
+    const auto ranksInView = [&] {
+        std::vector<int> ranks;
+        const auto page = pages->madePage<Sprite>(pages->currentIndex());
+        for (DuiShouBar* card : player.all<DuiShouBar>()) {
+            if (!page || !page->contains(card)) continue;
+            for (const auto& child : card->children()) {
+                const auto* field = dynamic_cast<const TextField*>(child.get());
+                if (field && !field->text().empty() && std::ranges::all_of(field->text(), ::isdigit))
+                    ranks.push_back(std::stoi(field->text()));
+            }
+        }
+        return ranks;
+    };
+    EXPECT_THAT(made(), ElementsAre(0, 1, 199));
+    EXPECT_THAT(ranksInView(), ElementsAre(20, 21, 22, 23, 24));
+    const Point between = [&] {
+        const auto cards = player.all<DuiShouBar>();
+        const Rect left = cards.at(0)->stageBounds(), right = cards.at(1)->stageBounds();
+        return Point{(left.right() + right.x) / 2, left.y + 30};
+    }();
+    const auto swipe = [&](double by) {
+        player.swipe(between, between + Point{by, 0});
+        player.wait(800ms);
+    };
+    swipe(250);
+    EXPECT_EQ(pages->currentIndex(), 199);
+    EXPECT_THAT(ranksInView(), ElementsAre(1015, 1016, 1017, 1018, 1019));
+    EXPECT_THAT(made(), ElementsAre(0, 1, 198, 199));
+
+    offerOpponents(player, 1000, 5000);
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_THAT(ranksInView(), ElementsAre(5000, 5001, 5002, 5003, 5004));
+    swipe(250);
+    EXPECT_THAT(ranksInView(), ElementsAre(5995, 5996, 5997, 5998, 5999)) << "the last page, made before the update";
+    swipe(250);
+    EXPECT_THAT(ranksInView(), ElementsAre(5990, 5991, 5992, 5993, 5994)) << "the one before it, made before too";
+    EXPECT_LE(made().size(), 6u);
 }
 
 // The tablet's box holds the tab bar at its top, a list's window under it and the challenges line on its bottom row:
@@ -680,6 +870,11 @@ TEST_P(ArenaGallery, EveryTab) {
     player.wait(1s);
     galleryShot(player.shotName("arena-opponents-pages"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+
+    // Nobody to fight.
+    player.receive(gc::GC_SHOW_ARENA_PANEL{5, 10, 1, 0, {.name = me.name, .arenaRank = me.arenaRank}, {}});
+    player.wait(500ms);
+    galleryShot(player.shotName("arena-opponents-none"));
 }
 
 // A news line of a twenty-character name with accents and an emoji, and the gift that is due beside the speed-up of

@@ -6,8 +6,12 @@
 #include "Bench.h"
 #include "components/Scroller.h"
 #include "components/talk/TalkShow.h"
+#include "handler/ArenaHandler.h"
 #include "model/EmployeeModelLocator.h"
 #include "model/ModelWriter.h"
+#include "net/base/Frame.h"
+#include "net/base/WireBytes.h"
+#include "net/message/s2c/ArenaGCMessage.h"
 #include "net/message/s2c/CeowarGCMessage.h"
 #include "net/message/s2c/EmployeeGCMessage.h"
 #include "net/message/s2c/HuntGCMessage.h"
@@ -18,9 +22,12 @@
 #include "standin/scripts/BattleReports.h"
 #include "support/ScreenProbe.h"
 #include "utils/StringUtil.h"
+#include "view/arena/DuiShouList.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
+#include "view/common/lists/ViewScrollHolder.h"
 
 namespace {
 
@@ -249,6 +256,53 @@ void updateWithLongWireTexts(Bench& bench) {
     player.wait(1s);
 }
 
+/// An arena ladder of so many opponents, ranked from `firstRank` on.
+gc::GC_SHOW_ARENA_PANEL ladder(int count, int firstRank) {
+    gc::GC_SHOW_ARENA_PANEL arena{5, 10, 1, 0, {Long(u64(1001)), "Alex", 32, 12, 101, 3}, {}};
+    for (int i = 0; i < count; ++i) {
+        arena.opponents.push_back(
+            {Long(u64(7000 + i)), fmt::format("Rival {}", firstRank + i), 30 + i % 40, firstRank + i, i % 20 + 1});
+    }
+    return arena;
+}
+
+/// The arena, built afresh, opened on a ladder of that many opponents that comes as its answer, until its list has been
+/// filled, and then given another ladder of the same length: the longest frame of each. A ladder that no message holds
+/// goes to the handler, as a message would.
+void arenaWithOpponents(Bench& bench, int count) {
+    Player& player = bench.player();
+    FaceManager& faces = *FaceManager::getInstance();
+    const FaceType home = faces.currentShowFaceType();
+    faces.disposeFace(FaceType::FACE_JINGJICHANG);
+    player.server().silence(MessageType::CG_SHOW_ARENA_PANEL);
+    // Made before the frames are measured, as the server makes them.
+    const gc::GC_SHOW_ARENA_PANEL atOpening = ladder(count, 1), later = ladder(count, 2);
+    const bool fits = encodeBody(later).size() <= Frame::longestBody;
+    const auto arrive = [&](const gc::GC_SHOW_ARENA_PANEL& message) {
+        if (fits) return player.receive(message);
+        Loop::run([&] { ArenaHandler::GC_SHOW_ARENA_PANEL(message); });
+    };
+    const std::string name = fmt::format("arena, {} opponents", StringUtil::insertDelimiter(std::to_string(count)));
+    printUpdate(bench, name + ": first opening", [&] {
+        Loop::run([] { Doors::open(FaceType::FACE_JINGJICHANG, Opening::asHeld()); });
+        player.waitFrames(second);
+        arrive(atOpening);
+        // The list's first fill, behind the busy mask, and a second after it.
+        waitFor(player, [] {
+            if (const auto phone = DuiShouList::ins.lock()) return phone->dataGot();
+            const auto tablet = WebDuiShouList::ins.lock();
+            return tablet && tablet->pages()->pageCount() > 0 && !MaskLoading::inShowing();
+        });
+        player.waitFrames(second);
+    });
+    printUpdate(bench, name + ": update", [&] {
+        arrive(later);
+        player.waitFrames(second);
+    });
+    Doors::open(home, Opening::asHeld(Opening::Move::JumpBack));
+    player.wait(1s);
+}
+
 }  // namespace
 
 Figures showTheFirstFoundSoulLine(Bench& bench, Language language) {
@@ -280,6 +334,10 @@ const std::vector<Scenario>& scenarios() {
         {"long wire texts", updateWithLongWireTexts},
         {"first openings", openEveryScreen},
         {"every screen's long texts", updateEveryScreenWithLongTexts},
+        {"arena opponents",
+         [](Bench& bench) {
+             for (const int count : {1000, 10000}) arenaWithOpponents(bench, count);
+         }},
     };
     // `BREVO_BENCH_SCENARIOS` limits the run to the scenarios that it names, as "list flung;10,000 rows flung".
     if (const char* named = std::getenv("BREVO_BENCH_SCENARIOS"); named && *named) {

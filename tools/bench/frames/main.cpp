@@ -233,7 +233,8 @@ int report(int runs, int starts) {
         }
     }
     fmt::print(
-        "\n| tree | screen updated with long texts from the server | longest frame ms, median of runs | worst run | "
+        "\n| tree | screen updated with long texts or many records from the server | longest frame ms, median of runs "
+        "| worst run | "
         "<= {:.1f} ms |\n| --- | --- | ---: | ---: | --- |\n",
         openingBudget);
     for (const char* tree : trees) {
