@@ -6,6 +6,7 @@
 #include "components/CheckBox.h"
 #include "components/FitLine.h"
 #include "components/Names.h"
+#include "components/TipsTextField.h"
 #include "lang/Texts.h"
 #include "model/CEOBattleModel.h"
 #include "model/ModelWriter.h"
@@ -29,6 +30,8 @@
 #include "view/contest/CEOBattleFace.h"
 #include "view/contest/CEOBattleLine.h"
 #include "view/contest/CEOBattleMyBetPanel.h"
+#include "view/contest/CEOBattleName.h"
+#include "view/contest/CEOBattleNameWithTips.h"
 #include "view/contest/CEOBattleOperation.h"
 #include "view/contest/CEOBattlePromotionInfo.h"
 #include "view/contest/CEOBattleRigistrationPanel.h"
@@ -478,6 +481,88 @@ TEST_P(ContestLayout, MyBetsMarkThatMoreLieBelow) {
     EXPECT_FALSE(myBets->moreMark()->visible()) << "dragged to the last";
     const Rect last = glyphs(myBets->itemList()->row(3)->detail());
     EXPECT_LE(last.bottom(), view.bottom()) << "the fourth bet shows whole";
+}
+
+/// The main screen, as the HUD's button opens it in the quarter-finals, stands as its table gives on each tree: the two
+/// halves of the bracket and the description's letters, width and look, which holds the server's sentence on whole
+/// words at no less than a name's letters; the lowest entrants' names keep on the bracket's ground, the description
+/// below it.
+TEST_P(ContestLayout, TheMainScreenStandsAsItsTableGives) {
+    struct Table {
+        Point left, right;
+        double descriptionSize, descriptionWidth;
+    };
+    const Table phone{{34, 270}, {495, 270}, 24, 372};
+    const Table tablet{{57, 154}, {842, 154}, 13, 268};
+    const Table& table = GameConfig::isPhone() ? phone : tablet;
+    reach(2);
+    EXPECT_EQ(face().half(true)->position(), table.left);
+    EXPECT_EQ(face().half(false)->position(), table.right);
+    const TextField* description = face().description();
+    ASSERT_GT(description->length(), 0);
+    const TextFormat& look = description->defaultFormat();
+    EXPECT_EQ(look.size, table.descriptionSize);
+    EXPECT_EQ(look.color, 0xFFFFFFu);
+    EXPECT_TRUE(look.bold);
+    EXPECT_EQ(look.align, Align::Center);
+    EXPECT_EQ(description->width(), table.descriptionWidth);
+    EXPECT_FALSE(description->overflows()) << description->text();
+    EXPECT_GE(description->letterScale(), readableScale) << description->text();
+    const Rect ground = face().bracketGround()->stageBounds();
+    for (int k = 16; k <= 31; ++k) {
+        const auto* name = dynamic_cast<const CEOBattleName*>(face().node(k));
+        ASSERT_TRUE(name) << k;
+        const Rect shown = glyphs(name->label()->field());
+        EXPECT_TRUE(shown.y >= ground.y && shown.bottom() <= ground.bottom()) << "node " << k << " on the ground";
+    }
+    if (GameConfig::isPhone()) EXPECT_GE(glyphs(description).y, ground.bottom()) << "under the bracket's ground";
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The registration window, as the HUD's contest button opens it, stands as its table gives on each tree: the rules'
+/// letters and width, the reward line's letters and those of the reward's name in its tip, the tip's width, and the
+/// registered text's letters and width, on the middle of the dark box.
+TEST_P(ContestLayout, TheRegistrationStandsAsItsTableGives) {
+    struct Table {
+        double rulesSize, rulesWidth, rewardSize, tipNameSize;
+        int tipsWidth;
+        double registeredSize, registeredWidth;
+    };
+    const Table phone{24, 457, 24, 24, 180, 24, 500};
+    const Table tablet{13, 272, 14, 13, 120, 13, 280};
+    const Table& table = GameConfig::isPhone() ? phone : tablet;
+    tapFunction(player, MainFuncButtonType::CEO_BATTLE);
+    player.wait(500ms);
+    auto* registration = window<CEOBattleRigistrationPanelBase>();
+    ASSERT_TRUE(registration);
+    EXPECT_EQ(registration->rulesTxt->defaultFormat().size, table.rulesSize);
+    EXPECT_EQ(registration->rulesTxt->width(), table.rulesWidth);
+    const TipsTextField* reward = registration->rewardTxt.get();
+    const std::string name = player.server().text("Golden Briefcase", "黄金公文包");
+    ASSERT_GT(reward->length(), 0);
+    for (const int at : {0, reward->length() - 1})
+        EXPECT_EQ(reward->formatAt(at).size, table.rewardSize) << "the reward line at " << at;
+    EXPECT_EQ(reward->tipsWidth, table.tipsWidth);
+    player.tap(reward);
+    player.wait(300ms);
+    const TextField* tip = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field != reward && field->text().starts_with(name)) tip = field;
+    }
+    ASSERT_TRUE(tip) << "the reward's tip";
+    EXPECT_EQ(tip->formatAt(0).size, table.tipNameSize) << tip->text();
+    player.tapAt({2, 2});
+    player.wait(200ms);
+
+    player.tap(registration->regBtn.get());
+    player.wait(300ms);
+    const TextField* registered = registration->regOkTxt.get();
+    ASSERT_TRUE(registered->visible());
+    EXPECT_EQ(registered->defaultFormat().size, table.registeredSize);
+    EXPECT_EQ(registered->width(), table.registeredWidth);
+    const Rect box = registration->box()->stageBounds(), shown = registered->stageBounds();
+    EXPECT_NEAR(shown.center().x, box.center().x, 1) << "on the middle of the box";
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
 }  // namespace
