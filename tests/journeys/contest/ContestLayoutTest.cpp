@@ -26,6 +26,7 @@
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/BasePanel.h"
+#include "view/contest/CEOBattleAssetsRankPanel.h"
 #include "view/contest/CEOBattleDoBetPanel.h"
 #include "view/contest/CEOBattleFace.h"
 #include "view/contest/CEOBattleLine.h"
@@ -516,6 +517,45 @@ TEST_P(ContestLayout, TheMainScreenStandsAsItsTableGives) {
         EXPECT_TRUE(shown.y >= ground.y && shown.bottom() <= ground.bottom()) << "node " << k << " on the ground";
     }
     if (GameConfig::isPhone()) EXPECT_GE(glyphs(description).y, ground.bottom()) << "under the bracket's ground";
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The Price Rank, as its button on the main screen opens it, stands as its table gives on each tree: the rank's,
+/// the name's and the price's columns and the rows' letters; a price of ten digits keeps to its column whole, its
+/// letters no smaller than a name's may be.
+TEST_P(ContestLayout, ThePriceRankStandsAsItsTableGives) {
+    struct Table {
+        double rankWidth, nameX, nameWidth, priceX, priceWidth, size;
+    };
+    const Table phone{40, 40, 156, 200, 100, 24};
+    const Table tablet{25, 25, 90, 165, 80, 13};
+    const Table& table = GameConfig::isPhone() ? phone : tablet;
+    player.server().replace(MessageType::CG_CEOWAR_PRICE_RANK, [&](Request&) {
+        gc::GC_CEOWAR_PRICE_RANK rank;
+        rank.ranking.push_back({Long(u64(3001)), "Bartholomew Kingsley", Long(u64(9'999'999'999))});
+        rank.ranking.push_back({Long(u64(3002)), "Ann", Long(u64(1'234'567))});
+        player.server().push(rank);
+    });
+    reach(2);
+    player.tap(face().buttons().priceRank);
+    player.wait(300ms);
+    const auto* rank = window<CEOBattleAssetsRankPanelBase>();
+    ASSERT_TRUE(rank);
+    ASSERT_EQ(rank->items()->count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const auto* row = rank->items()->row(i);
+        EXPECT_EQ(row->rank()->x(), 0);
+        EXPECT_EQ(row->rank()->width(), table.rankWidth);
+        EXPECT_EQ(row->name()->x(), table.nameX);
+        EXPECT_EQ(row->name()->field()->width(), table.nameWidth);
+        EXPECT_EQ(row->price()->x(), table.priceX);
+        EXPECT_EQ(row->price()->width(), table.priceWidth);
+        for (const TextField* field : {row->rank(), row->name()->field(), row->price()})
+            EXPECT_EQ(field->defaultFormat().size, table.size) << field->text();
+        EXPECT_FALSE(row->price()->overflows()) << row->price()->text();
+        EXPECT_GE(row->price()->letterScale(), readableScale) << row->price()->text();
+        EXPECT_FALSE(glyphs(row->name()->field()).intersects(glyphs(row->price()))) << row->name()->field()->text();
+    }
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
