@@ -29,6 +29,7 @@
 #include "view/contest/CEOBattleAssetsRankPanel.h"
 #include "view/contest/CEOBattleDoBetPanel.h"
 #include "view/contest/CEOBattleFace.h"
+#include "view/contest/CEOBattleHaiXuanMyRecordPanel.h"
 #include "view/contest/CEOBattleLine.h"
 #include "view/contest/CEOBattleMyBetPanel.h"
 #include "view/contest/CEOBattleName.h"
@@ -555,6 +556,43 @@ TEST_P(ContestLayout, ThePriceRankStandsAsItsTableGives) {
         EXPECT_FALSE(row->price()->overflows()) << row->price()->text();
         EXPECT_GE(row->price()->letterScale(), readableScale) << row->price()->text();
         EXPECT_FALSE(glyphs(row->name()->field()).intersects(glyphs(row->price()))) << row->name()->field()->text();
+    }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The preliminary results, as the HUD's contest button opens them once the player has registered, stand as their
+/// table gives on each tree: the heading's and the rows' letters and the rows' pitch; each day's round reads whole at
+/// no less than a name's letters.
+TEST_P(ContestLayout, ThePreliminaryResultsStandAsTheirTableGives) {
+    struct Table {
+        double headingSize, rowSize, step;
+    };
+    const Table phone{24, 24, 55};
+    const Table tablet{14, 13, 27};
+    const Table& table = GameConfig::isPhone() ? phone : tablet;
+    tapFunction(player, MainFuncButtonType::CEO_BATTLE);
+    player.wait(500ms);
+    player.tap(window<CEOBattleRigistrationPanelBase>()->regBtn.get());
+    player.wait(300ms);
+    closeWindow();
+    tapFunction(player, MainFuncButtonType::CEO_BATTLE);
+    player.wait(500ms);
+    const auto* results = window<CEOBattleHaiXuanMyRecordPanelBase>();
+    ASSERT_TRUE(results);
+    for (const TextField* field : player.all<TextField>()) {
+        if (results->contains(field) && field->text() == tr(10018))  // Opponent
+            EXPECT_EQ(field->defaultFormat().size, table.headingSize);
+    }
+    const auto& rows = *results->rows();
+    ASSERT_GT(rows.count(), 2);
+    for (int i = 0; i < rows.count(); ++i) {
+        const auto* row = rows.row(i);
+        if (!row) continue;  // beyond the view
+        if (i > 0 && rows.row(i - 1)) EXPECT_EQ(row->y() - rows.row(i - 1)->y(), table.step) << "row " << i;
+        for (const TextField* field : {row->label(), row->name()->field(), row->score()})
+            EXPECT_EQ(field->defaultFormat().size, table.rowSize) << field->text();
+        EXPECT_FALSE(row->label()->overflows()) << row->label()->text();
+        EXPECT_GE(row->label()->letterScale(), readableScale) << row->label()->text();
     }
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
