@@ -41,6 +41,7 @@ constexpr RideMainView::Look phoneMainLook{
     .skillsSkin = "button",
     .stageUpSkin = "button",
     .frame = {48, 143, 544, 360},
+    .pictureRoom = {48, 143, 544, 407},
     .name = {48, 96, 544, 44},
     .level = {64, 152, 360, 34},
     .bonus = {60, 806, 520, 32},
@@ -84,6 +85,7 @@ constexpr RideMainView::Look tabletMainLook{
     .skillsSkin = "webButtonRed",
     .stageUpSkin = "webSecretaryLittleBtn",
     .frame = {19, 97, 292, 297},
+    .pictureRoom = {19, 97, 292, 297},
     .name = {19, 100, 292, 22},
     .level = {26, 124, 200, 20},
     .bonus = {322, 262, 176, 20},
@@ -173,7 +175,7 @@ const RideMainView::Look& RideMainView::look() const { return pickByTree(phoneMa
 void RideMainView::build() {
     const Look& l = look();
     addFrame(this, l.frameSkin, l.frame);
-    picture_ = add(make<RideImg>(l.pictureTipWidth, l.frame), l.frame.topLeft());
+    picture_ = add(make<RideImg>(l.pictureTipWidth, l.pictureRoom), l.pictureRoom.topLeft());
     name_ = addLabel(this, "", l.name,
                      {.size = l.nameSize, .color = white, .align = Align::Center, .bold = true, .outline = brown});
     level_ = addLabel(this, "", l.level, {.size = l.textSize, .color = white, .bold = true, .outline = 0x000000});

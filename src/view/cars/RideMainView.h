@@ -74,7 +74,7 @@ public:
 
     struct Look {
         const char *star, *frameSkin, *looksSkin, *skillsSkin, *stageUpSkin;
-        Rect frame, name, level, bonus, skillCount, help, skillCaption;
+        Rect frame, pictureRoom, name, level, bonus, skillCount, help, skillCaption;  // the picture centred in its room
         Point firstStar, looks, skills, stageUp, firstTraining, trainingStep, firstAttribute, attributeStep, exp,
             firstSkill, resultAt;
         double starStep, expWidth, attributeWidth;

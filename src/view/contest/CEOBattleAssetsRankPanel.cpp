@@ -1,5 +1,7 @@
 #include "view/contest/CEOBattleAssetsRankPanel.h"
 
+#include "components/Names.h"
+
 #include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "platform/text/TextField.h"
@@ -22,10 +24,10 @@ const CEOBattleAssetsRankPanelBase::Look phoneLook{.background = "panel522_442Bg
                                                    .rows = {.step = {0, 43}, .view = {462, 297}, .first = {0, 3}},
                                                    .rowsAt = {30, 106},
                                                    .row = {.rankWidth = 40,
-                                                           .nameX = 48,
-                                                           .nameWidth = 172,
-                                                           .priceX = 230,
-                                                           .priceWidth = 200,
+                                                           .nameX = 40,
+                                                           .nameWidth = 156,  // clear of the price's column
+                                                           .priceX = 200,
+                                                           .priceWidth = 100,
                                                            .height = 32,
                                                            .ruleY = 38,
                                                            .ruleLength = 456,
@@ -39,10 +41,10 @@ const CEOBattleAssetsRankPanelBase::Look tabletLook{.background = "web308_314Pan
                                                     .rows = {.step = {0, 35}, .view = {270, 208}, .first = {0, 3}},
                                                     .rowsAt = {19, 70},
                                                     .row = {.rankWidth = 25,
-                                                            .nameX = 30,
-                                                            .nameWidth = 130,
+                                                            .nameX = 25,
+                                                            .nameWidth = 90,
                                                             .priceX = 165,
-                                                            .priceWidth = 95,
+                                                            .priceWidth = 80,
                                                             .height = 20,
                                                             .ruleY = 27,
                                                             .ruleLength = 268,
@@ -63,6 +65,7 @@ void CEOBattleAssetsRankPanelBase::ListItem::build() {
     assetsTxt_ =
         addLabel(this, "", {look.priceX, 0, look.priceWidth, look.height}, {.size = look.textSize, .color = white});
     assetsTxt_->setShrinkToFit(true);
+    assetsTxt_->setSmallestLetterScale(readableScale);
     addRowRule(this, {0, look.ruleY}, look.ruleLength);
 }
 

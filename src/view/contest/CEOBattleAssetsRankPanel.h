@@ -21,6 +21,8 @@ public:
         explicit ListItem(const Look& look) : look_(look) {}
         void setData(const CeoWarPriceRankInfoData& player, int rank);
         CEOBattleNameWithTips* name() const { return nameTxt_; }
+        TextField* rank() const { return rankTxt_; }
+        TextField* price() const { return assetsTxt_; }
 
     private:
         void build() override;

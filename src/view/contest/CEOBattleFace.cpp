@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "components/Button.h"
+#include "components/Names.h"
 #include "components/Pick.h"
 #include "components/Pictures.h"
 #include "lang/LocalManager.h"
@@ -98,13 +99,13 @@ const CEOBattleFaceBase::Look phoneLook{
     .buttonStretch = {126, 38},
     .championBetStretch = {126, 38},
     .background = {"ceoBattleBg", "ceoBattleKuaFuBg", {14, 128}},
-    .strip = {"ceoBattleSmallBg", "ceoBattleKuaFuSmallBg", {14, 704}},
+    .strip = {"ceoBattleSmallBg", "ceoBattleKuaFuSmallBg", {14, 732}},
     .title = {"ceoBattleTitle", "ceoBattleKuaFuTitle", {220, 272}},
     .bang = {nullptr, nullptr, {}},
     .championMark = {"ceoBattleTianBangGuanjun", "ceoBattleDiBangGuanjun", {242, 536}},
     .titleNamesList = true,
-    .leftHalf = {34, 250},  // the lowest entrants stay on the bracket's ground
-    .rightHalf = {495, 250},
+    .leftHalf = {34, 270},
+    .rightHalf = {495, 270},
     .cup = "ceoBattleGuanJun",
     .cupAt = {270, 356},
     .glow = false,
@@ -115,18 +116,18 @@ const CEOBattleFaceBase::Look phoneLook{
     .championAvatar = {},
     .finalReportLink = {},
     .finalReportSize = 0,
-    .betSummary = {226, 600, 186, 78},  // between the lowest pairings' lines, below their buttons and clear of the edge
+    .betSummary = {226, 620, 186, 78},  // between the lowest pairings' lines, below their buttons and clear of the edge
     .betSummarySize = 20,
-    .rounds = {95, 712},
+    .rounds = {95, 736},
     .roundWidth = 90,
     .roundStep = 92,
     .roundSize = 24,
     .separatorLength = 69,
     .roundsOnTwoLines = true,
-    .description = {54, 776, 532, 44},  // shrinks to stay on the strip
-    .notice = {108, 712, 424, 0},
+    .description = {134, 800, 372, 52},  // two lines of a name's letters on the strip
+    .notice = {108, 736, 424, 0},
     .textSize = 24,
-    .serverList = {64, 826, 511, 0},
+    .serverList = {100, 860, 511, 0},  // inside the strip's right edge, clear of the back button
     .serverListSize = 20,
     .serverListColor = 0x351300,
     .serverListPlate = nullptr,
@@ -281,6 +282,7 @@ void CEOBattleFaceBase::initFace() {
     description_ =
         addLabel(this, "", look.description,
                  {.size = look.textSize, .color = white, .align = Align::Center, .multiline = true, .bold = true});
+    description_->setSmallestLetterScale(readableScale);  // the server's words, whole, at a name's letters at least
     notice_ = addLabel(this, "", look.notice,
                        {.size = look.textSize,
                         .color = white,

@@ -30,6 +30,7 @@ public:
         ListItem(Look&&) = delete;
         explicit ListItem(const Look& look) : look_(look) {}
         void setData(const CeoWarMyReportListInfoData& game);
+        TextField* label() const { return label_; }
         CEOBattleNameWithTips* name() const { return name_; }
         Button* mark() const { return winMC_; }
         TextField* result() const { return result_; }

@@ -22,11 +22,12 @@ constexpr CEOBattleRigistrationPanelBase::Look phoneLook{.background = "panel520
                                                          .rules = {32, 86, 457, 0},
                                                          .textSize = 24,
                                                          .reward = {32, 392},
+                                                         .rewardSize = 24,
                                                          .rewardNameSize = 24,
                                                          .tipsWidth = 180,
                                                          .registerSkin = "huhangstartbtn",
                                                          .registerAt = {200, 444},
-                                                         .registered = {32, 440, 457, 0},
+                                                         .registered = {10, 440, 500, 0},  // on the middle of the box
                                                          .decoration = nullptr,
                                                          .crossDecoration = nullptr,
                                                          .decorationAt = {}};
@@ -36,6 +37,7 @@ constexpr CEOBattleRigistrationPanelBase::Look tabletLook{.background = "web569_
                                                           .rules = {264, 54, 272, 0},
                                                           .textSize = 13,
                                                           .reward = {264, 296},
+                                                          .rewardSize = 14,
                                                           .rewardNameSize = 13,
                                                           .tipsWidth = 120,
                                                           .registerSkin = "webButtonRed",
@@ -56,10 +58,10 @@ void CEOBattleRigistrationPanelBase::initPanel() {
     setTitle(tr(10029));  // Zentra CEO Competition
     showCloseBtn();
     if (look.decoration) zhuangShiMC = addPicture(this, look.decoration, look.decorationAt);
-    addFrame(this, look.box, look.boxAt);
+    box_ = addFrame(this, look.box, look.boxAt);
     rulesTxt = addLabel(this, "", look.rules,
                         {.size = look.textSize, .color = white, .multiline = true, .leading = 2, .markup = true});
-    rewardTxt = add(TextUtils::createTipsTextField(0, "", {.size = look.textSize, .color = white, .markup = true}),
+    rewardTxt = add(TextUtils::createTipsTextField(0, "", {.size = look.rewardSize, .color = white, .markup = true}),
                     look.reward);
     rewardTxt->tipsWidth = look.tipsWidth;
     regBtn = add(Button::create(tr(10030), {this, &CEOBattleRigistrationPanelBase::regHandler},  // Register
@@ -85,7 +87,7 @@ void CEOBattleRigistrationPanelBase::setData(const gc::GC_CEOWAR_RULE_PANEL& pag
     const std::string name = escapeMarkup(page.rewardName);
     rewardTxt->setMarkup(
         Joins::captioned(escapeMarkup(tr(10031)),  // Champion Pack
-                         qualityColored("<u>" + name + "</u>", page.rewardQuality, {.size = look.textSize})));
+                         qualityColored("<u>" + name + "</u>", page.rewardQuality, {.size = look.rewardSize})));
     rewardTxt->getJiNengTipsContent(qualityColored(name, page.rewardQuality, {.size = look.rewardNameSize}) + "<br>" +
                                     page.rewardDesc);
     const bool registered = !page.registeredText.empty();

@@ -6,6 +6,7 @@
 
 class Bitmap;
 class Button;
+class NineSlice;
 class TipsTextField;
 namespace gc {
 struct GC_CEOWAR_RULE_PANEL;
@@ -26,7 +27,7 @@ public:
         Rect rules;
         int textSize;
         Point reward;
-        int rewardNameSize, tipsWidth;
+        int rewardSize, rewardNameSize, tipsWidth;  // the reward line's letters, the name's in the tip
         const char* registerSkin;
         Point registerAt;
         Rect registered;
@@ -42,6 +43,8 @@ public:
     Ref<Button> regBtn;
     Ref<TextField> regOkTxt;
     Ref<Bitmap> zhuangShiMC;
+    /// The dark box of the rules, the reward and Register.
+    const NineSlice* box() const { return box_.get(); }
 
 protected:
     void willShow() override;
@@ -54,6 +57,7 @@ private:
     void regHandler();
 
     const Look& look_;
+    Ref<NineSlice> box_;
     ContestStage stage_ = ContestStage::Local;
 };
 

@@ -148,6 +148,21 @@ TEST_P(Cars, TheCarIsTrainedToTenStarsAndRaisedAStage) {
     EXPECT_EQ(player.all<Effect>().size(), effects) << "played once; 0 plays nothing";
 }
 
+/// The car's picture, as the HUD's button opens the screen, stands in the middle of its room, the free room halved
+/// and its remainder dropped: on the phone 544 wide from x 48 and 407 high from y 143, on the tablet (19, 97), 292 by
+/// 297.
+TEST_P(Cars, ThePictureStandsInTheMiddleOfItsRoom) {
+    const Rect room = GameConfig::isPhone() ? Rect{48, 143, 544, 407} : Rect{19, 97, 292, 297};
+    tapFunction(player, MainFuncButtonType::RIDE);
+    player.wait(300ms);
+    const RideMainView* view = player.all<RideMainView>().at(0);
+    const Node* holder = view->picture();
+    const Size size = holder->localBounds().size();  // of the picture, at the holder's corner
+    ASSERT_GT(size.height, 0);
+    EXPECT_EQ(holder->x(), room.x + std::floor((room.width - size.width) / 2));
+    EXPECT_EQ(holder->y(), room.y + std::floor((room.height - size.height) / 2));
+}
+
 TEST_P(Cars, TheGoldCountIsHeldFromOneToFifty) {
     player.tap(openCar(player)->trainings[0]);
     player.sent();

@@ -6,6 +6,7 @@
 #include "components/CheckBox.h"
 #include "components/FitLine.h"
 #include "components/Names.h"
+#include "components/TipsTextField.h"
 #include "lang/Texts.h"
 #include "model/CEOBattleModel.h"
 #include "model/ModelWriter.h"
@@ -25,10 +26,14 @@
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/BasePanel.h"
+#include "view/contest/CEOBattleAssetsRankPanel.h"
 #include "view/contest/CEOBattleDoBetPanel.h"
 #include "view/contest/CEOBattleFace.h"
+#include "view/contest/CEOBattleHaiXuanMyRecordPanel.h"
 #include "view/contest/CEOBattleLine.h"
 #include "view/contest/CEOBattleMyBetPanel.h"
+#include "view/contest/CEOBattleName.h"
+#include "view/contest/CEOBattleNameWithTips.h"
 #include "view/contest/CEOBattleOperation.h"
 #include "view/contest/CEOBattlePromotionInfo.h"
 #include "view/contest/CEOBattleRigistrationPanel.h"
@@ -478,6 +483,164 @@ TEST_P(ContestLayout, MyBetsMarkThatMoreLieBelow) {
     EXPECT_FALSE(myBets->moreMark()->visible()) << "dragged to the last";
     const Rect last = glyphs(myBets->itemList()->row(3)->detail());
     EXPECT_LE(last.bottom(), view.bottom()) << "the fourth bet shows whole";
+}
+
+/// The main screen, as the HUD's button opens it in the quarter-finals, stands as its table gives on each tree: the two
+/// halves of the bracket and the description's letters, width and look, which holds the server's sentence on whole
+/// words at no less than a name's letters; the lowest entrants' names keep on the bracket's ground, the description
+/// below it.
+TEST_P(ContestLayout, TheMainScreenStandsAsItsTableGives) {
+    struct Table {
+        Point left, right;
+        double descriptionSize, descriptionWidth;
+    };
+    const Table phone{{34, 270}, {495, 270}, 24, 372};
+    const Table tablet{{57, 154}, {842, 154}, 13, 268};
+    const Table& table = GameConfig::isPhone() ? phone : tablet;
+    reach(2);
+    EXPECT_EQ(face().half(true)->position(), table.left);
+    EXPECT_EQ(face().half(false)->position(), table.right);
+    const TextField* description = face().description();
+    ASSERT_GT(description->length(), 0);
+    const TextFormat& look = description->defaultFormat();
+    EXPECT_EQ(look.size, table.descriptionSize);
+    EXPECT_EQ(look.color, 0xFFFFFFu);
+    EXPECT_TRUE(look.bold);
+    EXPECT_EQ(look.align, Align::Center);
+    EXPECT_EQ(description->width(), table.descriptionWidth);
+    EXPECT_FALSE(description->overflows()) << description->text();
+    EXPECT_GE(description->letterScale(), readableScale) << description->text();
+    const Rect ground = face().bracketGround()->stageBounds();
+    for (int k = 16; k <= 31; ++k) {
+        const auto* name = dynamic_cast<const CEOBattleName*>(face().node(k));
+        ASSERT_TRUE(name) << k;
+        const Rect shown = glyphs(name->label()->field());
+        EXPECT_TRUE(shown.y >= ground.y && shown.bottom() <= ground.bottom()) << "node " << k << " on the ground";
+    }
+    if (GameConfig::isPhone()) EXPECT_GE(glyphs(description).y, ground.bottom()) << "under the bracket's ground";
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The Price Rank, as its button on the main screen opens it, stands as its table gives on each tree: the rank's,
+/// the name's and the price's columns and the rows' letters; a price of ten digits keeps to its column whole, its
+/// letters no smaller than a name's may be.
+TEST_P(ContestLayout, ThePriceRankStandsAsItsTableGives) {
+    struct Table {
+        double rankWidth, nameX, nameWidth, priceX, priceWidth, size;
+    };
+    const Table phone{40, 40, 156, 200, 100, 24};
+    const Table tablet{25, 25, 90, 165, 80, 13};
+    const Table& table = GameConfig::isPhone() ? phone : tablet;
+    player.server().replace(MessageType::CG_CEOWAR_PRICE_RANK, [&](Request&) {
+        gc::GC_CEOWAR_PRICE_RANK rank;
+        rank.ranking.push_back({Long(u64(3001)), "Bartholomew Kingsley", Long(u64(9'999'999'999))});
+        rank.ranking.push_back({Long(u64(3002)), "Ann", Long(u64(1'234'567))});
+        player.server().push(rank);
+    });
+    reach(2);
+    player.tap(face().buttons().priceRank);
+    player.wait(300ms);
+    const auto* rank = window<CEOBattleAssetsRankPanelBase>();
+    ASSERT_TRUE(rank);
+    ASSERT_EQ(rank->items()->count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const auto* row = rank->items()->row(i);
+        EXPECT_EQ(row->rank()->x(), 0);
+        EXPECT_EQ(row->rank()->width(), table.rankWidth);
+        EXPECT_EQ(row->name()->x(), table.nameX);
+        EXPECT_EQ(row->name()->field()->width(), table.nameWidth);
+        EXPECT_EQ(row->price()->x(), table.priceX);
+        EXPECT_EQ(row->price()->width(), table.priceWidth);
+        for (const TextField* field : {row->rank(), row->name()->field(), row->price()})
+            EXPECT_EQ(field->defaultFormat().size, table.size) << field->text();
+        EXPECT_FALSE(row->price()->overflows()) << row->price()->text();
+        EXPECT_GE(row->price()->letterScale(), readableScale) << row->price()->text();
+        EXPECT_FALSE(glyphs(row->name()->field()).intersects(glyphs(row->price()))) << row->name()->field()->text();
+    }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The preliminary results, as the HUD's contest button opens them once the player has registered, stand as their
+/// table gives on each tree: the heading's and the rows' letters and the rows' pitch; each day's round reads whole at
+/// no less than a name's letters.
+TEST_P(ContestLayout, ThePreliminaryResultsStandAsTheirTableGives) {
+    struct Table {
+        double headingSize, rowSize, step;
+    };
+    const Table phone{24, 24, 55};
+    const Table tablet{14, 13, 27};
+    const Table& table = GameConfig::isPhone() ? phone : tablet;
+    tapFunction(player, MainFuncButtonType::CEO_BATTLE);
+    player.wait(500ms);
+    player.tap(window<CEOBattleRigistrationPanelBase>()->regBtn.get());
+    player.wait(300ms);
+    closeWindow();
+    tapFunction(player, MainFuncButtonType::CEO_BATTLE);
+    player.wait(500ms);
+    const auto* results = window<CEOBattleHaiXuanMyRecordPanelBase>();
+    ASSERT_TRUE(results);
+    for (const TextField* field : player.all<TextField>()) {
+        if (results->contains(field) && field->text() == tr(10018))  // Opponent
+            EXPECT_EQ(field->defaultFormat().size, table.headingSize);
+    }
+    const auto& rows = *results->rows();
+    ASSERT_GT(rows.count(), 2);
+    for (int i = 0; i < rows.count(); ++i) {
+        const auto* row = rows.row(i);
+        if (!row) continue;  // beyond the view
+        if (i > 0 && rows.row(i - 1)) EXPECT_EQ(row->y() - rows.row(i - 1)->y(), table.step) << "row " << i;
+        for (const TextField* field : {row->label(), row->name()->field(), row->score()})
+            EXPECT_EQ(field->defaultFormat().size, table.rowSize) << field->text();
+        EXPECT_FALSE(row->label()->overflows()) << row->label()->text();
+        EXPECT_GE(row->label()->letterScale(), readableScale) << row->label()->text();
+    }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The registration window, as the HUD's contest button opens it, stands as its table gives on each tree: the rules'
+/// letters and width, the reward line's letters and those of the reward's name in its tip, the tip's width, and the
+/// registered text's letters and width, on the middle of the dark box.
+TEST_P(ContestLayout, TheRegistrationStandsAsItsTableGives) {
+    struct Table {
+        double rulesSize, rulesWidth, rewardSize, tipNameSize;
+        int tipsWidth;
+        double registeredSize, registeredWidth;
+    };
+    const Table phone{24, 457, 24, 24, 180, 24, 500};
+    const Table tablet{13, 272, 14, 13, 120, 13, 280};
+    const Table& table = GameConfig::isPhone() ? phone : tablet;
+    tapFunction(player, MainFuncButtonType::CEO_BATTLE);
+    player.wait(500ms);
+    auto* registration = window<CEOBattleRigistrationPanelBase>();
+    ASSERT_TRUE(registration);
+    EXPECT_EQ(registration->rulesTxt->defaultFormat().size, table.rulesSize);
+    EXPECT_EQ(registration->rulesTxt->width(), table.rulesWidth);
+    const TipsTextField* reward = registration->rewardTxt.get();
+    const std::string name = player.server().text("Golden Briefcase", "黄金公文包");
+    ASSERT_GT(reward->length(), 0);
+    for (const int at : {0, reward->length() - 1})
+        EXPECT_EQ(reward->formatAt(at).size, table.rewardSize) << "the reward line at " << at;
+    EXPECT_EQ(reward->tipsWidth, table.tipsWidth);
+    player.tap(reward);
+    player.wait(300ms);
+    const TextField* tip = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field != reward && field->text().starts_with(name)) tip = field;
+    }
+    ASSERT_TRUE(tip) << "the reward's tip";
+    EXPECT_EQ(tip->formatAt(0).size, table.tipNameSize) << tip->text();
+    player.tapAt({2, 2});
+    player.wait(200ms);
+
+    player.tap(registration->regBtn.get());
+    player.wait(300ms);
+    const TextField* registered = registration->regOkTxt.get();
+    ASSERT_TRUE(registered->visible());
+    EXPECT_EQ(registered->defaultFormat().size, table.registeredSize);
+    EXPECT_EQ(registered->width(), table.registeredWidth);
+    const Rect box = registration->box()->stageBounds(), shown = registered->stageBounds();
+    EXPECT_NEAR(shown.center().x, box.center().x, 1) << "on the middle of the box";
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
 }  // namespace
