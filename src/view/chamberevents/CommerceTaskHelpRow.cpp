@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "components/ButtonWithTips.h"
+#include "components/Names.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/CommercequestCGMessage.h"
 #include "platform/text/Markup.h"
@@ -58,7 +59,7 @@ void CommerceTaskHelpRow::setData(const std::optional<Member>& member) {
     setVisible(member.has_value());
     if (!member) return;
     const auto common = [this](const auto& record) {
-        name_->setText(record.name);
+        showName(name_.get(), record.name);
         name_->setTextColor(record.roleOnline == online ? onlineInk : offlineInk);
         count_->setText(std::to_string(record.curTimes) + "/" + std::to_string(record.maxTimes));
     };
@@ -68,11 +69,14 @@ void CommerceTaskHelpRow::setData(const std::optional<Member>& member) {
         star_->setVisible(false);
         helpBtn->setLabel(tr(10045));  // Refresh
         const std::string word = escapeMarkup(stateWord(help->questSate));
-        const std::string type = escapeMarkup(help->questType);
-        quest_->setMarkup(qualityColored(look_.questTypeSpaced
-                                             ? type + " " + word
-                                             : type + (word.empty() ? "" : lettered(word, {.size = look_.textSize})),
-                                         help->questNature, {.size = look_.questSize}));
+        // A quest's name too long for its column gives way, so that its state stays in view.
+        showName(quest_.get(), help->questType, [&](const std::string& type) {
+            const std::string shown = escapeMarkup(type);
+            return qualityColored(look_.questTypeSpaced
+                                      ? shown + " " + word
+                                      : shown + (word.empty() ? "" : lettered(word, {.size = look_.textSize})),
+                                  help->questNature, {.size = look_.questSize});
+        });
         quest_->setVisible(true);
     } else {
         const auto& ask = std::get<RequestRefrashInfoData>(*member);

@@ -3,6 +3,7 @@
 #include "components/ButtonWithTips.h"
 #include "components/DeviceLook.h"
 #include "components/GameImage.h"
+#include "components/Names.h"
 #include "components/Pick.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
@@ -89,7 +90,7 @@ void CongressMember::setData(const CommerceMeetingMemberData& member) {
         const auto& player = PlayerDataLocator::getInstance()->humanInfo;
         const bool own = player && member.id.isEqual(player->UUID.get());
         nameTxt->setTextColor(member.joinType == bossSeat ? bossInk : own ? ownInk : otherInk);
-        nameTxt->setText(member.roleName);
+        showName(nameTxt.get(), member.roleName);
         nameTxt->setVisible(true);
         button->setVisible(false);
     } else {
