@@ -1,6 +1,9 @@
 #include "view/chamberevents/CommerceTaskHelpRow.h"
 
+#include <algorithm>
+
 #include "components/ButtonWithTips.h"
+#include "components/Names.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/CommercequestCGMessage.h"
 #include "platform/text/Markup.h"
@@ -36,8 +39,8 @@ void CommerceTaskHelpRow::build() {
     const Label text{.size = look.textSize, .color = onlineInk};
     const double line = look.textSize + 8;
     name_ = addLabel(this, "", {look.name, 0, look.quest - look.name - 4, line}, text);
-    quest_ = addLabel(this, "", {look.quest, 0, look.questWidth, line},
-                      {.size = look.textSize, .color = onlineInk, .markup = true});
+    quest_ = addLabel(this, "", {look.quest, 0, look.questWidth, double(std::max(look.questSize, look.textSize) + 8)},
+                      {.size = look.questSize, .color = onlineInk, .markup = true});
     star_ = add(make<CommerceTaskStar>(), {look.quest, 0});
     count_ = addLabel(this, "", {look.count, 0, look.button - look.count - 4, line}, text);
     time_ = addLabel(this, "", {look.button, 0, 90, line}, text);
@@ -56,7 +59,7 @@ void CommerceTaskHelpRow::setData(const std::optional<Member>& member) {
     setVisible(member.has_value());
     if (!member) return;
     const auto common = [this](const auto& record) {
-        name_->setText(record.name);
+        showName(name_.get(), record.name);
         name_->setTextColor(record.roleOnline == online ? onlineInk : offlineInk);
         count_->setText(std::to_string(record.curTimes) + "/" + std::to_string(record.maxTimes));
     };
@@ -65,11 +68,15 @@ void CommerceTaskHelpRow::setData(const std::optional<Member>& member) {
         star_->setStars(0);
         star_->setVisible(false);
         helpBtn->setLabel(tr(10045));  // Refresh
-        const std::string word = stateWord(help->questSate);
-        const std::string type = escapeMarkup(help->questType);
-        quest_->setMarkup(
-            qualityColored(look_.questTypeSpaced ? type + " " + escapeMarkup(word) : type + escapeMarkup(word),
-                           help->questNature, {.size = look_.textSize}));
+        const std::string word = escapeMarkup(stateWord(help->questSate));
+        // A quest's name too long for its column gives way, so that its state stays in view.
+        showName(quest_.get(), help->questType, [&](const std::string& type) {
+            const std::string shown = escapeMarkup(type);
+            return qualityColored(look_.questTypeSpaced
+                                      ? shown + " " + word
+                                      : shown + (word.empty() ? "" : lettered(word, {.size = look_.textSize})),
+                                  help->questNature, {.size = look_.questSize});
+        });
         quest_->setVisible(true);
     } else {
         const auto& ask = std::get<RequestRefrashInfoData>(*member);

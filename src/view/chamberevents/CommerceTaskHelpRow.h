@@ -18,6 +18,7 @@ public:
 
     struct Look {
         int textSize;
+        int questSize;                      // of the quest's type; its state's word takes the row's size
         double name, quest, count, button;  // where the columns start
         double questWidth, height;
         const char* buttonSkin;

@@ -45,7 +45,7 @@ const CommerceTaskPanelBase::Look tabletLook{
     .rowY = {60, 100, 136, 230, 272},
     .descHeight = 86,
     .rewardX = {84, 164, 244},
-    .smallSkin = "webSecretaryLittleBtn",
+    .smallSkin = "button",  // the default skin
     .bigSkin = "webButtonRed",
     .assist = {40, 332},
     .operation = {212, 332},

@@ -3,6 +3,7 @@
 #include "components/ButtonWithTips.h"
 #include "components/DeviceLook.h"
 #include "components/GameImage.h"
+#include "components/Names.h"
 #include "components/Pick.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
@@ -19,13 +20,20 @@ namespace {
 
 struct Look {
     const char* frame;
+    double frameWidth;  // the frame and its portrait are narrowed to it, so that seats side by side keep apart; 0 keeps
+                        // the picture's
     double inset, nameWidth;
     TextStyle::TextSize textSize;
     const char* buttonSkin;
 };
-const Look phoneLook{
-    .frame = "touxiang", .inset = 12, .nameWidth = 124, .textSize = 24, .buttonSkin = "buttonshortRed"};
+const Look phoneLook{.frame = "touxiang",
+                     .frameWidth = 122,
+                     .inset = 12,
+                     .nameWidth = 124,
+                     .textSize = 24,
+                     .buttonSkin = "buttonshortRed"};
 const Look tabletLook{.frame = "webEmployeeHeadBg",
+                      .frameWidth = 0,
                       .inset = 5,
                       .nameWidth = 70,
                       .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
@@ -42,6 +50,7 @@ constexpr Color bossInk = 0xFF0000, ownInk = 0xCC3300, otherInk = 0, markInk = 0
 void CongressMember::build() {
     const Look& own = look();
     const auto frame = addPicture(this, own.frame);
+    if (own.frameWidth > 0) frame->setWidth(own.frameWidth);
     frameWidth_ = frame->width();
     const double side = frame->width() - 2 * own.inset;
     portrait_ = add(make<GameImage>(GameImageType::GAME_COMMON, true), {own.inset, own.inset});
@@ -81,7 +90,7 @@ void CongressMember::setData(const CommerceMeetingMemberData& member) {
         const auto& player = PlayerDataLocator::getInstance()->humanInfo;
         const bool own = player && member.id.isEqual(player->UUID.get());
         nameTxt->setTextColor(member.joinType == bossSeat ? bossInk : own ? ownInk : otherInk);
-        nameTxt->setText(member.roleName);
+        showName(nameTxt.get(), member.roleName);
         nameTxt->setVisible(true);
         button->setVisible(false);
     } else {

@@ -38,7 +38,6 @@ const TradeCongressBase::Look phoneLook{
     .firstSeat = {12, 186},
     .seatStep = {126, 160},
     .seatsInRow = 4,
-    .seatScale = 0.96,
     .finishStrip = nullptr,
     .finished = &phoneFinished,
 };
@@ -55,7 +54,6 @@ const TradeCongressBase::Look tabletLook{
     .firstSeat = {10, 250},
     .seatStep = {69, 0},
     .seatsInRow = 8,
-    .seatScale = 1,
     .finishStrip = "tradeCongressEffect",
     .finished = &tabletFinished,
 };
@@ -86,8 +84,6 @@ void TradeCongressBase::initPanel() {
         const int column = index % look.seatsInRow, row = index / look.seatsInRow;
         seats_[index] = add(make<CongressMember>(),
                             {look.firstSeat.x + column * look.seatStep.x, look.firstSeat.y + row * look.seatStep.y});
-        seats_[index]->setScaleX(look.seatScale);
-        seats_[index]->setScaleY(look.seatScale);
     }
     effectHolder_ = add(make<Sprite>(), {designSize().width / 2, designSize().height / 2});
     effectHolder_->setTouchable(false);

@@ -26,7 +26,6 @@ public:
         const char* summonSkin;
         Point firstSeat, seatStep;
         int seatsInRow;
-        double seatScale;                    // so that a row of seats fits the window
         const char* finishStrip;             // played before the prompt, or none
         std::string (*finished)(int honor);  // the prompt's words for the reputation gained
     };

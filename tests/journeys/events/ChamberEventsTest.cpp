@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <functional>
+
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
 #include "components/GameImage.h"
@@ -29,6 +32,7 @@
 #include "view/chamberevents/CommerceWeiYangPanel.h"
 #include "view/chamberevents/CongressMember.h"
 #include "view/chamberevents/TradeCongress.h"
+#include "view/common/frame/BasePanel.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/lists/ActivityBar.h"
@@ -306,6 +310,56 @@ TEST_P(ChamberEvents, HelpRedrawsTheRowAndTheCountAndBackShowsTheQuest) {
     player.wait(300ms);
     EXPECT_EQ(player.sent(), frames({{10413, ""}}));
     EXPECT_EQ(player.all<CommerceTaskPanelBase>().size(), 1u);
+}
+
+/// What each window of the chamber's quest and congress draws its buttons with, and the letters of their texts, where
+/// a text's letters are its own size times the scales between it and its window.
+TEST_P(ChamberEvents, TheQuestsWindowsAndTheCongressTakeTheirSkinsAndLetters) {
+    const bool phone = GameConfig::isPhone();
+    const auto size = [](const TextField* text) {
+        double scale = 1;
+        for (const Node* node = text->parent(); node && !dynamic_cast<const BasePanel*>(node); node = node->parent())
+            scale *= node->scaleY();
+        return fmt::format("{:g}", text->formatAt(0).size * scale);
+    };
+    struct Case {
+        const char* what;
+        std::function<std::string()> shown;
+        std::string phone, tablet;
+    };
+    openQuest();
+    player.tap("Check");
+    player.wait(300ms);
+    std::vector<Case> cases{
+        {"the quest's Change", [&] { return quest()->nitianBtn->skinKey(); }, "huhangbtnBg", "button"},
+        {"the quest's Refresh Type", [&] { return quest()->refreshTypeBtn->skinKey(); }, "huhangbtnBg", "button"},
+        {"the quest's SOS Refresh", [&] { return quest()->helpRefreshBtn->skinKey(); }, "huhangbtnBg", "button"},
+    };
+    for (const Case& one : cases) EXPECT_EQ(one.shown(), phone ? one.phone : one.tablet) << one.what;
+
+    player.tap("Assist");
+    player.wait(300ms);
+    // The second member's quest is looked at, not yet picked.
+    const auto questText = [&]() -> const TextField* {
+        for (const TextField* text : player.all<TextField>()) {
+            if (text->parent() == row(1) && text->text().starts_with("Trade")) return text;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(questText(), nullptr);
+    cases = {
+        {"a helped member's quest type", [&] { return size(questText()); }, "24", "14"},
+    };
+    for (const Case& one : cases) EXPECT_EQ(one.shown(), phone ? one.phone : one.tablet) << one.what;
+
+    ChatLink::activate("40000", nullptr, {});
+    player.wait(300ms);
+    auto* congress = player.all<TradeCongressBase>().at(0);
+    cases = {
+        {"a seated member's name", [&] { return size(congress->seat(0)->nameTxt.get()); }, "24", "16"},
+        {"an empty seat's Join", [&] { return size(congress->seat(2)->button->getLabel()); }, "24", "16"},
+    };
+    for (const Case& one : cases) EXPECT_EQ(one.shown(), phone ? one.phone : one.tablet) << one.what;
 }
 
 TEST_P(ChamberEvents, TheCatIsFedAndItsBlessingShowsOnTheMap) {

@@ -5,6 +5,8 @@
 #include "net/message/c2s/CommercemeetingCGMessage.h"
 #include "net/message/c2s/CommercequestCGMessage.h"
 #include "net/message/s2c/AllcomeGCMessage.h"
+#include "net/message/s2c/CommercemeetingGCMessage.h"
+#include "net/message/s2c/CommercequestGCMessage.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -69,6 +71,32 @@ TEST_P(EventsGallery, TheChamberEventsInTheirStates) {
     for (int summons = 0; summons < 5; ++summons) CommercemeetingCGMessage::CG_COMMERCEMEETING_CALL_MEMBERS_JOIN();
     player.wait(3s);
     shoot("congress-finished");
+}
+
+/// Names of twenty characters and long quest names in the help list and the congress, and ten-digit chances.
+TEST_P(EventsGallery, TheChamberWindowsWithLongValues) {
+    const bool chinese = std::get<1>(GetParam()) == Language::Chinese;
+    const std::string name = chinese ? "上海外滩国际贸易发展有限公司董事会主席" : "Maximilian Grunewald";
+    const std::string type = chinese ? "国际贸易谈判" : "Negotiation";
+    LinkManager::link("30-1");
+    player.wait(300ms);
+    gc::GC_HELP_REFRASH help{.maxTimes = 2000000000, .curTimes = 1999999999};
+    for (int i = 0; i < 7; ++i)
+        help.requests.push_back({.name = name,
+                                 .roleUUID = Long(0, 9100 + u32(i)),
+                                 .questType = type,
+                                 .questNature = 1 + i % 5,
+                                 .maxTimes = 5,
+                                 .curTimes = 3,
+                                 .questSate = i % 6,
+                                 .roleOnline = i % 2});
+    player.receive(help);
+    shoot("help-long");
+
+    gc::GC_COMMERCEMEETING_LIST congress{.membersNeeded = 2000000000, .emptySeatButton = 1};
+    for (int i = 0; i < 5; ++i) congress.members.push_back({Long(0, 77 + u32(i)), 1, name, i % 3});
+    player.receive(congress);
+    shoot("congress-long");
 }
 
 TEST_P(EventsGallery, TheServersEventsInTheirStates) {
