@@ -672,6 +672,27 @@ TEST_P(FoundSoulLineOnTheTablet, StandsOnItsHuntersColumnInOneLine) {
     EXPECT_GT(longLine / 2, stage.width - (283 + 4 * 110)) << "and about the last";
 }
 
+// The secretary's name under her figure: the phone's at 28 with her level, the iPad's alone at 14, the web's at 13.
+struct SoulsSecretaryName : testing::TestWithParam<std::string>, SoulPlayer {
+    SoulsSecretaryName() : SoulPlayer(GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(, SoulsSecretaryName, everyTree);
+
+TEST_P(SoulsSecretaryName, TakesItsTreesSize) {
+    // The web has no HUD: the soul screen opens by the link code.
+    if (GameConfig::isWeb()) {
+        LinkManager::link("42");
+        player.wait(800ms);
+    } else {
+        openSouls();
+    }
+    const TextField* line = secretaryName();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->formatAt(0).size, phone() ? 28 : GameConfig::isWeb() ? 13 : 14);
+    EXPECT_EQ(line->letterScale(), 1);
+    EXPECT_FALSE(line->overflows());
+}
+
 // The phone writes the fragments with all their digits in groups of three, and ten of them end before the way to the
 // exchange; the tablet shortens them as it does gold and diamonds.
 TEST_P(Souls, TheFragmentsAreWrittenWhole) {
