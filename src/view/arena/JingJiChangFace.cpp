@@ -94,7 +94,7 @@ const JingJiChangFaceBase::Look phoneLook{
     .speedUpSkin = "jiasu",
     .news = {20, 192, 580, 36},
     .notice = {20, 246, 600, 36},
-    .noticeSize = 22,
+    .noticeSize = 24,
     .noticeRise = 50,
     .noticeFade = 0.2,
     .box = nullptr,

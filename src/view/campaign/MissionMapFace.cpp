@@ -95,8 +95,8 @@ constexpr double staminaGap = 3, buyPowerAfter = 40, blessingAfter = 73;
 constexpr Point ipadBack{19, 685}, webBack{19, 500};
 }  // namespace tablet
 
-constexpr MissionMapFaceBase::Kind normalPhone{FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "tuitu_top_name",
-                                               32};
+constexpr MissionMapFaceBase::Kind normalPhone{
+    FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "tuitu_top_name", 32, 0, 0, 180};
 constexpr MissionMapFaceBase::Kind elitePhone{FaceType::FACE_JINGYINGMAP, 1, BattleType::SPECIAL_MISSION,
                                               "jingyingMapTitleBg", 24};
 constexpr MissionMapFaceBase::Kind normalIpad{FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop",
@@ -176,10 +176,12 @@ void MissionMapFaceBase::addHeader() {
                         {.size = kind_.nameSize, .color = 0xFFFFFF, .align = Align::Center, .bold = true});
     mapName_->setFilters({TextUtils::getGlowFilter(glowInk, 6)});
     const int shareSize = kind_.shareSize > 0 ? kind_.shareSize : look_.shareSize;
-    finishRate_ = addLabel(this, "",
-                           {nameLeft, nameTop + (kind_.shareBelow > 0 ? kind_.shareBelow : look_.shareBelow),
-                            look_.nameWidth, shareSize * 1.6},
-                           {.size = shareSize, .color = 0xFFFFFF, .align = Align::Center, .markup = true});
+    const double shareWidth = kind_.shareWidth > 0 ? kind_.shareWidth : look_.nameWidth;
+    finishRate_ =
+        addLabel(this, "",
+                 {(headerWidth(look_) - shareWidth) / 2,
+                  nameTop + (kind_.shareBelow > 0 ? kind_.shareBelow : look_.shareBelow), shareWidth, shareSize * 1.6},
+                 {.size = shareSize, .color = 0xFFFFFF, .align = Align::Center, .markup = true});
     finishRate_->setFilters({TextUtils::getGlowFilter(glowInk, 6)});
     showBackBtn({this, &MissionMapFaceBase::goBack})->setPosition(backPlace());
 }

@@ -47,6 +47,7 @@ public:
         int nameSize;
         double shareBelow = 0;  // 0 takes the tree's
         int shareSize = 0;
+        double shareWidth = 0;  // 0 takes the name's
     };
     /// What the tree decides.
     struct Look {

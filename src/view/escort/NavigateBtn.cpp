@@ -1,5 +1,6 @@
 #include "view/escort/NavigateBtn.h"
 
+#include "components/FitLine.h"
 #include "lang/Texts.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/EscortCGMessage.h"
@@ -22,8 +23,11 @@ constexpr Color brown = 0x351300;
 
 constexpr NavigateBtnBase::Look phoneLook{.openPicture = "navigateOpen",
                                           .waitPicture = "navigateOpen",
-                                          .name = {-30, 96, 240, 30},
-                                          .time = {-30, 126, 240, 30},
+                                          .name = {-10, 96, 200, 30},
+                                          .time = {-10, 126, 200, 30},
+                                          // 24 would cut an unlocker's name of ordinary length: "Unlocker:Omar Haddad"
+                                          // takes more than 200 at 0.82 of it, and the stage's edge is 110 beyond the
+                                          // middle.
                                           .textSize = 20,
                                           .tipsWidth = 185};
 constexpr NavigateBtnBase::Look tabletLook{.openPicture = "webHuHangNavigateOpen",
@@ -50,7 +54,8 @@ void NavigateBtnBase::build() {
 bool NavigateBtnBase::start(const std::string& unlockerName, int left, int percent) {
     const int seconds = secondsOf(left);
     if (seconds <= 0) return false;
-    name_->setText(tr(unlockerText) + unlockerName);
+    // The unlocker's name is a player's: it gives way in its line rather than shrink past reading.
+    fitName(name_, tr(unlockerText) + unlockerName, look_.name, 2 * TextField::gutter);
     time_->setText(TimeString::getMinuteTimeFormat(seconds));
     timer_->startCountDown(seconds);
     // The name is the player's own choice, so it goes into the mark-up escaped.

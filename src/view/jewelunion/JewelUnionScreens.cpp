@@ -55,7 +55,7 @@ const JewelUnionView::Look phoneJewelLook{
     .floors = &phoneFloorLook,
     .stages = {36, 615},
     .stageBar = &phoneStageBarLook,
-    .stageName = {45, 118, 265, 32},
+    .stageName = {45, 114, 265, 42},
     .captions = {{{50, 170, 110, 30}, {50, 210, 110, 30}, {50, 250, 110, 30}, {50, 290, 110, 30}, {50, 330, 110, 30}}},
     .captionBlock = nullptr,
     .captionTexts = {10321, 10322, 10323, 10324, 10325},  // Location, NPC, Bag, Stones, Reward
@@ -74,7 +74,7 @@ const JewelUnionView::Look phoneJewelLook{
     .fightX = 110,
     .refreshX = 342,
     .textSize = 24,
-    .titleSize = 24,
+    .titleSize = 32,
     .blockSize = 24,
     .stageTipWidth = 150,
     .practiceLine = [](int practice) { return StringUtil::format(tr("how_much_exp"), practice); },  // {0} Practice

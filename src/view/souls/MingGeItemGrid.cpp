@@ -30,7 +30,7 @@ constexpr MingGeItemGridBase::Look webCellLook{.plate = nullptr,
                                                .textSize = 12,
                                                .outlined = true,
                                                .itemAt = {4, 0},
-                                               .lockAt = {8, 8},
+                                               .lockAt = {18, 10},
                                                .ring = "webshanghunSelected",
                                                .ringAt = {-5, -7}};
 

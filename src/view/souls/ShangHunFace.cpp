@@ -79,7 +79,7 @@ void ShangHunFace::initFace() {
     name_ = addLabel(this, "", namePlate.inflated(-nameInset, 0), {.size = 28, .align = Align::Center, .markup = true});
     add(Button::create(tr(107), {this, &ShangHunFace::merge},  // Merge the unused
                        {.skin = "minggeHechengall", .size = 24, .color = 0xFFFFFF}),
-        {236, 548});
+        {205, 548});  // in the middle, clear of the lower slots' plates
     showBackBtn({this, &ShangHunFace::goBack})->setPosition(23, 866);
     add(Button::create(tr(515), {this, &ShangHunFace::hunt}, {.skin = "redSmallBtn", .size = 24, .color = 0xFFFFFF}),
         {466, 876});  // Hunt

@@ -63,6 +63,9 @@ constexpr Rect figureFrame{430, 166, 160, 200};
 constexpr Rect nameStrip{440, 372, 140, 24};
 constexpr Point recommendBox{598, 404}, recommendPlace{585, 380};
 constexpr int textSize = 13, recommendSize = 15;
+// The secretary's name under her figure.
+constexpr int ipadNameSize = 14, webNameSize = 13;
+int nameSizeLook() { return pickByTablet(ipadNameSize, webNameSize); }
 
 const SecretaryModelLocator& secretaries() { return *SecretaryModelLocator::getInstance(); }
 
@@ -105,7 +108,7 @@ void WebShanghunPanel::initPanel() {
     figure_ = add(make<GameImage>(GameImageType::SECRETARY_BODY, true), figureFrame.topLeft() + Point{10, 10});
     morale_ = add(make<WebSecretaryPoliInfo>(), {446, 144});
     addPicture(this, "webshanghunNameBg", nameStrip.topLeft());
-    name_ = addLabel(this, "", nameStrip, {.size = textSize, .align = Align::Center, .markup = true});
+    name_ = addLabel(this, "", nameStrip, {.size = nameSizeLook(), .align = Align::Center, .markup = true});
     add(make<RecommendBtn>(Callback<void(Point)>{this, &WebShanghunPanel::recommend}), recommendBox);
     add(Button::create(tr(183), {this, &WebShanghunPanel::hunt},  // Hunt Soul
                        {.skin = "webButtonYellow", .size = textSize, .color = ColorUtil::RGB_BROWN}),
@@ -178,7 +181,7 @@ void WebShanghunPanel::showSecretary(const SecretaryData& secretary) {
     currentSecretaryId_ = secretary.id;
     figure_->setImagePath(PathProxy::getSecretarySmallBodyPath(secretary.secretaryPhotoId));
     showName(name_.get(), secretary.name, [&](const std::string& shown) {
-        return colored(escapeMarkup(shown), ColorUtil::levelColor(secretary.nature - 1), {.size = textSize});
+        return colored(escapeMarkup(shown), ColorUtil::levelColor(secretary.nature - 1), {.size = nameSizeLook()});
     });
     grid_->setSecretary(secretary.id);
     morale_->setSecID(secretary.id);

@@ -239,6 +239,20 @@ TEST_P(Arena, ANoticeNameThatHoldsADashReachesTheMenuWhole) {
     EXPECT_EQ(player.sent(), frames({{MessageType::CG_ADD_FRIEND, "0009 416e6e2d4d61726965"}}));  // "Ann-Marie"
 }
 
+/// The notice line is white and bold, at 24 on the phone and in white of 16 on the tablet, whose line sets its text in
+/// that size; a notice that the line holds stands whole at its size.
+TEST_P(Arena, TheNoticeLineTakesItsTreesLook) {
+    open();
+    TextField* notice = textStarting("Lina Rossi");
+    ASSERT_TRUE(notice);
+    const TextFormat& look = notice->formatAt(0);
+    EXPECT_EQ(look.size, GameConfig::isPhone() ? 24 : 16);
+    EXPECT_EQ(look.color, Color(0xFFFFFF));
+    EXPECT_TRUE(look.bold);
+    EXPECT_EQ(notice->letterScale(), 1);
+    EXPECT_FALSE(notice->overflows());
+}
+
 TEST_P(Arena, NewsAndNoticesThatComeWhileAwayAreLostButTheBadgeCounts) {
     player.receive(gc::GC_UPDATE_NOTICE{"Lost notice"});
     int badge = 0;

@@ -5,6 +5,7 @@
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
 #include "components/MissionGoEffect.h"
+#include "lang/Texts.h"
 #include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "model/TuiTuModelLocator.h"
@@ -223,6 +224,25 @@ TEST_P(Campaign, FinishingAMapOpensTheNextWhichItsPointLeadsTo) {
     EXPECT_EQ(map.runner()->currentIndex, MissionMapBase::entry);
     EXPECT_EQ(map.goEffect->index, 0);
     EXPECT_EQ(GuideManager::getInstance()->currentGuideStep(), nullptr);
+}
+
+/// The share stands under the map's name, centred with it across the header in a box of its own width: on the phone
+/// 180 under the campaign's name of 200, as wide as the name on its elite maps; on the tablet both 160.
+TEST_P(Campaign, TheShareIsCentredInItsWidth) {
+    for (const auto& [function, share] :
+         {std::pair{MainFuncButtonType::MISSION_MAP, GameConfig::isPhone() ? 180.0 : 160.0},
+          std::pair{MainFuncButtonType::JINGYING_MAP, GameConfig::isPhone() ? 200.0 : 160.0}}) {
+        MissionMapFaceBase& face = open(function);
+        const TextField& name = *face.mapName();
+        const TextField& rate = *face.finishRate();
+        ASSERT_THAT(rate.text(), testing::StartsWith(tr(532))) << function;  // Share
+        const double designedName = GameConfig::isPhone() ? 200 : 160;
+        EXPECT_DOUBLE_EQ(rate.width() / name.width(), share / designedName) << function;
+        EXPECT_NEAR(rate.x() + rate.width() / 2, name.x() + name.width() / 2, 0.5) << function;
+        EXPECT_FALSE(rate.overflows()) << function;
+        Doors::home();
+        player.wait(500ms);
+    }
 }
 
 TEST_P(Campaign, AnEliteStageIsResetBeforeItIsFoughtAgain) {

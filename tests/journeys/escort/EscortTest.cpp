@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "components/DropDownMenu.h"
+#include "components/Names.h"
 #include "journeys/battle/Battle.h"
 #include "lang/Texts.h"
 #include "model/HuHangModelLocator.h"
@@ -15,6 +16,7 @@
 #include "platform/text/TextField.h"
 #include "shell/CDManager.h"
 #include "shell/GameConfig.h"
+#include "shell/StageManager.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/ScreenProbe.h"
@@ -348,6 +350,42 @@ TEST_P(Escort, TheNavigationOpensForTheLaneAndItsTipEscapesTheName) {
     })) << testing::PrintToString(texts);
     player.receive(gc::GC_ESCORT_SCENE_BUFF_SATELLITE{Long(u64(5)), "Bo", 1000, 20});
     EXPECT_FALSE(HuHangModelLocator::getInstance()->hasNavigate);
+}
+
+/// The running navigation's two lines, the unlocker and the time left, are bold and dark brown, each centred in its
+/// line of 200 on the phone and 180 on the tablet, which stay on the screen. A name of ordinary length reads whole,
+/// one of twenty characters gives way in its middle, neither smaller than a name may be.
+TEST_P(Escort, TheNavigationsLinesTakeTheirLookAndANameReads) {
+    open();
+    const double size = GameConfig::isPhone() ? 20 : 16, width = GameConfig::isPhone() ? 200 : 180;
+    const double middle = GameConfig::isPhone() ? 90 : 30;  // of the lines, in the button
+    for (const std::string name : {"Omar Haddad", "Alexandra Whitfield"}) {
+        player.receive(gc::GC_ESCORT_SCENE_BUFF_SATELLITE{Long(u64(5)), name, 600000, 20});
+        ASSERT_EQ(player.all<NavigateBtnBase>().size(), 1u);
+        const NavigateBtnBase* button = player.all<NavigateBtnBase>().at(0);
+        const TextField* unlocker = nullptr;
+        const TextField* left = nullptr;
+        for (const TextField* field : player.all<TextField>()) {
+            if (field->parent() != button) continue;
+            if (field->text().starts_with(tr(10156).substr(0, 3))) unlocker = field;  // Unlocker:
+            if (field->text() == "10:00") left = field;
+        }
+        ASSERT_TRUE(unlocker && left) << name << testing::PrintToString(player.texts());
+        for (const TextField* line : {unlocker, left}) {
+            const TextFormat& look = line->formatAt(0);
+            EXPECT_EQ(look.size, size) << line->text();
+            EXPECT_TRUE(look.bold) << line->text();
+            EXPECT_EQ(look.color, Color(0x351300)) << line->text();
+            EXPECT_NEAR(line->x() + line->width() / 2, middle, 0.5) << line->text();
+            EXPECT_LE(line->width(), width) << line->text();
+            EXPECT_LE(line->stageBounds().right(), StageManager::stageWidth()) << line->text();
+        }
+        EXPECT_EQ(left->letterScale(), 1);
+        EXPECT_FALSE(unlocker->overflows()) << name;
+        EXPECT_EQ(unlocker->numLines(), 1) << name;
+        EXPECT_GE(unlocker->letterScale(), readableScale) << name;
+        if (name.size() < 12) EXPECT_EQ(unlocker->text(), tr(10156) + name) << "whole";
+    }
 }
 
 TEST_P(Escort, AnInvitationIsAnsweredAndBackLeavesTheScene) {

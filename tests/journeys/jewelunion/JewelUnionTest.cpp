@@ -283,6 +283,19 @@ TEST_P(JewelUnion, EachValueStandsOnTheLineOfItsCaption) {
     }
 }
 
+/// The current stage's name heads the information box at the title's size, 32 on the phone and 18 on the tablet, above
+/// the screen's other texts, and stands whole above the first caption.
+TEST_P(JewelUnion, TheStagesNameHeadsTheBoxAtTheTitlesSize) {
+    JewelUnionView* view = open();
+    ASSERT_EQ(view->stageName->text(), "Sapphire Hall");
+    EXPECT_EQ(view->stageName->formatAt(0).size, GameConfig::isPhone() ? 32 : 18);
+    EXPECT_EQ(view->stageName->letterScale(), 1);
+    EXPECT_FALSE(view->stageName->overflows());
+    const std::optional<double> location = middleOfLine(player, GameConfig::isPhone() ? tr(10321) : "Current Position");
+    ASSERT_TRUE(location);
+    EXPECT_LT(view->stageName->stageBounds().bottom(), *location);
+}
+
 TEST_P(JewelUnion, ANewRoleBuildsThePhoneFaceAnewAndKeepsTheWindow) {
     JewelUnionView* view = open();
     player.tap(view->autoSellBox);

@@ -10,6 +10,7 @@
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
+#include "components/Names.h"
 #include "components/PageNav.h"
 #include "lang/Texts.h"
 #include "model/ModelWriter.h"
@@ -388,6 +389,25 @@ TEST_P(Souls, ASwipeAcrossTheBagTurnsItsPagesRoundAndMovesNoSoul) {
 
 /// On the phone the secretaries' figures and the soul bag turn by a swipe beyond their thresholds, in a loop, the bag
 /// also by one that starts on a soul, and neither by a shorter one; no swipe moves a soul or opens a cell.
+// The merge button's white label of 24 reads whole at no less than 0.82 of its size, in both languages, on a button
+// that stands clear of the lower slots' plates.
+struct SoulsMergeOnThePhone : testing::TestWithParam<Language>, SoulPlayer {
+    SoulsMergeOnThePhone() : SoulPlayer("android", GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(, SoulsMergeOnThePhone, testing::Values(Language::English, Language::Chinese));
+
+TEST_P(SoulsMergeOnThePhone, TheButtonsLabelReadsAtItsSize) {
+    openSouls();
+    const TextField* label = shownText(tr(107));  // Merge the unused
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->formatAt(0).size, 24);
+    EXPECT_EQ(label->formatAt(0).color, Color(0xFFFFFF));
+    EXPECT_GE(label->letterScale(), readableScale) << label->text();
+    EXPECT_FALSE(label->overflows());
+    const Rect button = label->parent()->stageBounds();
+    for (int slot : {4, 5}) EXPECT_FALSE(button.intersects(grid()->slot(slot)->stageBounds())) << "slot " << slot;
+}
+
 TEST(SoulsOnThePhone, TheFiguresAndTheBagTurnBySwipes) {
     SoulPlayer souls("android");
     Player& player = souls.player;
@@ -670,6 +690,54 @@ TEST_P(FoundSoulLineOnTheTablet, StandsOnItsHuntersColumnInOneLine) {
     EXPECT_GT(longLine, window.width) << "the long name runs over the window's frame on either side";
     EXPECT_GT(longLine / 2, 283) << "about the first hunter, the long name's one line would run past the stage";
     EXPECT_GT(longLine / 2, stage.width - (283 + 4 * 110)) << "and about the last";
+}
+
+// The secretary's name under her figure: the phone's at 28 with her level, the iPad's alone at 14, the web's at 13.
+struct SoulsOnEachTree : testing::TestWithParam<std::string>, SoulPlayer {
+    SoulsOnEachTree() : SoulPlayer(GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(, SoulsOnEachTree, everyTree);
+
+TEST_P(SoulsOnEachTree, TheSecretarysNameTakesItsTreesSize) {
+    // The web has no HUD: the soul screen opens by the link code.
+    if (GameConfig::isWeb()) {
+        LinkManager::link("42");
+        player.wait(800ms);
+    } else {
+        openSouls();
+    }
+    const TextField* line = secretaryName();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->formatAt(0).size, phone() ? 28 : GameConfig::isWeb() ? 13 : 14);
+    EXPECT_EQ(line->letterScale(), 1);
+    EXPECT_FALSE(line->overflows());
+}
+
+// A slot that her level has not opened shows its padlock at (24, 21) of the cell on the phone, at its own size, and at
+// (18, 10) on the tablet, at two thirds of it.
+TEST_P(SoulsOnEachTree, ALockedSlotsPadlockStandsInItsCell) {
+    if (GameConfig::isWeb()) {
+        LinkManager::link("42");
+        player.wait(800ms);
+    } else {
+        openSouls();
+    }
+    const MingGeItemGridBase* slot = grid()->slot(4);
+    ASSERT_FALSE(slot->enable());
+    const Image* padlock = EmbedResource::getEmbedResource("minggeBagLock");
+    const Bitmap* shown = nullptr;
+    for (const Node* child : slot->children()) {
+        const auto* picture = dynamic_cast<const Bitmap*>(child);
+        if (picture && picture->image() == padlock && picture->visible()) shown = picture;
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->position(), phone() ? Point(24, 21) : Point(18, 10));
+    if (phone()) {
+        EXPECT_EQ(shown->width(), padlock->width());
+    } else {
+        EXPECT_NEAR(shown->width(), 34 * 2.0 / 3, 1);
+        EXPECT_NEAR(shown->height(), 41 * 2.0 / 3, 1);
+    }
 }
 
 // The phone writes the fragments with all their digits in groups of three, and ten of them end before the way to the
