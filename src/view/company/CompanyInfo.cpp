@@ -13,11 +13,15 @@
 #include "model/SecretaryModelLocator.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/c2s/HumanCGMessage.h"
+#include "platform/display/Filter.h"
+#include "platform/text/TextField.h"
+#include "platform/text/TextFormat.h"
 #include "resource/PathProxy.h"
 #include "shell/CDManager.h"
 #include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "utils/TextStyle.h"
+#include "utils/TextUtils.h"
 #include "utils/TimeString.h"
 #include "view/common/GetCompanyLogoPath.h"
 #include "view/common/Labels.h"
@@ -28,8 +32,9 @@
 
 namespace {
 
-constexpr Color readyGreen = 0x70FE3E;
+constexpr Color readyGreen = 0x70FE3E, runningRed = 0xFF2929;
 constexpr double figureGap = 4, figureMargin = 8;
+constexpr double captionShare = 0.5, timeGap = 8;  // of the phone's cool-down line: the caption, then its time
 
 const CoolDownSlot* revenueCoolDown() {
     return CDManager::cdQueneModule ? CDManager::cdQueneModule->companyTakeGoldCD() : nullptr;
@@ -76,16 +81,25 @@ CompanyInfo::CompanyInfo() : CompanyInfoBase(companyInfoLook) {}
 
 void CompanyInfo::build() {
     CompanyInfoBase::build();
+    // The caption stays as it is, and the time beside it glows while it runs.
+    const double width = countdown_->width() * captionShare - timeGap / 2;
+    time_ = addLabel(this, "", {countdown_->x() + width + timeGap, countdown_->y(), width, countdown_->height()},
+                     {.size = companyInfoLook.textSize(), .color = readyGreen});
+    TextFormat caption = countdown_->defaultFormat();
+    caption.align = Align::Right;
+    countdown_->setWidth(width);
+    countdown_->setDefaultFormat(caption);
+    countdown_->setText(tr(159));  // CD time:
     showCountdown(0);
 }
 
 std::string CompanyInfo::emblemPath(int) const { return PathProxy::getCompanyIconPath(1); }
 
 void CompanyInfo::showCountdown(int millisecondsLeft) {
-    const std::string time = millisecondsLeft > 0
-                                 ? colored(TimeString::getTimeFormat(millisecondsLeft / 1000), 0xFF2929)
-                                 : colored("00:00:00", readyGreen);
-    countdown_->setMarkup(tr(159) + " " + time);  // CD time:
+    const bool running = millisecondsLeft > 0;
+    time_->setMarkup(running ? colored(TimeString::getTimeFormat(millisecondsLeft / 1000), runningRed)
+                             : colored("00:00:00", readyGreen));
+    time_->setFilters(running ? Filters{TextUtils::getGlowFilter(0xFFFFFF)} : Filters{});
 }
 
 WebCompanyInfo::WebCompanyInfo() : CompanyInfoBase(webCompanyInfoLook) {}

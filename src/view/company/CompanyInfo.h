@@ -60,6 +60,8 @@ private:
     void build() override;
     std::string emblemPath(int level) const override;
     void showCountdown(int millisecondsLeft) override;
+
+    Ref<TextField> time_;
 };
 
 class WebCompanyInfo final : public CompanyInfoBase {

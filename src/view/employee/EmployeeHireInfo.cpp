@@ -1,6 +1,8 @@
 #include "view/employee/EmployeeHireInfo.h"
 
-#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "components/ButtonWithTips.h"
 #include "components/DeviceLook.h"
@@ -70,6 +72,8 @@ void HireInfoBase::build() {
     if (GameConfig::showVip != 0) addStrip(tr(12), look.vipStrip);  // Explore unlocks after VIP4
     hireButton = add(Button::create(tr(397), {this, &HireInfoBase::hire}, {.skin = "button"}), look.hire);  // Recruit
     addRefreshButtons();
+    countDown_ =
+        make<CountDownTimer>(Callback<void(int)>{this, &HireInfoBase::tick}, Callback<>{this, &HireInfoBase::timeUp});
 }
 
 void HireInfoBase::addRefreshButtons() {
@@ -91,32 +95,11 @@ void HireInfoBase::addCards() {
     choice_.setItemList(items);
 }
 
-void HireInfoBase::countWhileShown(Node& window) {
-    countDown_ = make<WindowCountDown>(window, Callback<void(int)>{this, &HireInfoBase::counted},
-                                       Callback<>{this, &HireInfoBase::countEnded});
-}
-
-void HireInfoBase::forgetCount() {
-    countDown_->stop();
-    runningOut_ = false;
-}
-
-void HireInfoBase::counted(int secondsLeft) {
-    if (!runningOut_) tick(secondsLeft);
-}
-
-void HireInfoBase::countEnded() {
-    runningOut_ = false;
-    timeUp();
-}
+void HireInfoBase::forgetCount() { countDown_->stopCountDown(); }
 
 void HireInfoBase::setData(const gc::GC_EMPLOYEE_CAN_TRADE& offer) {
-    const int seconds = offer.refreshTime / 1000;
-    if (seconds > 0 || countDown_->counting()) {
-        // Less than a second starts nothing, and ends a count that runs at its next tick, which shows nothing.
-        runningOut_ = seconds <= 0;
-        countDown_->start(std::max(seconds, 1));
-    }
+    // Less than a second starts nothing, and ends a count that runs at its next tick, which shows nothing.
+    countDown_->startCountDown(offer.refreshTime / 1000);
     if (items.empty()) addCards();
     sites_.clear();
     for (std::size_t slot = 0; slot < items.size(); ++slot) {

@@ -5,8 +5,8 @@
 #include "components/DeviceLook.h"
 #include "components/RadioItemGroup.h"
 #include "platform/display/Sprite.h"
+#include "utils/CountDownTimer.h"
 #include "utils/TextStyle.h"
-#include "utils/WindowCountDown.h"
 
 class Button;
 class CandidateCard;
@@ -15,14 +15,12 @@ namespace gc {
 struct GC_EMPLOYEE_CAN_TRADE;
 }
 
-/// Up to three candidates, the ways to get others, and the time until others come for free. The time counts while
-/// its window shows: a closed window holds the ticks back, and shown again it takes them up where the time has brought
-/// them, asking for the new candidates at once if the time ran out meanwhile.
+/// Up to three candidates, the ways to get others, and the time until others come for free. The time counts whether
+/// or not the page or its window shows, also after the window has closed, and asks for the new candidates as it runs
+/// out.
 class HireInfoBase : public Sprite {
 public:
     virtual void setData(const gc::GC_EMPLOYEE_CAN_TRADE& offer);
-    /// The time counts while the window shows, whatever page it shows.
-    void countWhileShown(Node& window);
     /// Forgets the time of the last player's candidates.
     void forgetCount();
 
@@ -53,18 +51,15 @@ private:
     void addRefreshButtons();
     void addCards();
     void hire();
-    void counted(int secondsLeft);
-    void countEnded();
 
     Look look_;
     RadioItemGroup choice_;
     std::vector<int> sites_;  // the server's place number of each card's candidate
-    Ref<WindowCountDown> countDown_;
-    bool runningOut_ = false;  // the count ends at its next tick, by a list of less than a second
+    Ref<CountDownTimer> countDown_;
     Ref<TextField> nextRefresh_;
 };
 
-/// The phone's hiring page, whose count goes on while the window shows another page.
+/// The phone's hiring page, which asks for new candidates at the tick of 0 and again as its count ends.
 class EmployeeHireInfo final : public HireInfoBase {
 public:
     static inline Weak<EmployeeHireInfo> ins;

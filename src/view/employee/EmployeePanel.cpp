@@ -25,7 +25,6 @@ EmployeePanelBase::~EmployeePanelBase() = default;
 void EmployeePanelBase::followStaff(Ref<EmployeeDetail> detail, Ref<HireInfoBase> hiring) {
     detail_ = std::move(detail);
     hiring_ = std::move(hiring);
-    hiring_->countWhileShown(*this);
     NResponder::add(ApplicationCMD::EMPLOYEE_INFO, this, &EmployeePanelBase::recordChanged);
     NResponder::add(ApplicationCMD::EMPLOYEE_INFO_UP_NATURE_CONDITION, this, &EmployeePanelBase::termsArrived);
     NResponder::add(ApplicationCMD::EMPLOYEE_CAN_HIRE_LIST, this, &EmployeePanelBase::candidatesArrived);

@@ -35,7 +35,6 @@ namespace {
 
 constexpr int shopTips = 1010, settingsTips = 1011;
 constexpr int substituteSecretaryImage = 102;
-constexpr Color outline = 0x14213D, levelColor = 0xFFE08A;
 
 struct ChannelPage {
     std::string_view channel;
@@ -132,11 +131,11 @@ void GameSceneBase::addIdentity() {
                                                    .width = box.width,
                                                    .height = box.height,
                                                    .bold = true,
-                                                   .outline = outline}),
+                                                   .outline = look_.outline}),
                    box.topLeft());
     };
     name_ = addText(look_.name, 0xFFFFFF, Align::Left);
-    level_ = addText(look_.level, levelColor, Align::Center);
+    level_ = addText(look_.level, look_.levelColor, Align::Center);
     if (const auto company = CompanyModelLocator::getInstance()->getCompanyModel()) showLevel(company->level);
 
     vipButton = add(Button::create<VipButton>("", {this, [this] { openMall(look_.packsWaitForVip); }},

@@ -40,6 +40,8 @@ protected:
         std::string (*headPath)(int imageId);
         Rect name, level;
         int textSize;
+        Color levelColor;              // the name is white
+        std::optional<Color> outline;  // of the name and the level
         MoneyLook amounts;
         Point power, gold, diamonds;
         const char* questFlag;

@@ -44,6 +44,8 @@ const GameSceneUI::Look GameSceneUI::look{
     .name = {122, 70, 204, 36},
     .level = {330, 70, 90, 36},
     .textSize = 24,
+    .levelColor = 0xFFFFFF,
+    .outline = std::nullopt,
     .amounts = {.offset = {38, 2}, .size = 22, .bold = true, .tip = true},
     .power = {124, 11},
     .gold = {332, 11},

@@ -29,6 +29,8 @@ const IpadGameSceneUI::Look IpadGameSceneUI::look{
     .name = {102, 9, 158, 27},
     .level = {252, 77, 70, 27},
     .textSize = 18,
+    .levelColor = 0xFFE08A,
+    .outline = 0x14213D,
     .amounts = {.offset = {26, -1}, .size = 16, .bold = true, .tip = true},
     .power = {108, 79},
     .gold = {108, 47},

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/TapBar.h"
@@ -8,15 +10,18 @@
 #include "net/MessageType.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/data/EmployeeData.h"
+#include "platform/display/Filter.h"
 #include "platform/text/InputField.h"
 #include "platform/text/TextField.h"
 #include "shell/StageManager.h"
+#include "shell/Tree.h"
 #include "standin/scripts/CompanyScript.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
+#include "view/common/links/LinkManager.h"
 #include "view/common/prompts/PromptPanel.h"
 #include "view/company/CompanyInfo.h"
 #include "view/company/CompanyUpgradeInfo.h"
@@ -73,6 +78,34 @@ TEST_P(Company, CollectAsksForRevenueButDuringTheCoolDownOnlyForItsEnd) {
     EXPECT_TRUE(player.sees("00:01:2"));
     player.tap("Collect");
     EXPECT_EQ(player.sent(), frames({{1808, "00000002 00000000"}}));
+}
+
+/// The cool-down line of the Info tab, opened by its link, before a collection and while its cool-down runs.
+TEST_P(Company, TheCoolDownLineShowsTheStateOfTheCollection) {
+    LinkManager::link("2");
+    settle();
+    const bool phone = GameConfig::isPhone();
+    struct Row {
+        std::string_view shows;
+        Color color;
+        bool glows;
+    };
+    const auto check = [&](const Row& row) {
+        const Node* tab = player.all<CompanyInfoBase>().at(0);
+        const std::vector<TextField*> fields = player.all<TextField>();
+        const auto field = std::ranges::find_if(
+            fields, [&](const TextField* one) { return one->text().starts_with(row.shows) && one->parent() == tab; });
+        ASSERT_NE(field, fields.end()) << row.shows;
+        const std::string text = (*field)->text();
+        EXPECT_EQ((*field)->formatAt(text.size() - 1).color, row.color) << text;
+        const Filters& filters = (*field)->filters();
+        EXPECT_EQ(!filters.empty() && std::get<GlowFilter>(filters.at(0)).color == 0xFFFFFF, row.glows) << text;
+    };
+    if (phone) check({"CD time:", 0xFFFFFF, false});
+    check(phone ? Row{"00:00:00", 0x70FE3E, false} : Row{"Able to get revenue", 0x22AB37, false});
+    player.tap("Collect");
+    player.wait(2500ms);
+    check(phone ? Row{"00:01:2", 0xFF2929, true} : Row{"CD time: 00:01:2", 0xFE0000, false});
 }
 
 TEST_P(Company, CollectIsDeadOnceTheChancesAreUsedUp) {

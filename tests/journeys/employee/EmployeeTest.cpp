@@ -275,31 +275,28 @@ TEST_P(Employees, TheCountdownAsksForNewCandidates) {
     EXPECT_THAT(player.sentIds(), ElementsAre(1201, 1201));
 }
 
-TEST_P(Employees, AClosedWindowsCountStopsTickingAndAsksWhenItOpensAfterTheTimeRanOut) {
+TEST_P(Employees, TheCountGoesOnAfterTheWindowClosesAndAsksAtZero) {
     openEmployees(player);
     openHiring(player);
-    player.receive(offer(90'000, 3));
+    player.receive(offer(600'000, 3));
     player.wait(1s);
-    ASSERT_TRUE(player.sees("01:29"));
+    ASSERT_TRUE(player.sees("09:59"));
     player.tap(ScreenProbe::panelToRead(PanelType::PANEL_EMPLOYEE)->closeBtn.get());
     player.sent();
-    player.wait(100s);
-    EXPECT_THAT(player.sent(), IsEmpty());
-
-    // Shown again, it asks as its time ran out meanwhile: once at the tick of 0 and once at the end.
+    player.wait(602s);
+    // Once at the tick of 0 and once at the end, with the window closed.
+    EXPECT_THAT(player.sentIds(), ElementsAre(1201, 1201));
     LinkManager::link("36");
     player.wait(1s);
-    EXPECT_THAT(player.sentIds(), ElementsAre(1201, 1201));
+    EXPECT_THAT(player.sentIds(), Not(Contains(1201))) << "the count asked while the window was closed";
 
     // A change of role forgets the time of the role before.
     openHiring(player);
     player.receive(offer(90'000, 3));
     player.tap(ScreenProbe::panelToRead(PanelType::PANEL_EMPLOYEE)->closeBtn.get());
     PanelManager::getInstance()->clearAllPanel();
-    player.wait(100s);
     player.sent();
-    LinkManager::link("36");
-    player.wait(3s);
+    player.wait(100s);
     EXPECT_THAT(player.sentIds(), Not(Contains(1201)));
 }
 

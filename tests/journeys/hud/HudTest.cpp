@@ -143,6 +143,34 @@ TEST_P(Hud, TheStatusFollowsThePlayerAndItsButtonsAsk) {
     EXPECT_EQ(player.sent(), frames({{13601, ""}}));
 }
 
+/// The phone's name and company level in the status strip are bold white, the level centred in its box.
+TEST_P(Hud, ThePhonesNameAndLevelAreBoldWhite) {
+    if (!GameConfig::isPhone()) GTEST_SKIP() << "the tablet's status gives its texts no look";
+    const std::vector<TextField*> fields = player.all<TextField>();
+    const auto named = [&](std::string_view starts, const Node* parent) -> const TextField* {
+        const auto field = std::ranges::find_if(fields, [&](const TextField* one) {
+            return one->text().starts_with(starts) && (!parent || one->parent() == parent);
+        });
+        return field == fields.end() ? nullptr : *field;
+    };
+    const TextField* name = named("Alex", nullptr);
+    ASSERT_NE(name, nullptr);
+    // Beside the name, not the level on the city's building.
+    const TextField* level = named("Lv.", name->parent());
+    ASSERT_NE(level, nullptr);
+    struct Row {
+        const TextField* field;
+        Align align;
+    };
+    for (const auto& [field, align] : {Row{name, Align::Left}, Row{level, Align::Center}}) {
+        const TextFormat& format = field->formatAt(0);
+        EXPECT_EQ(format.color, 0xFFFFFFu) << field->text();
+        EXPECT_TRUE(format.bold) << field->text();
+        EXPECT_EQ(format.align, align) << field->text();
+        EXPECT_TRUE(field->filters().empty()) << field->text() << ": no outline";
+    }
+}
+
 /// An own name longer than its place in the status ends in an ellipsis, and a short one comes back whole.
 TEST_P(Hud, AnOwnNameTooLongForTheStatusIsCutInItsMiddle) {
     HumanInfoData& human = *PlayerDataLocator::edit(ModelWriter())->humanInfo;
