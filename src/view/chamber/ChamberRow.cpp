@@ -9,9 +9,11 @@ void ChamberRow::build() {
         cells_.push_back(addLabel(this, "", cell.box, {.size = look.textSize, .color = 0xFFFFFF, .align = cell.align}));
     }
     // The whole row takes the touch, not only its texts.
-    const double width = look.cells.empty() ? 0 : look.cells.back().box.right();
-    double height = 0;
-    for (const RowCell& cell : look.cells) height = std::max(height, cell.box.bottom());
+    double width = look.touch.width, height = look.touch.height;
+    if (look.touch.width <= 0 || look.touch.height <= 0) {
+        width = look.cells.empty() ? 0 : look.cells.back().box.right();
+        for (const RowCell& cell : look.cells) height = std::max(height, cell.box.bottom());
+    }
     graphics().beginFill(0, 0).drawRect(0, 0, width, height).endFill();
 }
 

@@ -22,6 +22,7 @@ public:
         const char* line = nullptr;  // the separator's picture, or none
         Point linePlace;
         bool turnsItsPage = false;  // a swipe that starts on the row turns the strip of pages that it lies on
+        Size touch{};               // the area that takes the touch, or at 0 the box of all the cells
     };
 
     void touchOnItem(Event&) override {}

@@ -7,6 +7,7 @@
 #include "model/PlayerDataLocator.h"
 #include "net/message/data/ChamberData.h"
 #include "platform/display/Event.h"
+#include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "view/chamber/CommerceOperateManager.h"
 #include "view/common/menus/PlayerDetails.h"
@@ -16,6 +17,7 @@ namespace {
 
 struct MemberLook {
     ChamberRow::Look row;
+    double loginAfterPrompt;  // the last login starts this far after the text of its prompt, or keeps its cell at 0
     std::vector<std::string> (*texts)(const CommerceMemberInfoData& member);  // one a cell
 };
 
@@ -53,7 +55,9 @@ const MemberLook phoneMemberLook{
             .textSize = 24,
             .line = "line",
             .linePlace = {0, 74},
-            .turnsItsPage = true},
+            .turnsItsPage = true,
+            .touch = {510, 70}},
+    .loginAfterPrompt = 5,
     .texts = phoneTexts,
 };
 const MemberLook tabletMemberLook{
@@ -67,10 +71,12 @@ const MemberLook tabletMemberLook{
             .textSize = 14,
             .line = "webLine",
             .linePlace = {0, 24}},
+    .loginAfterPrompt = 0,
     .texts = tabletTexts,
 };
 const MemberLook& look() { return pickByTree(phoneMemberLook, tabletMemberLook); }
 
+constexpr std::size_t loginPrompt = 6;  // the phone's cell of "Login:", the time in the next
 constexpr Color ownInk = 0xCC3300, onlineInk = 0xFFFFFF, offlineInk = 0x808080;
 
 bool isPlayer(Long id) {
@@ -86,7 +92,15 @@ CommerceMemberItem::CommerceMemberItem() : ChamberRow(look().row) {}
 
 void CommerceMemberItem::setData(const CommerceMemberInfoData& member) {
     const Color ink = isPlayer(member.roleUUID) ? ownInk : member.isOnline != 0 ? onlineInk : offlineInk;
-    setCells(look().texts(member), ink);
+    const MemberLook& own = look();
+    setCells(own.texts(member), ink);
+    if (own.loginAfterPrompt != 0) {
+        // The time keeps the right edge of its cell, so a longer prompt leaves it less room rather than pushing it out.
+        const RowCell &prompt = own.row.cells.at(loginPrompt), &time = own.row.cells.at(loginPrompt + 1);
+        const double x = prompt.box.x + cell(loginPrompt)->textWidth() + own.loginAfterPrompt;
+        cell(loginPrompt + 1)->setX(x);
+        cell(loginPrompt + 1)->setWidth(time.box.right() - x);
+    }
     operateArr_ = member.commerceMemberFuncInfoList;
 }
 

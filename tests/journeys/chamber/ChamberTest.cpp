@@ -683,6 +683,47 @@ TEST_P(PhoneChamberActivities, TheDotsLieClearOfTheFourthActivity) {
     EXPECT_EQ(rows, 4);
 }
 
+/// The phone's member rows, in either language: each row's last login stands 5 after the text of its prompt, and the
+/// row takes a tap over 510 x 70 of its own.
+class PhoneChamberMembers : public testing::TestWithParam<Language> {};
+INSTANTIATE_TEST_SUITE_P(, PhoneChamberMembers, testing::Values(Language::English, Language::Chinese));
+
+TEST_P(PhoneChamberMembers, TheLoginFollowsItsPromptAndARowTakesATapOverItsOwnArea) {
+    Player player = enterGame("android", GetParam());
+    openChamber(player);
+    player.tap(player.server().text("Create", "创建商会"));
+    player.wait(600ms);
+    player.fill(player.all<CreateCommerceBase>().at(0)->nameField, "Acme");
+    player.tap(player.all<CreateCommerceBase>().at(0)->okButton);
+    player.wait(600ms);
+    player.tap(tabBar(player)->itemList().at(1));
+    player.wait(600ms);
+    const std::vector<CommerceMemberItem*> rows = player.all<CommerceMemberItem>();
+    ASSERT_GE(rows.size(), 2U);
+    const std::string prompt = tr("login_in") + ":";
+    for (const CommerceMemberItem* row : rows) {
+        std::vector<const TextField*> fields;
+        for (const Node* child : row->children())
+            if (const auto* field = dynamic_cast<const TextField*>(child)) fields.push_back(field);
+        std::size_t at = 0;
+        while (at < fields.size() && fields[at]->text() != prompt) ++at;
+        ASSERT_LT(at + 1, fields.size()) << "no " << prompt;
+        const TextField &login = *fields[at], &time = *fields[at + 1];
+        EXPECT_NEAR(time.x(), login.x() + login.textWidth() + 5, 0.01) << time.text();
+        EXPECT_LE(time.x() + time.width(), 525.01) << time.text() << " passes the row";
+    }
+
+    const struct {
+        Point inRow;
+        bool opens;
+    } taps[] = {{{505, 35}, true}, {{515, 35}, false}, {{200, 68}, true}, {{200, 72}, false}};
+    for (const auto& tap : taps) {
+        player.tapAt({2, 2});
+        player.tapAt(player.all<CommerceMemberItem>().at(1)->localToGlobal(tap.inRow));
+        EXPECT_EQ(player.sees(player.server().text("Expel", "开除")), tap.opens) << tap.inRow.x << ", " << tap.inRow.y;
+    }
+}
+
 TEST(ChamberButtons, ASlotHoldsAButtonWhileItsFunctionIsAvailable) {
     Player player = enterGame("android");
     const auto owner = make<Sprite>();
