@@ -60,7 +60,7 @@ std::vector<Frame> openChamber(Player& player) {
 
 /// From the list in view, through the create dialog, into a new chamber; what was sent on the way is forgotten.
 void createFromTheList(Player& player, const std::string& name = "Acme") {
-    player.tap("Create");
+    player.tap(player.server().text("Create", "创建商会"));
     player.wait(600ms);
     player.fill(player.all<CreateCommerceBase>().at(0)->nameField, name);
     player.tap(player.all<CreateCommerceBase>().at(0)->okButton);
@@ -656,11 +656,7 @@ INSTANTIATE_TEST_SUITE_P(, PhoneChamberActivities, testing::Values(Language::Eng
 TEST_P(PhoneChamberActivities, TheDotsLieClearOfTheFourthActivity) {
     Player player = enterGame("android", GetParam());
     openChamber(player);
-    player.tap(player.server().text("Create", "创建商会"));
-    player.wait(600ms);
-    player.fill(player.all<CreateCommerceBase>().at(0)->nameField, "Acme");
-    player.tap(player.all<CreateCommerceBase>().at(0)->okButton);
-    player.wait(600ms);
+    createFromTheList(player);
     player.tap(tabBar(player)->itemList().at(3));
     player.wait(600ms);
     const ViewScrollHolder* pages = swipedPagesOf(player, player.all<CommerceTabs>().at(0)->activities.get());
@@ -691,11 +687,7 @@ INSTANTIATE_TEST_SUITE_P(, PhoneChamberMembers, testing::Values(Language::Englis
 TEST_P(PhoneChamberMembers, TheLoginFollowsItsPromptAndARowTakesATapOverItsOwnArea) {
     Player player = enterGame("android", GetParam());
     openChamber(player);
-    player.tap(player.server().text("Create", "创建商会"));
-    player.wait(600ms);
-    player.fill(player.all<CreateCommerceBase>().at(0)->nameField, "Acme");
-    player.tap(player.all<CreateCommerceBase>().at(0)->okButton);
-    player.wait(600ms);
+    createFromTheList(player);
     player.tap(tabBar(player)->itemList().at(1));
     player.wait(600ms);
     const std::vector<CommerceMemberItem*> rows = player.all<CommerceMemberItem>();
