@@ -74,6 +74,7 @@ void FriendModelLocator::forgetRole() {
     partners_.clear();
     waiting_.clear();
     chatPartner_.reset();
+    rankIndex = 0;  // the rankings are built anew for the next role, on the entry of a first opening
     unreadGlows.emit(false);
     forgotten.emit();
 }

@@ -64,8 +64,8 @@ public:
     /// it ends.
     Signal<bool> unreadGlows;
 
-    /// Drops the relations, the chats and the unread queue, so that they do not pass to the next role or account.
-    /// For the login to call: `clear()` keeps them.
+    /// Drops the relations, the chats, the unread queue and the rankings' first entry, so that they do not pass to the
+    /// next role or account. For the login to call: `clear()` keeps them.
     void forgetRole();
 
     Signal<> forgotten;  // after `forgetRole`

@@ -8,6 +8,7 @@
 #include "model/PlayerDataLocator.h"
 #include "net/message/data/SecretaryData.h"
 #include "net/message/s2c/PlayerGCMessage.h"
+#include "net/message/s2c/SortGCMessage.h"
 #include "platform/text/InputField.h"
 #include "shell/Tree.h"
 #include "standin/scripts/LoginScript.h"
@@ -236,6 +237,18 @@ void waitForHome(Player& player) {
     ASSERT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_SubCompanyMap);
 }
 
+/// The connection is lost; the player logs in again and starts the merged account's other role.
+void playTheOtherRole(Player& player) {
+    player.server().dropConnection();
+    player.wait(6s);
+    player.logIn(LoginScript::merged);
+    player.tap("Blake");
+    player.tap(player.named("start"));
+    ASSERT_TRUE(player.inGameWorld());
+    waitForHome(player);
+    player.sent();
+}
+
 struct AnotherRole : testing::TestWithParam<std::string> {};
 
 /// The windows are the role's: the same role finds them as it left them, and the merged account's other role, chosen
@@ -262,20 +275,37 @@ TEST_P(AnotherRole, FindsEachWindowAsAtItsFirstOpening) {
         closeByItsCross(player, window);
     }
 
-    player.server().dropConnection();
-    player.wait(6s);
-    player.logIn(LoginScript::merged);
-    player.tap("Blake");
-    player.tap(player.named("start"));
-    ASSERT_TRUE(player.inGameWorld());
-    waitForHome(player);
-    player.sent();
+    playTheOtherRole(player);
     for (const RoleWindow& window : roleWindows) {
         openFromTheHud(player, window);
         EXPECT_EQ(player.sent(), frames({window.firstAsk})) << window.name;
         if (own.contains(window.name)) EXPECT_FALSE(player.sees(own[window.name])) << window.name;
         closeByItsCross(player, window);
     }
+}
+
+/// The flowers' ranking that came to the last role opened its rankings on the flowers; the other role's first opening
+/// from the HUD is the revenue's, as any first opening that no flowers' ranking came before.
+TEST_P(AnotherRole, OpensTheRankingsOnTheRevenueWhateverTheLastRoleWasShown) {
+    Player player = loggedInAs(LoginScript::merged, GetParam());
+    player.tap(player.named("start"));
+    ASSERT_TRUE(player.inGameWorld());
+    waitForHome(player);
+    player.sent();
+    gc::GC_FLOWERSNUMLEVEL_SORT_LIST flowers;
+    flowers.rows = {{1, Long(77), "Ann", 9, "", 0, 5}};
+    flowers.page = flowers.pageCount = 1;
+    flowers.own = flowers.rows[0];
+    player.receive(flowers);
+    player.wait(500ms);
+    EXPECT_EQ(player.sent(), frames({{6801, "00000004 00000000"}}));
+    const RoleWindow& rankings = roleWindows[0];
+    closeByItsCross(player, rankings);
+
+    playTheOtherRole(player);
+    openFromTheHud(player, rankings);
+    EXPECT_EQ(player.sent(), frames({rankings.firstAsk}));
+    EXPECT_TRUE(player.sees("Players of high Revenue are listed"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, AnotherRole, bothTrees);
