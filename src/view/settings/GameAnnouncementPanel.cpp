@@ -24,6 +24,7 @@ constexpr AnnouncementPanelBase::Look phoneLook{
     .rowStep = 130,
     .textSize = 20,
     .turnsItsPage = true,
+    .blankBeforeFirst = false,
     .pages = {.pager = {.page = {489, 554}, .slipWidth = 163, .rowStep = 130, .rows = {6, 0}, .swiped = true},
               .perPage = pageSize,
               .noPageForNone = true},
@@ -34,6 +35,7 @@ constexpr AnnouncementPanelBase::Look tabletLook{
     .rowStep = 78,
     .textSize = 14,
     .turnsItsPage = false,
+    .blankBeforeFirst = true,
     .pages = {.pager = {.rowStep = 78, .nav = {196, 320}, .swiped = false, .navInk = ColorUtil::TitleLableColor},
               .perPage = pageSize},
     .pagesAt = {18, 54}};
@@ -64,6 +66,12 @@ public:
         link_ = notice.link;
     }
 
+    /// Its button opens nothing.
+    void clear() {
+        text_->setText("");
+        link_.clear();
+    }
+
 private:
     const AnnouncementPanelBase::Look& look_;
     Ref<TextField> text_;
@@ -85,6 +93,7 @@ void AnnouncementPanelBase::initPanel() {
     NResponder::add(ApplicationCMD::ANNOUNCEMENTS, this, [this](const std::vector<AnnouncementInfoData>& notices) {
         if (inShow()) setData(notices);
     });
+    if (look_.blankBeforeFirst) pages_->hold(pageSize, ShownPage::First);
 }
 
 void AnnouncementPanelBase::didShow() { AnnouncementCGMessage::CG_ANNOUNCEMENT_PANNEL(); }
@@ -97,7 +106,12 @@ void AnnouncementPanelBase::setData(const std::vector<AnnouncementInfoData>& not
 Ref<NoticeRow> AnnouncementPanelBase::makeRow() { return make<NoticeRow>(look_); }
 
 void AnnouncementPanelBase::fillRow(NoticeRow& row, int position) {
-    row.setData(notices_[std::size_t(pages_->firstOnPage() + position)]);
+    const std::size_t at = std::size_t(pages_->firstOnPage() + position);
+    if (at < notices_.size()) {
+        row.setData(notices_[at]);
+    } else {
+        row.clear();
+    }
 }
 
 GameAnnouncementPanel::GameAnnouncementPanel() : AnnouncementPanelBase(phoneLook) {}

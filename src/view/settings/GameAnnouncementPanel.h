@@ -15,7 +15,8 @@ public:
         Size row;
         double rowStep;
         int textSize;
-        bool turnsItsPage;  // a swipe that starts on a row's button turns the page
+        bool turnsItsPage;      // a swipe that starts on a row's button turns the page
+        bool blankBeforeFirst;  // until the first notices, a page of empty rows with their buttons
         HeldRowPager::Look pages;
         Point pagesAt;
     };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <span>
 
 #include "components/Button.h"
@@ -276,6 +277,30 @@ TEST(TabletSettings, TheHudOpensTheNoticeBoard) {
     openFunction(player, MainFuncButtonType::GAME_ANNOUNCEMENT);
     tapFunction(player, MainFuncButtonType::GAME_ANNOUNCEMENT);
     EXPECT_TRUE(player.sees("Grand opening"));
+}
+
+/// Opened from the HUD, the tablet's board stands with its four rows empty, each with a Check that opens nothing,
+/// until the server's first notices come; then it shows their rows alone.
+TEST(TabletSettings, TheNoticeBoardShowsItsFourRowsEmptyUntilTheFirstNotices) {
+    std::vector<std::string> opened;
+    Backend::browser = [&](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    };
+    Player player = enterGame("ipad");
+    player.server().silence(MessageType::CG_ANNOUNCEMENT_PANNEL);
+    openFunction(player, MainFuncButtonType::GAME_ANNOUNCEMENT);
+    player.sent();
+    tapFunction(player, MainFuncButtonType::GAME_ANNOUNCEMENT);
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{9201, ""}}));
+    const auto checks = [&] { return std::ranges::count(player.texts(), std::string("Check")); };
+    EXPECT_EQ(checks(), 4);
+    player.tap("Check");
+    EXPECT_THAT(opened, IsEmpty());
+    player.receive(gc::GC_ANNOUNCEMENT_PANNEL{{{"Alone", "", ""}}});
+    EXPECT_TRUE(player.sees("Alone"));
+    EXPECT_EQ(checks(), 1);
 }
 
 /// On the phone the notice board, opened from the HUD, turns by a swipe across a notice, also from its Check, in a
