@@ -104,12 +104,11 @@ void HonorItem::clearData() {
 void GuanQiaSlipContentBase::build() {
     background_ = add(make<Bitmap>(EmbedResource::getEmbedResource(look_.background)));
     const double inner = background_->width() - 2 * margin;
-    description_ =
-        addLabel(this, "", {margin, margin, inner, look_.textSize * 3.2},
-                 {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true, .bold = true, .outline = 0x222222});
+    description_ = addLabel(this, "", {margin, margin, inner, look_.textSize * 3.2},
+                            {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true, .bold = true});
     const double labelY = margin + look_.textSize * 3.4;
     addLabel(this, Joins::caption(tr(rewardText)), {margin, labelY},
-             {.size = look_.textSize, .color = 0xFFE08A, .bold = true, .outline = 0x222222});
+             {.size = look_.textSize, .color = 0xFFE08A, .bold = true});
     // No wider than a page, so that nothing of the next one shows.
     const Rect window{0, 0, std::min(look_.window.width, look_.pageWidth), look_.window.height};
     pager_ = add(ViewScrollHolder::create(
@@ -117,7 +116,7 @@ void GuanQiaSlipContentBase::build() {
                  {margin, labelY + look_.textSize * 1.6});
     pager_->buttomBarPostionYOffset = look_.textSize * 1.6;  // below the names
     practiceIcon_ = make<Bitmap>(EmbedResource::getEmbedResource("yueliIcon"));
-    practiceValue_ = TextUtils::createTextField("", {.size = look_.textSize, .color = 0xFFFFFF, .outline = 0x222222});
+    practiceValue_ = TextUtils::createTextField("", {.size = look_.textSize, .color = 0xFFFFFF});
     practiceIcon_->setPosition(inner / 2, labelY);
     practiceValue_->setPosition(inner / 2 + practiceIcon_->width() + 4, labelY);
     setY(StageManager::stageHeight() - background_->height() * scaleY());
