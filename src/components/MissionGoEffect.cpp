@@ -9,13 +9,16 @@
 namespace {
 
 constexpr const char* sheet = "missionGoEffect";
-constexpr Point pictureAt{-50, -120}, effectAt{125, -15};
 constexpr int frameTime = 100;  // milliseconds
 
+// The marker stands 20 above where the runner will stand on its stage; our picture lies on the stage's tile, beside
+// the runner and clear of the stage two rows up and of the names, and the sheet's arrow beside it.
 struct Look {
     const char* picture;
+    Point pictureAt, effectAt;
 };
-constexpr Look phoneLook{.picture = "MissionGo"}, tabletLook{.picture = "webMissionGo"};
+constexpr Look phoneLook{.picture = "MissionGo", .pictureAt = {-65, -10}, .effectAt = {110, 95}},
+    tabletLook{.picture = "webMissionGo", .pictureAt = {-65, -22}, .effectAt = {110, 83}};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
@@ -23,9 +26,9 @@ const Look& look() { return pickByTree(phoneLook, tabletLook); }
 MissionGoEffect::MissionGoEffect(Callback<void(int)> onTap) : onTap_(std::move(onTap)), effect_(make<Effect>(this)) {}
 
 void MissionGoEffect::build() {
-    picture_ = addPicture(this, look().picture, pictureAt);
+    picture_ = addPicture(this, look().picture, look().pictureAt);
     picture_->setVisible(false);
-    effect_->setOffsetPostion(effectAt.x, effectAt.y);
+    effect_->setOffsetPostion(look().effectAt.x, look().effectAt.y);
     CommonEffectPngResource::loadEffectResource(sheet, {this, &MissionGoEffect::sheetLoaded});
 }
 

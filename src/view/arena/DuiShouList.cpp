@@ -41,7 +41,7 @@ constexpr DuiShouBar::Look phoneBarLook{
     .textSize = 22,
     .ink = 0xFFFFFF,
     .hover = false,
-    .room = {},
+    .roomWidth = 0,
 };
 constexpr DuiShouBar::Look webBarLook{
     .frame = nullptr,
@@ -61,7 +61,7 @@ constexpr DuiShouBar::Look webBarLook{
     .textSize = 13,
     .ink = 0xFFFFFF,
     .hover = true,
-    .room = {0, 0, 70, 168},
+    .roomWidth = 70,
 };
 
 constexpr DuiShouListBase::Look phoneListLook{.step = {0, 105}, .view = {405, 520}, .bar = &phoneBarLook};
@@ -138,8 +138,6 @@ private:
 };
 
 void DuiShouBar::build() {
-    if (!look_.room.empty())
-        graphics().beginFill(0, 0).drawRect(look_.room.x, look_.room.y, look_.room.width, look_.room.height).endFill();
     if (look_.frame) addPicture(this, look_.frame);
     if (look_.headFrame) headFrame_ = addPicture(this, look_.headFrame, {look_.head.x - 8, look_.head.y - 4});
     head_ = add(make<GameImage>(), look_.head.topLeft());
@@ -153,7 +151,10 @@ void DuiShouBar::build() {
         addLabel(this, "", look_.rank,
                  look_.rankCaption ? text : Label{.size = look_.textSize, .color = 0xFFFFFF, .align = Align::Center});
     if (look_.button) {
-        add(Button::create("", {this, &DuiShouBar::challengeNow}, {.skin = look_.emblem}), look_.emblemPlace);
+        const auto challenge =
+            add(Button::create("", {this, &DuiShouBar::challengeNow}, {.skin = look_.emblem}), look_.emblemPlace);
+        if (look_.roomWidth > 0)
+            graphics().beginFill(0, 0).drawRect(0, 0, look_.roomWidth, challenge->y() + challenge->height()).endFill();
     } else {
         addPicture(this, look_.emblem, look_.emblemPlace);
     }

@@ -30,9 +30,10 @@ public:
         int textSize;
         Color ink;
         bool hover;  // a mouse over the row lightens it
-        // The row's own area, to the foot of its challenge: its touches are the row's, and a page of such rows is as
-        // tall before their pictures have come as after. None takes only what the row draws.
-        Rect room;
+        // The width of the row's own area, which runs down to the foot of its challenge button: its touches are the
+        // row's, and a page of such rows is as tall before their pictures have come as after. 0 takes only what the row
+        // draws.
+        double roomWidth;
     };
 
     DuiShouBar(Look&&, Callback<void(const ArenaMemberData&)>) = delete;

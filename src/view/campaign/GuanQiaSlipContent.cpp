@@ -34,7 +34,6 @@ constexpr GuanQiaSlipContentBase::Look look{
     .pageWidth = 400,
     .slipWidth = 130,
     .window = {400, 130},
-    .iconsTurnPage = true,
 };
 }  // namespace phone
 
@@ -48,7 +47,6 @@ constexpr GuanQiaSlipContentBase::Look look{
     .pageWidth = 350,
     .slipWidth = 50,
     .window = {360, 115},
-    .iconsTurnPage = false,
 };
 }  // namespace tablet
 
@@ -72,8 +70,8 @@ void ItemImg::showTips(Event& event) {
     ItemCGMessage::CG_GET_ITEM_INFO_TIPS(templateId_, props_);
 }
 
-HonorItem::HonorItem(const char* frame, int textSize, double nameWidth, bool swipesItsPage)
-    : frame_(frame), textSize_(textSize), nameWidth_(nameWidth), swipesItsPage_(swipesItsPage) {}
+HonorItem::HonorItem(const char* frame, int textSize, double nameWidth)
+    : frame_(frame), textSize_(textSize), nameWidth_(nameWidth) {}
 
 void HonorItem::build() {
     const char* const frame = frame_;
@@ -84,7 +82,6 @@ void HonorItem::build() {
     const double width = nameWidth_, overhang = std::max(0.0, (width - box->width()) / 2);
     add(box, {overhang, 0});
     icon_ = make<ItemImg>();
-    icon_->swipesItsPage = swipesItsPage_;
     icon_->setSize(iconSize, iconSize);
     add(icon_, {overhang + (box->width() - iconSize) / 2, (box->height() - iconSize) / 2});
     name_ = addLabel(this, "", {overhang + (box->width() - width) / 2, box->height() + 2, width, textSize * 1.4},
@@ -107,12 +104,11 @@ void HonorItem::clearData() {
 void GuanQiaSlipContentBase::build() {
     background_ = add(make<Bitmap>(EmbedResource::getEmbedResource(look_.background)));
     const double inner = background_->width() - 2 * margin;
-    description_ =
-        addLabel(this, "", {margin, margin, inner, look_.textSize * 3.2},
-                 {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true, .bold = true, .outline = 0x222222});
+    description_ = addLabel(this, "", {margin, margin, inner, look_.textSize * 3.2},
+                            {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true, .bold = true});
     const double labelY = margin + look_.textSize * 3.4;
     addLabel(this, Joins::caption(tr(rewardText)), {margin, labelY},
-             {.size = look_.textSize, .color = 0xFFE08A, .bold = true, .outline = 0x222222});
+             {.size = look_.textSize, .color = 0xFFE08A, .bold = true});
     // No wider than a page, so that nothing of the next one shows.
     const Rect window{0, 0, std::min(look_.window.width, look_.pageWidth), look_.window.height};
     pager_ = add(ViewScrollHolder::create(
@@ -120,7 +116,7 @@ void GuanQiaSlipContentBase::build() {
                  {margin, labelY + look_.textSize * 1.6});
     pager_->buttomBarPostionYOffset = look_.textSize * 1.6;  // below the names
     practiceIcon_ = make<Bitmap>(EmbedResource::getEmbedResource("yueliIcon"));
-    practiceValue_ = TextUtils::createTextField("", {.size = look_.textSize, .color = 0xFFFFFF, .outline = 0x222222});
+    practiceValue_ = TextUtils::createTextField("", {.size = look_.textSize, .color = 0xFFFFFF});
     practiceIcon_->setPosition(inner / 2, labelY);
     practiceValue_->setPosition(inner / 2 + practiceIcon_->width() + 4, labelY);
     setY(StageManager::stageHeight() - background_->height() * scaleY());
@@ -163,9 +159,8 @@ Ref<Node> GuanQiaSlipContentBase::page(int index) {
     while (int(pages_.size()) <= index) {
         const auto made = make<ListItem>();
         for (int i = 0; i < look_.perPage; ++i) {
-            made->cells.push_back(
-                made->add(make<HonorItem>(look_.cellFrame, look_.textSize, look_.cellSpacing - 4, look_.iconsTurnPage),
-                          {i * look_.cellSpacing, 0}));
+            made->cells.push_back(made->add(make<HonorItem>(look_.cellFrame, look_.textSize, look_.cellSpacing - 4),
+                                            {i * look_.cellSpacing, 0}));
         }
         // The whole row of drops takes the swipes, the room between and beside them too; the dots stay below it.
         made->graphics().beginFill(0, 0).drawRect(0, 0, look_.pageWidth, made->height()).endFill();

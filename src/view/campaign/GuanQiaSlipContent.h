@@ -9,7 +9,8 @@ class Bitmap;
 class TextField;
 class ViewScrollHolder;
 
-/// The icon of a possible drop. A press asks the server for the item's tooltip.
+/// The icon of a possible drop. A press asks the server for the item's tooltip; a swipe that starts on it turns the
+/// page that it lies on.
 class ItemImg final : public GameImage, public ITips, public IComponentTouch {
 public:
     ItemImg() : GameImage(GameImageType::GAME_COMMON, true) { setTouchable(true); }
@@ -21,9 +22,7 @@ public:
     void touchOnItem(Event&) override {}
     void touchOutItem(Event&) override {}
     void tapItem(Event&) override {}
-    bool isEventTerminator() const override { return !swipesItsPage; }
-
-    bool swipesItsPage = false;  // a swipe that starts on it also turns the swiped page that it lies on
+    bool isEventTerminator() const override { return false; }
 
 private:
     int templateId_ = 0;
@@ -34,7 +33,7 @@ private:
 class HonorItem final : public Sprite {
 public:
     /// The name is no wider than `nameWidth`, centred under the frame, so that it keeps clear of the next drop's.
-    HonorItem(const char* frame, int textSize, double nameWidth, bool swipesItsPage);
+    HonorItem(const char* frame, int textSize, double nameWidth);
 
     void setData(const DropItemInfo& drop);
     void clearData();
@@ -47,7 +46,6 @@ private:
     const char* frame_;
     int textSize_;
     double nameWidth_;
-    bool swipesItsPage_;
     Ref<ItemImg> icon_;
     Ref<TextField> name_;
 };
@@ -67,7 +65,6 @@ public:
         int perPage, textSize;
         double cellSpacing, pageWidth, slipWidth;
         Size window;
-        bool iconsTurnPage;  // a swipe that starts on a drop's icon turns the page
     };
 
     void show();

@@ -58,6 +58,7 @@ constexpr double pointsFade = 0.6, runnerFade = 0.5, cameraTime = 0.5, dragTime 
 constexpr int winFrameTime = 100;
 constexpr int cheers = 2;
 constexpr const char* winSheet = "battleWinEffect";
+constexpr double goAboveStand = 20;
 constexpr Color barInk = 0xFFFFFF, bevelLight = 0xFFF27A, bevelDark = 0xFF8A00, barOutline = 0x7A1E00;
 
 namespace phone {
@@ -65,9 +66,6 @@ const MissionMapBase::Look look{
     .points = StagePlan::phone::points,
     .joiners = StagePlan::phone::joiners,
     .stand = StagePlan::phone::stand,
-    // The marker's picture lies on its stage's tile, clear of the stage two rows up and of the names.
-    .goOnPlace = {71, 152},
-    .goOnArrival = {71, 152},
     .joiner = {"roadConnect", "jingyingmapConnect"},
     .start = {"tuituFightBar", "phonefightBtnEffect", 24, 70},
     .repeat = {"tuituFightBar", "phoneContinueFightEffect", 24, 70},
@@ -88,8 +86,6 @@ const MissionMapBase::Look look{
     .points = StagePlan::tablet::points,
     .joiners = StagePlan::tablet::joiners,
     .stand = StagePlan::tablet::stand,
-    .goOnPlace = {55, 130},
-    .goOnArrival = {55, 130},
     .joiner = {"webroadConnect", "webjingyingmapConnect"},
     .start = {"webtuituFightBar", "fightBtnEffect", 14, 70},
     .repeat = {"webtuituFightBar", "continueFightEffect", 14, 70},
@@ -324,24 +320,24 @@ void MissionMapBase::placeRunner() {
     };
     if (std::exchange(zhuanhuan_, false)) {
         atEntry();
-        if (canAttackIndex_ < count - 1) putGoEffect(canAttackIndex_, pointAt(canAttackIndex_ + 1) + look_.goOnPlace);
+        if (canAttackIndex_ < count - 1) putGoEffect(canAttackIndex_);
     } else if (isFirstIn_ && canAttackIndex_ == 0) {
         atEntry();
-        if (count > 0) putGoEffect(0, pointAt(1) + look_.goOnPlace);
+        if (count > 0) putGoEffect(0);
     } else if (isFirstIn_) {
         runner_->setPosition(standAt(canAttackIndex_));
         runner_->currentIndex = canAttackIndex_ - 1;
-        putGoEffect(canAttackIndex_, pointAt(canAttackIndex_ + 1) + look_.goOnPlace);
+        putGoEffect(canAttackIndex_);
     } else if (canAttackIndex_ < count) {
-        putGoEffect(canAttackIndex_, pointAt(canAttackIndex_ + 1) + look_.goOnPlace);
+        putGoEffect(canAttackIndex_);
     }
     elements_->addChild(runner_);
     Tween::to(runner_, runnerFade).alpha(1);
     if (!look_.cheersOnArrival) cheer();
 }
 
-void MissionMapBase::putGoEffect(int stage, Point at) {
-    goEffect->setPosition(at);
+void MissionMapBase::putGoEffect(int stage) {
+    goEffect->setPosition(standAt(stage + 1) - Point{0, goAboveStand});
     goEffect->index = stage;
     goEffect->start();
 }
@@ -387,7 +383,7 @@ void MissionMapBase::mapClickHandler(int stage) {
     if (path.empty()) leg(stage);
 
     removeBars();
-    putGoEffect(stage, pointAt(stage + 1) + look_.goOnArrival);
+    putGoEffect(stage);
     runner_->gotoAndPlay(RUN);
     runner_->start(path, Runner::models, {this, &MissionMapBase::moveEndHandler});
     currentIndex_ = stage;

@@ -62,9 +62,8 @@ class MissionMapBase : public Sprite {
 public:
     struct Look {
         std::span<const Point> points, joiners;
-        Point stand;                   // from a point to where the runner stands on it
-        Point goOnPlace, goOnArrival;  // from a point to the go marker, when laid out and at the end of a walk
-        const char* joiner[2];         // by map type
+        Point stand;            // from a point to where the runner stands on it; the go marker stands 20 above
+        const char* joiner[2];  // by map type
         ActionBar::Look start, repeat;
         const char* resetSkin;
         int resetTextSize;
@@ -144,7 +143,7 @@ private:
     void roadPainted();
     void showLabels();
     void placeRunner();
-    void putGoEffect(int stage, Point at);
+    void putGoEffect(int stage);  // 20 above where the runner stands on it
     void cheer();
     void moveEndHandler(Runner* arrived);
     void mapClickHandler(int stage);

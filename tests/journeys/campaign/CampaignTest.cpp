@@ -379,6 +379,31 @@ TEST_P(Campaign, TheGoMarkerLiesOnTheStageThatItMarks) {
     EXPECT_THAT(tilesUnderTheGoMarker(map), ElementsAre(4)) << "while the runner walks there";
 }
 
+// The go marker stands 20 above where the runner stands, or will stand, on the stage that it marks: when the map is
+// laid out, and when a tap sends the runner on, ahead or back.
+TEST_P(Campaign, TheGoMarkerStandsTwentyAboveWhereTheRunnerStandsOnItsStage) {
+    MissionMapBase& map = *openNormal().map();
+    const Point stand = GameConfig::isPhone() ? StagePlan::phone::stand : StagePlan::tablet::stand;
+    const auto expectOn = [&](int stage, const char* moment) {
+        ASSERT_EQ(map.goEffect->index, stage) << moment;
+        const Point expected = map.mapPoints.at(std::size_t(stage))->localToGlobal(stand - Point{0, 20});
+        const Point marker = map.goEffect->localToGlobal({0, 0});
+        EXPECT_NEAR(marker.x, expected.x, 0.01) << moment;
+        EXPECT_NEAR(marker.y, expected.y, 0.01) << moment;
+    };
+    expectOn(4, "laid out");
+    const struct {
+        int stage;
+        const char* moment;
+    } taps[] = {{4, "walking ahead to it"}, {1, "walking back to it"}, {2, "walking ahead again"}};
+    for (const auto& tap : taps) {
+        tapPoint(map.mapPoints.at(std::size_t(tap.stage)).get());
+        player.waitFrames(3);
+        expectOn(tap.stage, tap.moment);
+        player.wait(4s);
+    }
+}
+
 TEST_P(Campaign, NoFigureMarkerOrBarHidesAStageName) {
     MissionMapBase& map = *openNormal().map();
     for (std::size_t stage = 0; stage < map.mapPoints.size(); ++stage) {
@@ -656,12 +681,13 @@ TEST_P(PhoneMap, EachBarTakesTheTapsOnItsPlate) {
     EXPECT_EQ(campaignSent(player), frames({{3005, "00000001 00000068"}}));
 }
 
-/// On the phone a stage's drops turn by a swipe across a drop, also from its icon, in a loop, and not by a short one.
-TEST(PhoneCampaign, TheDropsTurnBySwipesAcrossThem) {
-    Player player = enterGame("android");
-    tapFunction(player, MainFuncButtonType::MISSION_MAP);
-    player.wait(1s);
-    MissionMapFaceBase& face = *player.all<MissionMapFaceBase>().at(0);
+/// A stage's drops turn by a swipe across a drop, also from its icon, in a loop, and not by a short one: 130 on the
+/// phone, 50 on the tablet.
+class StageDrops : public Campaign {};
+INSTANTIATE_TEST_SUITE_P(, StageDrops, bothTrees);
+
+TEST_P(StageDrops, TurnBySwipesAcrossThem) {
+    MissionMapFaceBase& face = openNormal();
     MissionMapBase& map = *face.map();
     // A stage that drops more than two pages hold.
     player.server().replace(MessageType::CG_MISSION_ENEMY_INFO, [&](Request& request) {
@@ -672,8 +698,7 @@ TEST(PhoneCampaign, TheDropsTurnBySwipesAcrossThem) {
             drops.push_back({fmt::format("Drop {}", i + 1), 1, s16(1 + i % 5), std::to_string(501 + i), 9501 + i, ""});
         if (stage != map.stages().end()) player.server().push(gc::GC_MISSION_ENEMY_INFO{{*stage, drops}});
     });
-    player.tapAt(map.mapPoints.at(1)->localToGlobal(StagePlan::phone::stand));
-    player.wait(4s);
+    tapStage(map, 2);
     ViewScrollHolder* pages = face.slipContent()->pages();
     const auto drop = [&]() -> const HonorItem* {
         const auto page = pages->page<ListItem>(pages->currentIndex());
@@ -686,7 +711,7 @@ TEST(PhoneCampaign, TheDropsTurnBySwipesAcrossThem) {
     expectSwipesTurnPages(player, {.name = "the drops",
                                    .page = [&] { return pages->currentIndex(); },
                                    .pages = pages->pageCount(),
-                                   .threshold = 130,
+                                   .threshold = GameConfig::isPhone() ? 130.0 : 50.0,
                                    .ground = [&] { return groundOf(drop()); },
                                    .control = [&] { return drop()->icon()->stageBounds().center(); }});
 }

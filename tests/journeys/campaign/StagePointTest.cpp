@@ -22,6 +22,7 @@
 #include "support/game/Hud.h"
 #include "support/game/Launch.h"
 #include "support/game/Player.h"
+#include "utils/Joins.h"
 #include "view/campaign/GuanQiaSlipContent.h"
 #include "view/campaign/MapPoint.h"
 #include "view/campaign/MissionMap.h"
@@ -172,6 +173,33 @@ TEST_P(StagePoint, TheBonusButtonAsksForTheTooltipOnlyWithAStage) {
     EXPECT_EQ(AskedTips::pendingAt(MessageType::GC_MISSION_TIPS_INFO),
               (GameConfig::isPhone() ? Point{235, 160} : Point{400, 110}));
     EXPECT_TRUE(player.sees("Print Shop")) << "the stand-in's tooltip names the stage";
+}
+
+// The details' own texts stand on the dark pane in their colours alone: the description bold white, the practice white
+// beside its icon, and the caption over the drops.
+TEST_P(StagePoint, TheDetailsTextsStandInTheirColoursWithoutAnEdge) {
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    GuanQiaSlipContentBase* pane = player.all<MissionMapFaceBase>().at(0)->slipContent();
+    auto details = stage(103, 1);
+    details.enemyDes = "Win the kiosk over.";
+    details.exp = 150;
+    pane->setData(details, {});
+    const TextField* caption = nullptr;
+    for (const TextField* text : player.all<TextField>())
+        if (text->text() == Joins::caption(tr(531)) && text->parent() == pane) caption = text;
+    ASSERT_NE(caption, nullptr);
+    const struct {
+        const TextField* field;
+        const char* what;
+        bool bold;
+    } rows[] = {{pane->description(), "description", true}, {pane->practice(), "practice", false}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.field->formatAt(0).color, 0xFFFFFFu) << row.what;
+        EXPECT_EQ(row.field->formatAt(0).bold, row.bold) << row.what;
+        EXPECT_THAT(row.field->filters(), IsEmpty()) << row.what;
+    }
+    EXPECT_THAT(caption->filters(), IsEmpty()) << "caption";
 }
 
 TEST_P(StagePoint, TheDetailsPageTheDropsAndEmptyTheCellsLeftOver) {

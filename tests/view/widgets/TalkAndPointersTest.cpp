@@ -102,10 +102,11 @@ TEST_F(Pointers, TheGoMarkerWaitsForItsSheetUnlessHiddenMeanwhile) {
     EXPECT_THAT(driver.all<Bitmap>(), IsEmpty());
 
     driver.wait(500ms);
-    EXPECT_EQ(driver.all<Effect>().size(), 1);
-    driver.tapAt({200, 100});
+    ASSERT_EQ(driver.all<Effect>().size(), 1);
+    const Point onIt = driver.all<Effect>().at(0)->stageBounds().center();
+    driver.tapAt(onIt);
     EXPECT_THAT(calls(), ElementsAre(4));
     waiting->hide();
-    driver.tapAt({200, 100});
+    driver.tapAt(onIt);
     EXPECT_THAT(calls(), IsEmpty());
 }
