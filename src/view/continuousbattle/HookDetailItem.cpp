@@ -12,10 +12,18 @@
 
 namespace {
 
-constexpr HookDetailItemBase::Look phoneLook{
-    .background = "hookBg", .backgroundWidth = 446, .textSize = 24, .detailWidth = 420, .gainsGap = "    "};
-constexpr HookDetailItemBase::Look tabletLook{
-    .background = "webHookBg", .backgroundWidth = 0, .textSize = 14, .detailWidth = 300, .gainsGap = "   "};
+constexpr HookDetailItemBase::Look phoneLook{.background = "hookBg",
+                                             .backgroundWidth = 446,
+                                             .textSize = 24,
+                                             .detailWidth = 420,
+                                             .gainsGap = "    ",
+                                             .soldSize = 24};
+constexpr HookDetailItemBase::Look tabletLook{.background = "webHookBg",
+                                              .backgroundWidth = 0,
+                                              .textSize = 14,
+                                              .detailWidth = 300,
+                                              .gainsGap = "   ",
+                                              .soldSize = 12};
 
 constexpr double headerX = 8, detailX = 4, detailGap = 2, rowGap = 5;
 constexpr Color blessingColor = 0xFFF100;
@@ -56,7 +64,8 @@ void HookDetailItemBase::setData(const CleanMissionBonusInfo& result) {
     for (const CleanMissionItemInfoData& item : std::span(items).first(std::min(items.size(), maxItemLines))) {
         const std::string name = inQualityColor(item.itemName, item.itemColor, {.size = size});
         markup += "<br>" + ItemLink::around(item.tplId, name) + "*" + std::to_string(item.itemNum);
-        if (item.status == 1) markup += colored("【" + tr("has_solder") + "】", soldColor);  // Sold
+        if (item.status == 1)
+            markup += colored("【" + tr("has_solder") + "】", soldColor, {.size = look_.soldSize});  // Sold
     }
     detail_->setMarkup(markup);
     placeBlessing();
