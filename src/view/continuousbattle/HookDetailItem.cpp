@@ -27,6 +27,7 @@ constexpr HookDetailItemBase::Look tabletLook{.background = "webHookBg",
 
 constexpr double headerX = 8, detailX = 4, detailGap = 2, rowGap = 5;
 constexpr Color blessingColor = 0xFFF100;
+constexpr double blessingWidth = 300;
 constexpr std::size_t maxItemLines = 50;  // of a round; the server names the count
 constexpr Color soldColor = 0x00B6FE;
 
@@ -44,7 +45,7 @@ void HookDetailItemBase::build() {
     detail_ = addLabel(this, "", {detailX, picture->height() + detailGap, look_.detailWidth},
                        {.size = look_.textSize, .color = 0xFFFFFF, .touchable = true, .markup = true});
     detail_->linkActivated.connect(this, [this](const std::string& link) { ItemLink::tapped(this, link); });
-    blessing_ = addLabel(this, "", {detailX, 0}, {.size = look_.textSize, .color = blessingColor});
+    blessing_ = addLabel(this, "", {detailX, 0, blessingWidth}, {.size = look_.textSize, .color = blessingColor});
     placeBlessing();
 }
 

@@ -201,9 +201,10 @@ TEST_P(ContinuousBattle, ARowShowsOnlyTheGainsThatItHasAndMarksWhatWasSold) {
 }
 
 /// The letters of a round's row: the row's size for its texts (24 on the phone, 14 on the tablet), and 12 for the
-/// tablet's sold mark.
+/// tablet's sold mark; the blessing's line is 300 wide on both.
 TEST_P(ContinuousBattle, ARowsLettersTakeTheirSizes) {
     openByMultiple();
+    player.receive(gc::GC_BENIFIT{.id = 1, .type = 1, .result = 10});
     auto round = progress(1, 0);
     round.lastRound.cleanMissionItemList = {{.tplId = 9601, .itemName = "Contract", .itemNum = 2, .status = 1}};
     receive(round);
@@ -220,6 +221,12 @@ TEST_P(ContinuousBattle, ARowsLettersTakeTheirSizes) {
     const bool phone = GameConfig::isPhone();
     EXPECT_EQ(size(u"【"), phone ? "24" : "12") << "the sold mark";
     EXPECT_EQ(size(u"Contract"), phone ? "24" : "14") << "the row's own";
+    const TextField* blessing = nullptr;
+    for (const TextField* text : player.all<TextField>()) {
+        if (text->text() == "Bliss: Gold+10%") blessing = text;
+    }
+    ASSERT_NE(blessing, nullptr);
+    EXPECT_EQ(blessing->width(), 300) << "the blessing's line";
 }
 
 TEST_P(ContinuousBattle, ABlessingShowsOnItsOwnRoundOnly) {
