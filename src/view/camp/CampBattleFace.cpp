@@ -4,6 +4,7 @@
 #include <string>
 
 #include "components/Button.h"
+#include "components/Names.h"
 #include "lang/Texts.h"
 #include "model/CampWarModel.h"
 #include "platform/text/Markup.h"
@@ -82,7 +83,9 @@ class CampRankInfo final : public Sprite {
 public:
     explicit CampRankInfo(int index) : index_(index) {}
     void setData(const CampWarTopConWinUserInfoData& leader) {
-        name_->setMarkup(CampWar::rankLink(leader.uuid, leader.name));
+        // A name too long for the entry gives way in it, rather than run under the next entry's medal.
+        showName(name_.get(), leader.name,
+                 [&](const std::string& shown) { return CampWar::rankLinkShowing(leader.uuid, leader.name, shown); });
         streak_->setText(StringUtil::format(tr("camp_war_lian_sha"), leader.maxConWinTimes));  // {0} Killing Streak
     }
 
@@ -90,8 +93,8 @@ private:
     void build() override {
         const auto background = addPicture(this, "campRankBg");
         if (index_ < 3) addPicture(this, "rankNum" + std::to_string(index_ + 1), {4, 4});
-        name_ = add(TextUtils::getTextField("", {.color = 0xFFF100, .size = textSize - 2, .bold = true}), {44, 6});
-        name_->setTouchable(true);
+        name_ = addLabel(this, "", {44, 6, background->width() - 46, 28},
+                         {.size = textSize - 2, .color = 0xFFF100, .touchable = true, .bold = true, .markup = true});
         name_->linkActivated.connect(this, [](const std::string& link) { CampWar::openPlayerMenu(link, {}); });
         streak_ = addLabel(this, "", {0, background->height() - 28, background->width(), 24},
                            {.size = textSize - 6, .color = 0xFF66FF, .align = Align::Center});

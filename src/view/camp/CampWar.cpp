@@ -28,9 +28,10 @@ std::string nameLink(const Long& id, const std::string& name) {
     return linked(linkId(id) + "-" + text, colored(text, nameInk));
 }
 
-std::string rankLink(const Long& id, const std::string& name) {
-    const std::string text = escapeMarkup(name);
-    return linked(linkId(id) + "-" + text, text);
+std::string rankLink(const Long& id, const std::string& name) { return rankLinkShowing(id, name, name); }
+
+std::string rankLinkShowing(const Long& id, const std::string& name, std::string_view shown) {
+    return linked(linkId(id) + "-" + escapeMarkup(name), escapeMarkup(shown));
 }
 
 void openPlayerMenu(const std::string& link, PlayerDetails::WayBack wayBack) {

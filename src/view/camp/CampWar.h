@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "view/common/menus/PlayerDetails.h"
 
@@ -26,6 +27,8 @@ std::string linkId(const Long& id);
 std::string nameLink(const Long& id, const std::string& name);
 /// A leader's name of the ranks, underlined: a link to the player's menu. The name is escaped here.
 std::string rankLink(const Long& id, const std::string& name);
+/// The same link showing `shown`, the name cut to its box, which takes the whole name to the menu.
+std::string rankLinkShowing(const Long& id, const std::string& name, std::string_view shown);
 /// The menu of the player of a tapped link at the pointer: the name is all after the id, so a name that holds a "-"
 /// reaches the menu whole. The player's details window goes `wayBack` when it closes.
 void openPlayerMenu(const std::string& link, PlayerDetails::WayBack wayBack);

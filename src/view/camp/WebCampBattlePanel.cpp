@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "components/Button.h"
+#include "components/Names.h"
 #include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "model/CampWarModel.h"
@@ -29,7 +30,8 @@ constexpr Color ink = 0xFFFFFF;
 constexpr double memberTop = 28, memberPitch = 25, memberWidth = 104, rankPitch = 125;
 constexpr Size column{130, 298}, recordView{410, 118};
 constexpr double recordWidth = 380;
-constexpr double rankText = 120;                          // the width of a rank's lines
+constexpr double rankText = 120;  // the width of a rank's lines
+constexpr double medalSide = 22;
 constexpr std::size_t maxMembers = 200, maxLeaders = 50;  // the server names the counts
 constexpr int effectFrameTime = 100;
 constexpr Point effectPlace{196, 82};  // the effect's middle on the emblem's
@@ -65,21 +67,28 @@ public:
     /// An entry without a name or an id leaves the texts as they were.
     void setData(const CampWarTopConWinUserInfoData& leader) {
         if (leader.name.empty() || leader.uuid == Long()) return;
-        name_->setMarkup(CampWar::rankLink(leader.uuid, leader.name));
+        // A name too long for its line gives way in it, so that it stays over its own streak.
+        showName(name_.get(), leader.name,
+                 [&](const std::string& shown) { return CampWar::rankLinkShowing(leader.uuid, leader.name, shown); });
         streak_->setText(StringUtil::format(tr("camp_war_lian_sha"), leader.maxConWinTimes));  // {0} Killing Streak
-        centerAt(name_.get(), rankPitch / 2 - 4);
     }
 
 private:
     void build() override {
         addPicture(this, "webCampRankBg");
         if (index_ < 3) addPicture(this, "webRankNum" + std::to_string(index_ + 1));
-        name_ = add(TextUtils::getTextField("", {.color = 0xFFF100, .size = textSize, .bold = true}), {0, 8});
-        name_->setTouchable(true);
+        // The lines stand under the medal, which would lie over a long name's first letters.
+        name_ = addLabel(this, "", {rankPitch / 2 - 4 - rankText / 2, medalSide, rankText, 20},
+                         {.size = textSize,
+                          .color = 0xFFF100,
+                          .align = Align::Center,
+                          .touchable = true,
+                          .bold = true,
+                          .markup = true});
         name_->linkActivated.connect(this, [this](const std::string& link) {
             CampWar::openPlayerMenu(link, PlayerDetails::backTo(this, PanelType::PANEL_CAMP_BATTLE));
         });
-        streak_ = addLabel(this, "", {rankPitch / 2 - 4 - rankText / 2, 34, rankText, 20},
+        streak_ = addLabel(this, "", {rankPitch / 2 - 4 - rankText / 2, medalSide + 20, rankText, 20},
                            {.size = textSize - 1, .color = 0xFF00FF, .align = Align::Center});
     }
 
@@ -188,7 +197,7 @@ private:
 
 Ref<RowListBase> makeRanks(const CampBattleView& owner) {
     return RowList<RankInfo>::create(
-        {.step = {rankPitch, 0}, .view = {360, 64}},
+        {.step = {rankPitch, 0}, .view = {2 * rankPitch + rankText, 64}},  // three leaders, the third whole
         {.make = {&owner, [](int index) { return make<RankInfo>(index); }},
          .fill = {&owner, [](RankInfo& row, int index) {
                       row.setData(CampWarModel::getInstance()->leaders().at(std::size_t(index)));

@@ -12,13 +12,22 @@
 
 namespace {
 
-constexpr HookDetailItemBase::Look phoneLook{
-    .background = "hookBg", .backgroundWidth = 446, .textSize = 24, .detailWidth = 420, .gainsGap = "    "};
-constexpr HookDetailItemBase::Look tabletLook{
-    .background = "webHookBg", .backgroundWidth = 0, .textSize = 14, .detailWidth = 300, .gainsGap = "   "};
+constexpr HookDetailItemBase::Look phoneLook{.background = "hookBg",
+                                             .backgroundWidth = 446,
+                                             .textSize = 24,
+                                             .detailWidth = 420,
+                                             .gainsGap = "    ",
+                                             .soldSize = 24};
+constexpr HookDetailItemBase::Look tabletLook{.background = "webHookBg",
+                                              .backgroundWidth = 0,
+                                              .textSize = 14,
+                                              .detailWidth = 300,
+                                              .gainsGap = "   ",
+                                              .soldSize = 12};
 
 constexpr double headerX = 8, detailX = 4, detailGap = 2, rowGap = 5;
 constexpr Color blessingColor = 0xFFF100;
+constexpr double blessingWidth = 300;
 constexpr std::size_t maxItemLines = 50;  // of a round; the server names the count
 constexpr Color soldColor = 0x00B6FE;
 
@@ -36,7 +45,7 @@ void HookDetailItemBase::build() {
     detail_ = addLabel(this, "", {detailX, picture->height() + detailGap, look_.detailWidth},
                        {.size = look_.textSize, .color = 0xFFFFFF, .touchable = true, .markup = true});
     detail_->linkActivated.connect(this, [this](const std::string& link) { ItemLink::tapped(this, link); });
-    blessing_ = addLabel(this, "", {detailX, 0}, {.size = look_.textSize, .color = blessingColor});
+    blessing_ = addLabel(this, "", {detailX, 0, blessingWidth}, {.size = look_.textSize, .color = blessingColor});
     placeBlessing();
 }
 
@@ -56,7 +65,8 @@ void HookDetailItemBase::setData(const CleanMissionBonusInfo& result) {
     for (const CleanMissionItemInfoData& item : std::span(items).first(std::min(items.size(), maxItemLines))) {
         const std::string name = inQualityColor(item.itemName, item.itemColor, {.size = size});
         markup += "<br>" + ItemLink::around(item.tplId, name) + "*" + std::to_string(item.itemNum);
-        if (item.status == 1) markup += colored("【" + tr("has_solder") + "】", soldColor);  // Sold
+        if (item.status == 1)
+            markup += colored("【" + tr("has_solder") + "】", soldColor, {.size = look_.soldSize});  // Sold
     }
     detail_->setMarkup(markup);
     placeBlessing();

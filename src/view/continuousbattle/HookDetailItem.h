@@ -26,6 +26,7 @@ public:
         int textSize;
         double detailWidth;
         const char* gainsGap;  // after the practice and the gold
+        int soldSize;          // of an item's sold mark
     };
 
 protected:

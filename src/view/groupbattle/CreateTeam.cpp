@@ -18,7 +18,8 @@
 namespace {
 
 struct Look {
-    Rect caption, info;
+    const char* ground;  // under the pane; null for none
+    Rect groundBox, caption, info;
     Point menu, create;
     int menuLimit;
     const char* buttonSkin;
@@ -27,6 +28,8 @@ struct Look {
     int captionText, createText;
 };
 const Look phoneLook{
+    .ground = "blueRect",
+    .groundBox = {0, 0, 560, 226},  // the lower half's, less its border
     .caption = {20, 14, 160, 30},
     .info = {20, 74, 520, 130},
     .menu = {180, 10},
@@ -39,6 +42,8 @@ const Look phoneLook{
     .createText = 20201,   // Create team
 };
 const Look tabletLook{
+    .ground = nullptr,
+    .groundBox = {},
     .caption = {10, 10, 260, 22},
     .info = {10, 120, 260, 200},
     .menu = {10, 38},
@@ -56,6 +61,7 @@ const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 void CreateTeam::build() {
     const Look& at = look();
+    if (at.ground) addFrame(this, at.ground, at.groundBox);
     addLabel(this, tr(at.captionText), at.caption, {.size = at.textSize(), .color = 0xFFE08A});  // Choose map
     info_ = addLabel(this, "", at.info, {.size = at.textSize(), .color = 0xFFFFFF, .multiline = true, .markup = true});
     createButton = add(Button::create(tr(at.createText), {this, &CreateTeam::create},

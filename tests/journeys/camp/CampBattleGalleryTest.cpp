@@ -1,6 +1,8 @@
+#include "components/Button.h"
 #include "components/CheckBox.h"
 #include "net/message/s2c/CampwarGCMessage.h"
 #include "shell/GameConfig.h"
+#include "shell/Long.h"
 #include "shell/Tree.h"
 #include "support/game/Player.h"
 #include "view/camp/CampBattleFace.h"
@@ -38,6 +40,15 @@ TEST_P(CampBattleGallery, StandingRecordsAndMembers) {
     player.tap(view.personalReports.get());
     player.wait(500ms);
     shot("personal");
+
+    // Out of the fights, leaders of twenty characters with streaks of three digits.
+    player.tap(view.battleStop.get());
+    player.wait(1s);
+    player.receive(gc::GC_CAMPWAR_CONWIN_USER_LIST{{{Long(0, 0x5001), "Alexandria Whitfield", 128},
+                                                    {Long(0, 0x5002), "Maximilian Oberhaus", 117},
+                                                    {Long(0, 0x5003), "Wolfgang Hammerstein", 102}}});
+    player.wait(500ms);
+    shot("leaders-long");
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 #include "components/ButtonWithEffect.h"
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
+#include "components/Names.h"
+#include "components/Scroller.h"
 #include "model/ActivityModelLocator.h"
 #include "model/CampWarModel.h"
 #include "model/ModelWriter.h"
 #include "net/message/s2c/CampwarGCMessage.h"
 #include "platform/Utf.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/Markup.h"
 #include "platform/text/StyledText.h"
 #include "platform/text/TextField.h"
@@ -231,6 +234,62 @@ TEST_P(CampBattle, TheRanksFollowTheirList) {
     player.receive(gc::GC_CAMPWAR_CONWIN_USER_LIST{});
     player.wait(100ms);
     EXPECT_EQ(camp().ranks, 0u);
+}
+
+/// The tablet's leaders stand 125 apart, each name on a centred line of 120 over its streak; a long name gives way on
+/// its line, on the phone too, rather than run under the next leader.
+TEST_P(CampBattle, TheLeadersNamesStandOnTheirLines) {
+    open();
+    player.receive(gc::GC_CAMPWAR_CONWIN_USER_LIST{
+        {{Long(0, 0x5001), "Alexandria Whitfield", 4}, {Long(0, 0x5002), "Quinn", 3}, {Long(0, 0x5003), "Rae", 2}}});
+    player.wait(100ms);
+    const auto line = [&](const std::string& start) -> const TextField* {
+        for (const TextField* text : player.all<TextField>()) {
+            if (text->touchable() && text->text().starts_with(start)) return text;
+        }
+        return nullptr;
+    };
+    const TextField *longLine = line("Alex"), *shortLine = line("Quinn"), *third = line("Rae");
+    ASSERT_TRUE(longLine && shortLine && third);
+    const Scroller* view = nullptr;
+    for (const Node* node = third->parent(); node && !view; node = node->parent())
+        view = dynamic_cast<const Scroller*>(node);
+    ASSERT_NE(view, nullptr);
+    // Each leader's pictures: its ground and, over it, the medal.
+    const auto picture = [](const TextField* name, bool ground) -> const Node* {
+        for (const Node* child : name->parent()->children()) {
+            if (dynamic_cast<const Bitmap*>(child) && (child->width() > 60) == ground) return child;
+        }
+        return nullptr;
+    };
+    const Node *medal = picture(longLine, false), *ground = picture(third, true);
+    ASSERT_TRUE(medal && ground);
+    const bool beforeTheNext = longLine->x() + longLine->width() <= shortLine->parent()->x() && !longLine->overflows();
+    struct Case {
+        const char* what;
+        std::string shown;
+        std::optional<std::string> phone, tablet;
+    };
+    const Case cases[] = {
+        {"a short name's line", fmt::format("{:g}", shortLine->width()), {}, "120"},
+        {"a long name's line", fmt::format("{:g}", longLine->width()), {}, "120"},
+        {"a long name ends before the next leader", beforeTheNext ? "before" : "under it", "before", {}},
+        {"the third leader's ground within the view",
+         third->parent()->x() + ground->width() <= view->width() ? "in" : "cut",
+         {},
+         "in"},
+        {"a name's line under its medal",
+         longLine->y() >= medal->y() + medal->height() ? "under" : "over",
+         {},
+         "under"},
+    };
+    for (const Case& one : cases) {
+        if (const auto& wanted = GameConfig::isPhone() ? one.phone : one.tablet)
+            EXPECT_EQ(one.shown, *wanted) << one.what;
+    }
+    EXPECT_GE(longLine->letterScale(), readableScale);
+    EXPECT_TRUE(longLine->text().starts_with("Alex")) << longLine->text();
+    EXPECT_FALSE(longLine->overflows());
 }
 
 TEST_P(CampBattle, WhatCameBeforeTheScreenWasMadeShowsWhenItOpens) {

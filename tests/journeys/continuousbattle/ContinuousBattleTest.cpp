@@ -3,8 +3,10 @@
 #include "components/CheckBox.h"
 #include "components/InputText.h"
 #include "net/message/s2c/CleanmissionGCMessage.h"
+#include "platform/Utf.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
@@ -196,6 +198,35 @@ TEST_P(ContinuousBattle, ARowShowsOnlyTheGainsThatItHasAndMarksWhatWasSold) {
     EXPECT_TRUE(player.sees("Contract*2【Sold】"));
     EXPECT_TRUE(player.sees("<Pen>*1")) << "a name is text, not mark-up";
     EXPECT_FALSE(player.sees("<Pen>*1【Sold】"));
+}
+
+/// The letters of a round's row: the row's size for its texts (24 on the phone, 14 on the tablet), and 12 for the
+/// tablet's sold mark; the blessing's line is 300 wide on both.
+TEST_P(ContinuousBattle, ARowsLettersTakeTheirSizes) {
+    openByMultiple();
+    player.receive(gc::GC_BENIFIT{.id = 1, .type = 1, .result = 10});
+    auto round = progress(1, 0);
+    round.lastRound.cleanMissionItemList = {{.tplId = 9601, .itemName = "Contract", .itemNum = 2, .status = 1}};
+    receive(round);
+    const TextField* detail = nullptr;
+    for (const TextField* text : player.all<TextField>()) {
+        if (text->text().find("Contract*2") != std::string::npos) detail = text;
+    }
+    ASSERT_NE(detail, nullptr);
+    const std::u16string units = Utf::toUtf16(detail->text());
+    const auto size = [&](std::u16string_view part) {
+        const auto at = units.find(part);
+        return at == std::u16string::npos ? std::string("none") : fmt::format("{:g}", detail->formatAt(int(at)).size);
+    };
+    const bool phone = GameConfig::isPhone();
+    EXPECT_EQ(size(u"【"), phone ? "24" : "12") << "the sold mark";
+    EXPECT_EQ(size(u"Contract"), phone ? "24" : "14") << "the row's own";
+    const TextField* blessing = nullptr;
+    for (const TextField* text : player.all<TextField>()) {
+        if (text->text() == "Bliss: Gold+10%") blessing = text;
+    }
+    ASSERT_NE(blessing, nullptr);
+    EXPECT_EQ(blessing->width(), 300) << "the blessing's line";
 }
 
 TEST_P(ContinuousBattle, ABlessingShowsOnItsOwnRoundOnly) {

@@ -352,6 +352,22 @@ TEST_P(Lobby, CreateTeamReadsAsFastJoinDoes) {
     }
 }
 
+/// The phone's pane for a new team lies on the rows' blue, as the teams do; the tablet's stands on the window.
+TEST_P(Lobby, TheCreatePaneLiesOnItsTreesGround) {
+    open();
+    ASSERT_TRUE(up());
+    const CreateTeam* pane = lobby().createTeamPanel.get();
+    ASSERT_TRUE(pane->visible());
+    std::string ground = "none";
+    for (const Node* child : pane->children()) {
+        const auto* frame = dynamic_cast<const NineSlice*>(child);
+        if (frame && frame->image() == EmbedResource::getEmbedResource("blueRect").get() &&
+            frame->width() >= pane->width() && frame->height() >= pane->height())
+            ground = "blueRect under the whole pane";
+    }
+    EXPECT_EQ(ground, phone() ? "blueRect under the whole pane" : "none");
+}
+
 class LobbyGallery : public testing::TestWithParam<TreeAndLanguage> {
 protected:
     Player player = std::apply(enterGame, GetParam());
