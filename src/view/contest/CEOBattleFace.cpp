@@ -202,7 +202,7 @@ const CEOBattleFaceBase::Look webLook{
 
 const CEOBattleFaceBase::Look ipadLook = [] {
     CEOBattleFaceBase::Look look = webLook;
-    look.chatAt = {12, 148};
+    look.chatAt = {12, 153};
     look.stretchX = 1024.0 / 1000;
     look.stretchY = 768.0 / 600;
     return look;

@@ -34,10 +34,10 @@ struct Look {
 };
 const Look phoneLook{
     .ground = "HuhangInfo",
-    .panel = {430, 300},
-    .rowHeight = 98,
-    .textSize = 20,
-    .attackY = 640,
+    .panel = {470, 340},  // three rows of three lines at 24, apart
+    .rowHeight = 110,
+    .textSize = 24,
+    .attackY = 620,
     .defenceY = 20,
     .startsOpen = false,
     .phoneCanvas = true,
@@ -195,9 +195,11 @@ void Battle3v3Field::Player::setPlayerData(const Battle3v3Player* player) {
     setVisible(player);
     if (!player) return;
     const Look& at = look();
-    nameLine->setMarkup(colored(escapeMarkup(player->name), isPlayer(player->playerId) ? ownName : otherName) + "  " +
-                        colored(fmt::format("Lv.{}", player->level), otherName) +
-                        (player->isLeader ? tr(20363) : ""));  // (Leader)
+    const Color nameColor = isPlayer(player->playerId) ? ownName : otherName;
+    const std::string rest = "  " + colored(fmt::format("Lv.{}", player->level), otherName) +
+                             (player->isLeader ? tr(20363) : "");  // (Leader)
+    showName(nameLine.get(), player->name,
+             [&](const std::string& name) { return colored(escapeMarkup(name), nameColor) + rest; });
     std::string names;
     for (const auto& secretary : player->secretaries)
         names += StringUtil::getMingGeQualityName(secretary.rarity, escapeMarkup(secretary.name), at.textSize) + " ";

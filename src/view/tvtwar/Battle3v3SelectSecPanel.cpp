@@ -12,6 +12,7 @@ namespace {
 
 const SelectSecPanelBase::Look phoneLook{
     .background = "panel520_540Bg",
+    .groundPicture = "blackRectBg",
     .ground = {20, 76, 480, 440},
     .main = {34, 86},
     .minor = {274, 86},
@@ -26,6 +27,7 @@ const SelectSecPanelBase::Look phoneLook{
 };
 const SelectSecPanelBase::Look tabletLook{
     .background = "web308_314PanelBg",
+    .groundPicture = "webBlackRectBg",
     .ground = {12, 42, 284, 258},
     .main = {18, 48},
     .minor = {158, 48},
@@ -59,7 +61,7 @@ void SelectSecPanelBase::initPanel() {
     initBackground(look.background);
     setTitle(tr(20120));  // Choose secretary
     showCloseBtn({this, &SelectSecPanelBase::closeAndSend});
-    addFrame(this, "blackRectBg", look.ground);
+    addFrame(this, look.groundPicture, look.ground);
     const auto divider = add(make<Shape>());
     const double middle = look.ground.x + look.ground.width / 2;
     divider->graphics()

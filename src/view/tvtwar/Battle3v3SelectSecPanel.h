@@ -11,6 +11,7 @@ class SelectSecPanelBase : public BasePanel, public ISelectSecPanel {
 public:
     struct Look {
         const char* background;
+        const char* groundPicture;
         Rect ground;  // behind both columns
         Point main, minor;
         SelectItem::Look column;

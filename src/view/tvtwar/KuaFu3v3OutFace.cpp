@@ -1,9 +1,12 @@
 #include "view/tvtwar/KuaFu3v3OutFace.h"
 
+#include <algorithm>
+
 #include "components/Button.h"
 #include "components/Pick.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/SummitpkCGMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
@@ -31,6 +34,7 @@ const KuaFu3v3OutFaceBase::Look phoneLook{
     .ruleAt = {20, 110},
     .sectionAt = {20, 280},
     .ruleText = {40, 124, 420, 120},
+    .centresWrappedRule = true,
     .rules = {480, 124},
     .signUp = {480, 190},
     .backdropFollowsTop3 = true,
@@ -50,6 +54,7 @@ const KuaFu3v3OutFaceBase::Look webLook{
     .ruleAt = {20, 80},
     .sectionAt = {20, 200},
     .ruleText = {36, 90, 780, 90},
+    .centresWrappedRule = false,
     .rules = {860, 92},
     .signUp = {860, 136},
     .backdropFollowsTop3 = false,
@@ -80,7 +85,7 @@ void KuaFu3v3OutFaceBase::initFace() {
         addPicture(titles_[i], look.titles[i]);
         titles_[i]->setVisible(i == DIAN_FENG_DUI_JUE);
     }
-    addPicture(content_, look.ruleGround, look.ruleAt);
+    ruleGround_ = addPicture(content_, look.ruleGround, look.ruleAt);
     ruleText = addLabel(content_, "", look.ruleText,
                         {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
     const ButtonOptions button{.skin = look.buttonSkin, .size = look.textSize};
@@ -95,6 +100,7 @@ void KuaFu3v3OutFaceBase::initFace() {
                                           button),
                            look.signUp);  // Register
     signUp->setVisible(false);
+    placeRuleBox();
     sectionGround_ = content_->add(make<Sprite>(), look.sectionAt);
     addPicture(sectionGround_, look.sectionGround);
     separator_ = content_->add(make<Sprite>(), {0, look.separatorY});
@@ -112,6 +118,21 @@ void KuaFu3v3OutFaceBase::setRuleInfo(const KuaFuRuleInfo& info) {
     signUp->setVisible(info.signUp != 0);
     registered_ = info.signUp != 1;
     if (info.signUp != 0) signUp->setLabel(tr(registered_ ? 20220 : 20219));  // Registered, Register
+    placeRuleBox();
+}
+
+/// The rule's text stands in the middle of the box's height (on the web a rule of one line; a longer one stands
+/// higher, at the top), and the Rules button in the middle of the box's right end when it is alone there, above the
+/// sign-up button otherwise.
+void KuaFu3v3OutFaceBase::placeRuleBox() {
+    const Rect& room = look_.ruleText;
+    ruleText->setHeight(room.height);  // measured in its whole room, not shrunk to a shorter rule's
+    const double middle = look_.ruleAt.y + ruleGround_->height() / 2;
+    const bool centred = look_.centresWrappedRule || ruleText->numLines() <= 1;
+    const double top = centred ? std::max(room.y, middle - ruleText->textHeight() / 2) : room.y;
+    ruleText->setY(top);
+    ruleText->setHeight(room.bottom() - top);
+    rulesButton->setY(signUp->visible() ? look_.rules.y : middle - rulesButton->height() / 2);
 }
 
 void KuaFu3v3OutFaceBase::setTeamList(const KuaFuTeamList& list) {

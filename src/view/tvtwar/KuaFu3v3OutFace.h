@@ -5,6 +5,7 @@
 #include "view/common/frame/BaseFace.h"
 #include "view/tvtwar/KuaFu3v3Data.h"
 
+class Bitmap;
 class KuaFuArmyListPanel;
 class KuaFuBattleReportPanel;
 class KuaFuMyArmyPanel;
@@ -25,6 +26,7 @@ public:
         const char *ruleGround, *sectionGround;
         Point ruleAt, sectionAt;
         Rect ruleText;
+        bool centresWrappedRule;  // or only a rule of one line, a longer one standing at the top
         Point rules, signUp;
         bool backdropFollowsTop3;  // the phone hides the sections' ground for the top three
         Point top3At;              // over the rule box on the phone
@@ -43,6 +45,7 @@ public:
     KuaFuBattleReportPanel* reportPanel() const { return reports_; }
     KuaFuTop3Panel* top3Panel() const { return top3_; }
     int titleState() const { return title_; }
+    const Bitmap* ruleBox() const { return ruleGround_; }
 
     Ref<TextField> ruleText;
     Ref<Button> rulesButton, signUp;
@@ -58,9 +61,11 @@ protected:
 private:
     void show(Node* section, Title title);
     void hideSections();
+    void placeRuleBox();
 
     const Look& look_;
     Ref<Sprite> content_, sectionGround_, separator_;
+    Ref<Bitmap> ruleGround_;
     std::array<Ref<Sprite>, 3> titles_;
     Ref<KuaFuArmyListPanel> teams_;
     Ref<KuaFuMyArmyPanel> myTeam_;

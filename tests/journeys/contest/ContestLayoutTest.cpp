@@ -26,6 +26,7 @@
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/BasePanel.h"
+#include "view/common/links/ChatManager.h"
 #include "view/contest/CEOBattleAssetsRankPanel.h"
 #include "view/contest/CEOBattleDoBetPanel.h"
 #include "view/contest/CEOBattleFace.h"
@@ -488,18 +489,26 @@ TEST_P(ContestLayout, MyBetsMarkThatMoreLieBelow) {
 /// The main screen, as the HUD's button opens it in the quarter-finals, stands as its table gives on each tree: the two
 /// halves of the bracket and the description's letters, width and look, which holds the server's sentence on whole
 /// words at no less than a name's letters; the lowest entrants' names keep on the bracket's ground, the description
-/// below it.
+/// below it. The iPad's face, stretched over the stage, takes the chat at its place at the stage's scale.
 TEST_P(ContestLayout, TheMainScreenStandsAsItsTableGives) {
     struct Table {
         Point left, right;
         double descriptionSize, descriptionWidth;
+        std::optional<Point> chat;
     };
-    const Table phone{{34, 270}, {495, 270}, 24, 372};
-    const Table tablet{{57, 154}, {842, 154}, 13, 268};
-    const Table& table = GameConfig::isPhone() ? phone : tablet;
+    const Table phone{{34, 270}, {495, 270}, 24, 372, {}};
+    const Table web{{57, 154}, {842, 154}, 13, 268, {}};
+    const Table ipad{{57, 154}, {842, 154}, 13, 268, Point{12, 153}};
+    const Table& table = GameConfig::isPhone() ? phone : GameConfig::isIpad() ? ipad : web;
     reach(2);
     EXPECT_EQ(face().half(true)->position(), table.left);
     EXPECT_EQ(face().half(false)->position(), table.right);
+    if (table.chat) {
+        const auto* chat = dynamic_cast<const Node*>(ChatManager::getInstance()->chatPanel.get());
+        ASSERT_TRUE(chat);
+        EXPECT_EQ(chat->parent(), &face());
+        EXPECT_EQ(chat->position(), *table.chat);
+    }
     const TextField* description = face().description();
     ASSERT_GT(description->length(), 0);
     const TextFormat& look = description->defaultFormat();

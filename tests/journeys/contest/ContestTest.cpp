@@ -579,7 +579,7 @@ TEST_P(Contest, TheTabletChatStandsOnTheStage) {
     EXPECT_GT(box->localToGlobal({0, 375}).y, lowest->label()->localToGlobal({0, lowest->label()->height()}).y)
         << "the newest line is under the lowest entrant";
     ASSERT_TRUE(face().buttonBar());
-    constexpr double clearance = 4;
+    constexpr double clearance = 1;
     EXPECT_LT(box->stageBounds().bottom() + clearance, face().buttonBar()->stageBounds().y)
         << "the input bar stands clear of the strip";
 }

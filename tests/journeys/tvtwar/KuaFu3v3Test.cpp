@@ -545,6 +545,30 @@ TEST_P(KuaFu3v3, ThePhonesTopThreeCoverTheRuleBoxTheyLieOver) {
     EXPECT_EQ(seen, 0) << "pixels of the rule text through the top three";
 }
 
+/// The rule box holds its text in the middle of its height, on the phone whatever its lines, on the tablet a rule of
+/// one line; the Rules button alone stands in the middle of the box's right end.
+TEST_P(KuaFu3v3, TheRuleBoxHoldsItsTextAndItsButtonInItsMiddle) {
+    struct Row {
+        std::string rules;
+        int signUp;
+        bool textCentred, buttonCentred;
+    };
+    const std::string oneLine = "Teams of three meet in the <b>Summit</b>.";
+    const std::string twoLines = "Teams of three from every server meet in the <b>Summit</b>.<br>Register by Sunday.";
+    const std::vector<Row> rows{
+        {oneLine, 0, true, true},
+        {twoLines, 1, GameConfig::isPhone(), false},
+    };
+    for (const Row& row : rows) {
+        face().setRuleInfo({.rules = row.rules, .signUp = row.signUp});
+        player.waitFrames(2);
+        const double middle = face().ruleBox()->stageBounds().center().y;
+        if (row.textCentred) EXPECT_NEAR(lettersOf(face().ruleText.get()).center().y, middle, 3) << row.rules;
+        if (row.buttonCentred) EXPECT_NEAR(face().rulesButton->stageBounds().center().y, middle, 1) << row.rules;
+        EXPECT_THAT(player.clippedTexts(), IsEmpty()) << row.rules;
+    }
+}
+
 /// Whole teams of members of twenty letters with three secretaries each, and the largest points: every text of the top
 /// three keeps inside its card, and no two of them meet.
 TEST_P(KuaFu3v3, TheTopThreesTextsKeepInsideTheirCards) {

@@ -5,6 +5,7 @@
 #include "model/SecretaryModelLocator.h"
 #include "net/message/s2c/TvtwarGCMessage.h"
 #include "resource/CommonEffectPngResource.h"
+#include "shell/Tree.h"
 #include "support/ScreenProbe.h"
 #include "support/game/Player.h"
 #include "view/common/frame/BasePanel.h"
@@ -14,6 +15,8 @@
 #include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
 #include "view/tvtwar/ArmyListPanel.h"
+#include "view/tvtwar/Battle3v3Field.h"
+#include "view/tvtwar/Battle3v3InFace.h"
 #include "view/tvtwar/Battle3v3OutFace.h"
 #include "view/tvtwar/KuaFu3v3OutFace.h"
 #include "view/tvtwar/MyArmyPanel.h"
@@ -127,6 +130,13 @@ TEST_P(TvtwarGallery, TheLobbyItsWindowsAndAFight) {
     waitFor(player, [] { return FaceManager::getInstance()->currentShowFaceType() == FaceType::FACE_3V3_IN; });
     player.wait(2s);
     shot("fight");
+    if (GameConfig::isPhone()) {  // the phone's panels start folded away
+        Battle3v3Field* field = player.all<Battle3v3InFace>().at(0)->field();
+        player.tap(field->attackGroup->toggle.get());
+        player.tap(field->defenceGroup->toggle.get());
+        player.wait(800ms);
+        shot("fight-panels");
+    }
     waitFor(player, [] { return panelShown(PanelType::PANEL_3V3_RESULT); });
     shot("result");
 }

@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/DropDownMenu.h"
+#include "components/Names.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/data/ActivityData.h"
 #include "net/message/s2c/ActivityGCMessage.h"
@@ -105,6 +107,16 @@ protected:
         player.tap(teams().createTeam.get());
         player.wait(300ms);
         tvtSent(player);
+    }
+    /// The field of the fight that the leader's Match brings, once its face shows; none if it does not.
+    Battle3v3Field* matchedFight() {
+        createTeam();
+        player.tap(ownTeam().match.get());
+        waitFor(player, [] { return shows(FaceType::FACE_3V3_IN); });
+        if (!shows(FaceType::FACE_3V3_IN)) return nullptr;
+        player.wait(300ms);
+        return GameConfig::isPhone() ? player.all<Battle3v3InFace>().at(0)->field()
+                                     : player.all<WebBattle3v3InFace>().at(0)->field();
     }
     void tapRank() {
         if (teams().rankButton) return player.tap(teams().rankButton.get());
@@ -229,6 +241,10 @@ TEST_P(Tvtwar, TheLeaderDeploysChoosesKicksAndMatches) {
     ASSERT_TRUE(panelShown(PanelType::PANEL_3V3_SELECT_SEC));
     auto* choice = player.all<SelectSecPanelBase>().at(0);
     EXPECT_EQ(choice->mMainSecItem->mSecList.size(), hired.size() - 1) << "without the minor pick";
+    const Ref<Image> ground = EmbedResource::getEmbedResource(GameConfig::isPhone() ? "blackRectBg" : "webBlackRectBg");
+    EXPECT_TRUE(std::ranges::any_of(player.all<NineSlice>(), [&](const NineSlice* frame) {
+        return frame->image() == ground.get() && choice->contains(frame);
+    })) << "both columns on their tree's ground";
     player.tap(choice->closeBtn.get());
     player.wait(300ms);
     EXPECT_EQ(tvtSent(player), frames({{12623, ""}, {12609, hexOf(hired[0]) + hexOf(hired[1])}}));
@@ -495,13 +511,7 @@ TEST_P(Tvtwar, AnUnknownSecretaryIsSentBackUnlessAnotherIsPicked) {
 }
 
 TEST_P(Tvtwar, AFightPlaysOnTheTeamsFaceAndLeadsBackToTheLobby) {
-    createTeam();
-    player.tap(ownTeam().match.get());
-    waitFor(player, [] { return shows(FaceType::FACE_3V3_IN); });
-    ASSERT_TRUE(shows(FaceType::FACE_3V3_IN));
-    player.wait(300ms);
-    Battle3v3Field* field = GameConfig::isPhone() ? player.all<Battle3v3InFace>().at(0)->field()
-                                                  : player.all<WebBattle3v3InFace>().at(0)->field();
+    Battle3v3Field* field = matchedFight();
     ASSERT_TRUE(field);
     EXPECT_TRUE(field->attackGroup->players[1]->visible());
     EXPECT_FALSE(field->attackGroup->players[2]->visible()) << "a side of two";
@@ -557,6 +567,36 @@ TEST_P(Tvtwar, AFightPlaysOnTheTeamsFaceAndLeadsBackToTheLobby) {
     player.wait(600ms);
     EXPECT_EQ(tvtSent(player), frames({{12606, ""}}));
     EXPECT_TRUE(shows(FaceType::FACE_3V3_OUT)) << "the answer brings the lobby back";
+}
+
+/// The fight's panels, as a match opens them, list the players at their tree's size, 24 on the phone and 13 on the
+/// tablet: each line whole in its row, each row inside its panel and above the next, and a twenty-character name
+/// cut rather than run under the level after it.
+TEST_P(Tvtwar, TheFightsPanelsReadAtTheirTreesSize) {
+    const int size = GameConfig::isPhone() ? 24 : 13;
+    player.server().player.name = "Wwwwwwwwwwwwwwwwwww1";
+    Battle3v3Field* field = matchedFight();
+    ASSERT_TRUE(field);
+    for (const auto* group : {field->attackGroup.get(), field->defenceGroup.get()}) {
+        const Rect panel = group->childAt(0)->stageBounds();
+        double below = panel.y;
+        for (const auto& row : group->players) {
+            if (!row->visible()) continue;
+            for (const TextField* line : {row->nameLine.get(), row->secretaries.get(), row->car.get()}) {
+                EXPECT_EQ(line->formatAt(0).size, size) << line->text();
+                EXPECT_FALSE(line->overflows()) << line->text();
+                EXPECT_GE(line->letterScale(), readableScale) << line->text();
+            }
+            EXPECT_EQ(row->extraSkill->formatAt(0).size, size);
+            const Rect drawn = row->stageBounds();
+            EXPECT_GE(drawn.y, below) << row->nameLine->text();
+            EXPECT_LE(drawn.bottom(), panel.bottom()) << row->nameLine->text();
+            EXPECT_LE(drawn.right(), panel.right()) << row->nameLine->text();
+            below = drawn.bottom();
+        }
+    }
+    const TextField* own = field->attackGroup->players[0]->nameLine.get();
+    EXPECT_NE(own->text().find("Lv."), std::string::npos) << own->text();
 }
 
 TEST_P(Tvtwar, TheRewardButtonShowsOnlyForOne) {
