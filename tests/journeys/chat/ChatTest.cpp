@@ -1,4 +1,5 @@
 #include "components/Button.h"
+#include "components/Names.h"
 #include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "model/CommerceModelLocator.h"
@@ -219,6 +220,38 @@ TEST(PhoneChat, TheStripFollowsTheChosenChannel) {
     chat.hear(SILIAO, "Bob", "for you");
     EXPECT_TRUE(chat.player.sees("for you"));
 }
+
+struct PhoneChannelBox : testing::TestWithParam<Language> {};
+
+/// The channel box of the open chat, as its button opens it, in each language: each label white, centred and of its
+/// size in its row, whole, its letters no smaller than a readable share of that size.
+TEST_P(PhoneChannelBox, ItsLabelsStandAtTheirSize) {
+    Chatter chat("android", GetParam());
+    chat.expand();
+    chat.openChannelBox();
+    chat.player.wait(500ms);
+    const std::string labels[] = {tr(576), tr("chat_whisper"), tr(549)};  // World, Chat, Chamber
+    std::vector<const TextField*> rows;
+    for (const TextField* field : chat.player.all<TextField>()) {
+        if (field->parent() == chat.player.all<ChannelBox>().at(0)) rows.push_back(field);
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    for (int row = 0; row < 3; ++row) {
+        const TextField* label = rows[row];
+        EXPECT_EQ(label->text(), labels[row]);
+        const TextFormat& look = label->defaultFormat();
+        EXPECT_EQ(look.size, 28) << labels[row];
+        EXPECT_EQ(look.color, 0xFFFFFFu) << labels[row];
+        EXPECT_EQ(look.align, Align::Center) << labels[row];
+        EXPECT_EQ(label->position(), Point(4, 3 + 32.0 * row)) << labels[row];
+        EXPECT_EQ(label->width(), 106) << labels[row];
+        EXPECT_EQ(label->height(), 32) << labels[row];
+        EXPECT_FALSE(label->overflows()) << labels[row];
+        EXPECT_GE(label->letterScale(), readableScale) << labels[row];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PhoneChannelBox, testing::Values(Language::English, Language::Chinese));
 
 TEST(TabletChat, TheWhisperNameIsCutAtEightUnits) {
     Chatter chat("ipad");
