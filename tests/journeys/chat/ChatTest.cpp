@@ -19,6 +19,7 @@
 #include "view/hud/chat/ChatInput.h"
 #include "view/hud/chat/ChatMinContent.h"
 #include "view/hud/chat/ChatStretchContent.h"
+#include "view/hud/chat/WebChatPanel.h"
 
 namespace {
 
@@ -252,6 +253,31 @@ TEST_P(PhoneChannelBox, ItsLabelsStandAtTheirSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, PhoneChannelBox, testing::Values(Language::English, Language::Chinese));
+
+struct TabletNewestLine : testing::TestWithParam<TreeAndLanguage>, Chatter {
+    TabletNewestLine() : Chatter(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+};
+
+/// The small box, as the home screen shows it, in each language: the newest line of the shown tab stands in its
+/// one-line row, white, and whole.
+TEST_P(TabletNewestLine, StandsInItsRow) {
+    hear(WORLD, "Bob", "Hello");
+    const auto* box = player.all<WebChatPanel>().at(0);
+    const TextField* newest = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->parent() == box && field->text().ends_with("Hello")) newest = field;
+    }
+    ASSERT_TRUE(newest);
+    EXPECT_EQ(newest->y(), 375);
+    EXPECT_EQ(newest->width(), 335);
+    EXPECT_EQ(newest->height(), 28);
+    EXPECT_EQ(newest->defaultFormat().color, 0xFFFFFFu);
+    EXPECT_FALSE(newest->overflows()) << newest->text();
+}
+
+INSTANTIATE_TEST_SUITE_P(, TabletNewestLine,
+                         testing::Combine(testing::Values<std::string>("ipad"),
+                                          testing::Values(Language::English, Language::Chinese)));
 
 TEST(TabletChat, TheWhisperNameIsCutAtEightUnits) {
     Chatter chat("ipad");
