@@ -1,4 +1,5 @@
 #include "components/Button.h"
+#include "components/Names.h"
 #include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "model/CommerceModelLocator.h"
@@ -18,6 +19,7 @@
 #include "view/hud/chat/ChatInput.h"
 #include "view/hud/chat/ChatMinContent.h"
 #include "view/hud/chat/ChatStretchContent.h"
+#include "view/hud/chat/WebChatPanel.h"
 
 namespace {
 
@@ -219,6 +221,63 @@ TEST(PhoneChat, TheStripFollowsTheChosenChannel) {
     chat.hear(SILIAO, "Bob", "for you");
     EXPECT_TRUE(chat.player.sees("for you"));
 }
+
+struct PhoneChannelBox : testing::TestWithParam<Language> {};
+
+/// The channel box of the open chat, as its button opens it, in each language: each label white, centred and of its
+/// size in its row, whole, its letters no smaller than a readable share of that size.
+TEST_P(PhoneChannelBox, ItsLabelsStandAtTheirSize) {
+    Chatter chat("android", GetParam());
+    chat.expand();
+    chat.openChannelBox();
+    chat.player.wait(500ms);
+    const std::string labels[] = {tr(576), tr("chat_whisper"), tr(549)};  // World, Chat, Chamber
+    std::vector<const TextField*> rows;
+    for (const TextField* field : chat.player.all<TextField>()) {
+        if (field->parent() == chat.player.all<ChannelBox>().at(0)) rows.push_back(field);
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    for (int row = 0; row < 3; ++row) {
+        const TextField* label = rows[row];
+        EXPECT_EQ(label->text(), labels[row]);
+        const TextFormat& look = label->defaultFormat();
+        EXPECT_EQ(look.size, 28) << labels[row];
+        EXPECT_EQ(look.color, 0xFFFFFFu) << labels[row];
+        EXPECT_EQ(look.align, Align::Center) << labels[row];
+        EXPECT_EQ(label->position(), Point(4, 3 + 32.0 * row)) << labels[row];
+        EXPECT_EQ(label->width(), 106) << labels[row];
+        EXPECT_EQ(label->height(), 32) << labels[row];
+        EXPECT_FALSE(label->overflows()) << labels[row];
+        EXPECT_GE(label->letterScale(), readableScale) << labels[row];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PhoneChannelBox, testing::Values(Language::English, Language::Chinese));
+
+struct TabletNewestLine : testing::TestWithParam<TreeAndLanguage>, Chatter {
+    TabletNewestLine() : Chatter(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+};
+
+/// The small box, as the home screen shows it, in each language: the newest line of the shown tab stands in its
+/// one-line row, white, and whole.
+TEST_P(TabletNewestLine, StandsInItsRow) {
+    hear(WORLD, "Bob", "Hello");
+    const auto* box = player.all<WebChatPanel>().at(0);
+    const TextField* newest = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->parent() == box && field->text().ends_with("Hello")) newest = field;
+    }
+    ASSERT_TRUE(newest);
+    EXPECT_EQ(newest->y(), 375);
+    EXPECT_EQ(newest->width(), 335);
+    EXPECT_EQ(newest->height(), 28);
+    EXPECT_EQ(newest->defaultFormat().color, 0xFFFFFFu);
+    EXPECT_FALSE(newest->overflows()) << newest->text();
+}
+
+INSTANTIATE_TEST_SUITE_P(, TabletNewestLine,
+                         testing::Combine(testing::Values<std::string>("ipad"),
+                                          testing::Values(Language::English, Language::Chinese)));
 
 TEST(TabletChat, TheWhisperNameIsCutAtEightUnits) {
     Chatter chat("ipad");

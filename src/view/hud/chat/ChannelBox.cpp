@@ -12,6 +12,7 @@ constexpr int channelCount = 3;
 constexpr Size boxSize{114, 108};
 constexpr double border = 10, rowX = 4, rowWidth = 106, rowPitch = 32, firstRowY = 3;
 constexpr double boxX = 6, closedY = 727, openY = 628, slideTime = 0.2;
+constexpr int labelSize = 28;
 
 double rowY(int row) { return firstRowY + rowPitch * row; }
 
@@ -29,7 +30,7 @@ void ChannelBox::build() {
     highlight_ = addPicture(this, "chat_choose", {rowX, rowY(0)});
     for (int row = 0; row < channelCount; ++row) {
         addLabel(this, labelOf(ChatChannel(row)), {rowX, rowY(row), rowWidth, rowPitch},
-                 {.size = 22, .color = 0xFFFFFF, .align = Align::Center, .touchable = true});
+                 {.size = labelSize, .color = 0xFFFFFF, .align = Align::Center, .touchable = true});
     }
     delayedHide_.completed.connect(this, &ChannelBox::hide);
 }

@@ -57,7 +57,7 @@ void WebChatPanel::build() {
 
     newest_ = make<TextField>();
     addChildAt(newest_, 0);
-    DisplayUtils::adjust(newest_, newestLine.topLeft() + Point{0, 4}, newestLine.size());
+    DisplayUtils::adjust(newest_, newestLine.topLeft(), newestLine.size());
     TextFormat format{.size = double(deviceLook().text.content), .color = 0xFFFFFF};
     format.letterSpacing = 1;
     newest_->setDefaultFormat(format);
