@@ -413,6 +413,25 @@ TEST_P(Chips, TheInlayTabRecountsItsPagesAtARefresh) {
     EXPECT_EQ(filledCells(chips), 4);
 }
 
+// The tablet's box of the chips recommended for the secretary stands at (462, 258); its text starts 10 into it, in a
+// field of 14 whose lines the answer writes at 13.
+TEST(ChipsOnTheTablet, TheRecommendationStandsInItsBoxAtItsSizes) {
+    Chipper chipper("ipad");
+    Player& player = chipper.player;
+    chipper.open();
+    player.receive(gc::GC_SECTERY_CHIP_TIPS{"Ivy", 4, {{3, "Drive Chip"}, {4, "Vigor Chip"}}});
+    player.wait(100ms);
+    const TextField* box = nullptr;
+    for (const TextField* field : player.all<TextField>())
+        if (field->text().starts_with("Ivy") && field->text().find("Rec.:") != std::string::npos) box = field;
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->position(), (Point{472, 268}));
+    EXPECT_EQ(box->defaultFormat().size, 14);
+    EXPECT_EQ(box->formatAt(0).size, 13);
+    EXPECT_EQ(box->numLines(), 5) << "a chip's name on one line; the last line ends in a break";
+    EXPECT_FALSE(box->overflows());
+}
+
 TEST_P(Chips, TheLevelMenuIsBoundedAndIconsStayInTheirFolder) {
     std::vector<std::string> asked;
     player.server().alterResource = {
