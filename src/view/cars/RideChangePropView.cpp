@@ -58,7 +58,7 @@ constexpr RideChangePropView::Look phonePropLook{
     .cellTextSize = 16,
     .tipWidth = 250,
     .captionSize = 16,
-    .captionWidth = 120,
+    .captionWidth = 80,
     .levelColor = 0x00FF00,
     .placeholders = false,
 };
@@ -93,7 +93,7 @@ constexpr RideChangePropView::Look tabletPropLook{
     .cellTextSize = 13,
     .tipWidth = 170,
     .captionSize = 13,
-    .captionWidth = 80,
+    .captionWidth = 60,
     .levelColor = 0xFFFF00,
     .placeholders = true,
 };
@@ -214,7 +214,8 @@ void RideChangePropView::build() {
                                                                                  .captionColor = white,
                                                                                  .captionOutline = 0x351300,
                                                                                  .captionSize = l.captionSize,
-                                                                                 .captionWidth = l.captionWidth}),
+                                                                                 .captionWidth = l.captionWidth,
+                                                                                 .captionWraps = true}),
                               at);
         return made;
     };

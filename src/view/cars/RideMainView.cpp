@@ -6,6 +6,7 @@
 
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
+#include "components/FitLine.h"
 #include "components/GameImage.h"
 #include "components/Pick.h"
 #include "components/Pictures.h"
@@ -156,14 +157,18 @@ void WebRidePeiYangBtn::build() {
                                            {.skin = options_.skin ? options_.skin : "", .index = options_.index}));
     button_->tipsWidth = options_.tipsWidth;
     const double width = button_->width();
-    addLabel(
-        this, options_.caption,
-        {(width - options_.captionWidth) / 2, button_->height(), options_.captionWidth, options_.captionSize + 6.0},
-        {.size = options_.captionSize,
-         .color = options_.captionColor,
-         .align = Align::Center,
-         .bold = true,
-         .outline = options_.captionOutline});
+    const Rect line{(width - options_.captionWidth) / 2, button_->height(), options_.captionWidth,
+                    options_.captionSize + 6.0};
+    const auto caption = addLabel(this, options_.caption, line,
+                                  {.size = options_.captionSize,
+                                   .color = options_.captionColor,
+                                   .align = Align::Center,
+                                   .bold = true,
+                                   .outline = options_.captionOutline});
+    if (!options_.captionWraps) return;
+    fitName(caption, options_.caption, {line.x, line.y, line.width, 0}, 2 * TextField::gutter);
+    if (caption->text() != options_.caption)
+        fitName(caption, options_.caption, {line.x, line.y, line.width, 2 * line.height}, 2 * TextField::gutter);
 }
 
 void WebRidePeiYangBtn::setTipsID(int id) { button_->tipsId = id; }

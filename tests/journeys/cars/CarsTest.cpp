@@ -336,9 +336,32 @@ TEST_P(Cars, PartsAreConvertedOnceAndManyTimes) {
     EXPECT_EQ(player.sent(), frames({{11217, "00000014"}}));
 }
 
-// A part's name and level on its cell are white, with a black glow of blur 2 and strength 5.
-TEST_P(Cars, ThePartsCellsWriteInWhiteWithTheirOutline) {
+// A part's name and level on its cell are white, with a black glow of blur 2 and strength 5; a conversion button's
+// caption is white, bold, of 16 on the phone and 13 on the tablet, centred under it in 80 and 60, on a second line
+// where one does not hold it.
+TEST_P(Cars, ThePartsCellsAndTheConversionsWriteAsTheScreenGivesThem) {
     RideChangePropView* ring = openParts(player);
+    const bool phone = GameConfig::isPhone();
+    for (const Button* conversion : ring->conversions) {
+        const Sprite* button = conversion->parent();
+        const TextField* caption = nullptr;
+        for (const Node* child : button->children())
+            if (const auto* line = dynamic_cast<const TextField*>(child)) caption = line;
+        ASSERT_TRUE(caption);
+        const std::string text = caption->text();
+        const TextFormat& format = caption->formatAt(0);
+        EXPECT_EQ(format.size, phone ? 16 : 13) << text;
+        EXPECT_TRUE(format.bold) << text;
+        EXPECT_EQ(format.color, 0xFFFFFFu) << text;
+        const double room = phone ? 80 : 60, middle = conversion->x() + conversion->width() / 2;
+        EXPECT_LE(caption->width(), room) << text;
+        EXPECT_NEAR(caption->x() + caption->width() / 2, middle, 0.5) << text;
+        EXPECT_GE(caption->y(), conversion->y() + conversion->height()) << text;
+        EXPECT_FALSE(caption->overflows()) << text;
+        EXPECT_GE(caption->letterScale(), 0.82) << text;
+        EXPECT_EQ(text.find("…"), std::string::npos) << text;
+        EXPECT_EQ(text.find('-'), std::string::npos) << "whole words: " << text;
+    }
     const Filters outline{GlowFilter{.color = 0x000000, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 5}};
     for (const Ref<PropItem>& cell : ring->cells) {
         int lines = 0;
