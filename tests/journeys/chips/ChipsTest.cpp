@@ -432,6 +432,28 @@ TEST(ChipsOnTheTablet, TheRecommendationStandsInItsBoxAtItsSizes) {
     EXPECT_FALSE(box->overflows());
 }
 
+// The tablet's recipe state stands centred in 86, in a field of 14 whose two lines the answer writes at 13.
+TEST(ChipsOnTheTablet, TheRecipeStateStandsInItsWidthAtItsSizes) {
+    Chipper chipper("ipad");
+    Player& player = chipper.player;
+    chipper.open();
+    chipper.tab(ChipTabs::synthTab);
+    for (const int learned : {1, 0}) {
+        chipper.answer(gc::GC_CHIP_ITEM_COMPOSIT_SELECT{"Lv10 recipe", learned, 0, {}, 10, 2, 1, 1});
+        const std::string shown = "Lv10 recipe\n" + tr(learned == 1 ? 20157 : 20158);  // (Learned) / (Not learned)
+        const TextField* state = nullptr;
+        for (const TextField* field : player.all<TextField>())
+            if (field->text() == shown) state = field;
+        ASSERT_TRUE(state) << shown;
+        EXPECT_EQ(state->width(), 86);
+        EXPECT_EQ(state->x() + state->width() / 2, 308);
+        EXPECT_EQ(state->defaultFormat().size, 14);
+        EXPECT_EQ(state->formatAt(0).size, 13);
+        EXPECT_EQ(state->numLines(), 2) << shown;
+        EXPECT_FALSE(state->overflows()) << shown;
+    }
+}
+
 TEST_P(Chips, TheLevelMenuIsBoundedAndIconsStayInTheirFolder) {
     std::vector<std::string> asked;
     player.server().alterResource = {
