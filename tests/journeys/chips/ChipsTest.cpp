@@ -454,6 +454,21 @@ TEST(ChipsOnTheTablet, TheRecipeStateStandsInItsWidthAtItsSizes) {
     }
 }
 
+// The tablet's conversion count is a field of 60 x 20 on its plate: white, of 13, from the left, of eight digits.
+TEST(ChipsOnTheTablet, TheConversionCountFillsItsPlate) {
+    Chipper chipper("ipad");
+    chipper.open();
+    chipper.tab(ChipTabs::convertTab);
+    const InputText* count = chipper.convert()->countField();
+    EXPECT_EQ(count->width(), 60);
+    EXPECT_EQ(count->height(), 20);
+    EXPECT_EQ(count->position(), (Point{380, 148}));
+    EXPECT_EQ(count->defaultFormat().size, 13);
+    EXPECT_EQ(count->defaultFormat().color, 0xFFFFFFu);
+    EXPECT_EQ(count->defaultFormat().align, Align::Left);
+    EXPECT_EQ(count->maxChars, 8);
+}
+
 TEST_P(Chips, TheLevelMenuIsBoundedAndIconsStayInTheirFolder) {
     std::vector<std::string> asked;
     player.server().alterResource = {
