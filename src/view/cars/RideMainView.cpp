@@ -41,6 +41,7 @@ constexpr RideMainView::Look phoneMainLook{
     .looksSkin = "huhangstartbtn",
     .skillsSkin = "button",
     .stageUpSkin = "button",
+    .skillsInk = ColorUtil::DefaultButtonTextColor,
     .frame = {48, 143, 544, 360},
     .pictureRoom = {48, 143, 544, 407},
     .name = {48, 96, 544, 44},
@@ -85,6 +86,7 @@ constexpr RideMainView::Look tabletMainLook{
     .looksSkin = "webButtonRed",
     .skillsSkin = "webButtonRed",
     .stageUpSkin = "webSecretaryLittleBtn",
+    .skillsInk = 0xFFFFFF,
     .frame = {19, 97, 292, 297},
     .pictureRoom = {19, 97, 292, 297},
     .name = {19, 100, 292, 22},
@@ -199,7 +201,7 @@ void RideMainView::build() {
                                {.skin = l.looksSkin, .size = l.buttonSize, .color = white, .index = LOOKS}),
                 l.looks);
     skills = add(Button::create(tr(10189), {this, &RideMainView::tap},  // Skill
-                                {.skin = l.skillsSkin, .size = l.buttonSize, .index = SKILLS}),
+                                {.skin = l.skillsSkin, .size = l.buttonSize, .color = l.skillsInk, .index = SKILLS}),
                  l.skills);
     stageUp = add(Button::create(tr(10191), {this, &RideMainView::tap},  // Upgrade
                                  {.skin = l.stageUpSkin, .size = l.buttonSize, .index = STAGE_UP}),

@@ -75,6 +75,7 @@ public:
 
     struct Look {
         const char *star, *frameSkin, *looksSkin, *skillsSkin, *stageUpSkin;
+        Color skillsInk;                                                              // of the skills button's label
         Rect frame, pictureRoom, name, level, bonus, skillCount, help, skillCaption;  // the picture centred in its room
         Point firstStar, looks, skills, stageUp, firstTraining, trainingStep, firstAttribute, attributeStep, exp,
             firstSkill, resultAt;

@@ -520,6 +520,19 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(, CarsGallery, bothTreesAndLanguages);
 
+// The tablet's looks and skills buttons write their labels in white on their red skins.
+TEST(CarsOnTheTablet, TheLooksAndSkillsButtonsWriteInWhite) {
+    Player player = enterGame("ipad");
+    RideMainView* car = openCar(player);
+    for (const Button* button : {car->looks.get(), car->skills.get()}) {
+        const TextField* label = nullptr;
+        for (const Node* child : button->children())
+            if (const auto* line = dynamic_cast<const TextField*>(child)) label = line;
+        ASSERT_TRUE(label) << button->label();
+        EXPECT_EQ(label->formatAt(0).color, 0xFFFFFFu) << button->label();
+    }
+}
+
 // A look's name on the tablet is white, of 13 and not bold, centred on its plate.
 TEST(CarsOnTheTablet, TheLooksNamesAreWhiteOfThirteenAndNotBold) {
     Player player = enterGame("ipad");
