@@ -25,6 +25,7 @@ constexpr RideClothItemBase::Look phoneClothLook{.frame = "blueRect",
                                                  .size = {268, 240},
                                                  .name = {0, 8, 268, 34},
                                                  .nameSize = 24,
+                                                 .nameBold = true,
                                                  .pictureTop = 40};
 constexpr RideClothItemBase::Look tabletClothLook{.frame = "webBlueRect",
                                                   .lock = "minggeEquipLock",
@@ -32,6 +33,7 @@ constexpr RideClothItemBase::Look tabletClothLook{.frame = "webBlueRect",
                                                   .size = {170, 142},
                                                   .name = {30, 114, 110, 24},
                                                   .nameSize = 13,
+                                                  .nameBold = false,
                                                   .pictureTop = 0};
 
 constexpr double pictureScale = 0.5;
@@ -56,7 +58,7 @@ void RideClothItemBase::build() {
     lock_->setVisible(false);
     if (layout_.plate) addPicture(this, layout_.plate, layout_.name.topLeft());
     name_ = addLabel(this, tr(10212), layout_.name,  // Coupe
-                     {.size = layout_.nameSize, .color = 0xFFFFFF, .align = Align::Center, .bold = true});
+                     {.size = layout_.nameSize, .color = 0xFFFFFF, .align = Align::Center, .bold = layout_.nameBold});
 }
 
 void RideClothItemBase::centre() {

@@ -25,6 +25,7 @@ public:
         Size size;
         Rect name;
         int nameSize;
+        bool nameBold;
         double pictureTop;  // the picture is centred in the cell below it
     };
 

@@ -58,7 +58,7 @@ constexpr RideChangePropView::Look phonePropLook{
     .cellTextSize = 16,
     .tipWidth = 250,
     .captionSize = 16,
-    .captionWidth = 120,
+    .captionWidth = 80,
     .levelColor = 0x00FF00,
     .placeholders = false,
 };
@@ -93,7 +93,7 @@ constexpr RideChangePropView::Look tabletPropLook{
     .cellTextSize = 13,
     .tipWidth = 170,
     .captionSize = 13,
-    .captionWidth = 80,
+    .captionWidth = 60,
     .levelColor = 0xFFFF00,
     .placeholders = true,
 };
@@ -103,6 +103,7 @@ constexpr int convertTip = 7674;
 constexpr double partDegrees = 60, wholeCircle = 360, arcStep = 3;
 constexpr Point arcCentre{100, 100};
 constexpr int iconSide = 48;
+constexpr GlowFilter cellTextOutline{.color = 0x000000, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 5};
 constexpr int placeholderExpMax = 10000;
 enum Buttons { CONVERT, SUPER_CONVERT };
 
@@ -119,9 +120,10 @@ void PropItem::build() {
     icon_ = add(make<GameImage>(), {(side - iconSide) / 2, 4});
     icon_->setSize(iconSide, iconSide);
     const int size = look.cellTextSize;
-    const Label text{.size = size, .color = white, .align = Align::Center, .outline = 0x000000};
+    const Label text{.size = size, .color = white, .align = Align::Center};
     name_ = addLabel(this, tr(10206), {-10, side - 2 * (size + 4.0), side + 20, size + 6.0}, text);  // Convert Engine
     level_ = addLabel(this, "Lv.46", {-10, side - (size + 4.0), side + 20, size + 6.0}, text);
+    for (TextField* line : {name_.get(), level_.get()}) line->setFilters({cellTextOutline});
 }
 
 void PropItem::setData(const CarModifyInfo* part) {
@@ -212,7 +214,8 @@ void RideChangePropView::build() {
                                                                                  .captionColor = white,
                                                                                  .captionOutline = 0x351300,
                                                                                  .captionSize = l.captionSize,
-                                                                                 .captionWidth = l.captionWidth}),
+                                                                                 .captionWidth = l.captionWidth,
+                                                                                 .captionWraps = true}),
                               at);
         return made;
     };

@@ -6,6 +6,7 @@
 
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
+#include "components/FitLine.h"
 #include "components/GameImage.h"
 #include "components/Pick.h"
 #include "components/Pictures.h"
@@ -40,6 +41,7 @@ constexpr RideMainView::Look phoneMainLook{
     .looksSkin = "huhangstartbtn",
     .skillsSkin = "button",
     .stageUpSkin = "button",
+    .skillsInk = ColorUtil::DefaultButtonTextColor,
     .frame = {48, 143, 544, 360},
     .pictureRoom = {48, 143, 544, 407},
     .name = {48, 96, 544, 44},
@@ -84,6 +86,7 @@ constexpr RideMainView::Look tabletMainLook{
     .looksSkin = "webButtonRed",
     .skillsSkin = "webButtonRed",
     .stageUpSkin = "webSecretaryLittleBtn",
+    .skillsInk = 0xFFFFFF,
     .frame = {19, 97, 292, 297},
     .pictureRoom = {19, 97, 292, 297},
     .name = {19, 100, 292, 22},
@@ -156,14 +159,18 @@ void WebRidePeiYangBtn::build() {
                                            {.skin = options_.skin ? options_.skin : "", .index = options_.index}));
     button_->tipsWidth = options_.tipsWidth;
     const double width = button_->width();
-    addLabel(
-        this, options_.caption,
-        {(width - options_.captionWidth) / 2, button_->height(), options_.captionWidth, options_.captionSize + 6.0},
-        {.size = options_.captionSize,
-         .color = options_.captionColor,
-         .align = Align::Center,
-         .bold = true,
-         .outline = options_.captionOutline});
+    const Rect line{(width - options_.captionWidth) / 2, button_->height(), options_.captionWidth,
+                    options_.captionSize + 6.0};
+    const auto caption = addLabel(this, options_.caption, line,
+                                  {.size = options_.captionSize,
+                                   .color = options_.captionColor,
+                                   .align = Align::Center,
+                                   .bold = true,
+                                   .outline = options_.captionOutline});
+    if (!options_.captionWraps) return;
+    fitName(caption, options_.caption, {line.x, line.y, line.width, 0}, 2 * TextField::gutter);
+    if (caption->text() != options_.caption)
+        fitName(caption, options_.caption, {line.x, line.y, line.width, 2 * line.height}, 2 * TextField::gutter);
 }
 
 void WebRidePeiYangBtn::setTipsID(int id) { button_->tipsId = id; }
@@ -194,7 +201,7 @@ void RideMainView::build() {
                                {.skin = l.looksSkin, .size = l.buttonSize, .color = white, .index = LOOKS}),
                 l.looks);
     skills = add(Button::create(tr(10189), {this, &RideMainView::tap},  // Skill
-                                {.skin = l.skillsSkin, .size = l.buttonSize, .index = SKILLS}),
+                                {.skin = l.skillsSkin, .size = l.buttonSize, .color = l.skillsInk, .index = SKILLS}),
                  l.skills);
     stageUp = add(Button::create(tr(10191), {this, &RideMainView::tap},  // Upgrade
                                  {.skin = l.stageUpSkin, .size = l.buttonSize, .index = STAGE_UP}),

@@ -51,6 +51,7 @@ public:
         std::optional<Color> captionOutline;
         int captionSize = 13;
         double captionWidth = 60;
+        bool captionWraps = false;  // on a second line, whole words, where one line does not hold it at 0.82
     };
     WebRidePeiYangBtn(Callback<void(Button*)> onClick, Options options)
         : onClick_(std::move(onClick)), options_(std::move(options)) {}
@@ -74,6 +75,7 @@ public:
 
     struct Look {
         const char *star, *frameSkin, *looksSkin, *skillsSkin, *stageUpSkin;
+        Color skillsInk;                                                              // of the skills button's label
         Rect frame, pictureRoom, name, level, bonus, skillCount, help, skillCaption;  // the picture centred in its room
         Point firstStar, looks, skills, stageUp, firstTraining, trainingStep, firstAttribute, attributeStep, exp,
             firstSkill, resultAt;

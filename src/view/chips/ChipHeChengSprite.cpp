@@ -40,6 +40,7 @@ const ChipHeChengBase::Look phoneLook{.chips = phoneChips,
                                       .book = {480, 290},
                                       .state = {50, 290, 220, 60},
                                       .stateSize = 24,
+                                      .stateLineSize = 24,
                                       .productName = Rect{200, 414, 240, 30},
                                       .productNameSize = 22,
                                       .synth = {120, 458},
@@ -72,8 +73,9 @@ const ChipHeChengBase::Look webLook{.chips = webChips,
                                     .arrow = {370, 178},
                                     .bookSkin = "webChipSkillBooks",
                                     .book = {440, 178},
-                                    .state = {260, 172, 96, 40},
-                                    .stateSize = 13,
+                                    .state = {265, 172, 86, 40},
+                                    .stateSize = 14,
+                                    .stateLineSize = 13,
                                     .productName = std::nullopt,
                                     .productNameSize = 13,
                                     .synth = {352, 400},
@@ -202,7 +204,7 @@ void ChipHeChengBase::showChipCompositInfo(const gc::GC_CHIP_ITEM_COMPOSIT_SELEC
     if (!terms.recipeName.empty()) {
         const std::string learned = terms.learned == 1 ? tr(20157) : tr(20158);  // (Learned) / (Not learned)
         state_->setMarkup(
-            colored(escapeMarkup(terms.recipeName) + "<br>" + learned, colour, {.size = look_.stateSize}));
+            colored(escapeMarkup(terms.recipeName) + "<br>" + learned, colour, {.size = look_.stateLineSize}));
     }
     // What the answer lacks stays empty.
     const CommonItem* material = terms.chips.empty() ? nullptr : terms.chips[0].get();

@@ -28,7 +28,8 @@ public:
         const char* bookSkin;
         Point book;
         Rect state;
-        int stateSize;
+        int stateSize;      // the field's own letters
+        int stateLineSize;  // those of the recipe's two lines
         std::optional<Rect> productName;
         int productNameSize;
         Point synth;

@@ -99,8 +99,9 @@ const ChipXiangQianBase::Look phoneLook{.secretaryMenu = {40, 140},
                                         .equip = {.side = 80, .tipWidth = 260, .swiped = false},
                                         .recommendGround = "blackRectBg",
                                         .recommend = {440, 300, 162, 208},
-                                        .recommendText = {8, 8},
+                                        .recommendText = {8, 8, 146},
                                         .recommendSize = 24,
+                                        .recommendLineSize = 24,
                                         .chips = phoneChips,
                                         .chipList = {59, 528},
                                         .inlayable = {50, 536},
@@ -131,8 +132,9 @@ const ChipXiangQianBase::Look webLook{.secretaryMenu = {14, 82},
                                       .equip = {.side = 50, .tipWidth = 210, .swiped = false},
                                       .recommendGround = "webChipSecretaryCommond",
                                       .recommend = {462, 258, 79, 117},
-                                      .recommendText = {6, 6},
-                                      .recommendSize = 13,
+                                      .recommendText = {10, 10, 65},  // "Drive Chip" on one line
+                                      .recommendSize = 14,
+                                      .recommendLineSize = 13,
                                       .chips = webChips,
                                       .chipList = {210, 80},
                                       .inlayable = {210, 86},
@@ -204,10 +206,10 @@ void ChipXiangQianBase::build() {
     }
 
     addFrame(this, look.recommendGround, look.recommend);
-    recommend_ = addLabel(this, "",
-                          {look.recommend.x + look.recommendText.x, look.recommend.y + look.recommendText.y,
-                           look.recommend.width - 2 * look.recommendText.x},
-                          {.size = look.recommendSize, .color = 0xFFFFFF, .multiline = true});
+    recommend_ = addLabel(
+        this, "",
+        {look.recommend.x + look.recommendText.x, look.recommend.y + look.recommendText.y, look.recommendText.width},
+        {.size = look.recommendSize, .color = 0xFFFFFF, .multiline = true});
 
     addLabel(this, tr(20162), placeOf(look.inlayable), {.size = look.textSize, .color = look.textColor});  // Inlayable:
     list_ = add(make<ChipList>(look.chips), look.chipList);
@@ -354,7 +356,7 @@ void ChipXiangQianBase::refreshEquipChips(const gc::GC_CHIP_EQUIP_BAG_ITEMS& con
 }
 
 void ChipXiangQianBase::showSecretaryRecommendChip(const gc::GC_SECTERY_CHIP_TIPS& tips) {
-    recommend_->setMarkup(ChipTexts::recommendation(tips, look_.recommendSize));
+    recommend_->setMarkup(ChipTexts::recommendation(tips, look_.recommendLineSize));
 }
 
 void ChipXiangQianBase::chipTapped(int cell) {

@@ -39,8 +39,9 @@ public:
         ChipEquip::Look equip;
         const char* recommendGround;
         Rect recommend;
-        Point recommendText;
-        int recommendSize;
+        Rect recommendText;     // inside the box: where the text starts, and how wide it wraps
+        int recommendSize;      // the field's own letters
+        int recommendLineSize;  // the letters of the lines that the server's answer makes
         const ChipList::Look& chips;
         Point chipList;
         Point inlayable;

@@ -48,6 +48,7 @@ const ChipZhuanHuanBase::Look phoneLook{.chips = phoneChips,
                                         .qty = {60, 486},
                                         .count = {130, 480, 120, 36},
                                         .countSkin = "minggeItemName",
+                                        .countInset = 4,
                                         .cost = {260, 486, 330, 30},
                                         .convert = {430, 404},
                                         .textSize = 22,
@@ -82,6 +83,7 @@ const ChipZhuanHuanBase::Look webLook{.chips = webChips,
                                       .qty = {330, 150},
                                       .count = {380, 148, 60, 20},
                                       .countSkin = "webSecretaryNameBg",
+                                      .countInset = 0,
                                       .cost = {250, 370, 180, 20},
                                       .convert = {450, 362},
                                       .textSize = 13,
@@ -138,7 +140,8 @@ void ChipZhuanHuanBase::build() {
     addLabel(this, tr(20170), placeOf(look.qty), plain);                                                    // Qty
     const auto skin = addPicture(this, look.countSkin, look.count.topLeft());
     skin->setSize(look.count.width, look.count.height);
-    count_ = add(make<InputText>(look.count.width - 8, look.count.height, "0-9"), look.count.topLeft() + Point{4, 0});
+    count_ = add(make<InputText>(look.count.width - 2 * look.countInset, look.count.height, "0-9"),
+                 look.count.topLeft() + Point{look.countInset, 0});
     count_->setDefaultFormat({.size = double(look.textSize), .color = 0xFFFFFF});
     count_->maxChars = maxCountChars;
     count_->edited.connect(this, &ChipZhuanHuanBase::normaliseCount);

@@ -36,6 +36,7 @@ public:
         Point qty;
         Rect count;
         const char* countSkin;
+        double countInset;  // of the field on its skin, at each side
         Rect cost;
         Point convert;
         int textSize;

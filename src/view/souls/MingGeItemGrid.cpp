@@ -6,6 +6,7 @@
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "shell/touch/CursorManager.h"
+#include "utils/FilterUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 
@@ -18,7 +19,7 @@ constexpr MingGeItemGridBase::Look phoneCellLook{.plate = "minggeItemName",
                                                  .levelLine = {-8, 64, 100, 28},
                                                  .nameLine = {-8, 90, 100, 28},
                                                  .textSize = 22,
-                                                 .outlined = true,
+                                                 .hardEdge = false,
                                                  .itemAt = {2, 2},
                                                  .lockAt = {24, 21},
                                                  .ring = "minggeEquipChoose",
@@ -28,7 +29,7 @@ constexpr MingGeItemGridBase::Look webCellLook{.plate = nullptr,
                                                .levelLine = {3, 26, 52, 30},
                                                .nameLine = {0, 42, 57, 30},
                                                .textSize = 12,
-                                               .outlined = true,
+                                               .hardEdge = true,
                                                .itemAt = {4, 0},
                                                .lockAt = {18, 10},
                                                .ring = "webshanghunSelected",
@@ -45,13 +46,12 @@ void MingGeItemGridBase::build() {
     ItemGrid::build();
     const Look& look = look_;
     if (look.plate) addPicture(this, look.plate, look.plateAt);
-    const Label line{.size = look.textSize,
-                     .color = 0xFFFFFF,
-                     .align = Align::Center,
-                     .outline = look.outlined ? std::optional<Color>(0x000000) : std::nullopt,
-                     .markup = true};
+    const Label line{
+        .size = look.textSize, .color = 0xFFFFFF, .align = Align::Center, .outline = 0x000000, .markup = true};
     level_ = addLabel(this, "", look.levelLine, line);
     name_ = addLabel(this, "", look.nameLine, line);
+    if (look.hardEdge)
+        for (TextField* text : {name_.get(), level_.get()}) text->setFilters(FilterUtil::getPureEdgeFilter(0x000000));
 }
 
 void MingGeItemGridBase::setEnable(bool enabled) {

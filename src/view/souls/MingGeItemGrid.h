@@ -14,7 +14,7 @@ public:
         Point plateAt;
         Rect levelLine, nameLine;
         int textSize;
-        bool outlined;
+        bool hardEdge;  // a black edge of one pixel, where the others glow black
         Point itemAt, lockAt;
         const char* ring;
         Point ringAt;

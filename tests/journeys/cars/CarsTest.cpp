@@ -10,6 +10,7 @@
 #include "model/PlayerDataLocator.h"
 #include "net/message/data/CommonItem.h"
 #include "net/message/s2c/MycarGCMessage.h"
+#include "platform/display/Filter.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
 #include "shell/GameConfig.h"
@@ -335,6 +336,46 @@ TEST_P(Cars, PartsAreConvertedOnceAndManyTimes) {
     EXPECT_EQ(player.sent(), frames({{11217, "00000014"}}));
 }
 
+// A part's name and level on its cell are white, with a black glow of blur 2 and strength 5; a conversion button's
+// caption is white, bold, of 16 on the phone and 13 on the tablet, centred under it in 80 and 60, on a second line
+// where one does not hold it.
+TEST_P(Cars, ThePartsCellsAndTheConversionsWriteAsTheScreenGivesThem) {
+    RideChangePropView* ring = openParts(player);
+    const bool phone = GameConfig::isPhone();
+    for (const Button* conversion : ring->conversions) {
+        const Sprite* button = conversion->parent();
+        const TextField* caption = nullptr;
+        for (const Node* child : button->children())
+            if (const auto* line = dynamic_cast<const TextField*>(child)) caption = line;
+        ASSERT_TRUE(caption);
+        const std::string text = caption->text();
+        const TextFormat& format = caption->formatAt(0);
+        EXPECT_EQ(format.size, phone ? 16 : 13) << text;
+        EXPECT_TRUE(format.bold) << text;
+        EXPECT_EQ(format.color, 0xFFFFFFu) << text;
+        const double room = phone ? 80 : 60, middle = conversion->x() + conversion->width() / 2;
+        EXPECT_LE(caption->width(), room) << text;
+        EXPECT_NEAR(caption->x() + caption->width() / 2, middle, 0.5) << text;
+        EXPECT_GE(caption->y(), conversion->y() + conversion->height()) << text;
+        EXPECT_FALSE(caption->overflows()) << text;
+        EXPECT_GE(caption->letterScale(), 0.82) << text;
+        EXPECT_EQ(text.find("…"), std::string::npos) << text;
+        EXPECT_EQ(text.find('-'), std::string::npos) << "whole words: " << text;
+    }
+    const Filters outline{GlowFilter{.color = 0x000000, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 5}};
+    for (const Ref<PropItem>& cell : ring->cells) {
+        int lines = 0;
+        for (const Node* child : cell->children())
+            if (const auto* line = dynamic_cast<const TextField*>(child)) {
+                ++lines;
+                EXPECT_EQ(line->formatAt(0).color, 0xFFFFFFu) << line->text();
+                EXPECT_EQ(line->formatAt(0).size, GameConfig::isPhone() ? 16 : 13) << line->text();
+                EXPECT_EQ(line->filters(), outline) << line->text();
+            }
+        EXPECT_EQ(lines, 2);
+    }
+}
+
 TEST_P(Cars, TheAffordableCountDividesByTheServersCost) {
     openParts(player);
     for (const auto& [diamonds, cost, most, shown] :
@@ -478,6 +519,39 @@ protected:
     }
 };
 INSTANTIATE_TEST_SUITE_P(, CarsGallery, bothTreesAndLanguages);
+
+// The tablet's looks and skills buttons write their labels in white on their red skins.
+TEST(CarsOnTheTablet, TheLooksAndSkillsButtonsWriteInWhite) {
+    Player player = enterGame("ipad");
+    RideMainView* car = openCar(player);
+    for (const Button* button : {car->looks.get(), car->skills.get()}) {
+        const TextField* label = nullptr;
+        for (const Node* child : button->children())
+            if (const auto* line = dynamic_cast<const TextField*>(child)) label = line;
+        ASSERT_TRUE(label) << button->label();
+        EXPECT_EQ(label->formatAt(0).color, 0xFFFFFFu) << button->label();
+    }
+}
+
+// A look's name on the tablet is white, of 13 and not bold, centred on its plate.
+TEST(CarsOnTheTablet, TheLooksNamesAreWhiteOfThirteenAndNotBold) {
+    Player player = enterGame("ipad");
+    player.tap(openCar(player)->looks);
+    player.wait(300ms);
+    int names = 0;
+    for (const auto& cell : player.all<WebRideChangeClothView>().at(0)->cells())
+        for (const Node* child : cell->children())
+            if (const auto* name = dynamic_cast<const TextField*>(child)) {
+                ++names;
+                const TextFormat& format = name->formatAt(0);
+                EXPECT_EQ(format.color, 0xFFFFFFu) << name->text();
+                EXPECT_EQ(format.size, 13) << name->text();
+                EXPECT_FALSE(format.bold) << name->text();
+                EXPECT_EQ(format.align, Align::Center) << name->text();
+                EXPECT_FALSE(name->overflows()) << name->text();
+            }
+    EXPECT_EQ(names, 6);
+}
 
 TEST_P(CarsGallery, TheStatesOfTheCarsScreens) {
     RideMainView* view = openCar(player);

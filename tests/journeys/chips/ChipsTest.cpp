@@ -413,6 +413,62 @@ TEST_P(Chips, TheInlayTabRecountsItsPagesAtARefresh) {
     EXPECT_EQ(filledCells(chips), 4);
 }
 
+// The tablet's box of the chips recommended for the secretary stands at (462, 258); its text starts 10 into it, in a
+// field of 14 whose lines the answer writes at 13.
+TEST(ChipsOnTheTablet, TheRecommendationStandsInItsBoxAtItsSizes) {
+    Chipper chipper("ipad");
+    Player& player = chipper.player;
+    chipper.open();
+    player.receive(gc::GC_SECTERY_CHIP_TIPS{"Ivy", 4, {{3, "Drive Chip"}, {4, "Vigor Chip"}}});
+    player.wait(100ms);
+    const TextField* box = nullptr;
+    for (const TextField* field : player.all<TextField>())
+        if (field->text().starts_with("Ivy") && field->text().find("Rec.:") != std::string::npos) box = field;
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->position(), (Point{472, 268}));
+    EXPECT_EQ(box->defaultFormat().size, 14);
+    EXPECT_EQ(box->formatAt(0).size, 13);
+    EXPECT_EQ(box->numLines(), 5) << "a chip's name on one line; the last line ends in a break";
+    EXPECT_FALSE(box->overflows());
+}
+
+// The tablet's recipe state stands centred in 86, in a field of 14 whose two lines the answer writes at 13.
+TEST(ChipsOnTheTablet, TheRecipeStateStandsInItsWidthAtItsSizes) {
+    Chipper chipper("ipad");
+    Player& player = chipper.player;
+    chipper.open();
+    chipper.tab(ChipTabs::synthTab);
+    for (const int learned : {1, 0}) {
+        chipper.answer(gc::GC_CHIP_ITEM_COMPOSIT_SELECT{"Lv10 recipe", learned, 0, {}, 10, 2, 1, 1});
+        const std::string shown = "Lv10 recipe\n" + tr(learned == 1 ? 20157 : 20158);  // (Learned) / (Not learned)
+        const TextField* state = nullptr;
+        for (const TextField* field : player.all<TextField>())
+            if (field->text() == shown) state = field;
+        ASSERT_TRUE(state) << shown;
+        EXPECT_EQ(state->width(), 86);
+        EXPECT_EQ(state->x() + state->width() / 2, 308);
+        EXPECT_EQ(state->defaultFormat().size, 14);
+        EXPECT_EQ(state->formatAt(0).size, 13);
+        EXPECT_EQ(state->numLines(), 2) << shown;
+        EXPECT_FALSE(state->overflows()) << shown;
+    }
+}
+
+// The tablet's conversion count is a field of 60 x 20 on its plate: white, of 13, from the left, of eight digits.
+TEST(ChipsOnTheTablet, TheConversionCountFillsItsPlate) {
+    Chipper chipper("ipad");
+    chipper.open();
+    chipper.tab(ChipTabs::convertTab);
+    const InputText* count = chipper.convert()->countField();
+    EXPECT_EQ(count->width(), 60);
+    EXPECT_EQ(count->height(), 20);
+    EXPECT_EQ(count->position(), (Point{380, 148}));
+    EXPECT_EQ(count->defaultFormat().size, 13);
+    EXPECT_EQ(count->defaultFormat().color, 0xFFFFFFu);
+    EXPECT_EQ(count->defaultFormat().align, Align::Left);
+    EXPECT_EQ(count->maxChars, 8);
+}
+
 TEST_P(Chips, TheLevelMenuIsBoundedAndIconsStayInTheirFolder) {
     std::vector<std::string> asked;
     player.server().alterResource = {

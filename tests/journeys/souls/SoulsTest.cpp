@@ -42,6 +42,7 @@
 #include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
 #include "utils/ColorUtil.h"
+#include "utils/FilterUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/frame/FaceManager.h"
@@ -738,6 +739,31 @@ TEST_P(SoulsOnEachTree, ALockedSlotsPadlockStandsInItsCell) {
         EXPECT_NEAR(shown->width(), 34 * 2.0 / 3, 1);
         EXPECT_NEAR(shown->height(), 41 * 2.0 / 3, 1);
     }
+}
+
+struct SoulsOnTheTablets : SoulsOnEachTree {};
+INSTANTIATE_TEST_SUITE_P(, SoulsOnTheTablets, testing::Values<std::string>("ipad", "web"));
+
+// On the tablets a soul cell's name and level lines, and the opening level of a locked slot, are white of 12 with a
+// hard black edge.
+TEST_P(SoulsOnTheTablets, ASoulCellsLinesHaveAHardBlackEdge) {
+    if (GameConfig::isWeb()) {
+        LinkManager::link("42");
+        player.wait(800ms);
+    } else {
+        openSouls();
+    }
+    const MingGeItemGridBase* slot = grid()->slot(4);
+    ASSERT_FALSE(slot->enable());
+    int lines = 0;
+    for (const Node* child : slot->children())
+        if (const auto* line = dynamic_cast<const TextField*>(child)) {
+            ++lines;
+            EXPECT_EQ(line->defaultFormat().size, 12);
+            EXPECT_EQ(line->defaultFormat().align, Align::Center);
+            EXPECT_EQ(line->filters(), FilterUtil::getPureEdgeFilter(0x000000)) << line->text();
+        }
+    EXPECT_EQ(lines, 2);
 }
 
 // The phone writes the fragments with all their digits in groups of three, and ten of them end before the way to the
