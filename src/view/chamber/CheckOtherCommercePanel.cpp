@@ -20,6 +20,7 @@ const CheckOtherCommerceBase::Look phoneLook{
     .rowStep = 44,
     .columnWidth = 230,
     .introWidth = 430,
+    .introRunsUnder = true,
     .function = {195, 460},
     .asksChamberOnClose = false,
 };
@@ -33,6 +34,7 @@ const CheckOtherCommerceBase::Look tabletLook{
     .rowStep = 26,
     .columnWidth = 140,
     .introWidth = 190,
+    .introRunsUnder = false,
     .function = {110, 270},
     .asksChamberOnClose = true,
 };
@@ -61,9 +63,15 @@ void CheckOtherCommerceBase::initPanel() {
     const double introTop = look_.left.y + 4 * look_.rowStep;
     const auto caption = addLabel(this, tr("commerce_introduction") + ":",  // Intro
                                   {look_.left.x, introTop, 100, height}, text);
-    const double introLeft = look_.left.x + caption->textWidth() + 8;
-    intro_ = addLabel(this, "", {introLeft, introTop, look_.introWidth - (introLeft - look_.left.x), 4 * height},
+    const double runOn = caption->textWidth() + 8;  // from the caption's left to the first line's
+    const double introLeft = look_.introRunsUnder ? look_.left.x : look_.left.x + runOn;
+    intro_ = addLabel(this, "", {introLeft, introTop, look_.introWidth, 4 * height},
                       {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true});
+    if (look_.introRunsUnder) {
+        TextFormat format = intro_->defaultFormat();
+        format.indent = runOn;
+        intro_->setDefaultFormat(format);
+    }
     functions_ = make<FunctionButtons<CommerceFuncInfoData>>(this, ButtonPlaces{{look_.function}, {0, height + 24}});
 }
 

@@ -9,9 +9,11 @@
 #include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "net/message/s2c/CommerceGCMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/text/InputField.h"
 #include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -713,6 +715,64 @@ TEST_P(PhoneChamberMembers, TheLoginFollowsItsPromptAndARowTakesATapOverItsOwnAr
         player.tapAt({2, 2});
         player.tapAt(player.all<CommerceMemberItem>().at(1)->localToGlobal(tap.inRow));
         EXPECT_EQ(player.sees(player.server().text("Expel", "开除")), tap.opens) << tap.inRow.x << ", " << tap.inRow.y;
+    }
+}
+
+/// Another chamber's windows, from a row's "View" and the window's "Members", in either language: the phone's
+/// introduction runs on after its caption and wraps back under it in 430, the tablet's stands right of its caption in
+/// 190; the tablet's member rows lie over lines 273 wide.
+class OtherChamber : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, OtherChamber, bothTreesAndLanguages);
+
+TEST_P(OtherChamber, ItsIntroductionAndMemberLinesStandWhereTheirWindowsGiveThem) {
+    Player player = enterGame(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    const bool phone = GameConfig::isPhone();
+    openChamber(player);
+    player.tap(player.server().text("View", "查看"));
+    player.wait(600ms);
+    const TextField *caption = nullptr, *intro = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text() == tr("commerce_introduction") + ":") caption = field;
+        if (field->text().starts_with(player.server().text("Fair deals", "公平交易"))) intro = field;
+    }
+    ASSERT_TRUE(caption && intro);
+    ASSERT_EQ(intro->parent(), caption->parent());
+    const double captionEnd = caption->x() + TextField::gutter + caption->textWidth();
+    const Rect first = intro->rangeBounds(0, 1);
+    const struct {
+        const char* what;
+        double value, expected;
+    } places[] = {
+        {"width", intro->width(), phone ? 430.0 : 190.0},
+        {"left", intro->x(), phone ? caption->x() : intro->x()},
+        {"first line after the caption", std::max(0.0, captionEnd - (intro->x() + first.x)), 0},
+    };
+    for (const auto& place : places) EXPECT_NEAR(place.value, place.expected, 0.01) << place.what;
+    if (phone) {
+        ASSERT_GE(intro->numLines(), 2) << intro->text();
+        int next = 1;
+        while (next < intro->length() && intro->rangeBounds(next, next + 1).y <= first.y) ++next;
+        EXPECT_NEAR(intro->rangeBounds(next, next + 1).x, TextField::gutter, 0.5) << "the second line, under the caption";
+    } else {
+        EXPECT_GE(intro->x(), captionEnd) << "right of its caption";
+    }
+
+    player.tap(player.server().text("Members", "成员"));
+    player.wait(600ms);
+    const std::vector<OtherMemberItem*> rows = player.all<OtherMemberItem>();
+    ASSERT_FALSE(rows.empty());
+    const Image* line = EmbedResource::getEmbedResource("webLine").get();
+    for (const OtherMemberItem* row : rows) {
+        std::vector<const Bitmap*> lines;
+        for (const Node* child : row->children())
+            if (const auto* picture = dynamic_cast<const Bitmap*>(child)) lines.push_back(picture);
+        if (phone) {
+            EXPECT_THAT(lines, IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1U);
+        EXPECT_EQ(lines[0]->image(), line);
+        EXPECT_NEAR(lines[0]->width(), 273, 0.01);
     }
 }
 
