@@ -16,7 +16,7 @@ public:
         int textSize;
         Point left, right;  // the first row of each column
         double rowStep, columnWidth;
-        double introWidth;  // of the introduction's lines
+        double introWidth;    // of the introduction's lines
         bool introRunsUnder;  // the first line runs on after its caption, the others from the caption's left
         Point function;
         bool asksChamberOnClose;

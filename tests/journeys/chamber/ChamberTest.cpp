@@ -681,6 +681,22 @@ TEST_P(PhoneChamberActivities, TheDotsLieClearOfTheFourthActivity) {
     EXPECT_EQ(rows, 4);
 }
 
+/// An empty list of activities makes no page on the phone: under the list's title nothing shows, not even a dot.
+TEST_P(PhoneChamberActivities, AnEmptyListMakesNoPage) {
+    Player player = enterGame("android", GetParam());
+    openChamber(player);
+    createFromTheList(player);
+    player.tap(tabBar(player)->itemList().at(3));
+    player.wait(600ms);
+    const ViewScrollHolder* pages = swipedPagesOf(player, player.all<CommerceTabs>().at(0)->activities.get());
+    ASSERT_TRUE(pages);
+    player.receive(gc::GC_SHOW_SELF_COMMERCE_ACTIVITY_PANEL{{}, 3, 4, 10, 100, 90, 2});
+    player.wait(100ms);
+    bool shown = true;
+    for (const Node* node = pages; node; node = node->parent()) shown = shown && node->visible();
+    EXPECT_FALSE(shown) << "a page of no activities, with its dot";
+}
+
 /// The phone's member rows, in either language: each row's last login stands 5 after the text of its prompt, and the
 /// row takes a tap over 510 x 70 of its own.
 class PhoneChamberMembers : public testing::TestWithParam<Language> {};
@@ -752,7 +768,8 @@ TEST_P(OtherChamber, ItsIntroductionAndMemberLinesStandWhereTheirWindowsGiveThem
         ASSERT_GE(intro->numLines(), 2) << intro->text();
         int next = 1;
         while (next < intro->length() && intro->rangeBounds(next, next + 1).y <= first.y) ++next;
-        EXPECT_NEAR(intro->rangeBounds(next, next + 1).x, TextField::gutter, 0.5) << "the second line, under the caption";
+        EXPECT_NEAR(intro->rangeBounds(next, next + 1).x, TextField::gutter, 0.5)
+            << "the second line, under the caption";
     } else {
         EXPECT_GE(intro->x(), captionEnd) << "right of its caption";
     }
