@@ -5,6 +5,7 @@
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/GameImage.h"
+#include "components/Names.h"
 #include "components/PageNav.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
@@ -791,6 +792,38 @@ TEST_P(OtherChamber, ItsIntroductionAndMemberLinesStandWhereTheirWindowsGiveThem
         EXPECT_EQ(lines[0]->image(), line);
         EXPECT_NEAR(lines[0]->width(), 273, 0.01);
     }
+}
+
+/// Long values in another chamber's window: a name of 20 letters reads whole or cut in its middle at 0.82 or more, and
+/// a ten-digit experience and a five-digit rank stay whole and inside the dark frame.
+TEST_P(OtherChamber, ItsLongValuesStayReadableInsideItsFrame) {
+    Player player = enterGame(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    openChamber(player);
+    player.tap(player.server().text("View", "查看"));
+    player.wait(600ms);
+    SimpleCommerceInfoData info{.rank = 12345,
+                                .name = "Abcdefghijklmnopqrst",
+                                .level = 99,
+                                .leaderName = "Zyxwvutsrqponmlkjihg",
+                                .curMemberNum = 50,
+                                .curExp = 1234567890,
+                                .curExpMax = 2000000000};
+    player.receive(gc::GC_SHOW_OTHER_COMMERCE_INFO_PANEL{info});
+    player.wait(600ms);
+    const Sprite* window = ScreenProbe::panel(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE).get();
+    ASSERT_TRUE(window);
+    const Image* dark = EmbedResource::getEmbedResource(GameConfig::isPhone() ? "blackRectBg" : "webBlackRectBg").get();
+    Rect frame;
+    for (const NineSlice* picture : player.all<NineSlice>())
+        if (window->contains(picture) && picture->image() == dark) frame = picture->stageBounds();
+    ASSERT_FALSE(frame.empty());
+    for (const TextField* field : player.all<TextField>()) {
+        if (!window->contains(field) || field->text().empty() || !frame.intersects(field->stageBounds())) continue;
+        EXPECT_FALSE(field->overflows()) << field->text();
+        EXPECT_GE(field->letterScale(), readableScale - 0.001) << field->text();
+        EXPECT_LE(field->stageBounds().right(), frame.right() + 0.5) << field->text();
+    }
+    EXPECT_TRUE(player.sees("1234567890/2000000000"));
 }
 
 TEST(ChamberButtons, ASlotHoldsAButtonWhileItsFunctionIsAvailable) {
