@@ -4,7 +4,10 @@
 
 void ChamberRow::build() {
     const Look& look = look_;
-    if (look.line) addPicture(this, look.line, look.linePlace);
+    if (look.line) {
+        const auto line = addPicture(this, look.line, look.linePlace);
+        if (look.lineWidth > 0) line->setWidth(look.lineWidth);
+    }
     for (const RowCell& cell : look.cells) {
         cells_.push_back(addLabel(this, "", cell.box, {.size = look.textSize, .color = 0xFFFFFF, .align = cell.align}));
     }

@@ -21,6 +21,7 @@ public:
         int textSize = 0;
         const char* line = nullptr;  // the separator's picture, or none
         Point linePlace;
+        double lineWidth = 0;       // the separator's, or at 0 its picture's own
         bool turnsItsPage = false;  // a swipe that starts on the row turns the strip of pages that it lies on
         Size touch{};               // the area that takes the touch, or at 0 the box of all the cells
     };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "components/Names.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/CommerceCGMessage.h"
 #include "platform/text/TextField.h"
@@ -19,7 +20,10 @@ const CheckOtherCommerceBase::Look phoneLook{
     .right = {290, 90},
     .rowStep = 44,
     .columnWidth = 230,
+    .rightWidth = 200,
+    .wideWidth = 430,
     .introWidth = 430,
+    .introRunsUnder = true,
     .function = {195, 460},
     .asksChamberOnClose = false,
 };
@@ -32,7 +36,10 @@ const CheckOtherCommerceBase::Look tabletLook{
     .right = {170, 56},
     .rowStep = 26,
     .columnWidth = 140,
+    .rightWidth = 120,
+    .wideWidth = 268,
     .introWidth = 190,
+    .introRunsUnder = false,
     .function = {110, 270},
     .asksChamberOnClose = true,
 };
@@ -48,32 +55,37 @@ void CheckOtherCommerceBase::initPanel() {
     addFrame(this, look_.frame, look_.frameBox);
     const Label text{.size = look_.textSize, .color = 0xFFFFFF};
     const double height = look_.textSize + 8;
-    const auto row = [&](Point column, int at, const std::string& caption) {
-        return addLabelRow(this, caption + ":", {column.x, column.y + at * look_.rowStep, look_.columnWidth, height},
-                           text);
+    const auto row = [&](Point column, int at, const std::string& caption, double width) {
+        return addLabelRow(this, caption + ":", {column.x, column.y + at * look_.rowStep, width, height}, text);
     };
-    name_ = row(look_.left, 0, tr("commerce_name"));    // Name
-    level_ = row(look_.left, 1, tr("commerce_level"));  // Lv
-    exp_ = row(look_.left, 2, tr("commerce_exp"));      // Exp
-    members_ = row(look_.left, 3, tr("member_num"));    // Mem.
-    leader_ = row(look_.right, 0, tr(5671));            // Leader
-    rank_ = row(look_.right, 1, tr("commerce_rank"));   // Rank
+    name_ = row(look_.left, 0, tr("commerce_name"), look_.columnWidth);    // Name
+    level_ = row(look_.left, 1, tr("commerce_level"), look_.columnWidth);  // Lv
+    exp_ = row(look_.left, 2, tr("commerce_exp"), look_.wideWidth);        // Exp
+    members_ = row(look_.left, 3, tr("member_num"), look_.wideWidth);      // Mem.
+    leader_ = row(look_.right, 0, tr(5671), look_.rightWidth);             // Leader
+    rank_ = row(look_.right, 1, tr("commerce_rank"), look_.rightWidth);    // Rank
     const double introTop = look_.left.y + 4 * look_.rowStep;
     const auto caption = addLabel(this, tr("commerce_introduction") + ":",  // Intro
                                   {look_.left.x, introTop, 100, height}, text);
-    const double introLeft = look_.left.x + caption->textWidth() + 8;
-    intro_ = addLabel(this, "", {introLeft, introTop, look_.introWidth - (introLeft - look_.left.x), 4 * height},
+    const double runOn = caption->textWidth() + 8;  // from the caption's left to the first line's
+    const double introLeft = look_.introRunsUnder ? look_.left.x : look_.left.x + runOn;
+    intro_ = addLabel(this, "", {introLeft, introTop, look_.introWidth, 4 * height},
                       {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true});
+    if (look_.introRunsUnder) {
+        TextFormat format = intro_->defaultFormat();
+        format.indent = runOn;
+        intro_->setDefaultFormat(format);
+    }
     functions_ = make<FunctionButtons<CommerceFuncInfoData>>(this, ButtonPlaces{{look_.function}, {0, height + 24}});
 }
 
 void CheckOtherCommerceBase::setData(const SimpleCommerceInfoData& info) {
-    name_->setText(info.name);
+    showName(name_, info.name);
     level_->setText(std::to_string(info.level));
     exp_->setText(fmt::format("{}/{}", info.curExp, info.curExpMax));
     members_->setText(std::to_string(info.curMemberNum));
     intro_->setText(info.messageInfo);
-    leader_->setText(info.leaderName);
+    showName(leader_, info.leaderName);
     rank_->setText(std::to_string(info.rank));
     functions_->show(info.commerceFuncInfoList);
 }

@@ -15,7 +15,11 @@ public:
         Rect frameBox;
         int textSize;
         Point left, right;  // the first row of each column
-        double rowStep, columnWidth, introWidth;
+        double rowStep;
+        double columnWidth, rightWidth;  // of the left column's rows and of the right's, which ends inside the frame
+        double wideWidth;                // of a left row that has no right one beside it
+        double introWidth;               // of the introduction's lines
+        bool introRunsUnder;             // the first line runs on after its caption, the others from the caption's left
         Point function;
         bool asksChamberOnClose;
     };

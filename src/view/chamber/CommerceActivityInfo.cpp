@@ -27,9 +27,12 @@ struct Look {
     Point firstItem;                  // on its page or in the list
 };
 
-// Four activities a page, over a bar of dots 20 high at the foot of the window, clear of the fourth.
+// Four activities a page, over a bar of dots 20 high at the foot of the window, clear of the fourth; no activities,
+// no page.
 const HeldRowPager::Look phonePages{
-    .pager = {.page = {530, 440}, .slipWidth = 177, .barRise = 10, .swiped = true, .barHeight = 20}, .perPage = 4};
+    .pager = {.page = {530, 440}, .slipWidth = 177, .barRise = 10, .swiped = true, .barHeight = 20},
+    .perPage = 4,
+    .noPageForNone = true};
 
 const Look phoneLook{
     .textSize = 24,

@@ -19,8 +19,9 @@ const ChamberRow::Look phoneOtherMemberLook{
 const ChamberRow::Look tabletOtherMemberLook{
     .cells = {{{0, 1, 90, 18}}, {{90, 1, 40, 18}}, {{130, 1, 80, 18}}, {{210, 1, 63, 18}}},
     .textSize = 14,
-    .line = "webCompanyLine",  // as wide as the narrow window's rows
+    .line = "webLine",
     .linePlace = {0, 19},
+    .lineWidth = 273,  // as wide as the narrow window's rows
 };
 const ChamberRow::Look& look() { return pickByTree(phoneOtherMemberLook, tabletOtherMemberLook); }
 

@@ -5,13 +5,16 @@
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/GameImage.h"
+#include "components/Names.h"
 #include "components/PageNav.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "net/message/s2c/CommerceGCMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/text/InputField.h"
 #include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -679,6 +682,22 @@ TEST_P(PhoneChamberActivities, TheDotsLieClearOfTheFourthActivity) {
     EXPECT_EQ(rows, 4);
 }
 
+/// An empty list of activities makes no page on the phone: under the list's title nothing shows, not even a dot.
+TEST_P(PhoneChamberActivities, AnEmptyListMakesNoPage) {
+    Player player = enterGame("android", GetParam());
+    openChamber(player);
+    createFromTheList(player);
+    player.tap(tabBar(player)->itemList().at(3));
+    player.wait(600ms);
+    const ViewScrollHolder* pages = swipedPagesOf(player, player.all<CommerceTabs>().at(0)->activities.get());
+    ASSERT_TRUE(pages);
+    player.receive(gc::GC_SHOW_SELF_COMMERCE_ACTIVITY_PANEL{{}, 3, 4, 10, 100, 90, 2});
+    player.wait(100ms);
+    bool shown = true;
+    for (const Node* node = pages; node; node = node->parent()) shown = shown && node->visible();
+    EXPECT_FALSE(shown) << "a page of no activities, with its dot";
+}
+
 /// The phone's member rows, in either language: each row's last login stands 5 after the text of its prompt, and the
 /// row takes a tap over 510 x 70 of its own.
 class PhoneChamberMembers : public testing::TestWithParam<Language> {};
@@ -714,6 +733,97 @@ TEST_P(PhoneChamberMembers, TheLoginFollowsItsPromptAndARowTakesATapOverItsOwnAr
         player.tapAt(player.all<CommerceMemberItem>().at(1)->localToGlobal(tap.inRow));
         EXPECT_EQ(player.sees(player.server().text("Expel", "开除")), tap.opens) << tap.inRow.x << ", " << tap.inRow.y;
     }
+}
+
+/// Another chamber's windows, from a row's "View" and the window's "Members", in either language: the phone's
+/// introduction runs on after its caption and wraps back under it in 430, the tablet's stands right of its caption in
+/// 190; the tablet's member rows lie over lines 273 wide.
+class OtherChamber : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, OtherChamber, bothTreesAndLanguages);
+
+TEST_P(OtherChamber, ItsIntroductionAndMemberLinesStandWhereTheirWindowsGiveThem) {
+    Player player = enterGame(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    const bool phone = GameConfig::isPhone();
+    openChamber(player);
+    player.tap(player.server().text("View", "查看"));
+    player.wait(600ms);
+    const TextField *caption = nullptr, *intro = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text() == tr("commerce_introduction") + ":") caption = field;
+        if (field->text().starts_with(player.server().text("Fair deals", "公平交易"))) intro = field;
+    }
+    ASSERT_TRUE(caption && intro);
+    ASSERT_EQ(intro->parent(), caption->parent());
+    const double captionEnd = caption->x() + TextField::gutter + caption->textWidth();
+    const Rect first = intro->rangeBounds(0, 1);
+    const struct {
+        const char* what;
+        double value, expected;
+    } places[] = {
+        {"width", intro->width(), phone ? 430.0 : 190.0},
+        {"left", intro->x(), phone ? caption->x() : intro->x()},
+        {"first line after the caption", std::max(0.0, captionEnd - (intro->x() + first.x)), 0},
+    };
+    for (const auto& place : places) EXPECT_NEAR(place.value, place.expected, 0.01) << place.what;
+    if (phone) {
+        ASSERT_GE(intro->numLines(), 2) << intro->text();
+        int next = 1;
+        while (next < intro->length() && intro->rangeBounds(next, next + 1).y <= first.y) ++next;
+        EXPECT_NEAR(intro->rangeBounds(next, next + 1).x, TextField::gutter, 0.5)
+            << "the second line, under the caption";
+    } else {
+        EXPECT_GE(intro->x(), captionEnd) << "right of its caption";
+    }
+
+    player.tap(player.server().text("Members", "成员"));
+    player.wait(600ms);
+    const std::vector<OtherMemberItem*> rows = player.all<OtherMemberItem>();
+    ASSERT_FALSE(rows.empty());
+    const Image* line = EmbedResource::getEmbedResource("webLine").get();
+    for (const OtherMemberItem* row : rows) {
+        std::vector<const Bitmap*> lines;
+        for (const Node* child : row->children())
+            if (const auto* picture = dynamic_cast<const Bitmap*>(child)) lines.push_back(picture);
+        if (phone) {
+            EXPECT_THAT(lines, IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1U);
+        EXPECT_EQ(lines[0]->image(), line);
+        EXPECT_NEAR(lines[0]->width(), 273, 0.01);
+    }
+}
+
+/// Long values in another chamber's window: a name of 20 letters reads whole or cut in its middle at 0.82 or more, and
+/// a ten-digit experience and a five-digit rank stay whole and inside the dark frame.
+TEST_P(OtherChamber, ItsLongValuesStayReadableInsideItsFrame) {
+    Player player = enterGame(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    openChamber(player);
+    player.tap(player.server().text("View", "查看"));
+    player.wait(600ms);
+    SimpleCommerceInfoData info{.rank = 12345,
+                                .name = "Abcdefghijklmnopqrst",
+                                .level = 99,
+                                .leaderName = "Zyxwvutsrqponmlkjihg",
+                                .curMemberNum = 50,
+                                .curExp = 1234567890,
+                                .curExpMax = 2000000000};
+    player.receive(gc::GC_SHOW_OTHER_COMMERCE_INFO_PANEL{info});
+    player.wait(600ms);
+    const Sprite* window = ScreenProbe::panel(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE).get();
+    ASSERT_TRUE(window);
+    const Image* dark = EmbedResource::getEmbedResource(GameConfig::isPhone() ? "blackRectBg" : "webBlackRectBg").get();
+    Rect frame;
+    for (const NineSlice* picture : player.all<NineSlice>())
+        if (window->contains(picture) && picture->image() == dark) frame = picture->stageBounds();
+    ASSERT_FALSE(frame.empty());
+    for (const TextField* field : player.all<TextField>()) {
+        if (!window->contains(field) || field->text().empty() || !frame.intersects(field->stageBounds())) continue;
+        EXPECT_FALSE(field->overflows()) << field->text();
+        EXPECT_GE(field->letterScale(), readableScale - 0.001) << field->text();
+        EXPECT_LE(field->stageBounds().right(), frame.right() + 0.5) << field->text();
+    }
+    EXPECT_TRUE(player.sees("1234567890/2000000000"));
 }
 
 TEST(ChamberButtons, ASlotHoldsAButtonWhileItsFunctionIsAvailable) {
