@@ -25,6 +25,7 @@
 #include "view/common/prompts/PromptPanel.h"
 #include "view/company/CompanyInfo.h"
 #include "view/company/CompanyUpgradeInfo.h"
+#include "view/company/EmergencyPanel.h"
 #include "view/company/HeadImage.h"
 #include "view/home/CompanyItem.h"
 #include "view/home/SubcompanyMap.h"
@@ -249,6 +250,34 @@ TEST_P(Company, ABulkCollectionTakesNoMoreThanAreLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Company, bothTrees);
+
+/// The tablet's emergency window, as the answer to a collection opens it, stands in its frame of 308 x 321, with the
+/// story, both answers and OK inside it.
+struct EmergencyOnATablet : testing::TestWithParam<std::string>, Owner {
+    EmergencyOnATablet() : Owner(GetParam()) {}
+};
+
+TEST_P(EmergencyOnATablet, StandsInItsFrame) {
+    open(PANEL_COMPANY);
+    player.tap("Collect");
+    settle();
+    player.receive(emergency);
+    player.wait(1s);
+    const auto windows = player.all<EmergencyPanelBase>();
+    ASSERT_EQ(windows.size(), 1u);
+    const Size size{windows[0]->bgWidth, windows[0]->bgHeight};  // a tablet lays out at the stage's scale
+    EXPECT_EQ(size, Size(308, 321));
+    const Point corner = windows[0]->localToGlobal({0, 0}), far = windows[0]->localToGlobal({size.width, size.height});
+    const Rect frame{corner.x, corner.y, far.x - corner.x, far.y - corner.y};
+    const auto inside = [&](const Node* part) { return frame.intersected(part->stageBounds()) == part->stageBounds(); };
+    for (const CheckBox* answer : player.all<CheckBox>()) EXPECT_TRUE(inside(answer)) << "an answer";
+    for (const Button* button : player.all<Button>()) {
+        if (button->label() == "OK") EXPECT_TRUE(inside(button)) << "OK";
+    }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, EmergencyOnATablet, testing::Values<std::string>("ipad", "web"));
 
 TEST(CompanyOnTheWeb, HasNoQueueAndSoNoCoolDown) {
     Owner owner("web");
