@@ -10,9 +10,11 @@
 #include "net/MessageType.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/data/EmployeeData.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Filter.h"
 #include "platform/text/InputField.h"
 #include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
 #include "standin/scripts/CompanyScript.h"
@@ -27,6 +29,7 @@
 #include "view/company/CompanyUpgradeInfo.h"
 #include "view/company/EmergencyPanel.h"
 #include "view/company/HeadImage.h"
+#include "view/company/SubCompanyInfo.h"
 #include "view/home/CompanyItem.h"
 #include "view/home/SubcompanyMap.h"
 
@@ -250,6 +253,37 @@ TEST_P(Company, ABulkCollectionTakesNoMoreThanAreLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Company, bothTrees);
+
+/// The phone's branch tab, as a text's link opens it: the star of the star level is drawn 40 square, 10 right of the
+/// level's number, its middle on the row's.
+struct BranchOnThePhone : testing::TestWithParam<std::string>, Owner {
+    BranchOnThePhone() : Owner(GetParam()) {}
+};
+
+TEST_P(BranchOnThePhone, TheStarStandsFortySquareBesideTheLevel) {
+    LinkManager::link("4-1");
+    settle();
+    const auto tabs = player.all<SubCompanyInfoBase>();
+    ASSERT_EQ(tabs.size(), 1u);
+    const Image* star = EmbedResource::getEmbedResource("shockStar");
+    const Bitmap* picture = nullptr;
+    for (const Bitmap* bitmap : player.all<Bitmap>()) {
+        if (bitmap->parent() == tabs[0] && bitmap->image() == star) picture = bitmap;
+    }
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 40);
+    EXPECT_EQ(picture->height(), 40);
+    const TextField* level = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->parent() == tabs[0] && field->text() == std::to_string(script().branch(firstBranch)->level))
+            level = field;
+    }
+    ASSERT_TRUE(level);
+    EXPECT_EQ(picture->x(), level->x() + level->textWidth() + 10);
+    EXPECT_NEAR(picture->y() + 20, level->y() + level->height() / 2, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BranchOnThePhone, testing::Values<std::string>("android", "iphone"));
 
 /// The tablet's emergency window, as the answer to a collection opens it, stands in its frame of 308 x 321, with the
 /// story, both answers and OK inside it.
