@@ -285,13 +285,13 @@ TEST_P(BranchOnThePhone, TheStarStandsFortySquareBesideTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(, BranchOnThePhone, testing::Values<std::string>("android", "iphone"));
 
-/// The tablet's emergency window, as the answer to a collection opens it, stands in its frame of 308 x 321, with the
-/// story, both answers and OK inside it.
-struct EmergencyOnATablet : testing::TestWithParam<std::string>, Owner {
-    EmergencyOnATablet() : Owner(GetParam()) {}
+struct CompanyOnATablet : testing::TestWithParam<std::string>, Owner {
+    CompanyOnATablet() : Owner(GetParam()) {}
 };
 
-TEST_P(EmergencyOnATablet, StandsInItsFrame) {
+/// The tablet's emergency window, as the answer to a collection opens it, stands in its frame of 308 x 321, with the
+/// story, both answers and OK inside it.
+TEST_P(CompanyOnATablet, TheEmergencyWindowStandsInItsFrame) {
     open(PANEL_COMPANY);
     player.tap("Collect");
     settle();
@@ -311,7 +311,28 @@ TEST_P(EmergencyOnATablet, StandsInItsFrame) {
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, EmergencyOnATablet, testing::Values<std::string>("ipad", "web"));
+/// The tablet's revenue tab, as a text's link opens the branch window and the player turns to it before the branch has
+/// come: its bonus lines stand in grey brown, and in brown once the branch has come.
+TEST_P(CompanyOnATablet, TheRevenueTabsBonusesAreGreyUntilTheBranchComes) {
+    player.server().silence(MessageType::CG_BRANCH_INFO);
+    LinkManager::link("4-1");
+    settle();
+    player.tap(tr(293));  // Revenue
+    const auto bonusInks = [&] {
+        std::vector<Color> inks;
+        for (const TextField* field : player.all<TextField>()) {
+            if (field->text().starts_with(tr(5871)) || field->text().starts_with(tr(5881)) ||
+                field->text().starts_with(tr(5901)))
+                inks.push_back(field->formatAt(0).color);
+        }
+        return inks;
+    };
+    EXPECT_THAT(bonusInks(), ElementsAre(0x695F52u, 0x695F52u, 0x695F52u));
+    player.receive(gc::GC_BRANCH_INFO{script().branch(firstBranch)});
+    EXPECT_THAT(bonusInks(), ElementsAre(0x351300u, 0x351300u, 0x351300u));
+}
+
+INSTANTIATE_TEST_SUITE_P(, CompanyOnATablet, testing::Values<std::string>("ipad", "web"));
 
 TEST(CompanyOnTheWeb, HasNoQueueAndSoNoCoolDown) {
     Owner owner("web");
