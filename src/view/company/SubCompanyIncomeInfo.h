@@ -23,6 +23,7 @@ public:
         TextStyle::TextSize textSize;
         Rect firstRow;
         bool coinAfterAmount, boldTotal;
+        Color bonusBeforeData;  // the bonus lines' ink until a branch comes; then brown
     };
 
 protected:

@@ -48,6 +48,7 @@ const SubCompanyInfoBase::Look subCompanyInfoLook{.staffCaption = 542,    // Mem
                                                   .staffY = 197,
                                                   .seatsY = 233,
                                                   .revenueY = 398,
+                                                  .starSide = 40,
                                                   .seatXs = {{130}, {100, 260}, {47, 192, 337}},
                                                   .expand = {100, 444},
                                                   .upgrade = {294, 444},
@@ -66,6 +67,7 @@ const SubCompanyInfoBase::Look webSubCompanyInfoLook{.staffCaption = 10080,  // 
                                                      .staffY = 110,
                                                      .seatsY = 160,
                                                      .revenueY = 266,
+                                                     .starSide = 20,
                                                      .seatXs = {{124}, {61, 168}, {29, 124, 219}},
                                                      .expand = {56, 302},
                                                      .upgrade = {176, 302},
@@ -83,8 +85,9 @@ void SubCompanyInfoBase::build() {
     scale_ = addRow(tr(10079) + ":", look_.scaleRow.y);  // Scale
     scale_->setFilters({TextUtils::getGlowFilter()});
     level_ = addRow(tr(10078) + ":", look_.starsY);  // Star Lv
-    star_ = addPicture(this, look_.star, level_->position());
-    star_->setSize(look_.scaleRow.height - 2, look_.scaleRow.height - 2);
+    const double side = look_.starSide, middle = look_.starsY + (look_.scaleRow.height - 2) / 2;
+    star_ = addPicture(this, look_.star, {0, middle - side / 2});
+    star_->setSize(side, side);
     staff_ = addRow(Joins::caption(tr(look_.staffCaption), look_.staffEnd), look_.staffY);
     seatRow_ = add(make<Sprite>(), {0, look_.seatsY});
     revenue_ = addRow(Joins::caption(tr(look_.revenueCaption), look_.revenueEnd), look_.revenueY, look_.coin);

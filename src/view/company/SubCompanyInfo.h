@@ -33,6 +33,7 @@ public:
         TextStyle::TextSize textSize;
         Rect scaleRow;
         double starsY, staffY, seatsY, revenueY;
+        double starSide;                          // drawn square beside the level
         std::vector<std::vector<double>> seatXs;  // for one, two and three seats
         Point expand, upgrade;
         bool upgradeClosesWindow;

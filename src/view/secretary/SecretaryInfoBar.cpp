@@ -66,8 +66,7 @@ void SecretaryBarBase::build() {
     head_ = add(make<GameImage>(GameImageType::EMPLOYEE_HEAD, true), look.head.topLeft());
     head_->setWidth(look.head.width);
     head_->setHeight(look.head.height);
-    name_ = addLabel(this, "", look.plate,
-                     {.size = look.nameSize(), .align = Align::Center, .bold = true, .outline = 0x000000});
+    name_ = addLabel(this, "", look.plate, {.size = look.nameSize(), .align = Align::Center});
     skill_ = addLabel(this, "", look.skill, {.size = look.textSize, .color = brown});
     description_ =
         addLabel(this, "", look.description, {.size = look.descriptionSize, .color = brown, .multiline = true});

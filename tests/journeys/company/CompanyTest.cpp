@@ -10,9 +10,11 @@
 #include "net/MessageType.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/data/EmployeeData.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Filter.h"
 #include "platform/text/InputField.h"
 #include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
 #include "standin/scripts/CompanyScript.h"
@@ -25,7 +27,9 @@
 #include "view/common/prompts/PromptPanel.h"
 #include "view/company/CompanyInfo.h"
 #include "view/company/CompanyUpgradeInfo.h"
+#include "view/company/EmergencyPanel.h"
 #include "view/company/HeadImage.h"
+#include "view/company/SubCompanyInfo.h"
 #include "view/home/CompanyItem.h"
 #include "view/home/SubcompanyMap.h"
 
@@ -249,6 +253,86 @@ TEST_P(Company, ABulkCollectionTakesNoMoreThanAreLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Company, bothTrees);
+
+/// The phone's branch tab, as a text's link opens it: the star of the star level is drawn 40 square, 10 right of the
+/// level's number, its middle on the row's.
+struct BranchOnThePhone : testing::TestWithParam<std::string>, Owner {
+    BranchOnThePhone() : Owner(GetParam()) {}
+};
+
+TEST_P(BranchOnThePhone, TheStarStandsFortySquareBesideTheLevel) {
+    LinkManager::link("4-1");
+    settle();
+    const auto tabs = player.all<SubCompanyInfoBase>();
+    ASSERT_EQ(tabs.size(), 1u);
+    const Image* star = EmbedResource::getEmbedResource("shockStar");
+    const Bitmap* picture = nullptr;
+    for (const Bitmap* bitmap : player.all<Bitmap>()) {
+        if (bitmap->parent() == tabs[0] && bitmap->image() == star) picture = bitmap;
+    }
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 40);
+    EXPECT_EQ(picture->height(), 40);
+    const TextField* level = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->parent() == tabs[0] && field->text() == std::to_string(script().branch(firstBranch)->level))
+            level = field;
+    }
+    ASSERT_TRUE(level);
+    EXPECT_EQ(picture->x(), level->x() + level->textWidth() + 10);
+    EXPECT_NEAR(picture->y() + 20, level->y() + level->height() / 2, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BranchOnThePhone, testing::Values<std::string>("android", "iphone"));
+
+struct CompanyOnATablet : testing::TestWithParam<std::string>, Owner {
+    CompanyOnATablet() : Owner(GetParam()) {}
+};
+
+/// The tablet's emergency window, as the answer to a collection opens it, stands in its frame of 308 x 321, with the
+/// story, both answers and OK inside it.
+TEST_P(CompanyOnATablet, TheEmergencyWindowStandsInItsFrame) {
+    open(PANEL_COMPANY);
+    player.tap("Collect");
+    settle();
+    player.receive(emergency);
+    player.wait(1s);
+    const auto windows = player.all<EmergencyPanelBase>();
+    ASSERT_EQ(windows.size(), 1u);
+    const Size size{windows[0]->bgWidth, windows[0]->bgHeight};  // a tablet lays out at the stage's scale
+    EXPECT_EQ(size, Size(308, 321));
+    const Point corner = windows[0]->localToGlobal({0, 0}), far = windows[0]->localToGlobal({size.width, size.height});
+    const Rect frame{corner.x, corner.y, far.x - corner.x, far.y - corner.y};
+    const auto inside = [&](const Node* part) { return frame.intersected(part->stageBounds()) == part->stageBounds(); };
+    for (const CheckBox* answer : player.all<CheckBox>()) EXPECT_TRUE(inside(answer)) << "an answer";
+    for (const Button* button : player.all<Button>()) {
+        if (button->label() == "OK") EXPECT_TRUE(inside(button)) << "OK";
+    }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The tablet's revenue tab, as a text's link opens the branch window and the player turns to it before the branch has
+/// come: its bonus lines stand in grey brown, and in brown once the branch has come.
+TEST_P(CompanyOnATablet, TheRevenueTabsBonusesAreGreyUntilTheBranchComes) {
+    player.server().silence(MessageType::CG_BRANCH_INFO);
+    LinkManager::link("4-1");
+    settle();
+    player.tap(tr(293));  // Revenue
+    const auto bonusInks = [&] {
+        std::vector<Color> inks;
+        for (const TextField* field : player.all<TextField>()) {
+            if (field->text().starts_with(tr(5871)) || field->text().starts_with(tr(5881)) ||
+                field->text().starts_with(tr(5901)))
+                inks.push_back(field->formatAt(0).color);
+        }
+        return inks;
+    };
+    EXPECT_THAT(bonusInks(), ElementsAre(0x695F52u, 0x695F52u, 0x695F52u));
+    player.receive(gc::GC_BRANCH_INFO{script().branch(firstBranch)});
+    EXPECT_THAT(bonusInks(), ElementsAre(0x351300u, 0x351300u, 0x351300u));
+}
+
+INSTANTIATE_TEST_SUITE_P(, CompanyOnATablet, testing::Values<std::string>("ipad", "web"));
 
 TEST(CompanyOnTheWeb, HasNoQueueAndSoNoCoolDown) {
     Owner owner("web");

@@ -1,9 +1,11 @@
 #include "Staff.h"
 #include "components/Button.h"
+#include "components/Names.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/s2c/TrainingGCMessage.h"
 #include "platform/display/Sprite.h"
+#include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -119,6 +121,47 @@ TEST_P(Training, ThePagesAndTheChoiceFollowTheStaff) {
     EXPECT_TRUE(cell(1)->selected());
 }
 
+/// The staff's cells, as the HUD's training button opens the board: the name bold and the level line in the colour of
+/// the secretary's quality with no glow, on the phone each centred on 120 under the head; a name of twenty letters is
+/// cut in its middle at no less than a name's letters rather than shrunk, and stays in its line.
+TEST_P(Training, TheCellsNamesAndLevelsStandInTheirLines) {
+    Player player = enterGame(GetParam());
+    setStaff(2);
+    secretaryAt(1)->name = "Bartholomew Kingsley";
+    for (int position : {0, 1}) secretaryAt(position)->nature = 4;
+    tapFunction(player, MainFuncButtonType::SECRETARY_LEARN);
+    player.wait(1s);
+    const bool phone = GameConfig::isPhone();
+    const auto cells = player.all<LearningItemBase>();
+    ASSERT_EQ(cells.size(), 2u);
+    for (const LearningItemBase* cell : cells) {
+        const TextField* name = nullptr;
+        const TextField* level = nullptr;
+        for (const TextField* field : player.all<TextField>()) {
+            if (field->parent() != cell || !field->visible() || field->text().empty()) continue;
+            (field->text().starts_with("Lv.") ? level : name) = field;
+        }
+        ASSERT_TRUE(name && level);
+        struct Row {
+            const TextField* line;
+            bool bold;
+        };
+        for (const auto& [line, bold] : {Row{name, true}, Row{level, false}}) {
+            const std::string text = line->text();
+            EXPECT_EQ(line->formatAt(0).color, 0xFF00FFu) << text;
+            EXPECT_EQ(line->defaultFormat().bold, bold) << text;
+            EXPECT_TRUE(line->filters().empty()) << text;
+            if (phone) {
+                EXPECT_EQ(line->x(), 5) << text;
+                EXPECT_EQ(line->width(), 120) << text;
+            }
+        }
+        EXPECT_FALSE(name->overflows()) << name->text();
+        EXPECT_GE(name->letterScale(), readableScale) << name->text();
+    }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
 /// On the phone the learning board turns by a swipe across its page, also from a secretary, in a loop, and not by a
 /// short one.
 TEST(TrainingOnThePhone, TheBoardTurnsItsPagesBySwipesAcrossThem) {
@@ -199,6 +242,15 @@ TEST_P(TrainingGallery, BothZones) {
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
     tapTrain(player);
     galleryShot(player.shotName("training-running"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+TEST_P(TrainingGallery, ALongName) {
+    Player player = enterGame(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    secretaryAt(1)->name = "Bartholomew Kingsley";
+    openTraining(player);
+    PromptInfo::hideSystemMessage();
+    galleryShot(player.shotName("training-long"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 

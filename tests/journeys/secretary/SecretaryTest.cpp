@@ -3,6 +3,7 @@
 
 #include "components/Button.h"
 #include "components/CheckBox.h"
+#include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
@@ -12,11 +13,13 @@
 #include "net/MessageType.h"
 #include "net/message/data/CommonItem.h"
 #include "net/message/s2c/SecretaryGCMessage.h"
+#include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/BagScript.h"
 #include "support/game/Hud.h"
 #include "support/game/SwipedPages.h"
+#include "utils/ColorUtil.h"
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/links/LinkManager.h"
@@ -115,6 +118,26 @@ TEST_P(Secretaries, GalleryOfAHireAndADismissal) {
     player.wait(1s);
     EXPECT_EQ(player.sent(), frames({})) << "Back shows the window as it was and asks nothing";
     EXPECT_EQ(player.all<SecretaryListInfo>().size(), 1u) << "Back returns to the window";
+}
+
+/// The own list's bars, as the HUD's secretary button opens it: each name stands in the colour of its quality on its
+/// plate, at 24 on the phone and the content size on a tablet, neither bold nor glowing.
+TEST_P(Secretaries, TheBarsNamesStandPlainInTheirQualitysColour) {
+    open();
+    const auto bars = player.all<SecretaryBarBase>();
+    ASSERT_FALSE(bars.empty());
+    for (const SecretaryBarBase* bar : bars) {
+        const std::string& name = bar->secretaryData()->name;
+        const TextField* line = nullptr;
+        for (const TextField* field : player.all<TextField>()) {
+            if (field->parent() == bar && field->text().starts_with(name)) line = field;
+        }
+        ASSERT_TRUE(line) << name;
+        EXPECT_EQ(line->defaultFormat().size, phone ? 24 : deviceLook().text.content) << name;
+        EXPECT_FALSE(line->defaultFormat().bold) << name;
+        EXPECT_TRUE(line->filters().empty()) << name;
+        EXPECT_EQ(line->formatAt(0).color, ColorUtil::levelColor(bar->secretaryData()->nature - 1)) << name;
+    }
 }
 
 TEST_P(Secretaries, EquippingNamesTheOneShownAfterAResort) {

@@ -18,7 +18,8 @@ constexpr int flagGlowStrength = 6, tipWidth = 130;
 constexpr LearningItemBase::Look learningSecretaryItemLook{.ground = "touxiang",
                                                            .plate = "minggeItemName",
                                                            .head = {13, 10, 104, 104},
-                                                           .name = {0, 124, 130, 30},
+                                                           .plateBox = {0, 124, 130, 30},
+                                                           .name = {5, 124, 120, 30},
                                                            .level = {5, 154, 120, 30},
                                                            .flag = {12, 8, 108, 32},
                                                            .nameSize = 24,
@@ -28,6 +29,7 @@ constexpr LearningItemBase::Look learningSecretaryItemLook{.ground = "touxiang",
 constexpr LearningItemBase::Look webLearningSecretaryItemLook{.ground = "webHeadBg",
                                                               .plate = "webSecretaryNameBg",
                                                               .head = {6, 10, 52, 52},
+                                                              .plateBox = {-8, 73, 80, 23},
                                                               .name = {-8, 73, 80, 23},
                                                               .level = {-8, 96, 80, 22},
                                                               .flag = {4, 9, 58, 19},
@@ -57,10 +59,9 @@ void LearningItemBase::build() {
     selection_ =
         add(GeometricModelUtil::getSectectedBox(1, 0x000000, look.head.width, look.head.height), look.head.topLeft());
     selection_->setVisible(false);
-    addPicture(this, look.plate, look.name.topLeft())->setSize(look.name.width, look.name.height);
-    name_ = addLabel(this, "", look.name,
-                     {.size = look.nameSize(), .align = Align::Center, .bold = true, .outline = 0x000000});
-    level_ = addLabel(this, "", look.level, {.size = look.levelSize(), .align = Align::Center, .outline = 0x000000});
+    addPicture(this, look.plate, look.plateBox.topLeft())->setSize(look.plateBox.width, look.plateBox.height);
+    name_ = addLabel(this, "", look.name, {.size = look.nameSize(), .align = Align::Center, .bold = true});
+    level_ = addLabel(this, "", look.level, {.size = look.levelSize(), .align = Align::Center});
     flag_ = addLabel(this, tr(219), look.flag, {.size = look.flagSize, .color = 0xFFFFFF});  // Training
     flag_->setFilters({TextUtils::getGlowFilter(flagGlow, flagGlowStrength)});
     flag_->setVisible(false);
@@ -69,7 +70,8 @@ void LearningItemBase::build() {
 void LearningItemBase::setData(const SecretaryData& secretary, bool inLearning) {
     secretary_ = secretary;
     head_->setImagePath(PathProxy::getSecretaryHeadPath(secretary.secretaryPhotoId));
-    name_->setMarkup(inQualityColor(secretary.name, secretary.nature));
+    showName(name_.get(), secretary.name,
+             [&](const std::string& name) { return inQualityColor(name, secretary.nature); });
     level_->setMarkup(
         inQualityColor("Lv.", secretary.nature) +
         lettered(inQualityColor(std::to_string(secretary.level), secretary.nature), {.size = look_.numberSize()}));

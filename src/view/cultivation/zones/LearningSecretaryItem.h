@@ -27,7 +27,7 @@ public:
 
     struct Look {
         const char *ground, *plate;
-        Rect head, name, level, flag;
+        Rect head, plateBox, name, level, flag;
         TextStyle::TextSize nameSize, levelSize, numberSize;
         int flagSize;
     };
