@@ -42,7 +42,7 @@ void EmergencyPanel::initPanel() {
 }
 
 void WebEmergencyPanel::initPanel() {
-    initBackground("web308_321PanelBg");
+    initBackground("web308_314PanelBg");
     layOut(webEmergencyPanelLook);
 }
 

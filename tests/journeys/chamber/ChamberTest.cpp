@@ -25,6 +25,7 @@
 #include "view/chamber/ActivityItem.h"
 #include "view/chamber/AppliteItem.h"
 #include "view/chamber/CheckOtherCommerceMembersPanel.h"
+#include "view/chamber/CheckOtherCommercePanel.h"
 #include "view/chamber/CommerceActivityInfo.h"
 #include "view/chamber/CommerceApplicationInfo.h"
 #include "view/chamber/CommerceDialyInfo.h"
@@ -773,10 +774,18 @@ TEST_P(OtherChamber, ItsIntroductionAndMemberLinesStandWhereTheirWindowsGiveThem
             << "the second line, under the caption";
     } else {
         EXPECT_GE(intro->x(), captionEnd) << "right of its caption";
+        ASSERT_EQ(player.all<CheckOtherCommerceBase>().size(), 1u);
+        const BasePanel* window = player.all<CheckOtherCommerceBase>()[0];
+        EXPECT_EQ(Size(window->bgWidth, window->bgHeight), Size(308, 321)) << "the chamber's frame";
     }
 
     player.tap(player.server().text("Members", "成员"));
     player.wait(600ms);
+    if (!phone) {
+        ASSERT_EQ(player.all<CheckOtherCommerceMembersBase>().size(), 1u);
+        const BasePanel* window = player.all<CheckOtherCommerceMembersBase>()[0];
+        EXPECT_EQ(Size(window->bgWidth, window->bgHeight), Size(308, 321)) << "the members' frame";
+    }
     const std::vector<OtherMemberItem*> rows = player.all<OtherMemberItem>();
     ASSERT_FALSE(rows.empty());
     const Image* line = EmbedResource::getEmbedResource("webLine").get();
