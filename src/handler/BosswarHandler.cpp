@@ -9,26 +9,16 @@
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 
-namespace {
-
-/// The battle's news that the server sends unasked reach the window also before it was first opened: it is made for
-/// them, unseen, and shows them when it opens.
-void makeWindow() { PanelManager::getInstance()->getPanelByType<IBossBattlePanel>(PanelType::PANEL_BOSS_BATTLE); }
-
-}  // namespace
-
 /// The state of the battle: the window comes up, or stays up, and takes it.
 void BosswarHandler::GC_OPEN_BOSSWAR_DLG(const gc::GC_OPEN_BOSSWAR_DLG& message) {
     if (const auto boss = Doors::shown<IBossBattlePanel>(PanelType::PANEL_BOSS_BATTLE)) boss->initPanelMsg(message);
 }
 
 void BosswarHandler::GC_BOSS_BLOOD(const gc::GC_BOSS_BLOOD& message) {
-    makeWindow();
     NResponder::dispatch(ApplicationCMD::BOSS_HEALTH, message);
 }
 
 void BosswarHandler::GC_WAR_ENCOURAGE(const gc::GC_WAR_ENCOURAGE& message) {
-    makeWindow();
     NResponder::dispatch(ApplicationCMD::BOSS_INSPIRE, message);
 }
 
@@ -42,11 +32,10 @@ void BosswarHandler::GC_IS_DRAW_REWARD(const gc::GC_IS_DRAW_REWARD& message) {
 void BosswarHandler::GC_IS_START_BOSSWAR(const gc::GC_IS_START_BOSSWAR&) {}
 
 void BosswarHandler::GC_BOSS_RANK(const gc::GC_BOSS_RANK& message) {
-    makeWindow();
     NResponder::dispatch(ApplicationCMD::BOSS_RANK, message);
 }
 
 void BosswarHandler::GC_BOSS_JOIN(const gc::GC_BOSS_JOIN& message) {
-    makeWindow();
+    ActivityModelLocator::edit(ModelWriter())->bossAutoOffer = message.canAutoAttack;
     NResponder::dispatch(ApplicationCMD::BOSS_AUTO_ATTACK, message);
 }

@@ -216,25 +216,12 @@ TEST_P(BossBattle, TheRankKeepsItsOwnLineAndReusesItsRows) {
     EXPECT_TRUE(player.sees("Damage made 1200"));
 }
 
-/// What the server sends for the battle before the window was ever opened is kept by the window, made unseen for it,
-/// and shows once the battle's state opens it.
-TEST_P(BossBattle, WhatComesBeforeTheWindowShowsInIt) {
-    gc::GC_BOSS_RANK rank{.ownDamage = 1200, .ownPercentage = 12.3f};
-    rank.ranking.push_back({"Morgan", 21000, 56});
+/// The automatic box that the server offers before the window was ever made shows in the fight that opens it.
+TEST_P(BossBattle, AnOfferBeforeTheWindowShowsInItsFight) {
     player.receive(gc::GC_BOSS_JOIN{1});
-    player.receive(rank);
     player.wait(100ms);
-    EXPECT_FALSE(PanelManager::getInstance()->shows(PanelType::PANEL_BOSS_BATTLE)) << "made, not shown";
-    BossBattlePanelBase& panel = receive(fight());
-    const struct {
-        bool shows;
-        const char* what;
-    } rows[] = {
-        {panel.autoBox->visible(), "the automatic box that was offered"},
-        {player.sees("Damage made 1200 ( 12.3000% )"), "the player's own damage"},
-        {player.sees("1.Morgan"), "the first of the rank"},
-    };
-    for (const auto& [shows, what] : rows) EXPECT_TRUE(shows) << what;
+    ASSERT_FALSE(windowShown());
+    EXPECT_TRUE(receive(fight()).autoBox->visible());
 }
 
 TEST_P(BossBattle, TheRewardButtonShowsWhileTheRewardWaits) {
