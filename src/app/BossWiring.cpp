@@ -32,10 +32,13 @@ const Feature boss{
                 IPrizeButton::makers[Prize::Boss] = {forever,
                                                      &made<IPrizeButton, BossBattlePresent, WebBossBattlePresent>};
             },
-        // The reward that waits was the last role's; the same role keeps it.
+        // The reward that waits and the automatic box offered were the last role's; the same role keeps them.
         .forgetRole =
             [](bool anotherRole) {
-                if (anotherRole) ActivityModelLocator::edit(ModelWriter())->isPresent = 0;
+                if (anotherRole) {
+                    const auto activities = ActivityModelLocator::edit(ModelWriter());
+                    activities->isPresent = activities->bossAutoOffer = 0;
+                }
             },
     }};
 

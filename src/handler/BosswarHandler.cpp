@@ -36,5 +36,6 @@ void BosswarHandler::GC_BOSS_RANK(const gc::GC_BOSS_RANK& message) {
 }
 
 void BosswarHandler::GC_BOSS_JOIN(const gc::GC_BOSS_JOIN& message) {
+    ActivityModelLocator::edit(ModelWriter())->bossAutoOffer = message.canAutoAttack;
     NResponder::dispatch(ApplicationCMD::BOSS_AUTO_ATTACK, message);
 }

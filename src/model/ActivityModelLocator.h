@@ -21,7 +21,8 @@ public:
     /// Turns the two automatic battles off, which were another role's or another scene's.
     void clear() override { autoBattle_ = autoBossBattle_ = false; }
 
-    int isPresent = 0;  // 1: a boss-battle reward waits
+    int isPresent = 0;      // 1: a boss-battle reward waits
+    int bossAutoOffer = 0;  // 1: the server offers the boss battle's automatic box, also before its window is made
 
     /// The player's choice on the camp war's box, which the server's answer to auto-join confirms, and which leaving or
     /// stopping the war drops: the war fights on without replays. The battle playback follows it after every screen

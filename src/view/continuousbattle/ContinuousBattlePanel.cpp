@@ -30,6 +30,7 @@ constexpr ContinuousBattlePanelBase::Look look{
     .headingSize = 24,
     .textSize = 22,
     .listSize = 24,
+    .needsValueSize = 20,
     .headingColor = 0xFFE28A,
     .buttonSkin = "huhangstartbtn",
     .buttonSize = {110, 52},
@@ -76,6 +77,7 @@ constexpr ContinuousBattlePanelBase::Look look{
     .headingSize = 14,
     .textSize = 13,
     .listSize = 13,
+    .needsValueSize = 14,
     .headingColor = 0xFFE28A,
     .buttonSkin = "webButtonRed",
     .buttonSize = {76, 30},
@@ -98,10 +100,10 @@ constexpr ContinuousBattlePanelBase::Look look{
     .allStrengthBox = {362, 84},
     .typedRoundsBox = {362, 110},
     .input = {46, 24},
-    .needsPlace = {362, 136},
+    .needsPlace = {362, 134},
     .sweepNeedsPlace = {362, 84},
     .needsWidth = 190,
-    .start = {416, 172},
+    .start = {416, 175},
     .stop = {370, 172},
     .finish = {462, 172},
     .timeHeading = {362, 62},
@@ -340,7 +342,7 @@ int ContinuousBattlePanelBase::rounds() const {
 }
 
 void ContinuousBattlePanelBase::drawNeeds() {
-    const int count = rounds(), size = look_.textSize - 2;
+    const int count = rounds(), size = look_.needsValueSize;
     needs->setMarkup(
         StringUtil::format(tr("sao_dang_ti_li_need"), white(std::to_string(count * roundPower_), size)) + "<br>" +
         StringUtil::format(tr("sao_dang_time_need"), white(TimeString::getTimeFormat(count * roundTime_), size)));

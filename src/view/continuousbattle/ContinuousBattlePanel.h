@@ -45,7 +45,8 @@ public:
 public:
     struct Look {
         int headingSize, textSize;
-        int listSize;  // of the targets
+        int listSize;        // of the targets
+        int needsValueSize;  // of the figures of the needs
         Color headingColor;
         const char* buttonSkin;
         Size buttonSize;

@@ -216,6 +216,14 @@ TEST_P(BossBattle, TheRankKeepsItsOwnLineAndReusesItsRows) {
     EXPECT_TRUE(player.sees("Damage made 1200"));
 }
 
+/// The automatic box that the server offers before the window was ever made shows in the fight that opens it.
+TEST_P(BossBattle, AnOfferBeforeTheWindowShowsInItsFight) {
+    player.receive(gc::GC_BOSS_JOIN{1});
+    player.wait(100ms);
+    ASSERT_FALSE(windowShown());
+    EXPECT_TRUE(receive(fight()).autoBox->visible());
+}
+
 TEST_P(BossBattle, TheRewardButtonShowsWhileTheRewardWaits) {
     player.receive(gc::GC_IS_DRAW_REWARD{1});
     player.wait(1s);

@@ -229,6 +229,28 @@ TEST_P(ContinuousBattle, ARowsLettersTakeTheirSizes) {
     EXPECT_EQ(blessing->width(), 300) << "the blessing's line";
 }
 
+/// The tablet's needs write their values in white at size 14, also when the choice changes them; the phone's window
+/// gives its needs no size of their own.
+TEST_P(ContinuousBattle, TheNeedsValuesTakeTheirLetters) {
+    if (GameConfig::isPhone()) GTEST_SKIP() << "the phone's needs take the window's size";
+    ContinuousBattlePanelBase& panel = openByMultiple();
+    const auto look = [&](std::u16string_view value) {
+        const std::u16string units = Utf::toUtf16(panel.needs->text());
+        const auto at = units.find(value);
+        if (at == std::u16string::npos) return std::string("none");
+        const TextFormat& format = panel.needs->formatAt(int(at));
+        return fmt::format("{:g} {:06x}", format.size, format.color);
+    };
+    const struct {
+        std::u16string_view value;
+        const char* what;
+    } allStrength[] = {{u"80", "the strength"}, {u"00:05:20", "the time"}},
+      typed[] = {{u"15", "the strength"}, {u"00:01:00", "the time"}};
+    for (const auto& [value, what] : allStrength) EXPECT_EQ(look(value), "14 ffffff") << what;
+    player.tap(panel.roundsInput.get());
+    for (const auto& [value, what] : typed) EXPECT_EQ(look(value), "14 ffffff") << what << ", typed";
+}
+
 TEST_P(ContinuousBattle, ABlessingShowsOnItsOwnRoundOnly) {
     openByMultiple();
     player.receive(gc::GC_BENIFIT{.id = 2, .type = 1, .result = 10});
