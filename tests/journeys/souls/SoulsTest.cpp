@@ -409,6 +409,56 @@ TEST_P(SoulsMergeOnThePhone, TheButtonsLabelReadsAtItsSize) {
     for (int slot : {4, 5}) EXPECT_FALSE(button.intersects(grid()->slot(slot)->stageBounds())) << "slot " << slot;
 }
 
+struct SoulsOnThePhoneInEachLanguage : SoulsMergeOnThePhone {};
+INSTANTIATE_TEST_SUITE_P(, SoulsOnThePhoneInEachLanguage, testing::Values(Language::English, Language::Chinese));
+
+// The phone's recommendation reads centred in its tooltip: the secretary, the heading and each soul.
+TEST_P(SoulsOnThePhoneInEachLanguage, TheRecommendationIsCentred) {
+    openSouls();
+    player.tap(tr("shang_hun_tui_jian"));  // Soul Rec.
+    player.wait(300ms);
+    const std::string heading = tr("shang_hun_tui_jian");
+    const TextField* tip = nullptr;
+    for (const TextField* field : player.all<TextField>())
+        if (field->text() != heading && field->text().find(heading) != std::string::npos) tip = field;
+    ASSERT_TRUE(tip);
+    const std::string secretary = SecretaryModelLocator::getInstance()->getSecretary(firstSecretary())->name;
+    for (const std::string& part : {secretary, heading, std::string("1."), std::string("2.")}) {
+        const std::size_t at = tip->text().find(part);
+        ASSERT_NE(at, std::string::npos) << part;
+        EXPECT_EQ(tip->formatAt(int(at)).align, Align::Center) << part;
+    }
+}
+
+// On the phone an offer's soul writes its level, "Lv." and the figure, over the plate that carries its name, both at
+// 24 as the row's other lines, in the colour of the soul's quality.
+TEST_P(SoulsOnThePhoneInEachLanguage, AnOffersSoulWritesItsLevelAndNameAtTheRowsSize) {
+    openHunt();
+    player.tap(hunt()->exchange());
+    player.wait(800ms);
+    ASSERT_EQ(offers().size(), 5u);
+    for (const ShangHunItem* offer : offers()) {
+        std::vector<const TextField*> lines;  // the level, then the name
+        for (const Node* child : offer->children())
+            if (const auto* soul = dynamic_cast<const MingGeItemGridBase*>(child))
+                for (const Node* part : soul->children())
+                    if (const auto* line = dynamic_cast<const TextField*>(part)) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 2u);
+        std::ranges::sort(lines, {}, [](const TextField* line) { return line->y(); });
+        const std::string& level = lines[0]->text();
+        EXPECT_TRUE(level.starts_with("Lv.") && level.size() > 3 &&
+                    std::all_of(level.begin() + 3, level.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            << level;
+        for (const TextField* line : lines) {
+            SCOPED_TRACE(line->text());
+            EXPECT_EQ(line->formatAt(0).size, 24);
+            EXPECT_EQ(line->formatAt(0).color, lines[1]->formatAt(0).color);
+            EXPECT_GE(line->letterScale(), readableScale);
+            EXPECT_FALSE(line->overflows());
+        }
+    }
+}
+
 TEST(SoulsOnThePhone, TheFiguresAndTheBagTurnBySwipes) {
     SoulPlayer souls("android");
     Player& player = souls.player;
