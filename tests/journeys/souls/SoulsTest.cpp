@@ -816,6 +816,41 @@ TEST_P(SoulsOnTheTablets, ASoulCellsLinesHaveAHardBlackEdge) {
     EXPECT_EQ(lines, 2);
 }
 
+// On the tablets a soul that turns into fragments, drawn singly at position 9, lays the fragment's picture over its
+// cell at (194, 160), 10 smaller than the cell's square each way, and leaves it hidden there.
+TEST_P(SoulsOnTheTablets, AFragmentSoulLaysTheFragmentOverItsCell) {
+    player.server().replace(MessageType::CG_OPEN_HUNT, [](Request&) {});
+    LinkManager::link("21");
+    player.wait(800ms);
+    gc::GC_HUNT_UPDATE update = firstHunt();
+    for (s16 position = 0; position < 9; ++position) {
+        const auto soul = update.souls.emplace_back(make<CommonItem>());
+        soul->index = position;
+        soul->rarity = 2;
+        soul->name = "Charm";
+        soul->icon = "3102";
+    }
+    player.receive(update);
+    player.wait(100ms);
+    ASSERT_TRUE(hunt());
+    const auto found = make<CommonItem>(*update.souls.front());
+    found->index = 9;
+    found->icon = "3100011";
+    player.receive(gc::GC_HUNT_ITEM_ADD{found});
+    player.wait(100ms);
+    ASSERT_TRUE(hunt()->cell(9));
+    const Image* picture = EmbedResource::getEmbedResource("websuipianIcon");
+    const Bitmap* fragment = nullptr;
+    for (const Node* child : hunt()->children())
+        if (const auto* each = dynamic_cast<const Bitmap*>(child); each && each->image() == picture) fragment = each;
+    ASSERT_TRUE(fragment);
+    EXPECT_EQ(fragment->position(), Point(194, 160));
+    const Bitmap* square = hunt()->cell(9)->getBg();
+    EXPECT_EQ(fragment->width(), square->width() - 10);
+    EXPECT_EQ(fragment->height(), square->height() - 10);
+    EXPECT_FALSE(fragment->visible());
+}
+
 // The phone writes the fragments with all their digits in groups of three, and ten of them end before the way to the
 // exchange; the tablet shortens them as it does gold and diamonds.
 TEST_P(Souls, TheFragmentsAreWrittenWhole) {
