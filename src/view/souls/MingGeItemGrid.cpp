@@ -37,10 +37,12 @@ constexpr MingGeItemGridBase::Look webCellLook{.plate = nullptr,
                                                .ring = "webshanghunSelected",
                                                .ringAt = {-5, -7}};
 
-// The exchange writes its soul's level and name at the size of the row's other lines.
+// The exchange writes its soul's level under the icon and its name on the plate below, at the size of the row's other
+// lines.
 constexpr MingGeItemGridBase::Look ofOffer(MingGeItemGridBase::Look look) {
-    look.levelLine = {-8, 62, 100, 30};
-    look.nameLine = {-8, 89, 100, 30};
+    look.plateAt = {-23, 112};
+    look.levelLine = {-8, 84, 100, 28};
+    look.nameLine = {-8, 112, 100, 28};
     look.textSize = 24;
     look.levelWord = "Lv.";
     return look;

@@ -430,21 +430,25 @@ TEST_P(SoulsOnThePhoneInEachLanguage, TheRecommendationIsCentred) {
     }
 }
 
-// On the phone an offer's soul writes its level, "Lv." and the figure, over the plate that carries its name, both at
-// 24 as the row's other lines, in the colour of the soul's quality.
+// On the phone an offer's soul writes under its icon its level, "Lv." and the figure, over the plate that carries its
+// name, both at 24 as the row's other lines, in the colour of the soul's quality, within the row's 145.
 TEST_P(SoulsOnThePhoneInEachLanguage, AnOffersSoulWritesItsLevelAndNameAtTheRowsSize) {
     openHunt();
     player.tap(hunt()->exchange());
     player.wait(800ms);
     ASSERT_EQ(offers().size(), 5u);
     for (const ShangHunItem* offer : offers()) {
-        std::vector<const TextField*> lines;  // the level, then the name
+        const MingGeItemGridBase* soul = nullptr;
         for (const Node* child : offer->children())
-            if (const auto* soul = dynamic_cast<const MingGeItemGridBase*>(child))
-                for (const Node* part : soul->children())
-                    if (const auto* line = dynamic_cast<const TextField*>(part)) lines.push_back(line);
+            if (const auto* cell = dynamic_cast<const MingGeItemGridBase*>(child)) soul = cell;
+        ASSERT_TRUE(soul);
+        std::vector<const TextField*> lines;  // the level, then the name
+        for (const Node* part : soul->children())
+            if (const auto* line = dynamic_cast<const TextField*>(part)) lines.push_back(line);
         ASSERT_EQ(lines.size(), 2u);
         std::ranges::sort(lines, {}, [](const TextField* line) { return line->y(); });
+        EXPECT_GE(lines[0]->y(), soul->getBg()->y() + soul->getBg()->height()) << "the level under the icon";
+        EXPECT_LE(soul->y() + soul->height(), 145) << "the soul within its row";
         const std::string& level = lines[0]->text();
         EXPECT_TRUE(level.starts_with("Lv.") && level.size() > 3 &&
                     std::all_of(level.begin() + 3, level.end(), [](char c) { return c >= '0' && c <= '9'; }))
