@@ -51,6 +51,7 @@ const ChipHeChengBase::Look phoneLook{.chips = phoneChips,
                                       .costSize = 24,
                                       .materialsTitle = {50, 146},
                                       .hint = {200, 146, 390, 30},
+                                      .headsAlign = Align::Left,
                                       .hintText = 20154,  // Synth 1 high-lv by 4 low-lv
                                       .prompt = Point{50, 556},
                                       .chosenName = Rect{50, 596, 250, 30},
@@ -84,8 +85,9 @@ const ChipHeChengBase::Look webLook{.chips = webChips,
                                     .qty = {430, 250},
                                     .cost = {230, 370, 320, 20},
                                     .costSize = 13,
-                                    .materialsTitle = {360, 84},
+                                    .materialsTitle = {230, 84, 320, 19},  // across the right half, as the cost
                                     .hint = {230, 330, 320, 30},
+                                    .headsAlign = Align::Center,
                                     .hintText = 20160,  // Intro:Can synth 1 high-lv chip by 4 low-lv ones
                                     .prompt = std::nullopt,
                                     .chosenName = std::nullopt,
@@ -109,9 +111,11 @@ void ChipHeChengBase::build() {
     const Look& look = look_;
     for (const Rect& box : look.frames) addFrame(this, look.frame, box);
     const Label plain{.size = look.textSize, .color = look.textColor};
-    addLabel(this, tr(20152), placeOf(look.materialsTitle), plain);  // Materials
+    const Label head{.size = look.textSize, .color = look.textColor, .align = look.headsAlign};
+    addLabel(this, tr(20152), look.materialsTitle, head);  // Materials
     // Synth 1 high-lv by 4 low-lv, or Intro:Can synth 1 high-lv chip by 4 low-lv ones
-    addLabel(this, tr(look.hintText), look.hint, {.size = look.textSize, .color = look.textColor, .multiline = true});
+    addLabel(this, tr(look.hintText), look.hint,
+             {.size = look.textSize, .color = look.textColor, .align = look.headsAlign, .multiline = true});
     for (int i = 0; i < materialCells; ++i) {
         addPicture(this, look.cellGround, look.materials[std::size_t(i)]);
         const auto cell = materials_.emplace_back(add(look.makeCell(i), look.materials[std::size_t(i)]));

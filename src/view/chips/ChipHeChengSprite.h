@@ -38,8 +38,9 @@ public:
         Point qty;
         Rect cost;
         int costSize;
-        Point materialsTitle;
+        Rect materialsTitle;  // none wide fits its text
         Rect hint;
+        Align headsAlign;  // of the title and the hint
         int hintText;
         std::optional<Point> prompt;  // "Choose targets"
         std::optional<Rect> chosenName, chosenAttributes;

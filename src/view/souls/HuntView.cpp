@@ -40,6 +40,7 @@ constexpr int mostColumns = 7;
 constexpr const char* fragmentIcon = "3100011";  // a soul that turns into fragments when it is sold
 constexpr double flight = 0.3;                   // seconds
 constexpr Point fragmentCounter{192, 48};
+constexpr double fragmentInset = 10;  // of the cell's width and height
 
 void awaitHunt() {
     MaskLoading::awaitReply(MaskLoadingType::MINGGE_HUNT_FACE,
@@ -229,6 +230,9 @@ void HuntView::addOneItem(int position) {
                                                            look_.cellStep.y * (position / look_.columns)};
         fragment_->setPosition(over);
         fragment_->setScale(1);
+        // Over the cell's square, within its edge.
+        if (const MingGeItemGridBase* shown = cell(position); shown && shown->getBg())
+            fragment_->setSize(shown->getBg()->width() - fragmentInset, shown->getBg()->height() - fragmentInset);
     }
 }
 

@@ -19,6 +19,7 @@ constexpr MingGeItemGridBase::Look phoneCellLook{.plate = "minggeItemName",
                                                  .levelLine = {-8, 64, 100, 28},
                                                  .nameLine = {-8, 90, 100, 28},
                                                  .textSize = 22,
+                                                 .levelWord = "lv.",
                                                  .hardEdge = false,
                                                  .itemAt = {2, 2},
                                                  .lockAt = {24, 21},
@@ -29,17 +30,31 @@ constexpr MingGeItemGridBase::Look webCellLook{.plate = nullptr,
                                                .levelLine = {3, 26, 52, 30},
                                                .nameLine = {0, 42, 57, 30},
                                                .textSize = 12,
+                                               .levelWord = "lv.",
                                                .hardEdge = true,
                                                .itemAt = {4, 0},
                                                .lockAt = {18, 10},
                                                .ring = "webshanghunSelected",
                                                .ringAt = {-5, -7}};
 
+// The exchange writes its soul's level under the icon and its name on the plate below, at the size of the row's other
+// lines.
+constexpr MingGeItemGridBase::Look ofOffer(MingGeItemGridBase::Look look) {
+    look.plateAt = {-23, 112};
+    look.levelLine = {-8, 84, 100, 28};
+    look.nameLine = {-8, 112, 100, 28};
+    look.textSize = 24;
+    look.levelWord = "Lv.";
+    return look;
+}
+constexpr MingGeItemGridBase::Look offerCellLook = ofOffer(phoneCellLook);
+
 constexpr Color lockRed = 0xFE0000;
 
 }  // namespace
 
 MingGeItemGrid::MingGeItemGrid(ItemGridType type) : MingGeItemGridBase(type, phoneCellLook) {}
+MingGeItemGrid::MingGeItemGrid(ItemGridType type, OfOffer) : MingGeItemGridBase(type, offerCellLook) {}
 WebMingGeItemGrid::WebMingGeItemGrid(ItemGridType type) : MingGeItemGridBase(type, webCellLook) {}
 
 void MingGeItemGridBase::build() {
@@ -81,7 +96,8 @@ void MingGeItemGridBase::setNameLevel(int rarity, const std::string& name, int l
     showName(name_, name, [&](const std::string& shown) {
         return StringUtil::getMingGeQualityName(rarity, escapeMarkup(shown), look_.textSize);
     });
-    level_->setMarkup(StringUtil::getMingGeQualityName(rarity, "lv." + std::to_string(level), look_.textSize));
+    level_->setMarkup(
+        StringUtil::getMingGeQualityName(rarity, look_.levelWord + std::to_string(level), look_.textSize));
 }
 
 void MingGeItemGridBase::setIsSelected(bool selected) {

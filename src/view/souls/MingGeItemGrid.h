@@ -14,7 +14,8 @@ public:
         Point plateAt;
         Rect levelLine, nameLine;
         int textSize;
-        bool hardEdge;  // a black edge of one pixel, where the others glow black
+        const char* levelWord;  // before the level
+        bool hardEdge;          // a black edge of one pixel, where the others glow black
         Point itemAt, lockAt;
         const char* ring;
         Point ringAt;
@@ -56,6 +57,9 @@ private:
 class MingGeItemGrid final : public MingGeItemGridBase {
 public:
     explicit MingGeItemGrid(ItemGridType type);
+    /// The soul of an offer of the exchange: its lines take the row's size and its level reads "Lv.".
+    struct OfOffer {};
+    MingGeItemGrid(ItemGridType type, OfOffer);
 };
 
 class WebMingGeItemGrid final : public MingGeItemGridBase {

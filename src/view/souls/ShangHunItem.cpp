@@ -30,7 +30,7 @@ void ShangHunItem::build() {
     const Look& look = look_;
     const Label line{.size = look.textSize, .color = white, .outline = edge, .markup = true};
     if (look.withIcon) {
-        cell_ = add(make<MingGeItemGrid>(ItemGridType::SHANGHUN_BAG), {20, 8});
+        cell_ = add(make<MingGeItemGrid>(ItemGridType::SHANGHUN_BAG, MingGeItemGrid::OfOffer{}), {20, 2});
         icon_ = make<Item>();
         icon_->canDrag = false;
         cell_->swipesItsPage = icon_->swipesItsPage = look.turnsItsPage;

@@ -16,6 +16,7 @@ struct Look {
     const char* afterTitle;  // between the title and the heading
     int entriesALine;        // a line break after so many entries, two blanks between the others
     int width, margin, extraHeight;
+    bool centred;
 };
 
 const Look phoneLook{.heading = "shang_hun_tui_jian",  // Soul Rec.
@@ -26,7 +27,8 @@ const Look phoneLook{.heading = "shang_hun_tui_jian",  // Soul Rec.
                      .entriesALine = 1,
                      .width = 125,
                      .margin = 10,
-                     .extraHeight = 20};
+                     .extraHeight = 20,
+                     .centred = true};
 const Look tabletLook{.heading = "shang_hun_da_pei",  // Matches Rec.
                       .titleSize = 16,
                       .headingSize = 14,
@@ -35,7 +37,8 @@ const Look tabletLook{.heading = "shang_hun_da_pei",  // Matches Rec.
                       .entriesALine = 3,
                       .width = 245,
                       .margin = 10,
-                      .extraHeight = 20};
+                      .extraHeight = 20,
+                      .centred = false};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr Color white = 0xFFFFFF;
@@ -56,7 +59,7 @@ std::string SoulRecommendation::markup(const gc::GC_SECTERY_HUNT_TIPS& recommend
         const bool last = i == count - 1;
         text += !last && (i + 1) % look.entriesALine == 0 ? "<br>" : twoBlanks;
     }
-    return text;
+    return look.centred ? "<p align=\"center\">" + text + "</p>" : text;
 }
 
 TipsOptions SoulRecommendation::options() {

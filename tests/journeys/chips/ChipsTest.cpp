@@ -454,6 +454,25 @@ TEST(ChipsOnTheTablet, TheRecipeStateStandsInItsWidthAtItsSizes) {
     }
 }
 
+// The tablet's synthesis writes "Materials" and its intro centred across the right half, as its cost.
+TEST(ChipsOnTheTablet, TheSynthesisTitlesAreCentredAcrossTheRightHalf) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        Chipper chipper("ipad", language);
+        chipper.open();
+        chipper.tab(ChipTabs::synthTab);
+        for (const int text : {20152, 20160}) {  // Materials, Intro:Can synth 1 high-lv chip by 4 low-lv ones
+            const TextField* shown = nullptr;
+            for (const TextField* field : chipper.player.all<TextField>())
+                if (field->text() == tr(text)) shown = field;
+            ASSERT_TRUE(shown) << tr(text);
+            EXPECT_EQ(shown->defaultFormat().align, Align::Center) << tr(text);
+            EXPECT_EQ(shown->x() + shown->width() / 2, 390) << tr(text);
+            EXPECT_EQ(shown->numLines(), 1) << tr(text);
+            EXPECT_FALSE(shown->overflows()) << tr(text);
+        }
+    }
+}
+
 // The tablet's conversion count is a field of 60 x 20 on its plate: white, of 13, from the left, of eight digits.
 TEST(ChipsOnTheTablet, TheConversionCountFillsItsPlate) {
     Chipper chipper("ipad");

@@ -409,6 +409,60 @@ TEST_P(SoulsMergeOnThePhone, TheButtonsLabelReadsAtItsSize) {
     for (int slot : {4, 5}) EXPECT_FALSE(button.intersects(grid()->slot(slot)->stageBounds())) << "slot " << slot;
 }
 
+struct SoulsOnThePhoneInEachLanguage : SoulsMergeOnThePhone {};
+INSTANTIATE_TEST_SUITE_P(, SoulsOnThePhoneInEachLanguage, testing::Values(Language::English, Language::Chinese));
+
+// The phone's recommendation reads centred in its tooltip: the secretary, the heading and each soul.
+TEST_P(SoulsOnThePhoneInEachLanguage, TheRecommendationIsCentred) {
+    openSouls();
+    player.tap(tr("shang_hun_tui_jian"));  // Soul Rec.
+    player.wait(300ms);
+    const std::string heading = tr("shang_hun_tui_jian");
+    const TextField* tip = nullptr;
+    for (const TextField* field : player.all<TextField>())
+        if (field->text() != heading && field->text().find(heading) != std::string::npos) tip = field;
+    ASSERT_TRUE(tip);
+    const std::string secretary = SecretaryModelLocator::getInstance()->getSecretary(firstSecretary())->name;
+    for (const std::string& part : {secretary, heading, std::string("1."), std::string("2.")}) {
+        const std::size_t at = tip->text().find(part);
+        ASSERT_NE(at, std::string::npos) << part;
+        EXPECT_EQ(tip->formatAt(int(at)).align, Align::Center) << part;
+    }
+}
+
+// On the phone an offer's soul writes under its icon its level, "Lv." and the figure, over the plate that carries its
+// name, both at 24 as the row's other lines, in the colour of the soul's quality, within the row's 145.
+TEST_P(SoulsOnThePhoneInEachLanguage, AnOffersSoulWritesItsLevelAndNameAtTheRowsSize) {
+    openHunt();
+    player.tap(hunt()->exchange());
+    player.wait(800ms);
+    ASSERT_EQ(offers().size(), 5u);
+    for (const ShangHunItem* offer : offers()) {
+        const MingGeItemGridBase* soul = nullptr;
+        for (const Node* child : offer->children())
+            if (const auto* cell = dynamic_cast<const MingGeItemGridBase*>(child)) soul = cell;
+        ASSERT_TRUE(soul);
+        std::vector<const TextField*> lines;  // the level, then the name
+        for (const Node* part : soul->children())
+            if (const auto* line = dynamic_cast<const TextField*>(part)) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 2u);
+        std::ranges::sort(lines, {}, [](const TextField* line) { return line->y(); });
+        EXPECT_GE(lines[0]->y(), soul->getBg()->y() + soul->getBg()->height()) << "the level under the icon";
+        EXPECT_LE(soul->y() + soul->height(), 145) << "the soul within its row";
+        const std::string& level = lines[0]->text();
+        EXPECT_TRUE(level.starts_with("Lv.") && level.size() > 3 &&
+                    std::all_of(level.begin() + 3, level.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            << level;
+        for (const TextField* line : lines) {
+            SCOPED_TRACE(line->text());
+            EXPECT_EQ(line->formatAt(0).size, 24);
+            EXPECT_EQ(line->formatAt(0).color, lines[1]->formatAt(0).color);
+            EXPECT_GE(line->letterScale(), readableScale);
+            EXPECT_FALSE(line->overflows());
+        }
+    }
+}
+
 TEST(SoulsOnThePhone, TheFiguresAndTheBagTurnBySwipes) {
     SoulPlayer souls("android");
     Player& player = souls.player;
@@ -764,6 +818,41 @@ TEST_P(SoulsOnTheTablets, ASoulCellsLinesHaveAHardBlackEdge) {
             EXPECT_EQ(line->filters(), FilterUtil::getPureEdgeFilter(0x000000)) << line->text();
         }
     EXPECT_EQ(lines, 2);
+}
+
+// On the tablets a soul that turns into fragments, drawn singly at position 9, lays the fragment's picture over its
+// cell at (194, 160), 10 smaller than the cell's square each way, and leaves it hidden there.
+TEST_P(SoulsOnTheTablets, AFragmentSoulLaysTheFragmentOverItsCell) {
+    player.server().replace(MessageType::CG_OPEN_HUNT, [](Request&) {});
+    LinkManager::link("21");
+    player.wait(800ms);
+    gc::GC_HUNT_UPDATE update = firstHunt();
+    for (s16 position = 0; position < 9; ++position) {
+        const auto soul = update.souls.emplace_back(make<CommonItem>());
+        soul->index = position;
+        soul->rarity = 2;
+        soul->name = "Charm";
+        soul->icon = "3102";
+    }
+    player.receive(update);
+    player.wait(100ms);
+    ASSERT_TRUE(hunt());
+    const auto found = make<CommonItem>(*update.souls.front());
+    found->index = 9;
+    found->icon = "3100011";
+    player.receive(gc::GC_HUNT_ITEM_ADD{found});
+    player.wait(100ms);
+    ASSERT_TRUE(hunt()->cell(9));
+    const Image* picture = EmbedResource::getEmbedResource("websuipianIcon");
+    const Bitmap* fragment = nullptr;
+    for (const Node* child : hunt()->children())
+        if (const auto* each = dynamic_cast<const Bitmap*>(child); each && each->image() == picture) fragment = each;
+    ASSERT_TRUE(fragment);
+    EXPECT_EQ(fragment->position(), Point(194, 160));
+    const Bitmap* square = hunt()->cell(9)->getBg();
+    EXPECT_EQ(fragment->width(), square->width() - 10);
+    EXPECT_EQ(fragment->height(), square->height() - 10);
+    EXPECT_FALSE(fragment->visible());
 }
 
 // The phone writes the fragments with all their digits in groups of three, and ten of them end before the way to the
