@@ -220,14 +220,22 @@ void KuaFuMyArmyPanel::build() {
 }
 
 /// The folding block ends under the buttons that it shows: the leader's, with Verify under the first row, is the
-/// taller.
+/// taller. Its edge cuts no line of the rows that it lies over: it reaches to the foot of a line that it would cross.
 void KuaFuMyArmyPanel::fitInfo() {
     const Look& at = look();
     if (!at.folds) return;
     double foot = 0;
     for (const Button* button : {dismiss.get(), deploy.get(), exit.get(), verify.get()})
         if (button->visible()) foot = std::max(foot, button->y() + button->height());
-    infoFrame->setHeight(foot + at.infoFoot);
+    foot += at.infoFoot;
+    for (int i = 0; i < members->count(); ++i) {
+        const KuaFuMemberItem& row = *members->row(i);
+        for (const TextField* line : {row.name.get(), row.level.get(), row.secretaries.get()}) {
+            const Rect box = line->boundsIn(info.get());
+            if (box.y < foot && foot < box.bottom()) foot = box.bottom();
+        }
+    }
+    infoFrame->setHeight(foot);
 }
 
 void KuaFuMyArmyPanel::setMyArmyData(const KuaFuOwnTeam& team) {

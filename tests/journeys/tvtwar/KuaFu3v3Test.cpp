@@ -617,8 +617,9 @@ TEST_P(KuaFu3v3, TheTopThreesTextsKeepInsideTheirCards) {
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
-/// The phone's team block drops down over the rows as high as the buttons that it shows, 20 under the lowest: the
-/// leader's, whose Verify stands under Dismiss and Deploy, is the taller.
+/// The phone's team block drops down over the rows as high as the buttons that it shows, 20 under the lowest and on
+/// to the foot of a row's line that its edge would cut: the leader's, whose Verify stands under Dismiss and Deploy,
+/// is the taller.
 TEST_P(KuaFu3v3OnThePhone, TheTeamsBlockDropsDownAsHighAsItsButtons) {
     KuaFuOwnTeam team{.members = {member("Ann", Long(0, 1), 1), member("Bo", Long(0, 2), 0)}, .name = "Wolves"};
     team.leads = 1;
@@ -630,7 +631,19 @@ TEST_P(KuaFu3v3OnThePhone, TheTeamsBlockDropsDownAsHighAsItsButtons) {
     const auto foot = [](const Button& button) { return button.y() + button.height(); };
     const double leaders = own.infoFrame->height();
     EXPECT_GE(own.verify->y(), foot(*own.dismiss)) << "Verify under the first row";
-    EXPECT_DOUBLE_EQ(leaders, foot(*own.verify) + 20);
+    EXPECT_GE(leaders, foot(*own.verify) + 20);
+    // Its edge cuts no line of the rows under it.
+    const auto cutsNoLine = [&] {
+        const double edge = own.infoFrame->stageBounds().bottom();
+        for (int i = 0; i < own.members->count(); ++i) {
+            const KuaFuMemberItem& row = *own.members->row(i);
+            for (const TextField* line : {row.name.get(), row.level.get(), row.secretaries.get()}) {
+                const Rect box = line->stageBounds();
+                EXPECT_FALSE(box.y + 0.5 < edge && edge < box.bottom() - 0.5) << i << " " << line->text();
+            }
+        }
+    };
+    cutsNoLine();
 
     team.leads = 0;
     face().setMyTeamList(team);
@@ -638,6 +651,7 @@ TEST_P(KuaFu3v3OnThePhone, TheTeamsBlockDropsDownAsHighAsItsButtons) {
     const double members = own.infoFrame->height();
     EXPECT_DOUBLE_EQ(members, std::max(foot(*own.deploy), foot(*own.exit)) + 20);
     EXPECT_GT(leaders, members);
+    cutsNoLine();
     player.tap(own.exit.get());
     player.wait(300ms);
     EXPECT_EQ(kuaFuSent(player), frames({{13226, ""}}));
