@@ -1,12 +1,16 @@
 #include "view/tvtwar/KuaFuMyArmyPanel.h"
 
+#include <algorithm>
+
 #include "components/Button.h"
 #include "components/GameImage.h"
 #include "components/Pick.h"
+#include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "model/Battle3v3Model.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/SummitpkCGMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
@@ -29,7 +33,8 @@ struct Look {
     bool folds;  // the team's block under a toggle
     Point toggle;
     double toggleLabelShift;              // to the left, so that the label ends before the toggle's arrow
-    Rect info;                            // the block
+    Rect info;                            // the block; where it folds, as high as its buttons need
+    double infoFoot;                      // under its lowest button, where it folds
     Rect badge, teamName, points, rank;   // in the block
     Point dismiss, deploy, exit, verify;  // in the block
     Point others, report, lookAt;
@@ -57,15 +62,16 @@ const Look phoneLook{
     .folds = true,
     .toggle = {20, 10},
     .toggleLabelShift = 15,
-    .info = {20, 70, 560, 300},
+    .info = {20, 70, 560, 0},
+    .infoFoot = 20,
     .badge = {20, 20, 90, 90},
     .teamName = {130, 20, 400, 32},
     .points = {130, 56, 400, 32},
     .rank = {130, 92, 400, 32},
-    .dismiss = {20, 220},
-    .deploy = {160, 220},
-    .exit = {20, 220},
-    .verify = {300, 220},
+    .dismiss = {20, 140},
+    .deploy = {160, 140},
+    .exit = {20, 140},
+    .verify = {20, 206},
     .others = {20, 470},
     .report = {170, 470},
     .lookAt = {320, 470},
@@ -96,6 +102,7 @@ const Look tabletLook{
     .toggle = {},
     .toggleLabelShift = 0,
     .info = {424, 12, 180, 250},
+    .infoFoot = 0,
     .badge = {60, 10, 60, 60},
     .teamName = {10, 76, 160, 20},
     .points = {10, 98, 160, 20},
@@ -185,7 +192,7 @@ void KuaFuMyArmyPanel::build() {
     warning = addLabel(this, tr(20228), at.warning, {.size = at.textSize, .color = warningColor});  // didn't register
     // The team's block, over the rows where it folds.
     info = add(make<Sprite>(), at.info.topLeft());
-    addFrame(info, at.infoGround, {0, 0, at.info.width, at.info.height});
+    infoFrame = addFrame(info, at.infoGround, {0, 0, at.info.width, at.info.height});
     badge = info->add(make<GameImage>(), at.badge.topLeft());
     badge->setSize(at.badge.width, at.badge.height);
     const Label text{.size = at.textSize, .color = 0xFFFFFF};
@@ -209,6 +216,26 @@ void KuaFuMyArmyPanel::build() {
         info->setVisible(false);
     }
     for (Node* hidden : std::initializer_list<Node*>{report, warning, dismiss, exit, verify}) hidden->setVisible(false);
+    fitInfo();
+}
+
+/// The folding block ends under the buttons that it shows: the leader's, with Verify under the first row, is the
+/// taller. Its edge cuts no line of the rows that it lies over: it reaches to the foot of a line that it would cross.
+void KuaFuMyArmyPanel::fitInfo() {
+    const Look& at = look();
+    if (!at.folds) return;
+    double foot = 0;
+    for (const Button* button : {dismiss.get(), deploy.get(), exit.get(), verify.get()})
+        if (button->visible()) foot = std::max(foot, button->y() + button->height());
+    foot += at.infoFoot;
+    for (int i = 0; i < members->count(); ++i) {
+        const KuaFuMemberItem& row = *members->row(i);
+        for (const TextField* line : {row.name.get(), row.level.get(), row.secretaries.get()}) {
+            const Rect box = line->boundsIn(info.get());
+            if (box.y < foot && foot < box.bottom()) foot = box.bottom();
+        }
+    }
+    infoFrame->setHeight(foot);
 }
 
 void KuaFuMyArmyPanel::setMyArmyData(const KuaFuOwnTeam& team) {
@@ -223,6 +250,7 @@ void KuaFuMyArmyPanel::setMyArmyData(const KuaFuOwnTeam& team) {
     dismiss->setVisible(mIsLeader);
     verify->setVisible(mIsLeader);
     exit->setVisible(!mIsLeader);
+    fitInfo();
     stage = team.stage;
     warning->setVisible(team.notRegistered == 1 && stage != Battle3v3Model::STAGE_APPLAY);
     report->setVisible(team.reportSwitch == 2);

@@ -10,6 +10,7 @@
 class Button;
 class GameImage;
 class KuaFuLookSwitch;
+class NineSlice;
 class TextField;
 
 /// A member of the player's cross-server team.
@@ -37,7 +38,8 @@ public:
     void setMyArmyData(const KuaFuOwnTeam& team);
 
     Ref<RowList<KuaFuMemberItem>> members;
-    Ref<Sprite> info;  // the team's block
+    Ref<Sprite> info;          // the team's block
+    Ref<NineSlice> infoFrame;  // its ground
     Ref<GameImage> badge;
     Ref<TextField> teamName, points, rank, warning;
     Ref<Button> toggle, dismiss, deploy, exit, verify, others, report;
@@ -47,6 +49,7 @@ public:
 
 private:
     void build() override;
+    void fitInfo();
 
     std::vector<KuaFuMember> members_;
 };

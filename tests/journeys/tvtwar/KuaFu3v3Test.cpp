@@ -617,6 +617,46 @@ TEST_P(KuaFu3v3, TheTopThreesTextsKeepInsideTheirCards) {
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
+/// The phone's team block drops down over the rows as high as the buttons that it shows, 20 under the lowest and on
+/// to the foot of a row's line that its edge would cut: the leader's, whose Verify stands under Dismiss and Deploy,
+/// is the taller.
+TEST_P(KuaFu3v3OnThePhone, TheTeamsBlockDropsDownAsHighAsItsButtons) {
+    KuaFuOwnTeam team{.members = {member("Ann", Long(0, 1), 1), member("Bo", Long(0, 2), 0)}, .name = "Wolves"};
+    team.leads = 1;
+    face().setMyTeamList(team);
+    KuaFuMyArmyPanel& own = *face().myTeamPanel();
+    player.tap(own.toggle.get());
+    player.wait(300ms);
+    ASSERT_TRUE(own.info->visible());
+    const auto foot = [](const Button& button) { return button.y() + button.height(); };
+    const double leaders = own.infoFrame->height();
+    EXPECT_GE(own.verify->y(), foot(*own.dismiss)) << "Verify under the first row";
+    EXPECT_GE(leaders, foot(*own.verify) + 20);
+    // Its edge cuts no line of the rows under it.
+    const auto cutsNoLine = [&] {
+        const double edge = own.infoFrame->stageBounds().bottom();
+        for (int i = 0; i < own.members->count(); ++i) {
+            const KuaFuMemberItem& row = *own.members->row(i);
+            for (const TextField* line : {row.name.get(), row.level.get(), row.secretaries.get()}) {
+                const Rect box = line->stageBounds();
+                EXPECT_FALSE(box.y + 0.5 < edge && edge < box.bottom() - 0.5) << i << " " << line->text();
+            }
+        }
+    };
+    cutsNoLine();
+
+    team.leads = 0;
+    face().setMyTeamList(team);
+    player.wait(300ms);
+    const double members = own.infoFrame->height();
+    EXPECT_DOUBLE_EQ(members, std::max(foot(*own.deploy), foot(*own.exit)) + 20);
+    EXPECT_GT(leaders, members);
+    cutsNoLine();
+    player.tap(own.exit.get());
+    player.wait(300ms);
+    EXPECT_EQ(kuaFuSent(player), frames({{13226, ""}}));
+}
+
 /// The phone's toggle of the team's block keeps its label clear of its arrow, which takes the picture's last eighth.
 TEST_P(KuaFu3v3, TheTeamToggleLabelEndsBeforeItsArrow) {
     if (!GameConfig::isPhone()) GTEST_SKIP() << "the tablet shows the team's block open";

@@ -19,6 +19,7 @@
 #include "view/tvtwar/Battle3v3InFace.h"
 #include "view/tvtwar/Battle3v3OutFace.h"
 #include "view/tvtwar/KuaFu3v3OutFace.h"
+#include "view/tvtwar/KuaFuMyArmyPanel.h"
 #include "view/tvtwar/MyArmyPanel.h"
 
 namespace {
@@ -177,6 +178,15 @@ TEST_P(TvtwarGallery, TheContestsTeamsAndOwnTeam) {
                                 .summitPKMemberSecteryList = {{"Wwwwwwwww", 3}, {"Wwwwwwwww", 6}}});
     face->setMyTeamList(team);
     shot("contest-own-team");
+    // The phone folds the team's block under its toggle, for the leader and for a member.
+    if (const auto& toggle = face->myTeamPanel()->toggle) {
+        player.tap(toggle.get());
+        shot("contest-own-team-info");
+        team.leads = 0;
+        face->setMyTeamList(team);
+        shot("contest-own-team-info-member");
+        player.tap(toggle.get());
+    }
 
     KuaFuReportList reports{.world = "S1 Wwwwwwwwwwwwwwwwwww"};
     for (int i = 0; i < 9; ++i)
