@@ -53,6 +53,7 @@ void WebRuleDeclare::build() {
                        {.make = {this, [](int) { return make<TaskPrizeItem>(webPrizeLook); }},
                         .fill = {this, [this](TaskPrizeItem& item, int i) { item.setData(shown_[std::size_t(i)]); }}}),
                    {10, 260});
+    addFrame(task_, "line", {10, 381, panelWidth - 20, 2});  // closes the rewards off from the buttons
     finishNow = task_->add(Button::create<ButtonWithTips>(tr(177), {this, [this](Button*) { view_->finishTaskNow(); }}),
                            {leftX, buttonsY});  // Finish
     finishNow->tipsId = TipsType::CHUANG_GUAN_FINISH;

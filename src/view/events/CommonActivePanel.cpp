@@ -5,11 +5,13 @@
 
 #include "components/Button.h"
 #include "components/GameImage.h"
+#include "components/Names.h"
 #include "components/Pictures.h"
 #include "components/ProgressBar.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/AllcomeCGMessage.h"
 #include "net/message/s2c/AllcomeGCMessage.h"
+#include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "resource/CommonEffectPngResource.h"
 #include "resource/Effect.h"
@@ -52,7 +54,9 @@ const CommonActivePanelBase::Look phoneLook{
     .rows = {0, 150},
     .headIds = {20345, 20346, 20347},  // Rank, Player, Don.Growth
     .columns = {40, 160, 360},
+    .columnWidths = {110, 190, 120},
     .rowStep = 32,
+    .rowsHeight = 300,
     .donorFrame = "blackRectBg",
     .donorBox = {30, 106, 460, 350},
     .buttonSkin = "huhangbtnBg",
@@ -83,7 +87,9 @@ const CommonActivePanelBase::Look tabletLook{
     .rows = {0, 82},
     .headIds = {20386, 20387, 20388},  // Rank, Player, Don.Growth
     .columns = {320, 376, 470},
+    .columnWidths = {50, 90, 84},
     .rowStep = 22,
+    .rowsHeight = 250,
     .donorFrame = "webBlackRectBg",
     .donorBox = {310, 48, 248, 290},
     .buttonSkin = "webButtonRed",
@@ -91,6 +97,7 @@ const CommonActivePanelBase::Look tabletLook{
 };
 
 constexpr Color headingBrown = 0x5A3A1A;  // on the cream of the window
+constexpr double topDonorWidth = 440;     // within the phone's window, whatever the name
 constexpr Color rowInks[] = {0xFFF100, 0x00B6FE, 0x22AB37};
 constexpr int stripFrameTime = 100, stripPlays = 8;
 constexpr int noCoolDown = 1;  // milliseconds; a cool-down of this or less is none
@@ -108,13 +115,13 @@ void DonorRow::build() {
     const std::size_t at = std::size_t(index_);
     const Color ink = at < std::size(rowInks) ? rowInks[at] : 0xFFFFFF;
     for (int column = 0; column < 3; ++column)
-        texts[column] = addLabel(this, "", {columns_[column], 0, column == 1 ? 110.0 : 80.0, double(textSize_ + 6)},
+        texts[column] = addLabel(this, "", {columns_[column] - left_, 0, widths_[column], double(textSize_ + 6)},
                                  {.size = textSize_, .color = ink});
 }
 
 void DonorRow::setData(const CommerInfo& donor) {
     texts[0]->setText(std::to_string(donor.rankIndex));
-    texts[1]->setText(donor.name);
+    showName(texts[1], donor.name);
     texts[2]->setText(std::to_string(donor.evateExp));
 }
 
@@ -147,12 +154,15 @@ void CommonActivePanelBase::initPanel() {
                                         look.rankView ? ProgressBar::Caption::None : ProgressBar::Caption::Fraction),
                       look.bar.topLeft());
     bar_->setValue(0, 1);
-    const auto makeRow = [this](int index) { return make<DonorRow>(index, look_.textSize, look_.columns); };
+    const auto makeRow = [this](int index) {
+        return make<DonorRow>(index, look_.textSize, look_.columns, look_.columnWidths, look_.donorBox.x);
+    };
     const auto fillRow = [this](DonorRow& row, int index) { row.setData(shownDonors_.at(std::size_t(index))); };
     Sprite* donorsHolder = info_.get();
     if (look.rankView) {
-        topDonorTxt = addLabel(info_.get(), tr(20342), {look.topDonor.x, look.topDonor.y}, text);  // Mostly from:
-        rankBtn = info_->add(Button::create(tr(20341), {this, [this] { showRank(true); }},         // Don.Rank
+        topDonorTxt = addLabel(info_.get(), tr(20342), {look.topDonor.x, look.topDonor.y, topDonorWidth, 30.0},
+                               text);                                                       // Mostly from:
+        rankBtn = info_->add(Button::create(tr(20341), {this, [this] { showRank(true); }},  // Don.Rank
                                             {.skin = look.buttonSkin, .size = look.textSize, .color = 0xFFFFFF}),
                              look.rankButton);
         rank_ = add(make<Sprite>());
@@ -168,9 +178,11 @@ void CommonActivePanelBase::initPanel() {
     for (int column = 0; column < 3; ++column)
         addLabel(donorsHolder, tr(look.headIds[column]), {look.columns[column], look.heads.y},
                  {.size = look.textSize, .color = 0xFFF100});
+    // Many donors scroll within the box rather than run out of it.
     donors = donorsHolder->add(
-        RowList<DonorRow>::create({.step = {0, look.rowStep}}, {.make = {this, makeRow}, .fill = {this, fillRow}}),
-        look.rows);
+        RowList<DonorRow>::create({.step = {0, look.rowStep}, .view = {look.donorBox.width, look.rowsHeight}},
+                                  {.make = {this, makeRow}, .fill = {this, fillRow}}),
+        {look.donorBox.x, look.rows.y});
     NResponder::add(ApplicationCMD::ACTIVITY_CHANGED, this, &CommonActivePanelBase::activityChanged);
 }
 
@@ -213,8 +225,11 @@ void CommonActivePanelBase::showData(const gc::GC_ALL_COME_PANNEL& values) {
         // Progress {0}/{1}
         progressTxt->setText(StringUtil::format(tr(20350), reached, goal));
         topDonorTxt->setVisible(!sorted.empty());
-        if (!sorted.empty())
-            topDonorTxt->setText(StringUtil::format(tr(20351), sorted.front().name));  // Mostly from: {0}
+        if (!sorted.empty()) {
+            showName(topDonorTxt, sorted.front().name, [](const std::string& name) {
+                return StringUtil::format(tr(20351), escapeMarkup(name));  // Mostly from: {0}
+            });
+        }
         rankInfo_ = sorted;
     } else {
         shownDonors_ = sorted;

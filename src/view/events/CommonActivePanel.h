@@ -18,8 +18,9 @@ struct GC_ALL_COME_PANNEL;
 /// A donor of the donation event: rank, name and growth. The first three stand out by their colour.
 class DonorRow final : public Sprite {
 public:
-    DonorRow(int index, int textSize, const double (&columns)[3])
-        : index_(index), textSize_(textSize), columns_(columns) {}
+    /// Its three texts at `columns` of the window, `widths` wide, in a row that begins at `left` of it.
+    DonorRow(int index, int textSize, const double (&columns)[3], const double (&widths)[3], double left)
+        : index_(index), textSize_(textSize), columns_(columns), widths_(widths), left_(left) {}
     void setData(const CommerInfo& donor);
 
     Ref<TextField> texts[3];
@@ -29,6 +30,8 @@ private:
 
     const int index_, textSize_;
     const double (&columns_)[3];
+    const double (&widths_)[3];
+    const double left_;
 };
 
 /// The server-wide donation event: one figure that every player donates towards, its level and progress, a Donate
@@ -51,7 +54,9 @@ public:
         Point rankButton, backButton, heads, rows;
         int headIds[3];
         double columns[3];
+        double columnWidths[3];
         double rowStep;
+        double rowsHeight;       // of the view that scrolls over the rows, inside the dark box
         const char* donorFrame;  // the dark box of the donors
         Rect donorBox;
         const char* buttonSkin;

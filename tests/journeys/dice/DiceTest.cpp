@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "app/Feature.h"
 #include "components/Button.h"
@@ -201,6 +203,34 @@ TEST_P(DiceBoardTest, ATasksFlagsPickItsButtons) {
             EXPECT_EQ(taskButton(2)->x() > taskButton(0)->x(), task.shown[1])
                 << "quit at the right of two, else centred";
         }
+    }
+}
+
+// The tablet's task view: "Details", the description, "Req.", the condition, "Reward", the rewards and the buttons,
+// with four lines dividing them: one under each header and one under the rewards.
+TEST_P(DiceBoardTest, TheTabletsTaskViewDividesItsPartsWithFourLines) {
+    if (phone()) GTEST_SKIP() << "the phone's task stands in its board's lower area";
+    openBoard();
+    player.receive(gc::GC_RUSH_PORT_TASK_BOARD{.finishImmediately = 1,
+                                               .giveUp = 1,
+                                               .desc = "A task",
+                                               .condition = "Win 1 negotiation",
+                                               .prizes = {{2, 10}, {1, 20}, {4, 30}, {5, 40}}});
+    WebRuleDeclare* panel = web()->rules();
+    ASSERT_TRUE(panel->showsTask());
+    std::vector<Rect> lines;
+    for (const NineSlice* frame : player.all<NineSlice>()) {
+        if (frame->image() == EmbedResource::getEmbedResource("line").get() && panel->contains(frame) &&
+            frame->parent()->visible())
+            lines.push_back(frame->stageBounds());
+    }
+    std::ranges::sort(lines, {}, &Rect::y);
+    ASSERT_EQ(lines.size(), 4u);
+    const Node* above[] = {nullptr, panel->desc.get(), panel->condition.get(), panel->prizes()};
+    const Node* below[] = {panel->desc.get(), panel->condition.get(), panel->prizes(), panel->quit.get()};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (above[i]) EXPECT_GE(lines[i].y, above[i]->stageBounds().bottom()) << "line " << i;
+        EXPECT_LE(lines[i].bottom(), below[i]->stageBounds().y) << "line " << i;
     }
 }
 

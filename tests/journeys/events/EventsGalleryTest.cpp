@@ -99,6 +99,31 @@ TEST_P(EventsGallery, TheChamberWindowsWithLongValues) {
     shoot("congress-long");
 }
 
+/// The donation window with donors of twenty-character names and ten-digit growths.
+TEST_P(EventsGallery, TheDonationWindowWithLongValues) {
+    const bool chinese = std::get<1>(GetParam()) == Language::Chinese;
+    const std::string name = chinese ? "上海外滩国际贸易发展有限公司董事会主席" : "Maximilian Grunewald";
+    LinkManager::link("43-9");
+    player.wait(300ms);
+    gc::GC_ALL_COME_PANNEL values{.activityId = 9,
+                                  .title = player.server().text("Snowman", "雪人"),
+                                  .buttonLabel = player.server().text("Donate", "捐献"),
+                                  .figureId = 1,
+                                  .backgroundId = 1,
+                                  .level = 2000000000,
+                                  .maxProgress = 2000000000,
+                                  .progress = 1999999999,
+                                  .cdTime = 3'599'000};
+    for (int i = 0; i < 12; ++i)
+        values.contributors.push_back({.rankIndex = 1 + i, .name = name, .evateExp = 1999999999 - i});
+    player.receive(values);
+    if (GameConfig::isPhone()) {
+        shoot("donation-long");
+        player.tap(tr(20341));  // Don.Rank
+    }
+    shoot(GameConfig::isPhone() ? "donation-long-rank" : "donation-long");
+}
+
 TEST_P(EventsGallery, TheServersEventsInTheirStates) {
     LinkManager::link("43-9");
     player.wait(300ms);

@@ -1,4 +1,5 @@
 #include "components/Button.h"
+#include "components/Scroller.h"
 #include "model/ActivityModelLocator.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/ActivityCGMessage.h"
@@ -137,6 +138,37 @@ TEST(DiscountLinks, AQuoteInTheValueStaysInTheLink) {
     field->linkActivated.connect(forever, [&](const std::string& link) { links.push_back(link); });
     Driver().tap("Go");
     EXPECT_THAT(links, ElementsAre("ACTIVITY_1111_LINK-3-a\"b-'c"));
+}
+
+/// Twelve donors with long names (twenty letters, or nineteen wide characters for the first) and ten-digit growths:
+/// each text stays whole or cut within its column, the rows scroll inside the donors' box rather than run past it, and
+/// the phone's top donor line stays in the window.
+TEST_P(Events, TheDonorsOfLongNamesStayInTheirColumnsAndTheirBox) {
+    LinkManager::link("43-9");
+    player.wait(300ms);
+    gc::GC_ALL_COME_PANNEL values = donation(0);
+    for (int i = 0; i < 12; ++i) values.contributors.push_back({1 + i, "Maximilian Grunewald", 1999999999 - i});
+    values.contributors[0].name = "上海外滩国际贸易发展有限公司董事会主席";  // the top donor
+    player.receive(values);
+    CommonActivePanelBase* window = this->window();
+    if (GameConfig::isPhone()) {
+        EXPECT_LE(window->topDonorTxt->stageBounds().right(), window->localToGlobal({0, 0}).x + window->bgWidth)
+            << "the top donor line";
+        player.tap("Don.Rank");
+        player.wait(300ms);
+    }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    RowList<DonorRow>& rows = *window->donors;
+    ASSERT_TRUE(rows.scroller()) << "the rows scroll";
+    const Rect view = rows.scroller()->stageBounds();
+    EXPECT_LE(view.bottom(),
+              GameConfig::isPhone() ? window->backBtn->stageBounds().y : window->donateBtn->stageBounds().y);
+    for (int i = rows.firstShown(); i < rows.endShown(); ++i) {
+        const DonorRow& row = *rows.row(i);
+        EXPECT_LE(row.texts[0]->stageBounds().right(), row.texts[1]->stageBounds().x) << "row " << i;
+        EXPECT_LE(row.texts[1]->stageBounds().right(), row.texts[2]->stageBounds().x) << "row " << i;
+        EXPECT_LE(row.texts[2]->stageBounds().right(), view.right()) << "row " << i;
+    }
 }
 
 TEST_P(Events, TheDonationCountsDownAndEachRoleFollowsItsOwnValues) {
