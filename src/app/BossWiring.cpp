@@ -32,12 +32,14 @@ const Feature boss{
                 IPrizeButton::makers[Prize::Boss] = {forever,
                                                      &made<IPrizeButton, BossBattlePresent, WebBossBattlePresent>};
             },
-        // The reward that waits and the automatic box offered were the last role's; the same role keeps them.
+        // The reward that waits, the automatic box offered and the ranking were the last role's; the same role keeps
+        // them.
         .forgetRole =
             [](bool anotherRole) {
                 if (anotherRole) {
                     const auto activities = ActivityModelLocator::edit(ModelWriter());
                     activities->isPresent = activities->bossAutoOffer = 0;
+                    activities->bossRank.reset();
                 }
             },
     }};

@@ -32,6 +32,7 @@ void BosswarHandler::GC_IS_DRAW_REWARD(const gc::GC_IS_DRAW_REWARD& message) {
 void BosswarHandler::GC_IS_START_BOSSWAR(const gc::GC_IS_START_BOSSWAR&) {}
 
 void BosswarHandler::GC_BOSS_RANK(const gc::GC_BOSS_RANK& message) {
+    ActivityModelLocator::edit(ModelWriter())->bossRank = message;
     NResponder::dispatch(ApplicationCMD::BOSS_RANK, message);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "model/ActivityList.h"
 #include "model/IModel.h"
 #include "net/message/data/ActivityData.h"
+#include "net/message/s2c/BosswarGCMessage.h"
 #include "platform/Held.h"
 
 /// The event list, and the switches of the boss battle, the camp war and the dice board.
@@ -23,6 +25,7 @@ public:
 
     int isPresent = 0;      // 1: a boss-battle reward waits
     int bossAutoOffer = 0;  // 1: the server offers the boss battle's automatic box, also before its window is made
+    std::optional<gc::GC_BOSS_RANK> bossRank;  // the latest ranking of the boss battle, for a window made after it came
 
     /// The player's choice on the camp war's box, which the server's answer to auto-join confirms, and which leaving or
     /// stopping the war drops: the war fights on without replays. The battle playback follows it after every screen

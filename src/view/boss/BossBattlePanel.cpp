@@ -229,6 +229,7 @@ void BossBattlePanelBase::initPanel() {
     autoBox->setVisible(false);
     // An offer that came before the window was made waits for its fight.
     canShowAutoBattle_ = ActivityModelLocator::getInstance()->bossAutoOffer == 1;
+    if (const auto& rank = ActivityModelLocator::getInstance()->bossRank) setRankList(*rank);
     subscribe();
 }
 

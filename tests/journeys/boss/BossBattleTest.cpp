@@ -224,6 +224,18 @@ TEST_P(BossBattle, AnOfferBeforeTheWindowShowsInItsFight) {
     EXPECT_TRUE(receive(fight()).autoBox->visible());
 }
 
+/// A ranking that came before the window was ever made stands in the fight that opens it.
+TEST_P(BossBattle, ARankingBeforeTheWindowStandsInItsFight) {
+    gc::GC_BOSS_RANK rank{.ownDamage = 1200, .ownPercentage = 12.3f};
+    rank.ranking.push_back({"Quinn", 900, 0.5f});
+    player.receive(rank);
+    player.wait(100ms);
+    ASSERT_FALSE(windowShown());
+    receive(fight());
+    EXPECT_TRUE(player.sees("Damage made 1200 ( 12.3000% )"));
+    EXPECT_TRUE(player.sees("1.Quinn"));
+}
+
 TEST_P(BossBattle, TheRewardButtonShowsWhileTheRewardWaits) {
     player.receive(gc::GC_IS_DRAW_REWARD{1});
     player.wait(1s);
