@@ -654,16 +654,22 @@ TEST(PhoneChamber, ItsListsTurnPagesOfTheirWidthsThroughTheirWindows) {
 
 /// The phone's four activities of a page lie above the bar of dots, which lies at the foot of their window of
 /// 530 x 440, in either language.
-class PhoneChamberActivities : public testing::TestWithParam<Language> {};
+class PhoneChamberActivities : public testing::TestWithParam<Language> {
+protected:
+    // The activities tab of a chamber made from the list, and its swiped pages.
+    static const ViewScrollHolder* openActivities(Player& player) {
+        openChamber(player);
+        createFromTheList(player);
+        player.tap(tabBar(player)->itemList().at(3));
+        player.wait(600ms);
+        return swipedPagesOf(player, player.all<CommerceTabs>().at(0)->activities.get());
+    }
+};
 INSTANTIATE_TEST_SUITE_P(, PhoneChamberActivities, testing::Values(Language::English, Language::Chinese));
 
 TEST_P(PhoneChamberActivities, TheDotsLieClearOfTheFourthActivity) {
     Player player = enterGame("android", GetParam());
-    openChamber(player);
-    createFromTheList(player);
-    player.tap(tabBar(player)->itemList().at(3));
-    player.wait(600ms);
-    const ViewScrollHolder* pages = swipedPagesOf(player, player.all<CommerceTabs>().at(0)->activities.get());
+    const ViewScrollHolder* pages = openActivities(player);
     ASSERT_TRUE(pages && pages->clipRect());
     const Rect window = pages->worldMatrix().mapRect(*pages->clipRect()), bar = pages->children()[1]->stageBounds();
     EXPECT_NEAR(bar.bottom(), window.bottom(), 0.5) << "the bar at the window's foot";
@@ -686,11 +692,7 @@ TEST_P(PhoneChamberActivities, TheDotsLieClearOfTheFourthActivity) {
 /// An empty list of activities makes no page on the phone: under the list's title nothing shows, not even a dot.
 TEST_P(PhoneChamberActivities, AnEmptyListMakesNoPage) {
     Player player = enterGame("android", GetParam());
-    openChamber(player);
-    createFromTheList(player);
-    player.tap(tabBar(player)->itemList().at(3));
-    player.wait(600ms);
-    const ViewScrollHolder* pages = swipedPagesOf(player, player.all<CommerceTabs>().at(0)->activities.get());
+    const ViewScrollHolder* pages = openActivities(player);
     ASSERT_TRUE(pages);
     player.receive(gc::GC_SHOW_SELF_COMMERCE_ACTIVITY_PANEL{{}, 3, 4, 10, 100, 90, 2});
     player.wait(100ms);

@@ -750,17 +750,18 @@ TEST_P(FoundSoulLineOnTheTablet, StandsOnItsHuntersColumnInOneLine) {
 // The secretary's name under her figure: the phone's at 28 with her level, the iPad's alone at 14, the web's at 13.
 struct SoulsOnEachTree : testing::TestWithParam<std::string>, SoulPlayer {
     SoulsOnEachTree() : SoulPlayer(GetParam()) {}
+
+    // The web has no HUD: there the soul screen opens by its link code.
+    void openOnThisTree() {
+        if (!GameConfig::isWeb()) return openSouls();
+        LinkManager::link("42");
+        player.wait(800ms);
+    }
 };
 INSTANTIATE_TEST_SUITE_P(, SoulsOnEachTree, everyTree);
 
 TEST_P(SoulsOnEachTree, TheSecretarysNameTakesItsTreesSize) {
-    // The web has no HUD: the soul screen opens by the link code.
-    if (GameConfig::isWeb()) {
-        LinkManager::link("42");
-        player.wait(800ms);
-    } else {
-        openSouls();
-    }
+    openOnThisTree();
     const TextField* line = secretaryName();
     ASSERT_TRUE(line);
     EXPECT_EQ(line->formatAt(0).size, phone() ? 28 : GameConfig::isWeb() ? 13 : 14);
@@ -771,12 +772,7 @@ TEST_P(SoulsOnEachTree, TheSecretarysNameTakesItsTreesSize) {
 // A slot that her level has not opened shows its padlock at (24, 21) of the cell on the phone, at its own size, and at
 // (18, 10) on the tablet, at two thirds of it.
 TEST_P(SoulsOnEachTree, ALockedSlotsPadlockStandsInItsCell) {
-    if (GameConfig::isWeb()) {
-        LinkManager::link("42");
-        player.wait(800ms);
-    } else {
-        openSouls();
-    }
+    openOnThisTree();
     const MingGeItemGridBase* slot = grid()->slot(4);
     ASSERT_FALSE(slot->enable());
     const Image* padlock = EmbedResource::getEmbedResource("minggeBagLock");
@@ -801,12 +797,7 @@ INSTANTIATE_TEST_SUITE_P(, SoulsOnTheTablets, testing::Values<std::string>("ipad
 // On the tablets a soul cell's name and level lines, and the opening level of a locked slot, are white of 12 with a
 // hard black edge.
 TEST_P(SoulsOnTheTablets, ASoulCellsLinesHaveAHardBlackEdge) {
-    if (GameConfig::isWeb()) {
-        LinkManager::link("42");
-        player.wait(800ms);
-    } else {
-        openSouls();
-    }
+    openOnThisTree();
     const MingGeItemGridBase* slot = grid()->slot(4);
     ASSERT_FALSE(slot->enable());
     int lines = 0;
