@@ -21,7 +21,7 @@ const CreateCommerceBase::Look phoneLook{
     .fieldInk = ColorUtil::DefaultButtonTextColor,
     .bold = false,
     .capChars = 8,
-    .cost = {70, 100, 360, 150},
+    .cost = {100, 100, 360, 150},  // centred under the input
     .costLeading = 0,
 };
 const CreateCommerceBase::Look tabletLook{

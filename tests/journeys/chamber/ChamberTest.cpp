@@ -22,6 +22,7 @@
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
+#include "utils/StringUtil.h"
 #include "view/chamber/ActivityItem.h"
 #include "view/chamber/AppliteItem.h"
 #include "view/chamber/CheckOtherCommerceMembersPanel.h"
@@ -163,6 +164,23 @@ TEST_P(Chamber, TheFieldsKeepTheirWidthAndASurrogatePairWhole) {
     EXPECT_EQ(name->text(), "abcdefg");
     player.fill(name, "一二三四五");
     EXPECT_EQ(name->text(), "一二三四");
+}
+
+/// The create dialog's cost text: on the phone 360 wide, centred under the name input; on the tablets 230 wide under
+/// it.
+TEST_P(Chamber, TheCreateDialogsCostStandsUnderItsInput) {
+    openChamber(player);
+    player.tap(player.server().text("Create", "创建商会"));
+    player.wait(600ms);
+    const InputField* name = player.all<CreateCommerceBase>().at(0)->nameField;
+    const TextField* cost = nullptr;
+    for (const TextField* field : player.all<TextField>())
+        if (field->text().starts_with(StringUtil::format(tr("commerce_create_promt"), 0).substr(0, 12))) cost = field;
+    ASSERT_TRUE(cost);
+    ASSERT_EQ(cost->parent(), name->parent());
+    EXPECT_EQ(cost->width(), GameConfig::isPhone() ? 360 : 230);
+    EXPECT_GE(cost->y(), name->y() + name->height()) << "under the input";
+    if (GameConfig::isPhone()) EXPECT_NEAR(cost->x() + cost->width() / 2, name->x() + name->width() / 2, 0.5);
 }
 
 TEST_P(Chamber, AnEmptyNameIsSentOnlyByThePhone) {
