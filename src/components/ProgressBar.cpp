@@ -45,7 +45,13 @@ void ProgressBar::setValue(double value, double max, std::string_view prefix) {
     ensureFill();
     const double shown = std::min(value, max);
     if (shown > 0) {
-        fill_->setSize(size_.width * shown / max, size_.height);
+        const double filled = size_.width * shown / max;
+        if (cutFill_) {
+            fill_->setSize(size_.width, size_.height);
+            fill_->setClipRect(Rect{0, 0, filled, size_.height});
+        } else {
+            fill_->setSize(filled, size_.height);
+        }
         addChildAt(fill_, 1);
     } else {
         fill_->removeFromParent();

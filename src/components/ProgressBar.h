@@ -26,6 +26,9 @@ public:
     void setScrollerSkin(Image* skin, std::optional<Rect> grid = {});
     /// Moves the fill, which otherwise stands at (2, 2).
     void resetScrollBarPosition(double x, double y);
+    /// Keeps the fill at the bar's whole length and shows only its filled part, so that a short part reads as short as
+    /// it is: a fill drawn to the part's length is never shorter than its picture's two ends.
+    void cutFill() { cutFill_ = true; }
     /// Empties it until the next value.
     void dispose();
 
@@ -41,6 +44,7 @@ private:
     Ref<Image> fillSkin_;
     std::optional<Rect> fillGrid_;
     Point fillPosition_{2, 2};
+    bool cutFill_ = false;
     Ref<ScaleBitmap> background_, fill_;
     Ref<TextField> label_;
 };

@@ -28,6 +28,7 @@ void GuanQiaPrize::build() {
     const Rect grid{barEnds, 2, look.bar.width - 2 * barEnds, look.bar.height - 4};
     bar_->setBgSkin(EmbedResource::getEmbedResource(look.barGround), grid);
     bar_->setScrollerSkin(EmbedResource::getEmbedResource(look.barFill), grid);
+    bar_->cutFill();
     bar_->resetScrollBarPosition(0, 0);
     bar_->setValue(0, maxIndex);
     if (look.upright) bar_->setRotation(-90);

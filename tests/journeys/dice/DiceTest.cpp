@@ -14,6 +14,7 @@
 #include "components/GameImage.h"
 #include "components/MainSceneButtonWithNum.h"
 #include "components/PageNav.h"
+#include "components/ProgressBar.h"
 #include "components/Scroller.h"
 #include "model/ActivityModelLocator.h"
 #include "net/message/s2c/FortuneGCMessage.h"
@@ -349,6 +350,38 @@ TEST_P(DiceBoardTest, TheThrowsBoxAndTheTaskRewardsTakeTheirPlaces) {
     for (int i = 1; i < rewards.count(); ++i) EXPECT_EQ(rewards.row(i)->x() - rewards.row(i - 1)->x(), 115) << i;
     ASSERT_TRUE(rewards.scroller());
     EXPECT_EQ(rewards.scroller()->width(), 500);
+}
+
+/// Each case's bar fills min(progress, 100) / 100 of its length, 60 on the phone and 63 on the tablet: a short progress
+/// draws as short as it is, and nothing below zero or beyond the whole.
+TEST_P(DiceBoardTest, ACasesBarFillsItsProgressOfItsLength) {
+    openBoard();
+    const int progresses[] = {0, 1, 5, 10, 13, 50, 100, 250};
+    gc::GC_RUSH_PORT_CASE sent;
+    for (const int progress : progresses) sent.cases.push_back({progress, 1, "case"});
+    player.receive(sent);
+    RowList<GuanQiaPrize>& cases = phone() ? *face()->prizes->cases() : *player.all<WebChuangGuanMap>().at(0)->cases();
+    ASSERT_EQ(cases.count(), std::size(progresses));
+    const double length = phone() ? 60 : 63;
+    const auto drawn = [](const Node& bar) {
+        const Size size = bar.localBounds().size();  // as it lies before the phone's quarter turn
+        const Ref<Image> picture = make<Image>(int(size.width), int(size.height));
+        picture->draw(bar);
+        return picture;
+    };
+    const Ref<Image> empty = drawn(*cases.row(0)->bar());
+    ASSERT_EQ(empty->width(), int(length));
+    for (int i = 0; i < cases.count(); ++i) {
+        const Ref<Image> bar = drawn(*cases.row(i)->bar());
+        int filled = 0;  // the columns that the fill changes
+        for (int x = 0; x < bar->width(); ++x) {
+            bool changed = false;
+            for (int y = 0; y < bar->height(); ++y) changed = changed || bar->pixel(x, y) != empty->pixel(x, y);
+            filled += changed;
+        }
+        const double given = length * std::min(progresses[i], 100) / 100;
+        EXPECT_NEAR(filled, given, 1) << "progress " << progresses[i];
+    }
 }
 
 /// The phone's task name button takes the task's title as its label; a title too long for the button reads as a name
