@@ -29,8 +29,10 @@ namespace {
 
 constexpr int titleText = 10326;  // World Map
 constexpr double pageWidth = 560, turnDistance = 186;
-// The dots lie below the six rows, and the back button below them.
-constexpr double dotsBelow = 30, windowHeight = WorldPage::rows * WorldPoint::height + dotsBelow;
+// The window holds the six rows and, in the 12 under them, the bar of dots; the back button stands below.
+constexpr double windowHeight = 762, rowsHeight = WorldPage::rows * WorldPoint::height;
+constexpr double dotsBar = windowHeight - rowsHeight;
+constexpr double barFromFoot = 30;  // the holder lifts its bar this far from the foot of the pages
 constexpr Rect window{0, 0, 560, windowHeight};
 constexpr Point pagerAt{40, 100}, backAt{63, 880};
 
@@ -85,7 +87,8 @@ void WorldMapFace::initFace() {
                                            .slipWidth = turnDistance,
                                            .window = window}),
                  pagerAt);
-    pager_->buttomBarPostionYOffset = dotsBelow;
+    pager_->buttomBarPostionYOffset = barFromFoot;
+    pager_->setButtomBarHeight(dotsBar);
     pager_->resetList({pageNum, {this, &WorldMapFace::makePage}});
     showBackBtn({this, &WorldMapFace::goBack})->setPosition(backAt);
     GameConfig::resetRect(this);

@@ -452,6 +452,34 @@ TEST(ZoneMapOnThePhone, TheWorldMapTurnsItsPagesBySwipesAcrossItsCities) {
     for (const Frame& frame : player.sent()) EXPECT_EQ(frame.id, 4807) << "only pages are asked for";
 }
 
+/// The phone's pages show through a window of 560 × 762, which holds the six rows of 125 and, under them, the page
+/// dots whole.
+TEST(ZoneMapOnThePhone, TheWorldMapsWindowHoldsItsSixRowsAndTheDotsUnderThem) {
+    Player player = enterGame("android");
+    openWorldMap(player);
+    ViewScrollHolder* pages = player.all<WorldMapFace>().at(0)->pager();
+    ASSERT_TRUE(pages->clipRect());
+    EXPECT_EQ(*pages->clipRect(), (Rect{0, 0, 560, 762}));
+    const Rect rows = player.all<WorldMapFace>().at(0)->mapList().at(0)->localBounds();
+    EXPECT_EQ(rows.height, 750);
+    constexpr double dotRadius = 4 * 1.3;  // the shown page's dot, grown
+    int dots = 0, bars = 0;
+    for (const Node* part : std::as_const(*pages).children()) {
+        if (!part->visible() || part->localBounds().height >= rows.height) continue;  // the pages
+        if (dynamic_cast<const NineSlice*>(part)) {
+            ++bars;
+            EXPECT_GE(part->y(), rows.bottom()) << "the bar under the rows";
+            EXPECT_LE(part->y() + part->height(), 762) << "the bar within the window";
+        } else {
+            ++dots;  // drawn about its place
+            EXPECT_GE(part->y() - dotRadius, rows.bottom() - 0.5) << "a dot under the rows, to the pixel";
+            EXPECT_LE(part->y() + dotRadius, 762) << "a dot within the window";
+        }
+    }
+    EXPECT_EQ(bars, 1);
+    EXPECT_EQ(dots, 3);
+}
+
 TEST_P(ZoneMap, AWorldPageHoldsSixCitiesAndNoPageBeyondTheThird) {
     openDistrict();
     player.tap(face().worldMapButton.get());
