@@ -36,9 +36,8 @@ constexpr MysteryGoodsRow::Look phoneLook{
     .bought = {418, 30},
     .textSize = 22,
     .ink = 0xFFFFFF,
-    .nameEdge = 0x1A2A40,  // the quality colours were lost on the blue-grey of the row
     .buySkin = "button",
-    .boughtInk = 0xFFF100,  // the green was lost on the blue-grey of the row
+    .boughtInk = 0xFFF100,  // reads on the row's dark ground, as the green did not
     .boughtEdge = 0x1A2A40,
 };
 constexpr MysteryGoodsRow::Look tabletLook{
@@ -52,7 +51,6 @@ constexpr MysteryGoodsRow::Look tabletLook{
     .bought = {62, 94},
     .textSize = 13,
     .ink = 0x5A3A1A,
-    .nameEdge = std::nullopt,
     .buySkin = "webButtonYellow",
     .boughtInk = 0x22AB37,
     .boughtEdge = std::nullopt,
@@ -73,7 +71,7 @@ void MysteryGoodsRow::build() {
     icon_->setSize(look.iconSide, look.iconSide);
     name_ = addLabel(
         this, "", look.name,
-        {.size = look.textSize, .color = look.ink, .multiline = true, .outline = look.nameEdge, .markup = true});
+        {.size = look.textSize, .color = look.ink, .multiline = true, .markup = true});
     price_ = addLabel(this, "", look.price, {.size = look.textSize, .color = look.ink});
     buyBtn = add(Button::create(tr(10034), {this, &MysteryGoodsRow::buy}, {.skin = look.buySkin}), look.buy);  // Buy
     bought_ =

@@ -25,7 +25,6 @@ public:
         Point buy, bought;
         int textSize;
         Color ink;
-        std::optional<Color> nameEdge;  // keeps the name's quality colour legible on the row's ground
         const char* buySkin;
         Color boughtInk;
         std::optional<Color> boughtEdge;

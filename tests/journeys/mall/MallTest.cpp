@@ -315,6 +315,36 @@ TEST_P(Mall, TheMysteryShopBuysRefreshesAndAsksWhenItsCountdownEnds) {
     EXPECT_EQ(player.sentIds(), std::vector<int>{10801});
 }
 
+/// A goods name stands in its item's quality colour alone: no outline, no glow and not bold.
+TEST_P(Mall, TheMysteryGoodsNamesStandPlainInTheirQualitysColour) {
+    tapFunction(player, MainFuncButtonType::MYSTICAL_SHOP);
+    player.wait(600ms);
+    const std::pair<int, Color> qualities[] = {{1, 0xFFFFFF}, {2, 0x22AB37}, {3, 0x00B6FE}, {4, 0xFF00FF},
+                                               {5, 0xFF6500}, {6, 0xFF0000}, {7, 0xFFF100}, {9, 0x000000}};
+    for (std::size_t first = 0; first < std::size(qualities); first += 4) {
+        gc::GC_MYSTERY_SHOP_PANNEL offer{.canRefresh = 1, .secondsToRefresh = 600, .refreshPeriodHours = 6};
+        for (std::size_t i = first; i < std::min(first + 4, std::size(qualities)); ++i) {
+            const std::string name = "Quality " + std::to_string(qualities[i].first);
+            offer.goods.push_back({.iconId = "501", .mysteryItemType = int(i), .name = name, .num = 2});
+            const auto item = goodsItem(name);
+            item->rarity = qualities[i].first;
+            offer.items.push_back(item);
+        }
+        player.receive(offer);
+        for (std::size_t i = first; i < std::min(first + 4, std::size(qualities)); ++i) {
+            const std::string name = "Quality " + std::to_string(qualities[i].first) + " X2";
+            const auto fields = player.all<TextField>();
+            const auto line = std::find_if(fields.begin(), fields.end(), [&](const TextField* field) {
+                return dynamic_cast<const MysteryGoodsRow*>(field->parent()) && field->text() == name;
+            });
+            ASSERT_NE(line, fields.end()) << name;
+            EXPECT_TRUE((*line)->filters().empty()) << name;
+            EXPECT_FALSE((*line)->formatAt(0).bold) << name;
+            EXPECT_EQ((*line)->formatAt(0).color, qualities[i].second) << name;
+        }
+    }
+}
+
 TEST_P(Mall, LeavingTheMysteryShopStopsItsCountdown) {
     tapFunction(player, MainFuncButtonType::MYSTICAL_SHOP);
     player.wait(600ms);
