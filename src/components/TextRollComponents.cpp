@@ -36,7 +36,7 @@ void TextRollComponents::build() {
     const double pitch = look.size + look.gap;
     for (int i = 0; i < look.lines; ++i) {
         const auto& line = lines_.emplace_back(add(TextUtils::createTextField("", label), {0, i * pitch}));
-        line->setFilters(FilterUtil::getPureEdgeFilter(0));
+        if (look.edge) line->setFilters(FilterUtil::getPureEdgeFilter(*look.edge));
         line->linkActivated.connect(this, &announceLink);
     }
     setClipRect(Rect{0, 0, look.width, std::max(pitch, look.height) * look.lines + TextField::gutter});

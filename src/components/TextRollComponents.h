@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/display/Sprite.h"
 #include "platform/text/TextFormat.h"
 
@@ -12,9 +14,10 @@ struct RollLook {
     Align align = Align::Left;
     double width = 0, height = 0;  // of one line
     double gap = 1;
+    std::optional<Color> edge = 0;  // a hard edge round each line, or plain ink
 };
 
-/// A fixed number of outlined mark-up lines, filled from the top, for the logs that the server writes.
+/// A fixed number of mark-up lines, filled from the top, for the logs that the server writes.
 class TextRollComponents : public Sprite {
 public:
     /// A tapped link, for the shared player menu.

@@ -126,7 +126,8 @@ void ZoneMapFace::layOut() {
                                                     .size = int(17 * scaleX),
                                                     .color = 0xFFFFFF,
                                                     .width = width / 2 - 16 * scaleX,
-                                                    .height = lineHeight}),
+                                                    .height = lineHeight,
+                                                    .edge = std::nullopt}),
                   {8 * scaleX, top - boxHeight + 8 * scaleY});
 }
 
@@ -148,7 +149,8 @@ void WebZoneMapFace::layOut() {
                                                     .size = 12,
                                                     .color = 0xFFFFFF,
                                                     .width = tablet::tickerBox.width - 12,
-                                                    .height = (tablet::tickerBox.height - 8) / tickerLines}),
+                                                    .height = (tablet::tickerBox.height - 8) / tickerLines,
+                                                    .edge = std::nullopt}),
                   {tablet::tickerBox.x + 6, tablet::tickerBox.y + 4});
     worldMapButton->setPosition(width - 12 - worldMapButton->width(), height - gap - worldMapButton->height());
 }

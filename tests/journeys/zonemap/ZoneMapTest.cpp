@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "components/Button.h"
 #include "components/TextRollComponents.h"
 #include "net/MessageType.h"
@@ -240,6 +242,17 @@ TEST_P(ZoneMap, TheLogShowsTwoLinesAndItsNamesOpenThePlayerMenu) {
     EXPECT_TRUE(player.sees("newest line"));
     EXPECT_TRUE(player.sees("second line"));
     EXPECT_FALSE(player.sees("first line"));
+    // White, left-aligned and nothing more: the dark box holds the ink.
+    for (const std::string line : {"newest line", "second line"}) {
+        const auto fields = player.all<TextField>();
+        const auto field = std::find_if(fields.begin(), fields.end(),
+                                        [&](const TextField* shown) { return shown->text() == line; });
+        ASSERT_NE(field, fields.end()) << line;
+        EXPECT_TRUE((*field)->filters().empty()) << line;
+        EXPECT_FALSE((*field)->formatAt(0).bold) << line;
+        EXPECT_EQ((*field)->formatAt(0).color, 0xFFFFFFu) << line;
+        EXPECT_EQ((*field)->defaultFormat().align, Align::Left) << line;
+    }
 
     player.receive(gc::GC_DISTRICT_UPDATE_LOG{{"<a href='event:20000-7d5-Jo-Anne'><u>Jo-Anne</u></a> seized a lot."}});
     player.tap("Jo-Anne");
