@@ -56,7 +56,7 @@ const PersonalTreasureView::Look phonePersonalLook{
     .valueGap = 8,
     .textSize = 24,
     .captionInk = 0xFFFFFF,
-    .countInk = 0x33FF00,
+    .countInk = 0x1E7A1E,  // a green that reads on the sky without an edge
     .captionEdge = 0x2A1A0A,
     .rollAt = {220, 620},
     .trayAt = {180, 370},

@@ -112,7 +112,10 @@ void PersonalTreasureView::build() {
         const Rect& box = look.captions[i];
         const auto caption = addLabel(this, tr(captionTexts[i]) + ":", {box.x, box.y}, text);
         Label value = text;
-        if (i >= 2) value.color = look.countInk;
+        if (i >= 2) {  // the shakes left stand in green alone
+            value.color = look.countInk;
+            value.outline = std::nullopt;
+        }
         values[i] = addLabel(this, "", {box.x + caption->width() + look.valueGap, box.y, box.width, box.height}, value);
     }
     const auto makeRules = [&] {

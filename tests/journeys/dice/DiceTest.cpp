@@ -859,6 +859,20 @@ TEST_P(PersonalDice, RollsAreHeldASecondApart) {
     EXPECT_EQ(player.sentIds(), std::vector<int>{12403});
 }
 
+/// The shakes and reshakes left stand in green, and in nothing more: no edge, no glow, not bold.
+TEST_P(PersonalDice, TheShakesLeftStandInGreenAlone) {
+    PersonalTreasureView* view = open();
+    for (const int counter : {2, 3}) {
+        const TextField& value = *view->values[std::size_t(counter)];
+        ASSERT_FALSE(value.text().empty()) << counter;
+        EXPECT_TRUE(value.filters().empty()) << counter;
+        EXPECT_FALSE(value.formatAt(0).bold) << counter;
+        const Color ink = value.formatAt(0).color;
+        const int red = int(ink >> 16 & 0xFF), green = int(ink >> 8 & 0xFF), blue = int(ink & 0xFF);
+        EXPECT_GT(green, 2 * std::max(red, blue)) << std::hex << ink;
+    }
+}
+
 TEST_P(PersonalDice, ARollPlaysItsCupAndResultAndAChangeOfLuckKeepsTheLeadingSixes) {
     PersonalTreasureView* view = open();
     EXPECT_EQ(view->values[1]->text(), "240");
