@@ -109,6 +109,15 @@ TEST_P(ZoneMap, TheHudShowsTheOwnDistrictAndItsArrowsTurnItsPages) {
     EXPECT_FALSE(player.sees("Area Map"));
     EXPECT_TRUE(player.sees("Old Town District"));
     EXPECT_TRUE(player.sees("+25%"));
+    {  // a free lot's bonus stands in green, and in nothing more
+        const auto fields = player.all<TextField>();
+        const auto bonus = std::find_if(fields.begin(), fields.end(),
+                                        [](const TextField* field) { return field->text() == "+25%"; });
+        ASSERT_NE(bonus, fields.end());
+        EXPECT_TRUE((*bonus)->filters().empty());
+        EXPECT_FALSE((*bonus)->formatAt(0).bold);
+        EXPECT_EQ((*bonus)->formatAt(0).color, 0x33FF00u);
+    }
     EXPECT_TRUE(player.sees("Jordan"));
     // The mark follows the holder's id, not the name.
     EXPECT_TRUE(markedOwn(4));

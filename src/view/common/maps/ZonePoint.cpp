@@ -28,7 +28,7 @@ const ZonePoint::Look ZonePoint::Look::phoneLot{.hit = {-12, -108, 170, 185},
                                                 .vacancy = "zone_map_pointer",
                                                 .ownMark = "myzone_icon",
                                                 .plateBox = {-2, 44, 155, 32},
-                                                .vacancyAt = {42, -40},
+                                                .vacancyAt = {0, -40},  // the flag over the bonus's dark ground
                                                 .ownMarkAt = {-14, 20},
                                                 .ownMarkSize = {},
                                                 .bonusBox = {0, 36, 150, 34},
@@ -43,7 +43,7 @@ const ZonePoint::Look ZonePoint::Look::phoneCentre{.hit = {55, -33, 165, 185},
                                                    .vacancy = "zone_map_pointer",
                                                    .ownMark = "myzone_icon",
                                                    .plateBox = {58, 118, 155, 32},
-                                                   .vacancyAt = {97, 35},
+                                                   .vacancyAt = {53, 35},
                                                    .ownMarkAt = {44, 92},
                                                    .ownMarkSize = {},
                                                    .bonusBox = {58, 110, 155, 34},
@@ -58,7 +58,7 @@ const ZonePoint::Look ZonePoint::Look::tabletLot{.hit = {20, -70, 135, 140},
                                                  .vacancy = "webZoneMapPointer",
                                                  .ownMark = "webmyzone_icon",
                                                  .plateBox = {22, 46, 126, 22},
-                                                 .vacancyAt = {66, -14},
+                                                 .vacancyAt = {22, -14},  // the flag over the bonus's dark ground
                                                  .ownMarkAt = {-5, 5},
                                                  .ownMarkSize = {180, 90},
                                                  .bonusBox = {22, 40, 126, 24},
@@ -96,11 +96,7 @@ void ZonePoint::setData(const CityInfoData& lot) {
         if (!vacancy_) {
             vacancy_ = add(make<Bitmap>(EmbedResource::getEmbedResource(look.vacancy)), look.vacancyAt);
             bonus_ = addLabel(this, "", look.bonusBox,
-                              {.size = look.bonusSize,
-                               .color = bonusGreen,
-                               .align = Align::Center,
-                               .bold = true,
-                               .outline = 0x0A3A00});
+                              {.size = look.bonusSize, .color = bonusGreen, .align = Align::Center});
         }
         vacancy_->setVisible(true);
         bonus_->setVisible(true);
