@@ -20,9 +20,13 @@ namespace {
 
 constexpr double phoneMapStart = -300;
 
-constexpr PagedMapFace::Look phoneLook{.titlePlate = "zone_map_title", .titleSize = 28, .titleText = 0, .bottomGap = 0};
-constexpr PagedMapFace::Look tabletLook{
-    .titlePlate = "webZoneMapTopTitle", .titleSize = 18, .titleText = 0, .bottomGap = PagedMapFace::webBottomGap};
+constexpr PagedMapFace::Look phoneLook{
+    .titlePlate = "zone_map_title", .titleSize = 28, .titleText = 0, .bottomGap = 0, .titleBold = true};
+constexpr PagedMapFace::Look tabletLook{.titlePlate = "webZoneMapTopTitle",
+                                        .titleSize = 18,
+                                        .titleText = 0,
+                                        .bottomGap = PagedMapFace::webBottomGap,
+                                        .titleBold = true};
 
 constexpr PagedMapFace::Look onIpad(PagedMapFace::Look web) {
     web.bottomGap = PagedMapFace::ipadBottomGap;

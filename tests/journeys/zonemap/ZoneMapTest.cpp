@@ -108,6 +108,14 @@ TEST_P(ZoneMap, TheHudShowsTheOwnDistrictAndItsArrowsTurnItsPages) {
     EXPECT_FALSE(MaskLoading::inShowing());
     EXPECT_FALSE(player.sees("Area Map"));
     EXPECT_TRUE(player.sees("Old Town District"));
+    {  // the title, white and centred alone
+        const TextField& title = *face().titleText();
+        EXPECT_EQ(title.text(), "Old Town District");
+        EXPECT_TRUE(title.filters().empty());
+        EXPECT_FALSE(title.formatAt(0).bold);
+        EXPECT_EQ(title.formatAt(0).color, 0xFFFFFFu);
+        EXPECT_EQ(title.defaultFormat().align, Align::Center);
+    }
     EXPECT_TRUE(player.sees("+25%"));
     {  // a free lot's bonus stands in green, and in nothing more
         const auto fields = player.all<TextField>();
