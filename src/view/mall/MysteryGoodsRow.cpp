@@ -69,9 +69,8 @@ void MysteryGoodsRow::build() {
     addFrame(this, look.ground, {0, 0, look.size.width, look.size.height});
     icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, true), look.icon);
     icon_->setSize(look.iconSide, look.iconSide);
-    name_ = addLabel(
-        this, "", look.name,
-        {.size = look.textSize, .color = look.ink, .multiline = true, .markup = true});
+    name_ =
+        addLabel(this, "", look.name, {.size = look.textSize, .color = look.ink, .multiline = true, .markup = true});
     price_ = addLabel(this, "", look.price, {.size = look.textSize, .color = look.ink});
     buyBtn = add(Button::create(tr(10034), {this, &MysteryGoodsRow::buy}, {.skin = look.buySkin}), look.buy);  // Buy
     bought_ =

@@ -119,8 +119,8 @@ TEST_P(ZoneMap, TheHudShowsTheOwnDistrictAndItsArrowsTurnItsPages) {
     EXPECT_TRUE(player.sees("+25%"));
     {  // a free lot's bonus stands in green, and in nothing more
         const auto fields = player.all<TextField>();
-        const auto bonus = std::find_if(fields.begin(), fields.end(),
-                                        [](const TextField* field) { return field->text() == "+25%"; });
+        const auto bonus =
+            std::find_if(fields.begin(), fields.end(), [](const TextField* field) { return field->text() == "+25%"; });
         ASSERT_NE(bonus, fields.end());
         EXPECT_TRUE((*bonus)->filters().empty());
         EXPECT_FALSE((*bonus)->formatAt(0).bold);
@@ -262,8 +262,8 @@ TEST_P(ZoneMap, TheLogShowsTwoLinesAndItsNamesOpenThePlayerMenu) {
     // White, left-aligned and nothing more: the dark box holds the ink.
     for (const std::string line : {"newest line", "second line"}) {
         const auto fields = player.all<TextField>();
-        const auto field = std::find_if(fields.begin(), fields.end(),
-                                        [&](const TextField* shown) { return shown->text() == line; });
+        const auto field =
+            std::find_if(fields.begin(), fields.end(), [&](const TextField* shown) { return shown->text() == line; });
         ASSERT_NE(field, fields.end()) << line;
         EXPECT_TRUE((*field)->filters().empty()) << line;
         EXPECT_FALSE((*field)->formatAt(0).bold) << line;
