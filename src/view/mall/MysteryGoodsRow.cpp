@@ -50,7 +50,7 @@ constexpr MysteryGoodsRow::Look tabletLook{
     .buy = {62, 88},
     .bought = {62, 94},
     .textSize = 13,
-    .ink = 0x5A3A1A,
+    .ink = 0xFFFFFF,  // on the row's dark ground, which holds every quality colour
     .buySkin = "webButtonYellow",
     .boughtInk = 0x22AB37,
     .boughtEdge = std::nullopt,

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "components/Button.h"
@@ -18,6 +19,8 @@
 #include "net/message/s2c/PrizeGCMessage.h"
 #include "net/message/s2c/ShopGCMessage.h"
 #include "net/message/s2c/SigninGCMessage.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
@@ -315,7 +318,17 @@ TEST_P(Mall, TheMysteryShopBuysRefreshesAndAsksWhenItsCountdownEnds) {
     EXPECT_EQ(player.sentIds(), std::vector<int>{10801});
 }
 
-/// A goods name stands in its item's quality colour alone: no outline, no glow and not bold.
+/// WCAG's relative luminance of an sRGB colour.
+double luminance(Color color) {
+    const auto channel = [](unsigned value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color >> 16 & 0xFF) + 0.7152 * channel(color >> 8 & 0xFF) + 0.0722 * channel(color & 0xFF);
+}
+
+/// A goods name stands in its item's quality colour alone: no outline, no glow and not bold; the row's ground holds
+/// every quality's colour, at the contrast of large print or more.
 TEST_P(Mall, TheMysteryGoodsNamesStandPlainInTheirQualitysColour) {
     tapFunction(player, MainFuncButtonType::MYSTICAL_SHOP);
     player.wait(600ms);
@@ -341,6 +354,14 @@ TEST_P(Mall, TheMysteryGoodsNamesStandPlainInTheirQualitysColour) {
             EXPECT_TRUE((*line)->filters().empty()) << name;
             EXPECT_FALSE((*line)->formatAt(0).bold) << name;
             EXPECT_EQ((*line)->formatAt(0).color, qualities[i].second) << name;
+            if (qualities[i].first > 7) continue;  // a quality that the server does not send
+            const auto* ground = dynamic_cast<const NineSlice*>((*line)->parent()->childAt(0));
+            ASSERT_TRUE(ground && ground->image()) << name;
+            const Image& picture = *ground->image();  // drawn over the whole row: where the name's first line lies
+            const Pixel under = picture.pixel(int(picture.width() * ((*line)->x() + 20) / ground->width()),
+                                              int(picture.height() * ((*line)->y() + 10) / ground->height()));
+            const double ink = luminance(qualities[i].second), behind = luminance(under & 0xFFFFFF);
+            EXPECT_GE((std::max(ink, behind) + 0.05) / (std::min(ink, behind) + 0.05), 3) << name;
         }
     }
 }
