@@ -65,7 +65,7 @@ void SubCompanyIncomeInfoBase::build() {
         return addLabel(this, caption, box, {.size = look.textSize(), .color = color, .bold = bold});
     };
     const auto addAmount = [&](const TextField* caption, bool bold = false) {
-        const MoneyLook money{.offset = {look.coinAfterAmount ? 10.0 : 22.0, 0},
+        const MoneyLook money{.offset = {look.coinAfterAmount ? 10.0 : 20.0, 0},
                               .size = look.textSize(),
                               .color = ColorUtil::RGB_BROWN,
                               .bold = bold,
