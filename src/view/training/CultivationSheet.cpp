@@ -65,7 +65,7 @@ void CultivationSheet::build() {
     picture_ = add(make<GameImage>(), look.picture.topLeft());
     picture_->setSize(look.picture.width, look.picture.height);
     name_ = addLabel(this, "", look.name,
-                     {.size = look.nameSize, .align = Align::Center, .bold = true, .outline = 0x000000});
+                     {.size = look.nameSize, .align = Align::Center, .bold = true});
     addTable();
     addModes();
     const ButtonOptions button{.skin = look.buttonSkin};
