@@ -267,6 +267,20 @@ TEST_P(Company, TheExpansionPromptsFormsStandInTheirQualitysColourAndItsHeadings
     EXPECT_EQ(next->formatAt(0).color, 0x000000u);
 }
 
+TEST_P(Company, TheRevenueTabsSeparatorIsDrawn262Wide) {
+    openBranch();
+    player.tap(tr(293));  // Revenue
+    player.waitFrames(1);
+    const auto tabs = player.all<SubCompanyIncomeInfoBase>();
+    ASSERT_EQ(tabs.size(), 1u);
+    const Image* line = EmbedResource::getEmbedResource(GameConfig::isPhone() ? "companyLine" : "webCompanyLine");
+    std::vector<double> widths;
+    for (const Bitmap* bitmap : player.all<Bitmap>()) {
+        if (bitmap->parent() == tabs[0] && bitmap->image() == line) widths.push_back(bitmap->width());
+    }
+    EXPECT_THAT(widths, ElementsAre(262));
+}
+
 TEST_P(Company, ASeatForgetsItsEmployeeWhenTheNextOneIsUnknown) {
     const auto known = make<EmployeeModel>();
     known->eid = Long(9001);
