@@ -71,8 +71,7 @@ void DimensionPanelBase::layOut(const Look& look) {
     Rect row{look.icon.x, look.scalesY, right - look.icon.x, look.rowHeight};
     const std::pair<int, Color> headings[] = {{10063, 0xFFFFFF}, {10066, 0xFFF100}};  // Current rev., New rev.
     for (std::size_t i = 0; i < scales_.size(); ++i, row.y += 3.3 * row.height) {
-        addLabel(this, tr(headings[i].first), row,
-                 {.size = look.headingSize, .color = headings[i].second});
+        addLabel(this, tr(headings[i].first), row, {.size = look.headingSize, .color = headings[i].second});
         scales_[i] = addLabel(this, "", {row.x, row.bottom(), row.width, 2 * row.height},
                               {.size = look.textSize, .color = 0xFFFFFF, .multiline = true});
     }
@@ -95,8 +94,9 @@ void DimensionPanelBase::setData(const gc::GC_BRANCH_EXPANSION_PNAL& offer) {
         if (i >= offer.scales.size()) continue;
         const auto& scale = offer.scales[i];
         // Basic revenue:{0}, can send {1} employees
-        scales_[i]->setMarkup(StringUtil::getMingGeQualityName(scale.qualify, escapeMarkup(scale.branchName + ": "), size) +
-                              StringUtil::format(tr(10070), scale.branchLavy, scale.employNum));
+        scales_[i]->setMarkup(
+            StringUtil::getMingGeQualityName(scale.qualify, escapeMarkup(scale.branchName + ": "), size) +
+            StringUtil::format(tr(10070), scale.branchLavy, scale.employNum));
     }
 }
 

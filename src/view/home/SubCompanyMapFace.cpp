@@ -2,12 +2,12 @@
 
 #include "components/Button.h"
 #include "components/DeviceLook.h"
+#include "components/Pick.h"
 #include "model/CompanyModelLocator.h"
 #include "model/PlayerDataLocator.h"
 #include "resource/SoundManager.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
-#include "shell/Tree.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/links/ChatManager.h"
 #include "view/common/links/Doors.h"
@@ -22,10 +22,10 @@ constexpr double chatTop = 120;
 constexpr Point phoneGoldCounter{380, 20};
 constexpr double sparkleMapX = 1030, sparkleScreenX = 360;  // the phone opens with the one at the other
 constexpr double tabletMapX = -500;
-constexpr Point backButtonPlace{358, -146};  // from the bottom left corner, clear of the chat box's tabs
-// The web has no chat box: the button takes the corner itself. Its skin is 60 square on a tablet, and comes after
-// the face is built.
-constexpr Point webBackButtonPlace{12, -12 - 60};
+// From the bottom left corner. The iPad's stands clear of the chat box's tabs there; the web has no chat box, so its
+// button takes the corner itself (its skin is 60 square, and comes after the face is built).
+constexpr Point ipadBackButtonPlace{358, -146}, webBackButtonPlace{12, -12 - 60};
+const Point& backButtonLook() { return pickByTablet(ipadBackButtonPlace, webBackButtonPlace); }
 
 }  // namespace
 
@@ -119,8 +119,7 @@ Point SubCompanyMapFace::goldCounter() const { return phoneGoldCounter * GameCon
 void WebSubCompanyMapFace::initFace() {
     SubCompanyMapFaceBase::initFace();
     showBackBtn({this, &WebSubCompanyMapFace::closePanel})
-        ->setPosition((GameConfig::isWeb() ? webBackButtonPlace : backButtonPlace) +
-                      Point{0, StageManager::stageHeight()});
+        ->setPosition(backButtonLook() + Point{0, StageManager::stageHeight()});
 }
 
 Ref<SubcompanyMapBase> WebSubCompanyMapFace::makeMap() {

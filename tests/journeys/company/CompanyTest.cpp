@@ -148,9 +148,8 @@ TEST_P(Company, TheUpgradeTabsTitlesStandPlainInTheTitleColour) {
     const auto* tab = player.all<CompanyUpgradeInfoBase>().at(0);
     for (const std::string title : {"After Upg.", "Req."}) {
         const std::vector<TextField*> fields = player.all<TextField>();
-        const auto field = std::ranges::find_if(fields, [&](const TextField* one) {
-            return one->text() == title && tab->contains(one);
-        });
+        const auto field = std::ranges::find_if(
+            fields, [&](const TextField* one) { return one->text() == title && tab->contains(one); });
         ASSERT_NE(field, fields.end()) << title;
         EXPECT_FALSE((*field)->defaultFormat().bold) << title;
         EXPECT_TRUE((*field)->filters().empty()) << title;
@@ -248,7 +247,8 @@ TEST_P(Company, TheExpansionPromptsFormsStandInTheirQualitysColourAndItsHeadings
         }
         return nullptr;
     };
-    for (const auto& [heading, color] : {std::pair<std::string, Color>{"Current rev.", 0xFFFFFF}, {"New rev.", 0xFFF100}}) {
+    for (const auto& [heading, color] :
+         {std::pair<std::string, Color>{"Current rev.", 0xFFFFFF}, {"New rev.", 0xFFF100}}) {
         const TextField* shown = field([&](const std::string& text) { return text == heading; });
         ASSERT_TRUE(shown) << heading;
         EXPECT_FALSE(shown->defaultFormat().bold) << heading;
