@@ -45,7 +45,7 @@ void CompanyUpgradeInfoBase::build() {
     const Look& look = look_;
     terms_ = add(make<Sprite>());
     const auto row = [&](double index) { return look.firstRow.moved({0, index * look.firstRow.height}); };
-    const Label title{.size = look.textSize() + 2, .color = ColorUtil::TitleLableColor, .bold = true};
+    const Label title{.size = look.textSize() + 2, .color = ColorUtil::TitleLableColor};
     const Label body{.size = look.textSize(), .color = ColorUtil::RGB_BROWN, .touchable = true};
 
     addLabel(terms_, tr(276), row(0), title);  // After Upg.

@@ -48,6 +48,7 @@ void WebSubcompanyDimensionPanel::initPanel() {
 }
 
 void DimensionPanelBase::layOut(const Look& look) {
+    textSize_ = look.textSize;
     setTitle(tr(10059));  // Expand
     showCloseBtn();
     addFrame(this, "blackRectBg", look.ground);
@@ -70,8 +71,7 @@ void DimensionPanelBase::layOut(const Look& look) {
     Rect row{look.icon.x, look.scalesY, right - look.icon.x, look.rowHeight};
     const std::pair<int, Color> headings[] = {{10063, 0xFFFFFF}, {10066, 0xFFF100}};  // Current rev., New rev.
     for (std::size_t i = 0; i < scales_.size(); ++i, row.y += 3.3 * row.height) {
-        addLabel(this, tr(headings[i].first), row,
-                 {.size = look.headingSize, .color = headings[i].second, .bold = true});
+        addLabel(this, tr(headings[i].first), row, {.size = look.headingSize, .color = headings[i].second});
         scales_[i] = addLabel(this, "", {row.x, row.bottom(), row.width, 2 * row.height},
                               {.size = look.textSize, .color = 0xFFFFFF, .multiline = true});
     }
@@ -83,8 +83,10 @@ void DimensionPanelBase::setData(const gc::GC_BRANCH_EXPANSION_PNAL& offer) {
     const std::string amounts = fmt::format("{}/{}", offer.materialHeld, offer.materialNeeded);
     material_->setMarkup(escapeMarkup(offer.materialName) + "  " +
                          asCondition(amounts, offer.materialHeld >= offer.materialNeeded));
-    change_->setMarkup(inQualityColor(offer.scaleName, offer.scaleGrade) + "  →  " +
-                       inQualityColor(offer.nextScaleName, offer.nextScaleGrade));
+    const int size = textSize_;
+    change_->setMarkup(StringUtil::getMingGeQualityName(offer.scaleGrade, escapeMarkup(offer.scaleName), size) +
+                       "  →  " +
+                       StringUtil::getMingGeQualityName(offer.nextScaleGrade, escapeMarkup(offer.nextScaleName), size));
     condition_->setMarkup(asCondition(StringUtil::format(tr(10069), offer.requiredLevel),
                                       offer.branchLevel >= offer.requiredLevel));  // Req.: Branch Lv reaches {0}
     for (std::size_t i = 0; i < scales_.size(); ++i) {
@@ -92,8 +94,9 @@ void DimensionPanelBase::setData(const gc::GC_BRANCH_EXPANSION_PNAL& offer) {
         if (i >= offer.scales.size()) continue;
         const auto& scale = offer.scales[i];
         // Basic revenue:{0}, can send {1} employees
-        scales_[i]->setMarkup(inQualityColor(scale.branchName + ": ", scale.qualify) +
-                              StringUtil::format(tr(10070), scale.branchLavy, scale.employNum));
+        scales_[i]->setMarkup(
+            StringUtil::getMingGeQualityName(scale.qualify, escapeMarkup(scale.branchName + ": "), size) +
+            StringUtil::format(tr(10070), scale.branchLavy, scale.employNum));
     }
 }
 

@@ -31,6 +31,7 @@ private:
     void expand();
 
     Long branchId_;
+    int textSize_ = 0;
     Ref<GameImage> icon_;
     Ref<TextField> material_, change_, condition_;
     std::array<Ref<TextField>, 2> scales_;

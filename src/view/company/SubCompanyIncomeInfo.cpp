@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr double separatorWidth = 262;
+
 struct Bonus {
     int textId;
     std::size_t addition;
@@ -65,7 +67,7 @@ void SubCompanyIncomeInfoBase::build() {
         return addLabel(this, caption, box, {.size = look.textSize(), .color = color, .bold = bold});
     };
     const auto addAmount = [&](const TextField* caption, bool bold = false) {
-        const MoneyLook money{.offset = {look.coinAfterAmount ? 10.0 : 22.0, 0},
+        const MoneyLook money{.offset = {look.coinAfterAmount ? 10.0 : 20.0, 0},
                               .size = look.textSize(),
                               .color = ColorUtil::RGB_BROWN,
                               .bold = bold,
@@ -77,7 +79,7 @@ void SubCompanyIncomeInfoBase::build() {
     for (std::size_t i = 0; i < bonuses_.size(); ++i)
         bonuses_[i] =
             addRow(double(i) + 1, look.bonusPictures[i], tr(listedBonuses[i].textId), false, look.bonusBeforeData);
-    addPicture(this, look.line, rowAt(4.05));
+    addPicture(this, look.line, rowAt(4.05))->setWidth(separatorWidth);
     total_ =
         addAmount(addRow(4.35, look.totalPicture, tr(5911), look.boldTotal), look.boldTotal);  // Tot. Rev. of Branch
 }

@@ -53,8 +53,7 @@ void CandidateCard::build() {
     ground_ = addFrame(this, look.ground, {0, 0, look.size.width, look.size.height});
     head_ = add(make<EmployeeHead>(look.headScale), look.head);
     addFrame(this, look.plate, look.name);
-    name_ = addLabel(this, "", look.name,
-                     {.size = look.textSize(), .align = Align::Center, .bold = true, .outline = 0x000000});
+    name_ = addLabel(this, "", look.name, label);
     earning_ = addLabel(this, "", look.earning, label);
 }
 

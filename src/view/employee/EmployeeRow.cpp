@@ -90,8 +90,7 @@ void EmployeeRow::build() {
     addPicture(this, look.ground);
     head_ = add(make<EmployeeHead>(look.headScale), look.head);
     addPicture(this, look.plate, look.name.topLeft());
-    name_ = addLabel(this, "", look.name,
-                     {.size = look.textSize(), .align = Align::Center, .bold = true, .outline = 0x000000});
+    name_ = addLabel(this, "", look.name, {.size = look.textSize(), .align = Align::Center});
     if (look.edgedName) name_->setFilters(FilterUtil::getPureEdgeFilter());
     degree_ = addLabel(this, "", look.degree, brown);
     serving_ = addLabel(this, "", look.serving, brown);

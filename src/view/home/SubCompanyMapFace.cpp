@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "components/DeviceLook.h"
+#include "components/Pick.h"
 #include "model/CompanyModelLocator.h"
 #include "model/PlayerDataLocator.h"
 #include "resource/SoundManager.h"
@@ -21,7 +22,10 @@ constexpr double chatTop = 120;
 constexpr Point phoneGoldCounter{380, 20};
 constexpr double sparkleMapX = 1030, sparkleScreenX = 360;  // the phone opens with the one at the other
 constexpr double tabletMapX = -500;
-constexpr Point backButtonPlace{358, -146};  // from the bottom left corner, beside the chat box
+// From the bottom left corner. The iPad's stands clear of the chat box's tabs there; the web has no chat box, so its
+// button takes the corner itself (its skin is 60 square, and comes after the face is built).
+constexpr Point ipadBackButtonPlace{358, -146}, webBackButtonPlace{12, -12 - 60};
+const Point& backButtonLook() { return pickByTablet(ipadBackButtonPlace, webBackButtonPlace); }
 
 }  // namespace
 
@@ -115,7 +119,7 @@ Point SubCompanyMapFace::goldCounter() const { return phoneGoldCounter * GameCon
 void WebSubCompanyMapFace::initFace() {
     SubCompanyMapFaceBase::initFace();
     showBackBtn({this, &WebSubCompanyMapFace::closePanel})
-        ->setPosition(backButtonPlace + Point{0, StageManager::stageHeight()});
+        ->setPosition(backButtonLook() + Point{0, StageManager::stageHeight()});
 }
 
 Ref<SubcompanyMapBase> WebSubCompanyMapFace::makeMap() {

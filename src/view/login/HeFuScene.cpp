@@ -192,6 +192,7 @@ HeFuSceneBase::~HeFuSceneBase() = default;
 void HeFuSceneBase::openView() {
     openCanvas(look_.background, tr("select_role"), look_.sheet);  // Choose a character
     secretaryName_ = addCaptions();
+    secretaryName_->setFilters({});  // the name stands in its colour, size and weight alone
     secretary_ = addSecretary(canvas, look_.secretary, look_.body);
     rows_ = canvas->add(
         RowList<ServerItem>::create({.step = look_.rowStep, .view = look_.list.size()},

@@ -36,8 +36,7 @@ void WebSecretaryHireBar::build() {
     body_->setWidth(body.width);
     body_->setHeight(body.height);
     addFrame(this, "createRoleNameBg", plate);
-    name_ =
-        addLabel(this, "", plate, {.size = deviceLook().text.roleName, .align = Align::Center, .outline = 0x000000});
+    name_ = addLabel(this, "", plate, {.size = deviceLook().text.roleName, .align = Align::Center});
     negotiation_ = addAbility(TipsType::PROPERTY_ATTACK_TIPS, 0);
     refute_ = addAbility(TipsType::PROPERTY_DEFEND_TIPS, 1);
     confidence_ = addAbility(TipsType::PROPERTY_LIFE_TIPS, 2);

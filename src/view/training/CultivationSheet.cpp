@@ -64,8 +64,7 @@ void CultivationSheet::build() {
     const Look& look = look_;
     picture_ = add(make<GameImage>(), look.picture.topLeft());
     picture_->setSize(look.picture.width, look.picture.height);
-    name_ = addLabel(this, "", look.name,
-                     {.size = look.nameSize, .align = Align::Center, .bold = true, .outline = 0x000000});
+    name_ = addLabel(this, "", look.name, {.size = look.nameSize, .align = Align::Center, .bold = true});
     addTable();
     addModes();
     const ButtonOptions button{.skin = look.buttonSkin};

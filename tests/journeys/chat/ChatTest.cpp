@@ -222,6 +222,29 @@ TEST(PhoneChat, TheStripFollowsTheChosenChannel) {
     EXPECT_TRUE(chat.player.sees("for you"));
 }
 
+struct PhoneStrip : testing::TestWithParam<Language> {};
+
+/// The strip above the city, in each language: its one line stands in a field 580 wide and 36 high that takes no
+/// pointer input, whole, the low strokes of a line too.
+TEST_P(PhoneStrip, ItsLineStandsInItsFieldWhole) {
+    Chatter chat("android", GetParam());
+    chat.hear(WORLD, "Gypsy", chat.player.server().text("By jeep, gladly", "一起去吗？好的"));
+    const auto strips = chat.player.all<ChatMinContent>();
+    ASSERT_EQ(strips.size(), 1u);
+    const TextField* line = nullptr;
+    for (const TextField* field : chat.player.all<TextField>()) {
+        if (field->parent() == strips[0]) line = field;
+    }
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->width(), 580);
+    EXPECT_EQ(line->height(), 36);
+    EXPECT_FALSE(line->touchable());
+    EXPECT_THAT(line->text(), testing::HasSubstr("Gypsy"));
+    EXPECT_THAT(chat.player.clippedTexts(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, PhoneStrip, testing::Values(Language::English, Language::Chinese));
+
 struct PhoneChannelBox : testing::TestWithParam<Language> {};
 
 /// The channel box of the open chat, as its button opens it, in each language: each label white, centred and of its

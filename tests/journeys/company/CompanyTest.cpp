@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <functional>
 
 #include "components/Button.h"
 #include "components/CheckBox.h"
+#include "components/MoneyItem.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
@@ -10,6 +12,7 @@
 #include "net/MessageType.h"
 #include "net/message/c2s/CompanyCGMessage.h"
 #include "net/message/data/EmployeeData.h"
+#include "net/message/s2c/CompanyGCMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Filter.h"
 #include "platform/text/InputField.h"
@@ -29,6 +32,7 @@
 #include "view/company/CompanyUpgradeInfo.h"
 #include "view/company/EmergencyPanel.h"
 #include "view/company/HeadImage.h"
+#include "view/company/SubCompanyIncomeInfo.h"
 #include "view/company/SubCompanyInfo.h"
 #include "view/home/CompanyItem.h"
 #include "view/home/SubcompanyMap.h"
@@ -137,6 +141,22 @@ TEST_P(Company, TheStageOfTheUpgradeTermsLeadsToItsMap) {
     EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_MISSION_MAP);
 }
 
+TEST_P(Company, TheUpgradeTabsTitlesStandPlainInTheTitleColour) {
+    open(PANEL_COMPANY);
+    player.tap("Upgrade");
+    settle();
+    const auto* tab = player.all<CompanyUpgradeInfoBase>().at(0);
+    for (const std::string title : {"After Upg.", "Req."}) {
+        const std::vector<TextField*> fields = player.all<TextField>();
+        const auto field = std::ranges::find_if(
+            fields, [&](const TextField* one) { return one->text() == title && tab->contains(one); });
+        ASSERT_NE(field, fields.end()) << title;
+        EXPECT_FALSE((*field)->defaultFormat().bold) << title;
+        EXPECT_TRUE((*field)->filters().empty()) << title;
+        EXPECT_EQ((*field)->defaultFormat().color, 0x6D2C0Bu) << title;
+    }
+}
+
 /// An upgrade record puts the Upgrade page in and marks its tab, so that no page stands under the other tab's mark;
 /// the tab is only marked, and its own request goes at the next choice of it.
 TEST_P(Company, AnUpgradeRecordOnTheInfoTabMarksTheUpgradeTab) {
@@ -211,6 +231,54 @@ TEST_P(Company, ABranchIsUpgradedThroughItsPromptAndThenWaits) {
     player.wait(1s);
     EXPECT_EQ(CompanyModelLocator::getInstance()->getSubCompany(firstBranch)->level, 25);
     EXPECT_THAT(player.all<PromptPanel>(), IsEmpty());
+}
+
+TEST_P(Company, TheExpansionPromptsFormsStandInTheirQualitysColourAndItsHeadingsPlain) {
+    openBranch();
+    player.tap(tr(10082));  // Expand
+    settle();
+    ASSERT_TRUE(PanelManager::getInstance()->shows(PANEL_SUBCOMPANY_DIMENSION));
+    gc::GC_BRANCH_EXPANSION_PNAL offer{firstBranch, 1, "Brick", 3, 5, "Kiosk", 6, "Megastore", 9, 20, 25};
+    offer.scales = {{"Kiosk", 6, 300, 2}, {"Megastore", 0, 900, 4}};
+    player.receive(offer);
+    const auto field = [&](const std::function<bool(const std::string&)>& shows) -> const TextField* {
+        for (const TextField* one : player.all<TextField>()) {
+            if (shows(one->text())) return one;
+        }
+        return nullptr;
+    };
+    for (const auto& [heading, color] :
+         {std::pair<std::string, Color>{"Current rev.", 0xFFFFFF}, {"New rev.", 0xFFF100}}) {
+        const TextField* shown = field([&](const std::string& text) { return text == heading; });
+        ASSERT_TRUE(shown) << heading;
+        EXPECT_FALSE(shown->defaultFormat().bold) << heading;
+        EXPECT_TRUE(shown->filters().empty()) << heading;
+        EXPECT_EQ(shown->defaultFormat().color, color) << heading;
+    }
+    // Quality 6 is pure red; one outside 1 to 7 is black.
+    const TextField* change = field([](const std::string& text) { return text.starts_with("Kiosk  →  "); });
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->formatAt(0).color, 0xFF0000u);
+    EXPECT_EQ(change->formatAt(int(change->text().find("Mega"))).color, 0x000000u);
+    const TextField* current = field([](const std::string& text) { return text.starts_with("Kiosk: "); });
+    const TextField* next = field([](const std::string& text) { return text.starts_with("Megastore: "); });
+    ASSERT_TRUE(current && next);
+    EXPECT_EQ(current->formatAt(0).color, 0xFF0000u);
+    EXPECT_EQ(next->formatAt(0).color, 0x000000u);
+}
+
+TEST_P(Company, TheRevenueTabsSeparatorIsDrawn262Wide) {
+    openBranch();
+    player.tap(tr(293));  // Revenue
+    player.waitFrames(1);
+    const auto tabs = player.all<SubCompanyIncomeInfoBase>();
+    ASSERT_EQ(tabs.size(), 1u);
+    const Image* line = EmbedResource::getEmbedResource(GameConfig::isPhone() ? "companyLine" : "webCompanyLine");
+    std::vector<double> widths;
+    for (const Bitmap* bitmap : player.all<Bitmap>()) {
+        if (bitmap->parent() == tabs[0] && bitmap->image() == line) widths.push_back(bitmap->width());
+    }
+    EXPECT_THAT(widths, ElementsAre(262));
 }
 
 TEST_P(Company, ASeatForgetsItsEmployeeWhenTheNextOneIsUnknown) {
@@ -330,6 +398,26 @@ TEST_P(CompanyOnATablet, TheRevenueTabsBonusesAreGreyUntilTheBranchComes) {
     EXPECT_THAT(bonusInks(), ElementsAre(0x695F52u, 0x695F52u, 0x695F52u));
     player.receive(gc::GC_BRANCH_INFO{script().branch(firstBranch)});
     EXPECT_THAT(bonusInks(), ElementsAre(0x351300u, 0x351300u, 0x351300u));
+}
+
+/// The revenue tab's amounts, the largest too, stand 20 px right of their coin's left edge.
+TEST_P(CompanyOnATablet, TheRevenueTabsAmountsStandTwentyRightOfTheirCoin) {
+    const auto branch = script().branch(firstBranch);
+    branch->baseIncome = 2'000'000'000;
+    branch->income = 2'147'483'647;
+    openBranch();
+    player.tap(tr(293));  // Revenue
+    player.waitFrames(1);
+    const auto tabs = player.all<SubCompanyIncomeInfoBase>();
+    ASSERT_EQ(tabs.size(), 1u);
+    const auto amounts = player.all<MoneyItem>();
+    int shown = 0;
+    for (const MoneyItem* amount : amounts) {
+        if (!tabs[0]->contains(amount)) continue;
+        ++shown;
+        EXPECT_EQ(amount->moneyText()->x() - amount->bg()->x(), 20) << amount->moneyText()->text();
+    }
+    EXPECT_EQ(shown, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, CompanyOnATablet, testing::Values<std::string>("ipad", "web"));

@@ -11,6 +11,8 @@
 #include "standin/scripts/CompanyScript.h"
 #include "support/ScreenProbe.h"
 #include "support/game/Player.h"
+#include "utils/ColorUtil.h"
+#include "utils/FilterUtil.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
@@ -186,6 +188,51 @@ TEST_P(Employees, TermsShowOnlyUnderTheirOwnEmployee) {
     EXPECT_EQ(player.all<EmployeeNameField>().at(0)->text(), "Grace");
     EXPECT_FALSE(player.sees("888"));
     EXPECT_EQ(upgradeButton(player)->tipsMsgInfo, "");
+}
+
+/// The field of `parent` that shows `text`.
+const TextField* fieldOf(const Player& player, const Node* parent, const std::string& text) {
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->parent() == parent && field->text() == text) return field;
+    }
+    return nullptr;
+}
+
+TEST_P(Employees, NamesStandInTheirQualitysColourWithNoLookOfTheirOwn) {
+    // The phone's names stand plain; the tablet's rows edge theirs hard, its cards do not.
+    const Filters rowEdge = phone ? Filters{} : FilterUtil::getPureEdgeFilter();
+    openEmployees(player);
+    const auto rows = player.all<EmployeeRow>();
+    ASSERT_FALSE(rows.empty());
+    for (const EmployeeRow* row : rows) {
+        const auto staff = employee(row->employeeId());
+        const TextField* name = fieldOf(player, row, staff->ename);
+        ASSERT_TRUE(name) << staff->ename;
+        EXPECT_FALSE(name->formatAt(0).bold) << staff->ename;
+        EXPECT_EQ(name->filters(), rowEdge) << staff->ename;
+        EXPECT_EQ(name->formatAt(0).color, ColorUtil::levelColor(staff->enature - 1)) << staff->ename;
+        if (phone) EXPECT_EQ(name->defaultFormat().align, Align::Center) << staff->ename;
+    }
+
+    openHiring(player);
+    gc::GC_EMPLOYEE_CAN_TRADE candidates{60'000};
+    for (int nature : {1, 4, 6}) {
+        const auto candidate = candidates.candidates.emplace_back(make<EmployeeModel>());
+        candidate->ename = "Candidate" + std::to_string(nature);
+        candidate->enature = nature;
+    }
+    player.receive(candidates);
+    const auto cards = player.all<CandidateCard>();
+    ASSERT_EQ(cards.size(), 3u);
+    for (std::size_t slot = 0; slot < cards.size(); ++slot) {
+        const auto& candidate = candidates.candidates.at(slot);
+        const TextField* name = fieldOf(player, cards[slot], candidate->ename);
+        ASSERT_TRUE(name) << candidate->ename;
+        EXPECT_FALSE(name->formatAt(0).bold) << candidate->ename;
+        EXPECT_TRUE(name->filters().empty()) << candidate->ename;
+        EXPECT_EQ(name->formatAt(0).color, ColorUtil::levelColor(candidate->enature - 1)) << candidate->ename;
+        EXPECT_EQ(name->defaultFormat().align, Align::Center) << candidate->ename;
+    }
 }
 
 TEST_P(Employees, StarsFollowTheLevelUpToALimit) {

@@ -303,6 +303,16 @@ TEST(WebHome, WorksWithoutAHudAndItsBackButtonStopsTheTraffic) {
     EXPECT_THAT(player.all<CarEffect>(), SizeIs(4));
 }
 
+TEST(WebHome, TheBackButtonStandsAtTheLowerLeft) {
+    Mayor player("web");
+    const Rect back = player.all<BaseFace>().at(0)->backBtn->stageBounds();
+    const double width = StageManager::stageWidth(), height = StageManager::stageHeight();
+    EXPECT_LT(back.x, width / 20);
+    EXPECT_GT(back.bottom(), height - height / 20);
+    EXPECT_LE(back.bottom(), height);
+    galleryShot(player.shotName("home-city"));
+}
+
 TEST(CityPictures, TheCompanyBuildingGrowsAtLevels4And7And10) {
     for (const auto& [level, id] :
          {std::pair(-1, "201"), {3, "201"}, {4, "202"}, {6, "202"}, {7, "203"}, {9, "203"}, {10, "204"}})

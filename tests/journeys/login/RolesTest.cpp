@@ -153,6 +153,23 @@ TEST_P(Roles, AMergedAccountPicksItsSecondRole) {
     EXPECT_TRUE(player.inGameWorld());
 }
 
+/// The chief secretary of the chosen role, as the merged account's login shows her: her name in the colour of her
+/// quality, bold at 24 within the phone's "Chief Secretary:" line, alone at 16 on the tablet, with no glow.
+TEST_P(Roles, TheChiefSecretarysNameStandsInItsColourWithNoGlow) {
+    Player player = loggedInAs(LoginScript::merged, GetParam());
+    const bool phone = GameConfig::isPhone();
+    const TextField* line = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text() == (phone ? "Chief Secretary: Ivy" : "Ivy")) line = field;
+    }
+    ASSERT_TRUE(line);
+    const auto at = int(line->text().find("Ivy"));
+    EXPECT_TRUE(line->filters().empty());
+    EXPECT_EQ(line->formatAt(at).size, phone ? 24 : 16);
+    EXPECT_EQ(line->formatAt(at).bold, phone);
+    EXPECT_NE(line->formatAt(at).color, 0xFFFFFFu);
+}
+
 TEST_P(Roles, DetailsMayComeBeforeOrAfterTheList) {
     Player player = enterGame(GetParam());
     const auto details = [](Long first, Long second) {

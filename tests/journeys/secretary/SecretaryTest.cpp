@@ -33,6 +33,7 @@
 #include "view/secretary/SecretaryInfoBar.h"
 #include "view/secretary/SecretaryListInfo.h"
 #include "view/secretary/SecretarySheet.h"
+#include "view/secretary/WebSecretaryHireBar.h"
 
 namespace {
 
@@ -138,6 +139,26 @@ TEST_P(Secretaries, TheBarsNamesStandPlainInTheirQualitysColour) {
         EXPECT_TRUE(line->filters().empty()) << name;
         EXPECT_EQ(line->formatAt(0).color, ColorUtil::levelColor(bar->secretaryData()->nature - 1)) << name;
     }
+}
+
+/// The tablet's hire card, as the hire tab opens it: the chosen one's name stands centred on its plate in the colour of
+/// her quality, at the role-name size, with no glow.
+TEST_P(Secretaries, TheHireCardsNameStandsPlainInItsQualitysColour) {
+    if (phone) GTEST_SKIP() << "the phone's hire page has no card";
+    open();
+    player.tap(player.all<TapBar>().at(0)->itemList().at(1).get());
+    settle();
+    const auto cards = player.all<WebSecretaryHireBar>();
+    ASSERT_EQ(cards.size(), 1u);
+    const TextField* name = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->parent() == cards[0] && field->defaultFormat().align == Align::Center && !field->text().empty())
+            name = field;
+    }
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->defaultFormat().size, deviceLook().text.roleName);
+    EXPECT_TRUE(name->filters().empty()) << name->text();
+    EXPECT_NE(name->formatAt(0).color, 0x000000u) << name->text();
 }
 
 TEST_P(Secretaries, EquippingNamesTheOneShownAfterAResort) {

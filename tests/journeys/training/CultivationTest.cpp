@@ -1,8 +1,10 @@
 #include "Staff.h"
 #include "components/Button.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
+#include "platform/text/TextField.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
+#include "utils/ColorUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/links/Doors.h"
@@ -111,6 +113,19 @@ TEST_P(Cultivation, TheDetailsAlsoLeadToTheExam) {
     settle();
     player.tap("Exam");
     EXPECT_EQ(player.sent(), frames({{2413, "00000000000001f5 00000000000001f6 00000001"}}));
+}
+
+TEST_P(Cultivation, TheNameStandsBoldInItsQualitysColourWithNoGlow) {
+    open();
+    const SecretaryData& shown = secretary(0);
+    const TextField* name = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text() == shown.name && field->onStage()) name = field;
+    }
+    ASSERT_TRUE(name) << shown.name;
+    EXPECT_TRUE(name->formatAt(0).bold);
+    EXPECT_TRUE(name->filters().empty());
+    EXPECT_EQ(name->formatAt(0).color, ColorUtil::levelColor(shown.nature - 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Cultivation, bothTrees);

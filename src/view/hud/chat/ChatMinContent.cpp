@@ -8,7 +8,7 @@
 #include "view/hud/chat/ChatContentFormatter.h"
 
 namespace {
-constexpr Rect lineBox{8, 2, 580, 46};
+constexpr Rect lineBox{8, 2, 580, 36};
 constexpr Point expandMark{596, 9};
 }  // namespace
 
