@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
@@ -165,8 +166,7 @@ void WebRidePeiYangBtn::build() {
                                   {.size = options_.captionSize,
                                    .color = options_.captionColor,
                                    .align = Align::Center,
-                                   .bold = true,
-                                   .outline = options_.captionOutline});
+                                   .bold = true});
     if (!options_.captionWraps) return;
     fitName(caption, options_.caption, {line.x, line.y, line.width, 0}, 2 * TextField::gutter);
     if (caption->text() != options_.caption)

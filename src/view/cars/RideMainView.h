@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
@@ -48,7 +47,6 @@ public:
         std::string caption;
         int tipsWidth = 0;
         Color captionColor = 0x351300;
-        std::optional<Color> captionOutline;
         int captionSize = 13;
         double captionWidth = 60;
         bool captionWraps = false;  // on a second line, whole words, where one line does not hold it at 0.82
