@@ -457,21 +457,27 @@ gc::GC_CAR_SKILL_ITEM_PANAL skillItem(int open, int closed) {
     return message;
 }
 
-// The skills' names stand in their quality's colour and the level and locked lines in white, none outlined: on the
-// list, in the skill item window and on the enhance screen, with its items' names.
+// The skills' names and grades stand in their quality's colour and the level and locked lines in white, none outlined
+// or bold: on the list, in the skill item window and on the enhance screen, with its items' names.
 TEST_P(Cars, TheSkillsNamesAndLinesStandInTheirColoursAlone) {
     RideSkillListView* list = openSkills(player, openCar(player));
     std::vector<const TextField*> lines;
-    for (int i = 0; i < list->rows->count(); ++i) std::ranges::copy(ownLines(list->rows->row(i)), back_inserter(lines));
+    for (int i = 0; i < list->rows->count(); ++i) {
+        std::ranges::copy(ownLines(list->rows->row(i)), back_inserter(lines));
+        std::ranges::copy(ownLines(list->rows->row(i)->icon.get()), back_inserter(lines));
+    }
     player.receive(skillItem(2, 1));
     player.wait(300ms);
     const auto window = player.all<RideSkillSwapPanelBase>().at(0);
-    for (int i = 0; i < window->rows->count(); ++i)
+    for (int i = 0; i < window->rows->count(); ++i) {
         std::ranges::copy(ownLines(window->rows->row(i)), back_inserter(lines));
+        std::ranges::copy(ownLines(window->rows->row(i)->icon.get()), back_inserter(lines));
+    }
     player.receive(gc::GC_CAR_SKILL_LEVEL_PANAL{11, 8, 60, 100, "Iron Shell", 3, items(3)});
     player.receive(gc::GC_CAR_SKILL_RARITY_PANAL{11, "Storm Guard", "1", 5, items(2)});
     player.wait(300ms);
     RideSkillStrengthenView* enhance = player.all<RideSkillStrengthenView>().at(0);
+    std::ranges::copy(ownLines(enhance->resetIcon.get()), back_inserter(lines));
     for (const auto& item : enhance->upgradeItems) std::ranges::copy(ownLines(item), back_inserter(lines));
     for (const auto& item : enhance->resetItems) std::ranges::copy(ownLines(item), back_inserter(lines));
     int names = 0;
@@ -494,7 +500,7 @@ TEST_P(Cars, TheSkillsNamesAndLinesStandInTheirColoursAlone) {
         EXPECT_FALSE(line->formatAt(0).bold) << line->text();
         EXPECT_TRUE(colours.contains(line->formatAt(0).color)) << line->text();
     }
-    EXPECT_EQ(shown, 5 + 3 + 3 + 2 + 2) << "the list's, the window's, the items' and the tabs' lines";
+    EXPECT_EQ(shown, 5 + 2 + 3 + 2 + 3 + 2 + 2 + 1) << "the rows' lines and grades, the items', the tabs' names";
 }
 
 // The skill item window's rows, and the tablet list's, are parted by a thin white line: one between each two rows,
