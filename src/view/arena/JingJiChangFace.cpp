@@ -139,7 +139,7 @@ const JingJiChangFaceBase::Look tabletLook{
     .coolDown = {430, 428, 300, 26},
     .coolDownCaption = 482,  // Time before next challenge
     .speedUpSkin = "webMainsceneQueueArrows",
-    .news = {168, 96, 665, 40},
+    .news = {168, 96, 665, 55},
     .notice = {250, 142, 505, 24},
     .noticeSize = 16,
     .noticeRise = 25,

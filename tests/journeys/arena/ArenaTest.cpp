@@ -814,6 +814,32 @@ TEST(ArenaTabletGift, StandsClearOfBothNewsAndCollectsAtItsEdges) {
     }
 }
 
+// On the tablet the arena's news run through a window of 665 x 55 at (168, 96), and a name in the notice under them
+// still opens its menu where the window reaches over it.
+TEST(ArenaTabletNews, RunThroughTheirWindowAndLeaveTheNoticeItsTaps) {
+    Player player = enterGame("ipad");
+    tapFunction(player, MainFuncButtonType::JINGJICHANG);
+    player.wait(1s);
+    player.receive(gc::GC_ARENA_GLOBAL_MESSAGE{"Alexandra Richardson has climbed to rank 1 of the arena!"});
+    player.wait(500ms);
+    const INoticeTicker* news = nullptr;
+    for (const INoticeTicker* ticker : player.all<INoticeTicker>())
+        if (ticker->mask()) news = ticker;
+    ASSERT_TRUE(news);
+    const Rect window = news->mask()->stageBounds();
+    EXPECT_EQ(window, (Rect{168, 96, 665, 55}));
+    TextField* notice = nullptr;
+    for (TextField* field : player.all<TextField>())
+        if (field->text().starts_with("Lina Rossi")) notice = field;
+    ASSERT_TRUE(notice);
+    const Rect name = notice->rangeBounds(0, 10);
+    const Point top = notice->localToGlobal(name.topLeft()), middle = notice->localToGlobal(name.center());
+    ASSERT_LT(top.y, window.bottom()) << "the window reaches over the notice's first line";
+    player.sent();
+    player.tapAt({middle.x, (top.y + window.bottom()) / 2});
+    EXPECT_TRUE(player.sees(tr(133))) << "the player's menu";  // Befriend
+}
+
 class ArenaGallery : public testing::TestWithParam<TreeAndLanguage> {
 protected:
     Player player = std::apply(enterGame, GetParam());
