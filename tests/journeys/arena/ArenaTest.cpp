@@ -253,6 +253,26 @@ TEST_P(Arena, TheNoticeLineTakesItsTreesLook) {
     EXPECT_FALSE(notice->overflows());
 }
 
+// The reward's countdown and the challenge's cool-down stand in red #ff2929 alone, without an outline.
+TEST_P(Arena, TheCountdownsStandInRedAlone) {
+    open();
+    player.receive(gc::GC_ARENA_BONUS{Long(u64(1)), {5000, 70, 12}, 90 * 1000});
+    const auto coolDown = make<CdQueueInfoData>();
+    coolDown->cdTypeInt = CDType::ARENA_TIAOZHAN;
+    coolDown->currTimeDiff = 99 * 3600 * 1000;
+    coolDown->opened = 1;
+    player.receive(gc::GC_HUMAN_CD_QUEUE_UPDATE{{coolDown}});
+    player.wait(1s);
+    int counts = 0;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text().empty() || field->formatAt(0).color != 0xFF2929) continue;
+        ++counts;
+        EXPECT_THAT(field->filters(), IsEmpty()) << field->text();
+        EXPECT_NE(field->text().find(':'), std::string::npos) << field->text();
+    }
+    EXPECT_EQ(counts, 2) << "the reward's countdown and the cool-down";
+}
+
 TEST_P(Arena, NewsAndNoticesThatComeWhileAwayAreLostButTheBadgeCounts) {
     player.receive(gc::GC_UPDATE_NOTICE{"Lost notice"});
     int badge = 0;
