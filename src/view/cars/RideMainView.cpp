@@ -70,6 +70,7 @@ constexpr RideMainView::Look phoneMainLook{
     .textSize = 24,
     .buttonSize = 24,
     .attributeSize = 22,
+    .nameOutline = 0x351300,
     .pictureTipWidth = 200,
     .trainingTipWidth = 200,
     .trainingCaptions = false,
@@ -115,6 +116,7 @@ constexpr RideMainView::Look tabletMainLook{
     .textSize = 14,
     .buttonSize = 14,
     .attributeSize = 14,
+    .nameOutline = std::nullopt,
     .pictureTipWidth = 230,
     .trainingTipWidth = 150,
     .trainingCaptions = true,
@@ -184,8 +186,8 @@ void RideMainView::build() {
     addFrame(this, l.frameSkin, l.frame);
     picture_ = add(make<RideImg>(l.pictureTipWidth, l.pictureRoom), l.pictureRoom.topLeft());
     name_ = addLabel(this, "", l.name,
-                     {.size = l.nameSize, .color = white, .align = Align::Center, .bold = true, .outline = brown});
-    level_ = addLabel(this, "", l.level, {.size = l.textSize, .color = white, .bold = true, .outline = 0x000000});
+                     {.size = l.nameSize, .color = white, .align = Align::Center, .bold = true, .outline = l.nameOutline});
+    level_ = addLabel(this, "", l.level, {.size = l.textSize, .color = white, .bold = true});
     for (int i = 0; i < STAR_MAX; ++i)
         stars_[std::size_t(i)] = addPicture(this, l.star, l.firstStar + Point{l.starStep * i, 0});
     exp_ = add(make<ProgressBar>(Size{l.expWidth, 17}), l.exp);

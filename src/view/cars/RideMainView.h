@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
@@ -80,6 +81,7 @@ public:
         double starStep, expWidth, attributeWidth;
         int attributeColumns;
         int nameSize, textSize, buttonSize, attributeSize;
+        std::optional<Color> nameOutline;  // where the name stands on the light face, over the car's frame
         int pictureTipWidth, trainingTipWidth;
         bool trainingCaptions;  // the tablet's, under its buttons
         int skillIcons;         // the strip of icons; 0 counts the skills in a line

@@ -156,6 +156,25 @@ TEST_P(Cars, TheCarIsTrainedToTenStarsAndRaisedAStage) {
 /// The car's picture, as the HUD's button opens the screen, stands in the middle of its room, the free room halved
 /// and its remainder dropped: on the phone 544 wide from x 48 and 407 high from y 143, on the tablet (19, 97), 292 by
 /// 297.
+// The car's level line is white and bold, with no outline, over the car's dark frame, as is the tablet's name there;
+// the phone's name stands over the light face above the frame.
+TEST_P(Cars, TheLevelLineStandsWhiteAndBoldAlone) {
+    openCar(player);
+    player.receive(car(8));
+    const TextField *name = nullptr, *level = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text() == "Test Car") name = field;
+        if (field->text().starts_with("Lv4")) level = field;
+    }
+    ASSERT_TRUE(name && level);
+    for (const TextField* line : {name, level}) {
+        EXPECT_EQ(line->formatAt(0).color, 0xFFFFFFu) << line->text();
+        EXPECT_TRUE(line->formatAt(0).bold) << line->text();
+    }
+    EXPECT_THAT(level->filters(), IsEmpty());
+    if (!GameConfig::isPhone()) EXPECT_THAT(name->filters(), IsEmpty());
+}
+
 TEST_P(Cars, ThePictureStandsInTheMiddleOfItsRoom) {
     const Rect room = GameConfig::isPhone() ? Rect{48, 143, 544, 407} : Rect{19, 97, 292, 297};
     tapFunction(player, MainFuncButtonType::RIDE);
