@@ -218,9 +218,8 @@ void MapPointBase::becomeNeighbour(std::string_view mapName, bool mirrored, Poin
     pointer_->setScaleX(mirrored ? -1 : 1);
     pointer_->setX(look_.pointerAt.x + (mirrored ? pointer_->width() : 0));
     if (!label_) {
-        label_ = addLabel(
-            furniture_.get(), "", {labelAt.x, labelAt.y, labelWidth, look_.textSize * 1.6},
-            {.size = look_.textSize + 2, .color = 0xFFFFFF, .align = Align::Center});
+        label_ = addLabel(furniture_.get(), "", {labelAt.x, labelAt.y, labelWidth, look_.textSize * 1.6},
+                          {.size = look_.textSize + 2, .color = 0xFFFFFF, .align = Align::Center});
         label_->setFilters({TextUtils::getGlowFilter(0x1F3A5A, 4)});
         label_->setTouchable(false);
         label_->setShrinkToFit(true);

@@ -114,9 +114,8 @@ protected:
 /// Centred on a plate of that size, and no taller than it.
 void addBarLabel(Sprite* bar, std::string_view text, int size, Size plate) {
     const double height = std::min(size * 1.5, plate.height);
-    const auto label =
-        addLabel(bar, text, {0, (plate.height - height) / 2, plate.width, height},
-                 {.size = size, .color = barInk, .align = Align::Center});
+    const auto label = addLabel(bar, text, {0, (plate.height - height) / 2, plate.width, height},
+                                {.size = size, .color = barInk, .align = Align::Center});
     label->setFilters({FilterUtil::getGradientBevelFilter(bevelLight, bevelDark)});
     label->setTouchable(false);
 }

@@ -99,8 +99,8 @@ constexpr MissionMapFaceBase::Kind normalPhone{
     FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "tuitu_top_name", 32, 0, 0, 180, true};
 constexpr MissionMapFaceBase::Kind elitePhone{FaceType::FACE_JINGYINGMAP, 1, BattleType::SPECIAL_MISSION,
                                               "jingyingMapTitleBg", 24};
-constexpr MissionMapFaceBase::Kind normalIpad{FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop",
-                                              16, 0, 0, 0, true},
+constexpr MissionMapFaceBase::Kind normalIpad{
+    FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop", 16, 0, 0, 0, true},
     normalWeb{FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop", 14, 0, 0, 0, true};
 constexpr MissionMapFaceBase::Kind eliteIpad{
     FaceType::FACE_JINGYINGMAP, 1, BattleType::SPECIAL_MISSION, "webjingyingMapTitleBg", 18, 30, 14},

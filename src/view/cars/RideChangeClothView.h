@@ -17,7 +17,8 @@ namespace gc {
 struct GC_CAR_CHANGE_PANAL;
 }
 
-/// A look in a cell, its picture at half its size in the cell's middle, or nothing: a cell without a look is hidden. A press on an open look asks for its tooltip.
+/// A look in a cell, its picture at half its size in the cell's middle, or nothing: a cell without a look is hidden. A
+/// press on an open look asks for its tooltip.
 class RideClothItemBase : public Sprite, public ITips {
 public:
     struct Look {

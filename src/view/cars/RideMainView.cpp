@@ -164,11 +164,9 @@ void WebRidePeiYangBtn::build() {
     const double width = button_->width();
     const Rect line{(width - options_.captionWidth) / 2, button_->height(), options_.captionWidth,
                     options_.captionSize + 6.0};
-    const auto caption = addLabel(this, options_.caption, line,
-                                  {.size = options_.captionSize,
-                                   .color = options_.captionColor,
-                                   .align = Align::Center,
-                                   .bold = true});
+    const auto caption =
+        addLabel(this, options_.caption, line,
+                 {.size = options_.captionSize, .color = options_.captionColor, .align = Align::Center, .bold = true});
     if (!options_.captionWraps) return;
     fitName(caption, options_.caption, {line.x, line.y, line.width, 0}, 2 * TextField::gutter);
     if (caption->text() != options_.caption)
@@ -185,8 +183,9 @@ void RideMainView::build() {
     const Look& l = look();
     addFrame(this, l.frameSkin, l.frame);
     picture_ = add(make<RideImg>(l.pictureTipWidth, l.pictureRoom), l.pictureRoom.topLeft());
-    name_ = addLabel(this, "", l.name,
-                     {.size = l.nameSize, .color = white, .align = Align::Center, .bold = true, .outline = l.nameOutline});
+    name_ =
+        addLabel(this, "", l.name,
+                 {.size = l.nameSize, .color = white, .align = Align::Center, .bold = true, .outline = l.nameOutline});
     level_ = addLabel(this, "", l.level, {.size = l.textSize, .color = white, .bold = true});
     for (int i = 0; i < STAR_MAX; ++i)
         stars_[std::size_t(i)] = addPicture(this, l.star, l.firstStar + Point{l.starStep * i, 0});

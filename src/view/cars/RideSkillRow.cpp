@@ -23,7 +23,10 @@ void RideSkillRow::build() {
     if (look_.ground) addFrame(this, look_.ground, {0, 0, look_.size.width, look_.size.height});
     if (look_.divider) {
         const auto line = add(make<Shape>());
-        line->graphics().lineStyle(1, 0xFFFFFF, 0.6).moveTo(0, -*look_.divider).lineTo(look_.size.width, -*look_.divider);
+        line->graphics()
+            .lineStyle(1, 0xFFFFFF, 0.6)
+            .moveTo(0, -*look_.divider)
+            .lineTo(look_.size.width, -*look_.divider);
         divider_ = line;
     }
     icon = add(make<RideSkillIcon>(), look_.icon);
