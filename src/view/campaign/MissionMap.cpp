@@ -468,6 +468,8 @@ void MissionMapBase::showResetBtun(int showReset, int canReset) {
         if (!resetBar) {
             resetBar = Button::create(tr(resetText), {this, &MissionMapBase::reset},
                                       {.skin = look_.resetSkin, .size = look_.resetTextSize, .color = barInk});
+            resetBar->setLabelFilter(true, bevelLight, bevelDark, false, 0);  // as the other bars' labels
+            resetBar->applyLabelFilter();
         }
         placeBar(resetBar, look_.resetAt);
         startBar->hide();

@@ -248,7 +248,7 @@ TEST_P(Campaign, TheShareIsCentredInItsWidth) {
 
 // The map's name is white and glowing, not bold, on both maps, and so is the normal map's share, while the elite
 // map's share is plain white; the stage names are white on their plates and the ways' names white and glowing, none
-// outlined or bold; on the phone the bars' labels are white of 24 with their bevel alone.
+// outlined or bold; the bars' labels are white with their bevel alone, of 24 on the phone and Reset's of 18.
 TEST_P(Campaign, TheMapsTextsStandInTheLooksGivenThem) {
     const bool phone = GameConfig::isPhone();
     for (const auto& [function, nameSize, shareGlows] :
@@ -286,21 +286,26 @@ TEST_P(Campaign, TheMapsTextsStandInTheLooksGivenThem) {
             ASSERT_EQ(label.filters().size(), 1u) << label.text();
             EXPECT_TRUE(std::holds_alternative<GlowFilter>(label.filters()[0])) << label.text();
         }
-        if (phone) {
-            for (int steps = 0; steps < 80 && !(map.startBar && map.startBar->shown()); ++steps) player.wait(250ms);
-            ASSERT_TRUE(map.startBar);
-            for (const ActionBar* bar : {map.startBar.get(), map.saoDangBar.get()}) {
-                if (!bar) continue;  // Multiple stands on the normal map only
-                const TextField* label = nullptr;
-                for (const Node* child : bar->children())
-                    if (const auto* line = dynamic_cast<const TextField*>(child)) label = line;
-                ASSERT_TRUE(label);
-                EXPECT_EQ(label->formatAt(0).size, 24) << label->text();
-                EXPECT_EQ(label->formatAt(0).color, 0xFFFFFFu) << label->text();
-                EXPECT_FALSE(label->formatAt(0).bold) << label->text();
-                ASSERT_EQ(label->filters().size(), 1u) << label->text();
-                EXPECT_TRUE(std::holds_alternative<GradientBevelFilter>(label->filters()[0])) << label->text();
-            }
+        // Start and Multiple on the normal map, Reset on the elite map's stage that needs one.
+        const bool elite = function == MainFuncButtonType::JINGYING_MAP;
+        const auto shown = [&] {
+            return elite ? map.resetBar && map.resetBar->shown() : map.startBar && map.startBar->shown();
+        };
+        for (int steps = 0; steps < 80 && !shown(); ++steps) player.wait(250ms);
+        ASSERT_TRUE(shown()) << function;
+        std::vector<const Sprite*> bars{map.resetBar.get()};
+        if (!elite) bars = {map.startBar.get(), map.saoDangBar.get()};
+        for (const Sprite* bar : bars) {
+            if (!bar) continue;  // Multiple stands on beaten stages only
+            const TextField* label = nullptr;
+            for (const Node* child : bar->children())
+                if (const auto* line = dynamic_cast<const TextField*>(child)) label = line;
+            ASSERT_TRUE(label);
+            if (phone) EXPECT_EQ(label->formatAt(0).size, elite ? 18 : 24) << label->text();
+            EXPECT_EQ(label->formatAt(0).color, 0xFFFFFFu) << label->text();
+            if (!elite) EXPECT_FALSE(label->formatAt(0).bold) << label->text();  // Reset is a button, bold as all
+            ASSERT_EQ(label->filters().size(), 1u) << label->text();
+            EXPECT_TRUE(std::holds_alternative<GradientBevelFilter>(label->filters()[0])) << label->text();
         }
         Doors::home();
         player.wait(500ms);
