@@ -53,7 +53,6 @@ constexpr int rankText = 210, winsText = 178, honorText = 283, rewardText = 211;
 constexpr int chanceText = 145, timesText = 455;                                  // Chance, (CN "次")
 constexpr int enemyTab = 62, rankTab = 212, reportTab = 394;                      // Enemy, Rank, Report
 constexpr Color countdownRed = 0xFF2929;
-constexpr Color countdownEdge = 0x2A0A0A;  // the red alone is lost on the dark sky
 constexpr double noticeTime = 0.6;
 constexpr double chatTop = 120;
 constexpr double bandAlpha = 0.35;
@@ -139,7 +138,7 @@ const JingJiChangFaceBase::Look tabletLook{
     .coolDown = {430, 428, 300, 26},
     .coolDownCaption = 482,  // Time before next challenge
     .speedUpSkin = "webMainsceneQueueArrows",
-    .news = {168, 96, 665, 40},
+    .news = {168, 96, 665, 55},
     .notice = {250, 142, 505, 24},
     .noticeSize = 16,
     .noticeRise = 25,
@@ -236,7 +235,7 @@ void JingJiChangFaceBase::addUpper() {
     collection_ = addLabel(top, tr(look_.collectionCaption) + (look_.plate ? ":" : ""), look_.collection, white);
     collectionTime_ = addLabel(
         top, "", {look_.collection.x + collection_->textWidth() + 8, look_.collection.y, 120, look_.collection.height},
-        {.size = look_.textSize, .color = countdownRed, .outline = countdownEdge});
+        {.size = look_.textSize, .color = countdownRed});
     collection_->setVisible(!look_.collectionOnlyWhileCounting);
     gift_ = top->add(Button::create("", {forever, &ArenaCGMessage::CG_OPEN_RANK_BONUS},
                                     {.skin = look_.giftSkin, .hitReach = look_.giftReach}),
@@ -250,7 +249,7 @@ void JingJiChangFaceBase::addUpper() {
     coolDownCaption_ = addLabel(top, tr(look_.coolDownCaption) + (look_.plate ? ":" : ""), look_.coolDown, white);
     coolDownTime_ = addLabel(
         top, "", {look_.coolDown.x + coolDownCaption_->textWidth() + 8, look_.coolDown.y, 110, look_.coolDown.height},
-        {.size = look_.textSize, .color = countdownRed, .outline = countdownEdge});
+        {.size = look_.textSize, .color = countdownRed});
     speedUp_ = Button::create("",
                               {this,
                                [] {

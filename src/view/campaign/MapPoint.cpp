@@ -133,7 +133,7 @@ void MapPointBase::build() {
     const double nameWidth = std::min(plateWidth, 2 * (look_.bonus.x - look_.plate.x) - plateWidth);
     name_ = addLabel(furniture_.get(), "",
                      {look_.plate.x + (plateWidth - nameWidth) / 2, look_.plate.y, nameWidth, plate_->height()},
-                     {.size = look_.textSize, .color = 0xFFFFFF, .align = Align::Center, .outline = 0x3A2410});
+                     {.size = look_.textSize, .color = 0xFFFFFF, .align = Align::Center});
     name_->setShrinkToFit(true);
     starBar_ = furniture_->add(make<Bitmap>(), look_.stars);
     badge_ = furniture_->add(make<Bitmap>(), look_.badge);
@@ -218,9 +218,8 @@ void MapPointBase::becomeNeighbour(std::string_view mapName, bool mirrored, Poin
     pointer_->setScaleX(mirrored ? -1 : 1);
     pointer_->setX(look_.pointerAt.x + (mirrored ? pointer_->width() : 0));
     if (!label_) {
-        label_ = addLabel(
-            furniture_.get(), "", {labelAt.x, labelAt.y, labelWidth, look_.textSize * 1.6},
-            {.size = look_.textSize + 2, .color = 0xFFFFFF, .align = Align::Center, .bold = true, .outline = 0x1F3A5A});
+        label_ = addLabel(furniture_.get(), "", {labelAt.x, labelAt.y, labelWidth, look_.textSize * 1.6},
+                          {.size = look_.textSize + 2, .color = 0xFFFFFF, .align = Align::Center});
         label_->setFilters({TextUtils::getGlowFilter(0x1F3A5A, 4)});
         label_->setTouchable(false);
         label_->setShrinkToFit(true);

@@ -59,7 +59,7 @@ constexpr int winFrameTime = 100;
 constexpr int cheers = 2;
 constexpr const char* winSheet = "battleWinEffect";
 constexpr double goAboveStand = 20;
-constexpr Color barInk = 0xFFFFFF, bevelLight = 0xFFF27A, bevelDark = 0xFF8A00, barOutline = 0x7A1E00;
+constexpr Color barInk = 0xFFFFFF, bevelLight = 0xFFF27A, bevelDark = 0xFF8A00;
 
 namespace phone {
 const MissionMapBase::Look look{
@@ -114,9 +114,8 @@ protected:
 /// Centred on a plate of that size, and no taller than it.
 void addBarLabel(Sprite* bar, std::string_view text, int size, Size plate) {
     const double height = std::min(size * 1.5, plate.height);
-    const auto label =
-        addLabel(bar, text, {0, (plate.height - height) / 2, plate.width, height},
-                 {.size = size, .color = barInk, .align = Align::Center, .bold = true, .outline = barOutline});
+    const auto label = addLabel(bar, text, {0, (plate.height - height) / 2, plate.width, height},
+                                {.size = size, .color = barInk, .align = Align::Center});
     label->setFilters({FilterUtil::getGradientBevelFilter(bevelLight, bevelDark)});
     label->setTouchable(false);
 }
@@ -469,6 +468,8 @@ void MissionMapBase::showResetBtun(int showReset, int canReset) {
         if (!resetBar) {
             resetBar = Button::create(tr(resetText), {this, &MissionMapBase::reset},
                                       {.skin = look_.resetSkin, .size = look_.resetTextSize, .color = barInk});
+            resetBar->setLabelFilter(true, bevelLight, bevelDark, false, 0);  // as the other bars' labels
+            resetBar->applyLabelFilter();
         }
         placeBar(resetBar, look_.resetAt);
         startBar->hide();

@@ -96,12 +96,12 @@ constexpr Point ipadBack{19, 685}, webBack{19, 500};
 }  // namespace tablet
 
 constexpr MissionMapFaceBase::Kind normalPhone{
-    FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "tuitu_top_name", 32, 0, 0, 180};
+    FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "tuitu_top_name", 32, 0, 0, 180, true};
 constexpr MissionMapFaceBase::Kind elitePhone{FaceType::FACE_JINGYINGMAP, 1, BattleType::SPECIAL_MISSION,
                                               "jingyingMapTitleBg", 24};
-constexpr MissionMapFaceBase::Kind normalIpad{FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop",
-                                              16},
-    normalWeb{FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop", 14};
+constexpr MissionMapFaceBase::Kind normalIpad{
+    FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop", 16, 0, 0, 0, true},
+    normalWeb{FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop", 14, 0, 0, 0, true};
 constexpr MissionMapFaceBase::Kind eliteIpad{
     FaceType::FACE_JINGYINGMAP, 1, BattleType::SPECIAL_MISSION, "webjingyingMapTitleBg", 18, 30, 14},
     eliteWeb{FaceType::FACE_JINGYINGMAP, 1, BattleType::SPECIAL_MISSION, "webjingyingMapTitleBg", 14, 30, 12};
@@ -173,7 +173,7 @@ void MissionMapFaceBase::addHeader() {
     const double nameTop = look_.nameTop;
     const double nameLeft = (headerWidth(look_) - look_.nameWidth) / 2;
     mapName_ = addLabel(this, "", {nameLeft, nameTop, look_.nameWidth, kind_.nameSize * 1.4},
-                        {.size = kind_.nameSize, .color = 0xFFFFFF, .align = Align::Center, .bold = true});
+                        {.size = kind_.nameSize, .color = 0xFFFFFF, .align = Align::Center});
     mapName_->setFilters({TextUtils::getGlowFilter(glowInk, 6)});
     const int shareSize = kind_.shareSize > 0 ? kind_.shareSize : look_.shareSize;
     const double shareWidth = kind_.shareWidth > 0 ? kind_.shareWidth : look_.nameWidth;
@@ -182,7 +182,7 @@ void MissionMapFaceBase::addHeader() {
                  {(headerWidth(look_) - shareWidth) / 2,
                   nameTop + (kind_.shareBelow > 0 ? kind_.shareBelow : look_.shareBelow), shareWidth, shareSize * 1.6},
                  {.size = shareSize, .color = 0xFFFFFF, .align = Align::Center, .markup = true});
-    finishRate_->setFilters({TextUtils::getGlowFilter(glowInk, 6)});
+    if (kind_.shareGlows) finishRate_->setFilters({TextUtils::getGlowFilter(glowInk, 6)});
     showBackBtn({this, &MissionMapFaceBase::goBack})->setPosition(backPlace());
 }
 

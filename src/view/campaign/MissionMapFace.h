@@ -47,7 +47,8 @@ public:
         int nameSize;
         double shareBelow = 0;  // 0 takes the tree's
         int shareSize = 0;
-        double shareWidth = 0;  // 0 takes the name's
+        double shareWidth = 0;    // 0 takes the name's
+        bool shareGlows = false;  // as the name does; the elite map's share is plain
     };
     /// What the tree decides.
     struct Look {

@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "components/GameImage.h"
+#include "components/Names.h"
 #include "components/PageNav.h"
 #include "components/Pictures.h"
 #include "lang/Texts.h"
@@ -25,16 +26,14 @@ constexpr RideClothItemBase::Look phoneClothLook{.frame = "blueRect",
                                                  .size = {268, 240},
                                                  .name = {0, 8, 268, 34},
                                                  .nameSize = 24,
-                                                 .nameBold = true,
-                                                 .pictureTop = 40};
+                                                 .nameBold = true};
 constexpr RideClothItemBase::Look tabletClothLook{.frame = "webBlueRect",
                                                   .lock = "minggeEquipLock",
                                                   .plate = "webSecretaryNameBg",
                                                   .size = {170, 142},
-                                                  .name = {30, 114, 110, 24},
+                                                  .name = {50, 114, 70, 24},
                                                   .nameSize = 13,
-                                                  .nameBold = false,
-                                                  .pictureTop = 0};
+                                                  .nameBold = false};
 
 constexpr double pictureScale = 0.5;
 constexpr Rect phoneBox{37, 100, 566, 755};
@@ -56,16 +55,19 @@ void RideClothItemBase::build() {
     lock_ = addPicture(this, layout_.lock);
     lock_->setPosition((layout_.size.width - lock_->width()) / 2, (layout_.size.height - lock_->height()) / 2);
     lock_->setVisible(false);
-    if (layout_.plate) addPicture(this, layout_.plate, layout_.name.topLeft());
+    if (layout_.plate) {
+        const Rect name = layout_.name;
+        const auto plate = addPicture(this, layout_.plate);
+        plate->setPosition(name.x + (name.width - plate->width()) / 2, name.y + (name.height - plate->height()) / 2);
+    }
     name_ = addLabel(this, tr(10212), layout_.name,  // Coupe
                      {.size = layout_.nameSize, .color = 0xFFFFFF, .align = Align::Center, .bold = layout_.nameBold});
 }
 
 void RideClothItemBase::centre() {
     const Size size = picture_->localBounds().size();
-    const double room = layout_.size.height - layout_.pictureTop;
     picture_->setPosition((layout_.size.width - size.width * pictureScale) / 2,
-                          layout_.pictureTop + (room - size.height * pictureScale) / 2);
+                          (layout_.size.height - size.height * pictureScale) / 2);
 }
 
 void RideClothItemBase::setData(const CarImageDataInfo* look) {
@@ -77,7 +79,7 @@ void RideClothItemBase::setData(const CarImageDataInfo* look) {
         return;
     }
     look_ = *look;
-    name_->setText(look->name);
+    showName(name_, look->name);
     picture_->setImagePath(PathProxy::getRidePath(look->iconId));
     lock_->setVisible(look->openOrLock == 0);
     setChildIndex(lock_, numChildren() - 1);

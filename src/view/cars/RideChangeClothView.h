@@ -17,7 +17,8 @@ namespace gc {
 struct GC_CAR_CHANGE_PANAL;
 }
 
-/// A look in a cell, or nothing: a cell without a look is hidden. A press on an open look asks for its tooltip.
+/// A look in a cell, its picture at half its size in the cell's middle, or nothing: a cell without a look is hidden. A
+/// press on an open look asks for its tooltip.
 class RideClothItemBase : public Sprite, public ITips {
 public:
     struct Look {
@@ -26,7 +27,6 @@ public:
         Rect name;
         int nameSize;
         bool nameBold;
-        double pictureTop;  // the picture is centred in the cell below it
     };
 
     void setData(const CarImageDataInfo* look);

@@ -212,7 +212,6 @@ void RideChangePropView::build() {
                                                                                  .caption = tr(caption),
                                                                                  .tipsWidth = 200,
                                                                                  .captionColor = white,
-                                                                                 .captionOutline = 0x351300,
                                                                                  .captionSize = l.captionSize,
                                                                                  .captionWidth = l.captionWidth,
                                                                                  .captionWraps = true}),

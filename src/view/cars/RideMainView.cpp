@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
@@ -69,6 +70,7 @@ constexpr RideMainView::Look phoneMainLook{
     .textSize = 24,
     .buttonSize = 24,
     .attributeSize = 22,
+    .nameOutline = 0x351300,
     .pictureTipWidth = 200,
     .trainingTipWidth = 200,
     .trainingCaptions = false,
@@ -114,6 +116,7 @@ constexpr RideMainView::Look tabletMainLook{
     .textSize = 14,
     .buttonSize = 14,
     .attributeSize = 14,
+    .nameOutline = std::nullopt,
     .pictureTipWidth = 230,
     .trainingTipWidth = 150,
     .trainingCaptions = true,
@@ -161,12 +164,9 @@ void WebRidePeiYangBtn::build() {
     const double width = button_->width();
     const Rect line{(width - options_.captionWidth) / 2, button_->height(), options_.captionWidth,
                     options_.captionSize + 6.0};
-    const auto caption = addLabel(this, options_.caption, line,
-                                  {.size = options_.captionSize,
-                                   .color = options_.captionColor,
-                                   .align = Align::Center,
-                                   .bold = true,
-                                   .outline = options_.captionOutline});
+    const auto caption =
+        addLabel(this, options_.caption, line,
+                 {.size = options_.captionSize, .color = options_.captionColor, .align = Align::Center, .bold = true});
     if (!options_.captionWraps) return;
     fitName(caption, options_.caption, {line.x, line.y, line.width, 0}, 2 * TextField::gutter);
     if (caption->text() != options_.caption)
@@ -183,9 +183,10 @@ void RideMainView::build() {
     const Look& l = look();
     addFrame(this, l.frameSkin, l.frame);
     picture_ = add(make<RideImg>(l.pictureTipWidth, l.pictureRoom), l.pictureRoom.topLeft());
-    name_ = addLabel(this, "", l.name,
-                     {.size = l.nameSize, .color = white, .align = Align::Center, .bold = true, .outline = brown});
-    level_ = addLabel(this, "", l.level, {.size = l.textSize, .color = white, .bold = true, .outline = 0x000000});
+    name_ =
+        addLabel(this, "", l.name,
+                 {.size = l.nameSize, .color = white, .align = Align::Center, .bold = true, .outline = l.nameOutline});
+    level_ = addLabel(this, "", l.level, {.size = l.textSize, .color = white, .bold = true});
     for (int i = 0; i < STAR_MAX; ++i)
         stars_[std::size_t(i)] = addPicture(this, l.star, l.firstStar + Point{l.starStep * i, 0});
     exp_ = add(make<ProgressBar>(Size{l.expWidth, 17}), l.exp);

@@ -48,7 +48,6 @@ public:
         std::string caption;
         int tipsWidth = 0;
         Color captionColor = 0x351300;
-        std::optional<Color> captionOutline;
         int captionSize = 13;
         double captionWidth = 60;
         bool captionWraps = false;  // on a second line, whole words, where one line does not hold it at 0.82
@@ -82,6 +81,7 @@ public:
         double starStep, expWidth, attributeWidth;
         int attributeColumns;
         int nameSize, textSize, buttonSize, attributeSize;
+        std::optional<Color> nameOutline;  // where the name stands on the light face, over the car's frame
         int pictureTipWidth, trainingTipWidth;
         bool trainingCaptions;  // the tablet's, under its buttons
         int skillIcons;         // the strip of icons; 0 counts the skills in a line

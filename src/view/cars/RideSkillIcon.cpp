@@ -50,7 +50,7 @@ void RideSkillIcon::build() {
     const double gradeHeight = look().gradeSize + 8;
     grade_ =
         addLabel(this, "", {look().side - look().gradeWidth, look().side - gradeHeight, look().gradeWidth, gradeHeight},
-                 {.size = look().gradeSize, .align = Align::Right, .bold = true, .outline = 0x000000, .markup = true});
+                 {.size = look().gradeSize, .align = Align::Right, .markup = true});
     setData({});
 }
 

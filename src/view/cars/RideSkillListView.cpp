@@ -1,6 +1,7 @@
 #include "view/cars/RideSkillListView.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "components/Button.h"
 #include "components/Pick.h"
@@ -41,7 +42,7 @@ const RideSkillRow::Look phoneSkillRowLook{.ground = "blackRectBg",
                                            .levelWord = 20312,     // Lv:
                                            .buttonText = 20310,    // Enhance
                                            .lockedText = 20313,    // Lv Car unlocked
-                                           .divider = false};
+                                           .divider = std::nullopt};
 const RideSkillRow::Look tabletSkillRowLook{.ground = nullptr,
                                             .buttonSkin = "webButtonRed",
                                             .size = {290, 77},
@@ -55,7 +56,7 @@ const RideSkillRow::Look tabletSkillRowLook{.ground = nullptr,
                                             .levelWord = 10229,     // Lv:
                                             .buttonText = 20310,    // Enhance
                                             .lockedText = 20313,    // Lv Car unlocked
-                                            .divider = true};
+                                            .divider = 1};
 
 const RideSkillListView::Look phoneSkillListLook{.area = "blackRectBg",
                                                  .areaBox = {40, 110, 560, 500},
@@ -101,6 +102,7 @@ void RideSkillListView::setData(const gc::GC_CAR_SKILL_PANAL& list) {
 /// Open skills first, numbered from 1, then the locked places.
 void RideSkillListView::fill(RideSkillRow& row, int index) {
     const std::size_t at = std::size_t(index);
+    row.setFirst(index == 0);
     if (at < list_.skills.size()) return row.setData(list_.skills[at], index + 1);
     row.setNotOpenData(list_.closedPlaces.at(at - list_.skills.size()));
 }

@@ -22,13 +22,15 @@ int skillPercent(s32 exp, s32 needExp) {
 void RideSkillRow::build() {
     if (look_.ground) addFrame(this, look_.ground, {0, 0, look_.size.width, look_.size.height});
     if (look_.divider) {
-        auto& pen = add(make<Shape>())->graphics();
-        pen.lineStyle(1, 0xFFFFFF, 0.6)
-            .moveTo(0, look_.size.height - 1)
-            .lineTo(look_.size.width, look_.size.height - 1);
+        const auto line = add(make<Shape>());
+        line->graphics()
+            .lineStyle(1, 0xFFFFFF, 0.6)
+            .moveTo(0, -*look_.divider)
+            .lineTo(look_.size.width, -*look_.divider);
+        divider_ = line;
     }
     icon = add(make<RideSkillIcon>(), look_.icon);
-    const Label text{.size = look_.textSize, .color = 0xFFFFFF, .outline = 0x000000, .markup = true};
+    const Label text{.size = look_.textSize, .color = 0xFFFFFF, .markup = true};
     if (look_.levelCaption) level_ = addLabel(this, "", look_.levelLine, text);
     name_ = addLabel(this, "", look_.nameLine, text);
     button = add(Button::create(tr(look_.buttonText), {this, &RideSkillRow::pressed},  // Enhance or Use
@@ -57,6 +59,10 @@ void RideSkillRow::setNotOpenData(const CarSkillDataPanalNotOpenInfo& place) {
     icon->setData({});
     name_->setMarkup(colored(escapeMarkup(place.desc + tr(look_.lockedText)), 0xFFFFFF));  // Lv Car unlocked
     button->setVisible(false);
+}
+
+void RideSkillRow::setFirst(bool first) {
+    if (divider_) divider_->setVisible(!first);
 }
 
 void RideSkillRow::pressed() {

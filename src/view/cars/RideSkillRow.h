@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "net/message/data/CarData.h"
 #include "platform/display/Sprite.h"
 
@@ -19,7 +21,7 @@ public:
         int textSize, buttonSize;
         int levelCaption, levelWord;  // texts of "Skill", its place and "Lv:"; 0 shows no level line
         int buttonText, lockedText;
-        bool divider;
+        std::optional<double> divider;  // how far above the row the thin white line from the row above stands
     };
 
     RideSkillRow(const Look& look, Callback<void(RideSkillRow*)> onButton)
@@ -28,6 +30,8 @@ public:
 
     void setData(const CarSkillDataPanalInfo& skill, int position);
     void setNotOpenData(const CarSkillDataPanalNotOpenInfo& place);
+    /// The first row has no line above it: the lines stand between rows.
+    void setFirst(bool first);
     /// The open skill that the row shows; empty for a locked place.
     const std::optional<CarSkillDataPanalInfo>& skill() const { return skill_; }
 
@@ -43,6 +47,7 @@ private:
     Callback<void(RideSkillRow*)> onButton_;
     std::optional<CarSkillDataPanalInfo> skill_;
     Ref<TextField> level_, name_;
+    Ref<Node> divider_;
 };
 
 /// The share of a level's experience, rounded half up and not capped; 0 when the level needs none.

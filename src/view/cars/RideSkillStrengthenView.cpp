@@ -150,7 +150,7 @@ void RideSkillUsePropItem::build() {
     picture_ = add(make<GameImage>(), look_.icon);
     picture_->setSize(look_.iconSide, look_.iconSide);
     name_ = addLabel(this, tr(look_.placeholder), look_.name,  // Jr. Item
-                     {.size = look_.textSize, .color = white, .outline = 0x000000, .markup = true});
+                     {.size = look_.textSize, .color = white, .markup = true});
     use = add(Button::create<ButtonWithTips>(tr(look_.useText), {this, &RideSkillUsePropItem::used},  // Use
                                              {.skin = look_.useSkin, .color = white}),
               look_.use);
@@ -206,11 +206,11 @@ void RideSkillStrengthenView::build() {
 
 void RideSkillStrengthenView::buildUpgrade() {
     const Look& l = look();
-    const Label text{.size = l.textSize, .color = white, .align = Align::Center, .outline = 0x000000, .markup = true};
-    upgradeName_ =
-        addLabel(upgrade_, "", l.upgradeName,
-                 {.size = l.nameSize, .color = white, .align = Align::Center, .outline = 0x000000, .markup = true});
-    upgradeLevel_ = addLabel(upgrade_, tr(20322), l.upgradeLevel, text);                    // Cur. Lv:8
+    // The level line, which has no look of its own, takes the outline of a white line on a dark ground.
+    upgradeName_ = addLabel(upgrade_, "", l.upgradeName,
+                            {.size = l.nameSize, .color = white, .align = Align::Center, .markup = true});
+    upgradeLevel_ = addLabel(upgrade_, tr(20322), l.upgradeLevel,  // Cur. Lv:8
+                             {.size = l.textSize, .color = white, .align = Align::Center, .outline = 0x000000});
     addLabel(upgrade_, tr(l.expText), l.expCaption, {.size = l.textSize, .color = white});  // Skill EXP:
     exp_ = upgrade_->add(make<ProgressBar>(l.expSize), l.expBar);
     exp_->setValue(0, placeholderExpMax);
@@ -226,9 +226,8 @@ void RideSkillStrengthenView::buildUpgrade() {
 void RideSkillStrengthenView::buildReset() {
     const Look& l = look();
     resetIcon = reset_->add(make<RideSkillIcon>(), l.resetIcon);
-    resetName_ =
-        addLabel(reset_, tr(20317), l.resetName,  // Jr. Rapid
-                 {.size = l.textSize, .color = white, .align = Align::Center, .outline = 0x000000, .markup = true});
+    resetName_ = addLabel(reset_, tr(20317), l.resetName,  // Jr. Rapid
+                          {.size = l.textSize, .color = white, .align = Align::Center, .markup = true});
     auto& pen = reset_->add(make<Shape>())->graphics();
     pen.lineStyle(1, white, 0.7)
         .moveTo(l.areaBox.x + 8, l.dividerY)

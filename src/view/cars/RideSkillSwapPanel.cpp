@@ -27,7 +27,7 @@ const RideSkillRow::Look phoneSwapRowLook{.ground = "blackRectBg",
                                           .levelWord = 0,
                                           .buttonText = 20320,  // Use
                                           .lockedText = 20321,  // Lv Car unlocked
-                                          .divider = false};
+                                          .divider = 5};        // in the middle of the gap
 const RideSkillRow::Look tabletSwapRowLook{.ground = nullptr,
                                            .buttonSkin = "webCommerceLittleBtnBg",
                                            .size = {270, 72},
@@ -41,7 +41,7 @@ const RideSkillRow::Look tabletSwapRowLook{.ground = nullptr,
                                            .levelWord = 0,
                                            .buttonText = 20320,  // Use
                                            .lockedText = 20321,  // Lv Car unlocked
-                                           .divider = true};
+                                           .divider = 2};
 
 const RideSkillSwapPanelBase::Look phoneSwapLook{.background = "panel520_540Bg",
                                                  .area = "blackRectBg",
@@ -95,6 +95,7 @@ void RideSkillSwapPanelBase::setData(const gc::GC_CAR_SKILL_ITEM_PANAL& message)
 
 void RideSkillSwapPanelBase::fill(RideSkillRow& row, int index) {
     const std::size_t at = std::size_t(index);
+    row.setFirst(index == 0);
     if (at < message_.skills.size()) {
         row.setData(message_.skills[at], index + 1);
         row.itemId = message_.itemId;

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr Color white = 0xFFFFFF, short_ = 0xFE0000, descOrange = 0xFF6600;
-constexpr Color edge = 0x000000;  // so that the red of a shortfall reads on the dark list
 constexpr int met = 1;
 
 /// Every digit, in groups of three, as the hunt writes the fragments.
@@ -28,7 +27,7 @@ std::string grouped(s32 amount) {
 
 void ShangHunItem::build() {
     const Look& look = look_;
-    const Label line{.size = look.textSize, .color = white, .outline = edge, .markup = true};
+    const Label line{.size = look.textSize, .color = white, .markup = true};
     if (look.withIcon) {
         cell_ = add(make<MingGeItemGrid>(ItemGridType::SHANGHUN_BAG, MingGeItemGrid::OfOffer{}), {20, 2});
         icon_ = make<Item>();

@@ -22,13 +22,14 @@ namespace {
 bool onChannel(std::string_view channel) { return GameConfig::gameplatform == channel; }
 constexpr std::string_view ipadChannel = "ipad", webChannel = "web";
 
+// The Exchange button has a picture of its own, wide enough for its label of 24 at a size that reads.
 const MedalListItem::Look phoneMedalLook{.tile = "blackRectBg",
-                                         .buttonSkin = "buttonshortRed",
+                                         .buttonSkin = "medalExchangeBtn",
                                          .size = {237, 130},
                                          .icon = {12, 12, 80, 80},
                                          .name = {100, 14, 130, 30},
                                          .price = {100, 50, 130, 28},
-                                         .button = {130, 84},
+                                         .button = {125, 84},
                                          .nameSize = 24,
                                          .priceSize = 20,
                                          .buttonSize = 24,

@@ -253,6 +253,26 @@ TEST_P(Arena, TheNoticeLineTakesItsTreesLook) {
     EXPECT_FALSE(notice->overflows());
 }
 
+// The reward's countdown and the challenge's cool-down stand in red #ff2929 alone, without an outline.
+TEST_P(Arena, TheCountdownsStandInRedAlone) {
+    open();
+    player.receive(gc::GC_ARENA_BONUS{Long(u64(1)), {5000, 70, 12}, 90 * 1000});
+    const auto coolDown = make<CdQueueInfoData>();
+    coolDown->cdTypeInt = CDType::ARENA_TIAOZHAN;
+    coolDown->currTimeDiff = 99 * 3600 * 1000;
+    coolDown->opened = 1;
+    player.receive(gc::GC_HUMAN_CD_QUEUE_UPDATE{{coolDown}});
+    player.wait(1s);
+    int counts = 0;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text().empty() || field->formatAt(0).color != 0xFF2929) continue;
+        ++counts;
+        EXPECT_THAT(field->filters(), IsEmpty()) << field->text();
+        EXPECT_NE(field->text().find(':'), std::string::npos) << field->text();
+    }
+    EXPECT_EQ(counts, 2) << "the reward's countdown and the cool-down";
+}
+
 TEST_P(Arena, NewsAndNoticesThatComeWhileAwayAreLostButTheBadgeCounts) {
     player.receive(gc::GC_UPDATE_NOTICE{"Lost notice"});
     int badge = 0;
@@ -812,6 +832,32 @@ TEST(ArenaTabletGift, StandsClearOfBothNewsAndCollectsAtItsEdges) {
         EXPECT_EQ(player.sentIds(), std::vector<int>{MessageType::CG_OPEN_RANK_BONUS}) << at.x << ", " << at.y;
         EXPECT_EQ(player.all<INoticeTicker>().size(), 2U) << "a tap at " << at.x << ", " << at.y << " closed news";
     }
+}
+
+// On the tablet the arena's news run through a window of 665 x 55 at (168, 96), and a name in the notice under them
+// still opens its menu where the window reaches over it.
+TEST(ArenaTabletNews, RunThroughTheirWindowAndLeaveTheNoticeItsTaps) {
+    Player player = enterGame("ipad");
+    tapFunction(player, MainFuncButtonType::JINGJICHANG);
+    player.wait(1s);
+    player.receive(gc::GC_ARENA_GLOBAL_MESSAGE{"Alexandra Richardson has climbed to rank 1 of the arena!"});
+    player.wait(500ms);
+    const INoticeTicker* news = nullptr;
+    for (const INoticeTicker* ticker : player.all<INoticeTicker>())
+        if (ticker->mask()) news = ticker;
+    ASSERT_TRUE(news);
+    const Rect window = news->mask()->stageBounds();
+    EXPECT_EQ(window, (Rect{168, 96, 665, 55}));
+    TextField* notice = nullptr;
+    for (TextField* field : player.all<TextField>())
+        if (field->text().starts_with("Lina Rossi")) notice = field;
+    ASSERT_TRUE(notice);
+    const Rect name = notice->rangeBounds(0, 10);
+    const Point top = notice->localToGlobal(name.topLeft()), middle = notice->localToGlobal(name.center());
+    ASSERT_LT(top.y, window.bottom()) << "the window reaches over the notice's first line";
+    player.sent();
+    player.tapAt({middle.x, (top.y + window.bottom()) / 2});
+    EXPECT_TRUE(player.sees(tr(133))) << "the player's menu";  // Befriend
 }
 
 class ArenaGallery : public testing::TestWithParam<TreeAndLanguage> {

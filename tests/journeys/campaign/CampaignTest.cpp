@@ -14,6 +14,7 @@
 #include "net/message/s2c/MissionGCMessage.h"
 #include "platform/Clock.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Filter.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
 #include "resource/figures/Runner.h"
@@ -240,6 +241,72 @@ TEST_P(Campaign, TheShareIsCentredInItsWidth) {
         EXPECT_DOUBLE_EQ(rate.width() / name.width(), share / designedName) << function;
         EXPECT_NEAR(rate.x() + rate.width() / 2, name.x() + name.width() / 2, 0.5) << function;
         EXPECT_FALSE(rate.overflows()) << function;
+        Doors::home();
+        player.wait(500ms);
+    }
+}
+
+// The map's name is white and glowing, not bold, on both maps, and so is the normal map's share, while the elite
+// map's share is plain white; the stage names are white on their plates and the ways' names white and glowing, none
+// outlined or bold; the bars' labels are white with their bevel alone, of 24 on the phone and Reset's of 18.
+TEST_P(Campaign, TheMapsTextsStandInTheLooksGivenThem) {
+    const bool phone = GameConfig::isPhone();
+    for (const auto& [function, nameSize, shareGlows] :
+         {std::tuple{MainFuncButtonType::MISSION_MAP, phone ? 32 : 16, true},
+          std::tuple{MainFuncButtonType::JINGYING_MAP, phone ? 24 : 18, false}}) {
+        MissionMapFaceBase& face = open(function);
+        const TextField& name = *face.mapName();
+        ASSERT_FALSE(name.text().empty()) << function;
+        EXPECT_EQ(name.formatAt(0).size, nameSize) << function;
+        EXPECT_EQ(name.formatAt(0).color, 0xFFFFFFu) << function;
+        EXPECT_FALSE(name.formatAt(0).bold) << function;
+        ASSERT_EQ(name.filters().size(), 1u) << function;
+        EXPECT_TRUE(std::holds_alternative<GlowFilter>(name.filters()[0])) << function;
+        const TextField& share = *face.finishRate();
+        EXPECT_EQ(share.formatAt(0).color, 0xFFFFFFu) << function;
+        EXPECT_FALSE(share.formatAt(0).bold) << function;
+        EXPECT_EQ(share.filters().size(), shareGlows ? 1u : 0u) << function;
+        MissionMapBase& map = *face.map();
+        int stages = 0;
+        for (const Ref<MapPointBase>& point : map.mapPoints) {
+            const TextField* stage = point ? point->nameText() : nullptr;
+            if (!stage || stage->text().empty()) continue;
+            ++stages;
+            EXPECT_EQ(stage->formatAt(0).color, 0xFFFFFFu) << stage->text();
+            EXPECT_EQ(stage->formatAt(0).align, Align::Center) << stage->text();
+            EXPECT_FALSE(stage->formatAt(0).bold) << stage->text();
+            EXPECT_THAT(stage->filters(), IsEmpty()) << stage->text();
+        }
+        EXPECT_GT(stages, 0) << function;
+        for (const MapPointBase* way : {map.previousPoint(), map.nextPoint()}) {
+            if (!way || !way->label()) continue;
+            const TextField& label = *way->label();
+            EXPECT_EQ(label.formatAt(0).color, 0xFFFFFFu) << label.text();
+            EXPECT_FALSE(label.formatAt(0).bold) << label.text();
+            ASSERT_EQ(label.filters().size(), 1u) << label.text();
+            EXPECT_TRUE(std::holds_alternative<GlowFilter>(label.filters()[0])) << label.text();
+        }
+        // Start and Multiple on the normal map, Reset on the elite map's stage that needs one.
+        const bool elite = function == MainFuncButtonType::JINGYING_MAP;
+        const auto shown = [&] {
+            return elite ? map.resetBar && map.resetBar->shown() : map.startBar && map.startBar->shown();
+        };
+        for (int steps = 0; steps < 80 && !shown(); ++steps) player.wait(250ms);
+        ASSERT_TRUE(shown()) << function;
+        std::vector<const Sprite*> bars{map.resetBar.get()};
+        if (!elite) bars = {map.startBar.get(), map.saoDangBar.get()};
+        for (const Sprite* bar : bars) {
+            if (!bar) continue;  // Multiple stands on beaten stages only
+            const TextField* label = nullptr;
+            for (const Node* child : bar->children())
+                if (const auto* line = dynamic_cast<const TextField*>(child)) label = line;
+            ASSERT_TRUE(label);
+            if (phone) EXPECT_EQ(label->formatAt(0).size, elite ? 18 : 24) << label->text();
+            EXPECT_EQ(label->formatAt(0).color, 0xFFFFFFu) << label->text();
+            if (!elite) EXPECT_FALSE(label->formatAt(0).bold) << label->text();  // Reset is a button, bold as all
+            ASSERT_EQ(label->filters().size(), 1u) << label->text();
+            EXPECT_TRUE(std::holds_alternative<GradientBevelFilter>(label->filters()[0])) << label->text();
+        }
         Doors::home();
         player.wait(500ms);
     }

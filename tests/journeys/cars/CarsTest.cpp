@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <functional>
+#include <set>
 
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
+#include "components/GameImage.h"
 #include "components/InputText.h"
 #include "components/PageNav.h"
 #include "components/TapBar.h"
@@ -11,6 +14,7 @@
 #include "net/message/data/CommonItem.h"
 #include "net/message/s2c/MycarGCMessage.h"
 #include "platform/display/Filter.h"
+#include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
 #include "shell/GameConfig.h"
@@ -152,6 +156,25 @@ TEST_P(Cars, TheCarIsTrainedToTenStarsAndRaisedAStage) {
 /// The car's picture, as the HUD's button opens the screen, stands in the middle of its room, the free room halved
 /// and its remainder dropped: on the phone 544 wide from x 48 and 407 high from y 143, on the tablet (19, 97), 292 by
 /// 297.
+// The car's level line is white and bold, with no outline, over the car's dark frame, as is the tablet's name there;
+// the phone's name stands over the light face above the frame.
+TEST_P(Cars, TheLevelLineStandsWhiteAndBoldAlone) {
+    openCar(player);
+    player.receive(car(8));
+    const TextField *name = nullptr, *level = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text() == "Test Car") name = field;
+        if (field->text().starts_with("Lv4")) level = field;
+    }
+    ASSERT_TRUE(name && level);
+    for (const TextField* line : {name, level}) {
+        EXPECT_EQ(line->formatAt(0).color, 0xFFFFFFu) << line->text();
+        EXPECT_TRUE(line->formatAt(0).bold) << line->text();
+    }
+    EXPECT_THAT(level->filters(), IsEmpty());
+    if (!GameConfig::isPhone()) EXPECT_THAT(name->filters(), IsEmpty());
+}
+
 TEST_P(Cars, ThePictureStandsInTheMiddleOfItsRoom) {
     const Rect room = GameConfig::isPhone() ? Rect{48, 143, 544, 407} : Rect{19, 97, 292, 297};
     tapFunction(player, MainFuncButtonType::RIDE);
@@ -338,7 +361,7 @@ TEST_P(Cars, PartsAreConvertedOnceAndManyTimes) {
 
 // A part's name and level on its cell are white, with a black glow of blur 2 and strength 5; a conversion button's
 // caption is white, bold, of 16 on the phone and 13 on the tablet, centred under it in 80 and 60, on a second line
-// where one does not hold it.
+// where one does not hold it, and with no outline.
 TEST_P(Cars, ThePartsCellsAndTheConversionsWriteAsTheScreenGivesThem) {
     RideChangePropView* ring = openParts(player);
     const bool phone = GameConfig::isPhone();
@@ -353,6 +376,7 @@ TEST_P(Cars, ThePartsCellsAndTheConversionsWriteAsTheScreenGivesThem) {
         EXPECT_EQ(format.size, phone ? 16 : 13) << text;
         EXPECT_TRUE(format.bold) << text;
         EXPECT_EQ(format.color, 0xFFFFFFu) << text;
+        EXPECT_THAT(caption->filters(), IsEmpty()) << text;
         const double room = phone ? 80 : 60, middle = conversion->x() + conversion->width() / 2;
         EXPECT_LE(caption->width(), room) << text;
         EXPECT_NEAR(caption->x() + caption->width() / 2, middle, 0.5) << text;
@@ -434,6 +458,106 @@ TEST_P(Cars, SkillsAreEnhancedResetAndLeftTheWayTheyCame) {
         player.tap(player.all<BasePanel>().back()->closeBtn);
     }
     EXPECT_EQ(player.sent(), frames({{11201, ""}}));
+}
+
+/// The texts that the node itself holds, not those of its buttons or icons.
+std::vector<const TextField*> ownLines(const Sprite* node) {
+    std::vector<const TextField*> lines;
+    for (const Node* child : node->children())
+        if (const auto* line = dynamic_cast<const TextField*>(child)) lines.push_back(line);
+    return lines;
+}
+
+gc::GC_CAR_SKILL_ITEM_PANAL skillItem(int open, int closed) {
+    gc::GC_CAR_SKILL_ITEM_PANAL message;
+    for (int i = 0; i < open; ++i) message.skills.push_back({"Flame Start", "1", 2 + i, "", 8, 60, 100, 11 + i});
+    for (int i = 0; i < closed; ++i) message.closedPlaces.push_back({std::to_string(20 + 10 * i)});
+    message.itemId = 807;
+    return message;
+}
+
+// The skills' names and grades stand in their quality's colour and the level and locked lines in white, none outlined
+// or bold: on the list, in the skill item window and on the enhance screen, with its items' names.
+TEST_P(Cars, TheSkillsNamesAndLinesStandInTheirColoursAlone) {
+    RideSkillListView* list = openSkills(player, openCar(player));
+    std::vector<const TextField*> lines;
+    for (int i = 0; i < list->rows->count(); ++i) {
+        std::ranges::copy(ownLines(list->rows->row(i)), back_inserter(lines));
+        std::ranges::copy(ownLines(list->rows->row(i)->icon.get()), back_inserter(lines));
+    }
+    player.receive(skillItem(2, 1));
+    player.wait(300ms);
+    const auto window = player.all<RideSkillSwapPanelBase>().at(0);
+    for (int i = 0; i < window->rows->count(); ++i) {
+        std::ranges::copy(ownLines(window->rows->row(i)), back_inserter(lines));
+        std::ranges::copy(ownLines(window->rows->row(i)->icon.get()), back_inserter(lines));
+    }
+    player.receive(gc::GC_CAR_SKILL_LEVEL_PANAL{11, 8, 60, 100, "Iron Shell", 3, items(3)});
+    player.receive(gc::GC_CAR_SKILL_RARITY_PANAL{11, "Storm Guard", "1", 5, items(2)});
+    player.wait(300ms);
+    RideSkillStrengthenView* enhance = player.all<RideSkillStrengthenView>().at(0);
+    std::ranges::copy(ownLines(enhance->resetIcon.get()), back_inserter(lines));
+    for (const auto& item : enhance->upgradeItems) std::ranges::copy(ownLines(item), back_inserter(lines));
+    for (const auto& item : enhance->resetItems) std::ranges::copy(ownLines(item), back_inserter(lines));
+    int names = 0;
+    std::function<void(const Sprite*)> findNames = [&](const Sprite* under) {
+        for (const Node* child : under->children()) {
+            if (const auto* line = dynamic_cast<const TextField*>(child);
+                line && (line->text() == "Iron Shell" || line->text() == "Storm Guard"))
+                lines.push_back(line), ++names;
+            if (const auto* holder = dynamic_cast<const Sprite*>(child)) findNames(holder);
+        }
+    };
+    findNames(enhance);
+    EXPECT_EQ(names, 2) << "the upgrade and the reset tab's names";
+    const std::set<Color> colours{0xFFFFFF, 0x22AB37, 0x00B6FE, 0xFF00FF, 0xFF6500};
+    int shown = 0;
+    for (const TextField* line : lines) {
+        if (line->text().empty()) continue;
+        ++shown;
+        EXPECT_THAT(line->filters(), IsEmpty()) << line->text();
+        EXPECT_FALSE(line->formatAt(0).bold) << line->text();
+        EXPECT_TRUE(colours.contains(line->formatAt(0).color)) << line->text();
+    }
+    EXPECT_EQ(shown, 5 + 2 + 3 + 2 + 3 + 2 + 2 + 1) << "the rows' lines and grades, the items', the tabs' names";
+}
+
+// The skill item window's rows, and the tablet list's, are parted by a thin white line: one between each two rows,
+// none under the last.
+TEST_P(Cars, AThinWhiteLineStandsBetweenTheSkillRowsAndNotUnderTheLast) {
+    RideSkillListView* list = openSkills(player, openCar(player));
+    player.wait(300ms);
+    const auto linesOf = [](const RowList<RideSkillRow>& rows) {
+        std::vector<Rect> lines;
+        for (int i = 0; i < rows.count(); ++i)
+            for (const Node* child : rows.row(i)->children())
+                if (typeid(*child) == typeid(Shape) && child->visible()) lines.push_back(child->stageBounds());
+        return lines;
+    };
+    // Below all of one row, its icon and its button, and above all of the next.
+    const auto expectBetween = [&](const RowList<RideSkillRow>& rows, const std::string& name) {
+        const std::vector<Rect> lines = linesOf(rows);
+        ASSERT_EQ(lines.size(), std::size_t(rows.count() - 1)) << name;
+        const auto bottom = [](const RideSkillRow* row) {
+            return std::max(row->icon->stageBounds().bottom(), row->button->stageBounds().bottom());
+        };
+        const auto top = [](const RideSkillRow* row) {
+            return std::min(row->icon->stageBounds().y, row->button->stageBounds().y);
+        };
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const double middle = lines[i].center().y;
+            EXPECT_GT(middle, bottom(rows.row(int(i)))) << name << ", line " << i;
+            EXPECT_LT(middle, top(rows.row(int(i) + 1))) << name << ", line " << i;
+        }
+    };
+    if (!GameConfig::isPhone()) expectBetween(*list->rows, "the list");
+    for (const auto& [open, closed] : {std::pair{2, 1}, {1, 0}, {3, 0}}) {
+        player.receive(skillItem(open, closed));
+        player.wait(300ms);
+        const auto window = player.all<RideSkillSwapPanelBase>().at(0);
+        ASSERT_EQ(window->rows->count(), open + closed);
+        expectBetween(*window->rows, fmt::format("the window of {} rows", open + closed));
+    }
 }
 
 TEST_P(Cars, TheSkillBookOfTheBagIsUsedOnASkill) {
@@ -533,24 +657,69 @@ TEST(CarsOnTheTablet, TheLooksAndSkillsButtonsWriteInWhite) {
     }
 }
 
-// A look's name on the tablet is white, of 13 and not bold, centred on its plate.
-TEST(CarsOnTheTablet, TheLooksNamesAreWhiteOfThirteenAndNotBold) {
+// A look's name on the tablet is white, of 13 and not bold, centred in 70 on its plate, on one line at 0.82 or more;
+// a name too long for that is cut in its middle.
+TEST(CarsOnTheTablet, TheLooksNamesAreWhiteOfThirteenAndNotBoldInSeventy) {
     Player player = enterGame("ipad");
     player.tap(openCar(player)->looks);
     player.wait(300ms);
-    int names = 0;
-    for (const auto& cell : player.all<WebRideChangeClothView>().at(0)->cells())
-        for (const Node* child : cell->children())
-            if (const auto* name = dynamic_cast<const TextField*>(child)) {
+    WebRideChangeClothView* view = player.all<WebRideChangeClothView>().at(0);
+    const auto expectNames = [&](const std::string& state) {
+        int names = 0;
+        for (const auto& cell : view->cells())
+            for (const TextField* name : ownLines(cell)) {
                 ++names;
+                const std::string text = name->text();
                 const TextFormat& format = name->formatAt(0);
-                EXPECT_EQ(format.color, 0xFFFFFFu) << name->text();
-                EXPECT_EQ(format.size, 13) << name->text();
-                EXPECT_FALSE(format.bold) << name->text();
-                EXPECT_EQ(format.align, Align::Center) << name->text();
-                EXPECT_FALSE(name->overflows()) << name->text();
+                EXPECT_EQ(format.color, 0xFFFFFFu) << state << text;
+                EXPECT_EQ(format.size, 13) << state << text;
+                EXPECT_FALSE(format.bold) << state << text;
+                EXPECT_EQ(format.align, Align::Center) << state << text;
+                EXPECT_THAT(name->filters(), IsEmpty()) << state << text;
+                EXPECT_LE(name->width(), 70) << state << text;
+                EXPECT_NEAR(name->x() + name->width() / 2, 85, 0.5) << state << text;
+                EXPECT_FALSE(name->overflows()) << state << text;
+                EXPECT_EQ(name->numLines(), 1) << state << text;
+                EXPECT_GE(name->letterScale(), 0.82) << state << text;
             }
-    EXPECT_EQ(names, 6);
+        EXPECT_EQ(names, 6) << state;
+    };
+    expectNames("the server's looks: ");
+    ASSERT_TRUE(player.sees("Night Cruiser"));
+    player.receive(looks(6, "Midnight Thunderbolt"));
+    expectNames("long names: ");
+    EXPECT_FALSE(player.sees("Midnight Thunderbolt 0")) << "cut in its middle";
+}
+
+// A look's picture stands at half its size in the middle of its cell: on the phone clear of the name above it and of
+// the Alter button below it.
+TEST_P(Cars, ALooksPictureStandsAtHalfItsSizeInTheMiddleOfItsCell) {
+    player.tap(openCar(player)->looks);
+    player.wait(300ms);
+    std::vector<const RideClothItemBase*> cells;
+    if (GameConfig::isPhone()) {
+        for (const RideClothItem* cell : player.all<RideChangeClothView>().at(0)->cells()) cells.push_back(cell);
+    } else {
+        for (const auto& cell : player.all<WebRideChangeClothView>().at(0)->cells()) cells.push_back(cell.get());
+    }
+    ASSERT_EQ(cells.size(), 6u);
+    for (const RideClothItemBase* cell : cells) {
+        const GameImage* picture = nullptr;
+        for (const Node* child : cell->children())
+            if (const auto* image = dynamic_cast<const GameImage*>(child)) picture = image;
+        ASSERT_TRUE(picture);
+        ASSERT_GT(picture->localBounds().height, 0) << "loaded";
+        EXPECT_DOUBLE_EQ(picture->scaleX(), 0.5);
+        const Rect box = picture->stageBounds(), ground = cell->stageBounds();
+        const double unit = ground.width / (GameConfig::isPhone() ? 268 : 170);
+        EXPECT_NEAR(box.center().x, ground.center().x, unit) << cell->record()->name;
+        EXPECT_NEAR(box.center().y, ground.center().y, unit) << cell->record()->name;
+        if (const auto* phone = dynamic_cast<const RideClothItem*>(cell)) {
+            EXPECT_LE(box.bottom(), phone->alter->stageBounds().y) << cell->record()->name;
+            for (const TextField* name : ownLines(cell))
+                EXPECT_GE(box.y, name->stageBounds().bottom()) << cell->record()->name;
+        }
+    }
 }
 
 TEST_P(CarsGallery, TheStatesOfTheCarsScreens) {

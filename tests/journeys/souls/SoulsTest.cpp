@@ -969,6 +969,30 @@ TEST_P(Souls, TheExchangeSellsSoulsForFragments) {
     }
 }
 
+// An offer's description stands in orange, its company level and its cost in white, or red where they fall short,
+// all plain, without an outline.
+TEST_P(Souls, AnOffersLinesStandInTheirColoursAlone) {
+    openHunt();
+    player.tap(hunt()->exchange());
+    player.wait(800ms);
+    ASSERT_EQ(offers().size(), 5u);
+    std::set<Color> inks;
+    for (const ShangHunItem* offer : offers()) {
+        int lines = 0;
+        for (const Node* child : offer->children()) {
+            const auto* line = dynamic_cast<const TextField*>(child);
+            if (!line || line->text().empty()) continue;
+            ++lines;
+            EXPECT_THAT(line->filters(), IsEmpty()) << line->text();
+            EXPECT_FALSE(line->formatAt(0).bold) << line->text();
+            for (int at = 0; at < int(line->text().size()); ++at) inks.insert(line->formatAt(at).color);
+        }
+        EXPECT_GE(lines, 3);
+    }
+    EXPECT_TRUE(inks.contains(0xFF6600) && inks.contains(0xFFFFFF) && inks.contains(0xFE0000))
+        << "the orange description, the white and the red conditions";
+}
+
 TEST_P(Souls, AnExchangePageShowsOnlyTheRowsWithBothOfferAndItemAndMakesItsPagesOnDemand) {
     openHunt();
     player.tap(hunt()->exchange());

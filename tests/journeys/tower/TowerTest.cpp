@@ -16,6 +16,7 @@
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
 #include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/StandInServer.h"
 #include "standin/scripts/BagScript.h"
@@ -164,6 +165,31 @@ TEST_P(Tower, TheMedalExchangeBuysRefillsAndAsksForTheTowerAsItCloses) {
     player.sent();
     player.tap(shop->closeBtn);
     EXPECT_THAT(player.sentIds(), IsEmpty()) << "elsewhere";
+}
+
+// Each offer's Exchange, white of 24 on the phone, reads whole at no less than 0.82 of its size on a button that stays
+// within its offer's tile, under the name and the price.
+TEST_P(Tower, TheExchangeLabelsReadWholeOnTheirButtons) {
+    MedalExchangePanelBase* shop = openExchange(openTower());
+    ASSERT_EQ(shop->offers->count(), 4);
+    for (int i = 0; i < shop->offers->count(); ++i) {
+        const MedalListItem* offer = shop->offers->row(i);
+        const TextField* label = nullptr;
+        for (const Node* child : offer->button->children())
+            if (const auto* line = dynamic_cast<const TextField*>(child)) label = line;
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), tr(GameConfig::isPhone() ? 20060 : 20377));  // Exchange
+        EXPECT_EQ(label->formatAt(0).size, GameConfig::isPhone() ? 24 : 13);
+        EXPECT_FALSE(label->overflows());
+        EXPECT_GE(label->letterScale() * label->scaleX(), 0.82) << i;
+        const Rect tile = offer->stageBounds(), button = offer->button->stageBounds();
+        EXPECT_GE(button.x, tile.x) << i;
+        EXPECT_LE(button.right(), tile.right() + 0.01) << i;
+        EXPECT_LE(button.bottom(), tile.bottom() + 0.01) << i;
+        for (const Node* child : offer->children())
+            if (const auto* line = dynamic_cast<const TextField*>(child); line && !line->text().empty())
+                EXPECT_FALSE(button.intersects(line->stageBounds())) << line->text();
+    }
 }
 
 // The line between a star's effect and its requirement is as long as the channel's tips are wide, on any device.
