@@ -632,7 +632,7 @@ TEST_P(KuaFu3v3OnThePhone, TheTeamsBlockDropsDownAsHighAsItsButtons) {
     const double leaders = own.infoFrame->height();
     EXPECT_GE(own.verify->y(), foot(*own.dismiss)) << "Verify under the first row";
     EXPECT_GE(leaders, foot(*own.verify) + 20);
-    // Its edge cuts no line of the rows under it.
+    // Its edge cuts no line of the rows under it, nor a row's remove mark or button.
     const auto cutsNoLine = [&] {
         const double edge = own.infoFrame->stageBounds().bottom();
         for (int i = 0; i < own.members->count(); ++i) {
@@ -640,6 +640,11 @@ TEST_P(KuaFu3v3OnThePhone, TheTeamsBlockDropsDownAsHighAsItsButtons) {
             for (const TextField* line : {row.name.get(), row.level.get(), row.secretaries.get()}) {
                 const Rect box = line->stageBounds();
                 EXPECT_FALSE(box.y + 0.5 < edge && edge < box.bottom() - 0.5) << i << " " << line->text();
+            }
+            for (const Button* mark : {row.remove.get(), row.chooseSecretary.get()}) {
+                if (!mark->visible()) continue;
+                const Rect box = mark->stageBounds();
+                EXPECT_FALSE(box.y + 0.5 < edge && edge < box.bottom() - 0.5) << "row " << i << " " << mark->label();
             }
         }
     };
