@@ -8,6 +8,7 @@
 
 class ButtonWithTips;
 class GameImage;
+class NineSlice;
 class TextField;
 class TipsTextField;
 namespace gc {
@@ -19,6 +20,7 @@ class CatFoodRow final : public Sprite {
 public:
     struct Look {
         const char* ground;
+        const char* laterGround;  // of the foods after the third, whose black letters the dark box would hide
         Size size;
         const char* feedSkin;
         int textSize;
@@ -75,6 +77,8 @@ public:
 
     Ref<RowList<CatFoodRow>> foodRows;
     Ref<RowList<TextField>> recordRows;
+    Ref<TipsTextField> levelTxt;
+    Ref<NineSlice> levelPatch;  // the black patch under the level, where the cat is shown
 
 protected:
     explicit CommerceWeiYangPanelBase(const Look& look)
@@ -87,7 +91,8 @@ private:
     const Look& look_;
     std::vector<CatFoodInfoData> foods_;
     std::vector<std::string> records_;
-    Ref<TipsTextField> levelTxt_, spiritTxt_;
+    Ref<TipsTextField> spiritTxt_;
+    Ref<TextField> catCaption_;  // the phone's, after the level
     Ref<CatImage> cat_;
 };
 
