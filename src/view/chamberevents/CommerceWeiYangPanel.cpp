@@ -65,7 +65,7 @@ constexpr Color laterInk = 0x000000;  // of the foods after the third
 constexpr Color levelInk = 0xFFFFFF;  // on its black patch
 constexpr double levelPatchMargin = 4;
 constexpr int wholeLine = 1 << 20;  // a range's end past any text
-constexpr double captionGap = 10;  // between the phone's level and the caption after it
+constexpr double captionGap = 10;   // between the phone's level and the caption after it
 constexpr int lighted = 1;
 constexpr double recordStep = 23, recordInset = 6;
 
@@ -74,7 +74,8 @@ constexpr double recordStep = 23, recordInset = 6;
 void CatFoodRow::build() {
     const Look& look = look_;
     const std::size_t at = std::size_t(position_);
-    addFrame(this, at < std::size(nameInks) ? look.ground : look.laterGround, {0, 0, look.size.width, look.size.height});
+    addFrame(this, at < std::size(nameInks) ? look.ground : look.laterGround,
+             {0, 0, look.size.width, look.size.height});
     const bool inRow = look.size.width > look.size.height;  // the phone's rows stack, the tablet's stand side by side
     const Color ink = at < std::size(nameInks) ? nameInks[at] : laterInk;
     const Color costInk = at < std::size(costInks) ? costInks[at] : laterInk;

@@ -68,8 +68,8 @@ void CongressMember::build() {
                      .width = own.nameRoom,
                      .height = double(own.textSize() + 6)};
     nameTxt = addLabel(
-        this, "",
-        {(frame->width() - own.nameRoom) / 2, frame->height() + 2, own.nameRoom, double(own.textSize() + 6)}, text);
+        this, "", {(frame->width() - own.nameRoom) / 2, frame->height() + 2, own.nameRoom, double(own.textSize() + 6)},
+        text);
     nameTxt->setVisible(false);
     // Red reads on the paper, not on a face: the tablet's mark stands under the name, the phone's, whose rows leave no
     // room there, on a light plate across the foot of the portrait.

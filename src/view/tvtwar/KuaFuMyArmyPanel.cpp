@@ -234,9 +234,8 @@ void KuaFuMyArmyPanel::fitInfo() {
     std::vector<Rect> crossed;
     for (int i = 0; i < members->count(); ++i) {
         const KuaFuMemberItem& row = *members->row(i);
-        for (const Node* part : std::initializer_list<const Node*>{row.name.get(), row.level.get(),
-                                                                   row.secretaries.get(), row.remove.get(),
-                                                                   row.chooseSecretary.get()})
+        for (const Node* part : std::initializer_list<const Node*>{
+                 row.name.get(), row.level.get(), row.secretaries.get(), row.remove.get(), row.chooseSecretary.get()})
             if (part->visible()) crossed.push_back(part->boundsIn(info.get()));
     }
     for (bool moved = true; moved;) {

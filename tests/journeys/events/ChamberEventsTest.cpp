@@ -1,6 +1,6 @@
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <functional>
 
 #include "components/Button.h"
@@ -414,7 +414,8 @@ TEST_P(ChamberEvents, TheSeatsLongNamesStandApart) {
     player.wait(300ms);
     gc::GC_COMMERCEMEETING_LIST congress{.membersNeeded = 0, .emptySeatButton = 1};
     for (int i = 0; i < 8; ++i)
-        congress.members.push_back({Long(0, 77 + u32(i)), 1, i % 2 ? "Maximilian Greenwald" : "WWWWWWWWWWWWWWWWWWWW", 1});
+        congress.members.push_back(
+            {Long(0, 77 + u32(i)), 1, i % 2 ? "Maximilian Greenwald" : "WWWWWWWWWWWWWWWWWWWW", 1});
     player.receive(congress);
     auto* window = player.all<TradeCongressBase>().at(0);
     const auto drawn = [&](int seat) {
@@ -475,8 +476,13 @@ TEST_P(ChamberEvents, EachFoodsLettersTakeItsPositionsColourAndReadOnItsBox) {
     player.wait(300ms);
     gc::GC_FEED_CAT_PANNEL_CONTENT content{3, 40, 100, 5, 0, {}, {}};
     for (int i = 0; i < 5; ++i)
-        content.foods.push_back({.name = "Golden Caviar Platter", .bless = 1000000000, .honor = 2000000000,
-                                 .cost = 1234567890, .moneyType = 2, .isLighted = 1, .foodType = i + 1,
+        content.foods.push_back({.name = "Golden Caviar Platter",
+                                 .bless = 1000000000,
+                                 .honor = 2000000000,
+                                 .cost = 1234567890,
+                                 .moneyType = 2,
+                                 .isLighted = 1,
+                                 .foodType = i + 1,
                                  .picId = 1 + i % 4});
     player.receive(content);
     auto* cat = player.all<CommerceWeiYangPanelBase>().at(0);

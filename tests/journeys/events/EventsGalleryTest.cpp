@@ -106,8 +106,14 @@ TEST_P(EventsGallery, TheChamberWindowsWithLongValues) {
     for (int i = 0; i < 5; ++i)
         cat.records.push_back("<a href='event:20000-" + std::to_string(9100 + i) + "-" + name + "'>" + name + "</a>");
     for (int i = 0; i < 5; ++i)
-        cat.foods.push_back({.name = name, .bless = 1000000000, .honor = 2000000000, .cost = 1234567890,
-                             .moneyType = 2, .isLighted = i % 2, .foodType = i + 1, .picId = 1 + i % 4});
+        cat.foods.push_back({.name = name,
+                             .bless = 1000000000,
+                             .honor = 2000000000,
+                             .cost = 1234567890,
+                             .moneyType = 2,
+                             .isLighted = i % 2,
+                             .foodType = i + 1,
+                             .picId = 1 + i % 4});
     player.receive(cat);
     player.all<CommerceWeiYangPanelBase>().at(0)->foodRows->scrollTo(4);
     shoot("cat-long");

@@ -621,8 +621,9 @@ TEST_P(KuaFu3v3, TheTopThreesTextsKeepInsideTheirCards) {
 /// to the foot of a row's line that its edge would cut: the leader's, whose Verify stands under Dismiss and Deploy,
 /// is the taller.
 TEST_P(KuaFu3v3OnThePhone, TheTeamsBlockDropsDownAsHighAsItsButtons) {
-    KuaFuOwnTeam team{.members = {member("Ann", Long(0, 1), 1), member("Bo", Long(0, 2), 0), member("Cy", Long(0, 3), 0)},
-                      .name = "Wolves"};
+    KuaFuOwnTeam team{
+        .members = {member("Ann", Long(0, 1), 1), member("Bo", Long(0, 2), 0), member("Cy", Long(0, 3), 0)},
+        .name = "Wolves"};
     team.leads = 1;
     face().setMyTeamList(team);
     KuaFuMyArmyPanel& own = *face().myTeamPanel();
