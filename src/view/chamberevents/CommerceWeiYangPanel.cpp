@@ -11,6 +11,7 @@
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
 #include "utils/ColorUtil.h"
@@ -73,29 +74,32 @@ constexpr double recordStep = 23, recordInset = 6;
 
 void CatFoodRow::build() {
     const Look& look = look_;
-    const std::size_t at = std::size_t(position_);
-    addFrame(this, at < std::size(nameInks) ? look.ground : look.laterGround,
-             {0, 0, look.size.width, look.size.height});
+    ground_ = addFrame(this, look.ground, {0, 0, look.size.width, look.size.height});
     const bool inRow = look.size.width > look.size.height;  // the phone's rows stack, the tablet's stand side by side
-    const Color ink = at < std::size(nameInks) ? nameInks[at] : laterInk;
-    const Color costInk = at < std::size(costInks) ? costInks[at] : laterInk;
     picture_ = add(make<GameImage>(GameImageType::GAME_COMMON, true), inRow ? Point{8, 14} : Point{57, 6});
     // The phone's lines run from beside the picture to the Feed button, so that ten-digit amounts fit.
     const double textX = inRow ? 80 : 6, width = inRow ? 212 : look.size.width - 12;
     const double top = inRow ? 8 : 70, line = look.textSize + 6;
-    const Label text{.size = look.textSize, .color = ink};
+    const Label text{.size = look.textSize};
     name_ = addLabel(this, "", {textX, top, width, line}, text);
     bless_ = addLabel(this, "", {textX, top + line, width, line}, text);
     honor_ = addLabel(this, "", {textX, top + 2 * line, width, line}, text);
-    cost_ = addLabel(this, "", {textX, top + 3 * line, width, line}, {.size = look.textSize, .color = costInk});
+    cost_ = addLabel(this, "", {textX, top + 3 * line, width, line}, text);
     feedBtn = add(Button::create<ButtonWithTips>(tr("feed"),  // Feed
                                                  {this, [this] { FeedcatCGMessage::CG_FEED_ACTION(foodType_); }},
                                                  {.skin = look.feedSkin, .size = look.textSize, .color = 0xFFFFFF}),
                   inRow ? Point{300, 34} : Point{49, top + 4 * line + 2});
-    if (at < std::size(feedTips) && GameConfig::showVip != 0) feedBtn->tipsId = feedTips[at];
 }
 
-void CatFoodRow::setData(const CatFoodInfoData& food) {
+/// The place in the list, which a row changes as the list scrolls, gives its ground, its inks and its tooltip.
+void CatFoodRow::setData(int position, const CatFoodInfoData& food) {
+    const std::size_t at = std::size_t(position);
+    const bool early = at < std::size(nameInks);
+    ground_->setImage(EmbedResource::getEmbedResource(early ? look_.ground : look_.laterGround).get());
+    for (TextField* line : {name_.get(), bless_.get(), honor_.get()})
+        line->setTextColor(early ? nameInks[at] : laterInk);
+    cost_->setTextColor(early ? costInks[at] : laterInk);
+    feedBtn->tipsId = at < std::size(feedTips) && GameConfig::showVip != 0 ? feedTips[at] : 0;
     showName(name_.get(), food.name);
     bless_->setText(StringUtil::format(tr(look_.blessText), food.bless));
     honor_->setText(StringUtil::format(tr(look_.honorText), food.honor));
@@ -153,9 +157,9 @@ void CommerceWeiYangPanelBase::initPanel() {
     }
     foodRows =
         add(RowList<CatFoodRow>::create(
-                look.foods,
-                {.make = {this, [this](int index) { return make<CatFoodRow>(look_.food, index); }},
-                 .fill = {this, [this](CatFoodRow& row, int index) { row.setData(foods_.at(std::size_t(index))); }}}),
+                look.foods, {.make = {this, [this](int) { return make<CatFoodRow>(look_.food); }},
+                             .fill = {this, [this](CatFoodRow& row,
+                                                   int index) { row.setData(index, foods_.at(std::size_t(index))); }}}),
             look.foodsPlace);
     if (!look.showsCat) return;
     addFrame(this, "webBlackRectBg", look.recordBox);

@@ -27,9 +27,9 @@ public:
         const char *blessText, *honorText, *costText;  // game words
     };
 
-    CatFoodRow(const Look& look, int position) : look_(look), position_(position) {}
-    CatFoodRow(Look&&, int) = delete;
-    void setData(const CatFoodInfoData& food);
+    explicit CatFoodRow(const Look& look) : look_(look) {}
+    explicit CatFoodRow(Look&&) = delete;
+    void setData(int position, const CatFoodInfoData& food);
     TextField* costLine() const { return cost_; }
 
     Ref<ButtonWithTips> feedBtn;
@@ -38,7 +38,7 @@ private:
     void build() override;
 
     const Look& look_;
-    const int position_;
+    Ref<NineSlice> ground_;
     int foodType_ = 0;
     Ref<GameImage> picture_;
     Ref<TextField> name_, bless_, honor_, cost_;

@@ -470,12 +470,13 @@ TEST_P(ChamberEvents, TheCatIsFedAndItsBlessingShowsOnTheMap) {
     EXPECT_TRUE(player.all<MissionMapFaceBase>().at(0)->blessingIcon()->shown()) << "the blessing shows on the map";
 }
 
-// Each food's letters take its position's colour, the fourth and later black, and read on the box under them.
+// Each food's letters take its position's colour, the fourth and later black, and read on the box under them; its
+// Feed has its position's tooltip. A row that the list moves to another food as it scrolls takes that one's.
 TEST_P(ChamberEvents, EachFoodsLettersTakeItsPositionsColourAndReadOnItsBox) {
     LinkManager::link("30-2");
     player.wait(300ms);
     gc::GC_FEED_CAT_PANNEL_CONTENT content{3, 40, 100, 5, 0, {}, {}};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 14; ++i)
         content.foods.push_back({.name = "Golden Caviar Platter",
                                  .bless = 1000000000,
                                  .honor = 2000000000,
@@ -489,9 +490,13 @@ TEST_P(ChamberEvents, EachFoodsLettersTakeItsPositionsColourAndReadOnItsBox) {
     struct Case {
         int position;
         Color ink, costInk;
+        int tip;
     };
-    for (const Case& one : {Case{0, 0xFFFFFF, 0xFFFFFF}, Case{1, 0x00B6FE, 0xFF6500}, Case{2, 0xFFF100, 0xFF6500},
-                            Case{3, 0x000000, 0x000000}, Case{4, 0x000000, 0x000000}}) {
+    const bool tips = GameConfig::showVip != 0;
+    const Case first{0, 0xFFFFFF, 0xFFFFFF, tips ? 7505 : 0}, second{1, 0x00B6FE, 0xFF6500, tips ? 7506 : 0},
+        third{2, 0xFFF100, 0xFF6500, tips ? 7507 : 0};
+    const auto later = [](int position) { return Case{position, 0x000000, 0x000000, 0}; };
+    for (const Case& one : {first, second, third, later(3), later(4), later(13), later(12), first, second, third}) {
         cat->foodRows->scrollTo(one.position);
         const CatFoodRow* row = cat->foodRows->row(one.position);
         ASSERT_NE(row, nullptr) << one.position;
@@ -510,6 +515,7 @@ TEST_P(ChamberEvents, EachFoodsLettersTakeItsPositionsColourAndReadOnItsBox) {
             }
         }
         EXPECT_EQ(lines, 4) << one.position;
+        EXPECT_EQ(row->feedBtn->tipsId, one.tip) << one.position;
     }
 }
 
