@@ -27,6 +27,7 @@
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
+#include "utils/ColorUtil.h"
 #include "view/campaign/MissionMapFace.h"
 #include "view/chamberevents/CommerceActivityListPanel.h"
 #include "view/chamberevents/CommerceTaskHelpOtherPanel.h"
@@ -516,6 +517,7 @@ TEST_P(ChamberEvents, EachFoodsLettersTakeItsPositionsColourAndReadOnItsBox) {
         }
         EXPECT_EQ(lines, 4) << one.position;
         EXPECT_EQ(row->feedBtn->tipsId, one.tip) << one.position;
+        EXPECT_EQ(row->feedBtn->getLabel()->formatAt(0).color, ColorUtil::DefaultButtonTextColor) << "a plain label";
     }
 }
 
