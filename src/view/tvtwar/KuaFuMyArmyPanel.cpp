@@ -143,7 +143,7 @@ void KuaFuMemberItem::build() {
     name->linkActivated.connect(this, [this](const std::string&) { nameTapped(); });
     level = addLabel(this, "", at.level, {.size = at.textSize});
     // The quality colours keep a dark edge on the blue card.
-    secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize, .outline = 0x000000, .markup = true});
+    secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize, .markup = true});
     chooseSecretary = add(Button::create(tr(20237), {this, [] { SummitpkCGMessage::CG_SUMMITPK_SEC_PANNEL(); }},
                                          {.skin = at.rowButtonSkin, .size = at.textSize, .stretch = at.chooseSize}),
                           at.choose);  // Choose secretary

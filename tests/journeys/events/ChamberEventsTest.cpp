@@ -24,6 +24,7 @@
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Contrast.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
@@ -58,20 +59,6 @@ std::vector<int> eventIds(Player& player) {
             found.push_back(id);
     }
     return found;
-}
-
-/// How far a colour stands from its ground, as the ratio of their lightness (1 to 21); 3 reads for large letters.
-double contrast(Pixel ink, Pixel ground) {
-    const auto lightness = [](Pixel pixel) {
-        const auto channel = [](u32 value) {
-            const double share = value / 255.0;
-            return share <= 0.03928 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel((pixel >> 16) & 0xFF) + 0.7152 * channel((pixel >> 8) & 0xFF) +
-               0.0722 * channel(pixel & 0xFF);
-    };
-    const double one = lightness(ink), other = lightness(ground);
-    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
 /// The middle of the picture that a node of this parent shows first: the ground it lies on.
