@@ -108,7 +108,6 @@ constexpr int oneKeyTip = 7684;
 constexpr int fighting = 2, waiting = 1;
 constexpr const char* dailyTimes = " 10:00,15:00";  // the arrival is not the server's to tell
 constexpr Color rankColors[] = {0xFFF100, 0x00B6FE, 0x22AB37};
-constexpr std::size_t maxRankRows = 100;  // the server names the count
 
 /// A share in per cent, rounded to four places.
 std::string share(double percent) {
@@ -127,24 +126,26 @@ std::string effect(int bonus) { return Joins::words(tr(126), std::to_string(bonu
 /// A line of the damage ranking; its rank is fixed when it is made.
 class RankItem final : public Sprite {
 public:
-    RankItem(int rank, const BossBattlePanelBase::Look& look) : rank_(rank), look_(look) {}
-    RankItem(int, BossBattlePanelBase::Look&&) = delete;  // the table is kept
-    void setData(const BossWarRankingInfoData& entry) {
-        name_->setText(std::to_string(rank_) + "." + entry.name);
+    explicit RankItem(const BossBattlePanelBase::Look& look) : look_(look) {}
+    explicit RankItem(BossBattlePanelBase::Look&&) = delete;  // the table is kept
+    /// A row shows whichever place the list gives it as it scrolls: its number and colour are the place's.
+    void setData(int rank, const BossWarRankingInfoData& entry) {
+        const Color color = rank >= 1 && rank <= 3 ? rankColors[rank - 1] : 0xFFFFFF;
+        name_->setTextColor(color);
+        damage_->setTextColor(color);
+        name_->setText(std::to_string(rank) + "." + entry.name);
         // Damage  100 ( 0.0000% )
         damage_->setText(tr(518) + "  " + std::to_string(entry.score) + " ( " + share(entry.percentage) + "% )");
     }
 
 private:
     void build() override {
-        const Color color = rank_ >= 1 && rank_ <= 3 ? rankColors[rank_ - 1] : 0xFFFFFF;
-        const Label text{.size = look_.textSize - 2, .color = color};
+        const Label text{.size = look_.textSize - 2, .color = 0xFFFFFF};
         name_ = addLabel(this, "", {0, 0, look_.damageColumn - 8, look_.rowPitch}, text);
         damage_ = addLabel(this, "",
                            {look_.damageColumn, 0, look_.ranks.width - look_.damageColumn - 20, look_.rowPitch}, text);
     }
 
-    const int rank_;
     const BossBattlePanelBase::Look& look_;
     Ref<TextField> name_, damage_;
 };
@@ -369,14 +370,15 @@ void BossBattlePanelBase::setRankList(const gc::GC_BOSS_RANK& rank) {
     // Damage made 1200 ( 12.3000% )
     ownLine_->setText(Joins::words(tr(520), std::to_string(rank.ownDamage)) + " ( " + share(rank.ownPercentage) +
                       tr(521));
-    ranking_.assign(rank.ranking.begin(),
-                    rank.ranking.begin() + std::ptrdiff_t(std::min(rank.ranking.size(), maxRankRows)));
+    ranking_ = rank.ranking;  // every entry of the server's, the list scrolling
     ranks_->setCount(int(ranking_.size()));
 }
 
-Ref<RankItem> BossBattlePanelBase::makeRankRow(int index) { return make<RankItem>(index + 1, look_); }
+Ref<RankItem> BossBattlePanelBase::makeRankRow(int) { return make<RankItem>(look_); }
 
-void BossBattlePanelBase::fillRankRow(RankItem& row, int index) { row.setData(ranking_.at(std::size_t(index))); }
+void BossBattlePanelBase::fillRankRow(RankItem& row, int index) {
+    row.setData(index + 1, ranking_.at(std::size_t(index)));
+}
 
 void BossBattlePanelBase::didClose() {
     BosswarCGMessage::CG_LEAVE_BOSSWAR();

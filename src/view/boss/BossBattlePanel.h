@@ -54,6 +54,7 @@ public:
     Ref<CheckBox> autoBox;
     Ref<TextField> countdownText, timeLine, reviveLine, participants, encourageText;
     Ref<BloodBarBase> bloodBar;
+    RowList<RankItem>* rankRows() const { return ranks_.get(); }
     int currentStatus = 0;
     int yuHuoChongShengCD = 0;
 

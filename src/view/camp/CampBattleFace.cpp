@@ -7,7 +7,9 @@
 #include "components/Names.h"
 #include "lang/Texts.h"
 #include "model/CampWarModel.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/Markup.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
 #include "shell/events/ActivityEvents.h"
@@ -81,8 +83,10 @@ private:
 /// One of the best kill streaks, with a medal for the first three.
 class CampRankInfo final : public Sprite {
 public:
-    explicit CampRankInfo(int index) : index_(index) {}
-    void setData(const CampWarTopConWinUserInfoData& leader) {
+    /// The place in the list, which a row changes as the list scrolls, gives its medal.
+    void setData(int index, const CampWarTopConWinUserInfoData& leader) {
+        medal_->setVisible(index < 3);
+        if (index < 3) medal_->setImage(EmbedResource::getEmbedResource("rankNum" + std::to_string(index + 1)).get());
         // A name too long for the entry gives way in it, rather than run under the next entry's medal.
         showName(name_.get(), leader.name,
                  [&](const std::string& shown) { return CampWar::rankLinkShowing(leader.uuid, leader.name, shown); });
@@ -92,7 +96,7 @@ public:
 private:
     void build() override {
         const auto background = addPicture(this, "campRankBg");
-        if (index_ < 3) addPicture(this, "rankNum" + std::to_string(index_ + 1), {4, 4});
+        medal_ = addPicture(this, "rankNum1", {4, 4});
         name_ = addLabel(this, "", {44, 6, background->width() - 46, 28},
                          {.size = textSize - 2, .color = 0xFFF100, .touchable = true, .bold = true, .markup = true});
         name_->linkActivated.connect(this, [](const std::string& link) { CampWar::openPlayerMenu(link, {}); });
@@ -100,7 +104,7 @@ private:
                            {.size = textSize - 6, .color = 0xFF66FF, .align = Align::Center});
     }
 
-    const int index_;
+    Ref<Bitmap> medal_;
     Ref<TextField> name_, streak_;
 };
 
@@ -132,9 +136,9 @@ private:
 Ref<RowListBase> makeRanks(const CampBattleView& owner) {
     return RowList<CampRankInfo>::create(
         {.step = {rankPitch, 0}, .view = {3 * rankPitch, 74}},  // three entries on view, the others scrolled to
-        {.make = {&owner, [](int index) { return make<CampRankInfo>(index); }},
+        {.make = {&owner, [](int) { return make<CampRankInfo>(); }},
          .fill = {&owner, [](CampRankInfo& row, int index) {
-                      row.setData(CampWarModel::getInstance()->leaders().at(std::size_t(index)));
+                      row.setData(index, CampWarModel::getInstance()->leaders().at(std::size_t(index)));
                   }}});
 }
 

@@ -63,9 +63,12 @@ std::string recordLine(const gc::GC_CAMPWAR_FIGHT_RESULT& record) {
 /// One of the best kill streaks, with a medal for the first three.
 class RankInfo final : public Sprite {
 public:
-    explicit RankInfo(int index) : index_(index) {}
-    /// An entry without a name or an id leaves the texts as they were.
-    void setData(const CampWarTopConWinUserInfoData& leader) {
+    /// An entry without a name or an id leaves the texts as they were. The place in the list, which a row changes as
+    /// the list scrolls, gives its medal.
+    void setData(int index, const CampWarTopConWinUserInfoData& leader) {
+        medal_->setVisible(index < 3);
+        if (index < 3)
+            medal_->setImage(EmbedResource::getEmbedResource("webRankNum" + std::to_string(index + 1)).get());
         if (leader.name.empty() || leader.uuid == Long()) return;
         // A name too long for its line gives way in it, so that it stays over its own streak.
         showName(name_.get(), leader.name,
@@ -76,7 +79,7 @@ public:
 private:
     void build() override {
         addPicture(this, "webCampRankBg");
-        if (index_ < 3) addPicture(this, "webRankNum" + std::to_string(index_ + 1));
+        medal_ = addPicture(this, "webRankNum1");
         // The lines stand under the medal, which would lie over a long name's first letters.
         name_ = addLabel(this, "", {rankPitch / 2 - 4 - rankText / 2, medalSide, rankText, 20},
                          {.size = textSize,
@@ -92,7 +95,7 @@ private:
                            {.size = textSize - 1, .color = 0xFF00FF, .align = Align::Center});
     }
 
-    const int index_;
+    Ref<Bitmap> medal_;
     Ref<TextField> name_, streak_;
 };
 
@@ -198,9 +201,9 @@ private:
 Ref<RowListBase> makeRanks(const CampBattleView& owner) {
     return RowList<RankInfo>::create(
         {.step = {rankPitch, 0}, .view = {2 * rankPitch + rankText, 64}},  // three leaders, the third whole
-        {.make = {&owner, [](int index) { return make<RankInfo>(index); }},
+        {.make = {&owner, [](int) { return make<RankInfo>(); }},
          .fill = {&owner, [](RankInfo& row, int index) {
-                      row.setData(CampWarModel::getInstance()->leaders().at(std::size_t(index)));
+                      row.setData(index, CampWarModel::getInstance()->leaders().at(std::size_t(index)));
                   }}});
 }
 

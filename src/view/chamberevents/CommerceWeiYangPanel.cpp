@@ -2,6 +2,7 @@
 
 #include "components/ButtonWithTips.h"
 #include "components/GameImage.h"
+#include "components/Names.h"
 #include "components/TipsHost.h"
 #include "components/TipsTextField.h"
 #include "lang/Texts.h"
@@ -10,6 +11,7 @@
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
 #include "utils/ColorUtil.h"
@@ -27,6 +29,7 @@ const CommerceWeiYangPanelBase::Look phoneLook{
     .level = {40, 80},
     .spirit = {40, 116},
     .food = {.ground = "blackRectBg",
+             .laterGround = "catLaterFoodBg",
              .size = {440, 118},
              .feedSkin = "huhangbtnBg",
              .textSize = 20,
@@ -44,6 +47,7 @@ const CommerceWeiYangPanelBase::Look tabletLook{
     .level = {20, 150},
     .spirit = {20, 176},
     .food = {.ground = "webBlackRectBg",
+             .laterGround = "webCatLaterFoodBg",
              .size = {174, 188},
              .feedSkin = "webSecretaryLittleBtn",
              .textSize = 13,
@@ -58,7 +62,11 @@ const CommerceWeiYangPanelBase::Look tabletLook{
 constexpr int catTip = 7504;
 constexpr int feedTips[] = {7505, 7506, 7507};  // of the first three foods
 constexpr Color nameInks[] = {0xFFFFFF, 0x00B6FE, 0xFFF100}, costInks[] = {0xFFFFFF, 0xFF6500, 0xFF6500};
-constexpr Color laterInk = 0xB0B0B0;  // of the foods after the third, which would not read in black on the box
+constexpr Color laterInk = 0x000000;  // of the foods after the third
+constexpr Color levelInk = 0xFFFFFF;  // on its black patch
+constexpr double levelPatchMargin = 4;
+constexpr int wholeLine = 1 << 20;  // a range's end past any text
+constexpr double captionGap = 10;   // between the phone's level and the caption after it
 constexpr int lighted = 1;
 constexpr double recordStep = 23, recordInset = 6;
 
@@ -66,28 +74,33 @@ constexpr double recordStep = 23, recordInset = 6;
 
 void CatFoodRow::build() {
     const Look& look = look_;
-    addFrame(this, look.ground, {0, 0, look.size.width, look.size.height});
+    ground_ = addFrame(this, look.ground, {0, 0, look.size.width, look.size.height});
     const bool inRow = look.size.width > look.size.height;  // the phone's rows stack, the tablet's stand side by side
-    const std::size_t at = std::size_t(position_);
-    const Color ink = at < std::size(nameInks) ? nameInks[at] : laterInk;
-    const Color costInk = at < std::size(costInks) ? costInks[at] : laterInk;
     picture_ = add(make<GameImage>(GameImageType::GAME_COMMON, true), inRow ? Point{8, 14} : Point{57, 6});
-    const double textX = inRow ? 110 : 6, width = inRow ? 180 : look.size.width - 12;
+    // The phone's lines run from beside the picture to the Feed button, so that ten-digit amounts fit.
+    const double textX = inRow ? 80 : 6, width = inRow ? 212 : look.size.width - 12;
     const double top = inRow ? 8 : 70, line = look.textSize + 6;
-    const Label text{.size = look.textSize, .color = ink};
+    const Label text{.size = look.textSize};
     name_ = addLabel(this, "", {textX, top, width, line}, text);
     bless_ = addLabel(this, "", {textX, top + line, width, line}, text);
     honor_ = addLabel(this, "", {textX, top + 2 * line, width, line}, text);
-    cost_ = addLabel(this, "", {textX, top + 3 * line, width, line}, {.size = look.textSize, .color = costInk});
+    cost_ = addLabel(this, "", {textX, top + 3 * line, width, line}, text);
     feedBtn = add(Button::create<ButtonWithTips>(tr("feed"),  // Feed
                                                  {this, [this] { FeedcatCGMessage::CG_FEED_ACTION(foodType_); }},
-                                                 {.skin = look.feedSkin, .size = look.textSize, .color = 0xFFFFFF}),
+                                                 {.skin = look.feedSkin, .size = look.textSize}),
                   inRow ? Point{300, 34} : Point{49, top + 4 * line + 2});
-    if (at < std::size(feedTips) && GameConfig::showVip != 0) feedBtn->tipsId = feedTips[at];
 }
 
-void CatFoodRow::setData(const CatFoodInfoData& food) {
-    name_->setText(food.name);
+/// The place in the list, which a row changes as the list scrolls, gives its ground, its inks and its tooltip.
+void CatFoodRow::setData(int position, const CatFoodInfoData& food) {
+    const std::size_t at = std::size_t(position);
+    const bool early = at < std::size(nameInks);
+    ground_->setImage(EmbedResource::getEmbedResource(early ? look_.ground : look_.laterGround).get());
+    for (TextField* line : {name_.get(), bless_.get(), honor_.get()})
+        line->setTextColor(early ? nameInks[at] : laterInk);
+    cost_->setTextColor(early ? costInks[at] : laterInk);
+    feedBtn->tipsId = at < std::size(feedTips) && GameConfig::showVip != 0 ? feedTips[at] : 0;
+    showName(name_.get(), food.name);
     bless_->setText(StringUtil::format(tr(look_.blessText), food.bless));
     honor_->setText(StringUtil::format(tr(look_.honorText), food.honor));
     cost_->setText(StringUtil::format(tr(look_.costText), food.cost, StringUtil::getMoneyTypeName(food.moneyType)));
@@ -118,18 +131,35 @@ void CommerceWeiYangPanelBase::initPanel() {
     if (look.showsCat) {
         cat_ = add(make<CatImage>(), {60, 46});
         const auto caption = addLabel(this, tr("wealth_cat") + ":", {look.level.x, look.level.y}, text);  // Fortune Cat
-        levelTxt_ = tipsText({look.level.x + caption->width() + 6, look.level.y});
+        const Point at{look.level.x + caption->width() + 6 + levelPatchMargin, look.level.y};
+        levelPatch = addFrame(this, "webCatLevelBg", {at.x - levelPatchMargin, at.y, 0, caption->height()});
+        // Its letters end before the record box, shrinking where the level is long.
+        levelTxt = add(TextUtils::createTipsTextField(catTip, "",
+                                                      {.size = look.textSize,
+                                                       .color = levelInk,
+                                                       .width = look.recordBox.x - 6 - levelPatchMargin - at.x,
+                                                       .height = caption->height()}),
+                       at);
     } else {
-        levelTxt_ = tipsText(look.level);
+        levelTxt = tipsText(look.level);
     }
     const auto spirit = addLabel(this, tr("ling_qi") + ":", {look.spirit.x, look.spirit.y}, text);  // Spirit
-    spiritTxt_ = tipsText({look.spirit.x + spirit->width() + 6, look.spirit.y});
-    if (!look.showsCat) addLabel(this, tr("wealth_cat"), {look.level.x + 90, look.level.y}, text);
+    const Point spiritAt{look.spirit.x + spirit->width() + 6, look.spirit.y};
+    if (look.showsCat) {
+        // Its numbers end before the record box, their letters shrinking where they are long.
+        Label fitted = text;
+        fitted.width = look.recordBox.x - 6 - spiritAt.x;
+        fitted.height = spirit->height();
+        spiritTxt_ = add(TextUtils::createTipsTextField(catTip, "", fitted), spiritAt);
+    } else {
+        spiritTxt_ = tipsText(spiritAt);
+        catCaption_ = addLabel(this, tr("wealth_cat"), {look.level.x, look.level.y}, text);  // after the level
+    }
     foodRows =
         add(RowList<CatFoodRow>::create(
-                look.foods,
-                {.make = {this, [this](int index) { return make<CatFoodRow>(look_.food, index); }},
-                 .fill = {this, [this](CatFoodRow& row, int index) { row.setData(foods_.at(std::size_t(index))); }}}),
+                look.foods, {.make = {this, [this](int) { return make<CatFoodRow>(look_.food); }},
+                             .fill = {this, [this](CatFoodRow& row,
+                                                   int index) { row.setData(index, foods_.at(std::size_t(index))); }}}),
             look.foodsPlace);
     if (!look.showsCat) return;
     addFrame(this, "webBlackRectBg", look.recordBox);
@@ -153,7 +183,10 @@ void CommerceWeiYangPanelBase::initPanel() {
 }
 
 void CommerceWeiYangPanelBase::setData(const gc::GC_FEED_CAT_PANNEL_CONTENT& content) {
-    levelTxt_->setText(StringUtil::format(tr(8), content.level));  // Lv{0}
+    levelTxt->setText(StringUtil::format(tr(8), content.level));  // Lv{0}
+    // The patch lies under the letters as they are drawn, shrunk or not.
+    if (levelPatch) levelPatch->setWidth(levelTxt->rangeBounds(0, wholeLine).right() + 2 * levelPatchMargin);
+    if (catCaption_) catCaption_->setX(levelTxt->x() + levelTxt->width() + captionGap);
     spiritTxt_->setText(std::to_string(content.exp) + "/" + std::to_string(content.expMax));
     if (look_.showsCat) {
         cat_->setImagePath(PathProxy::getCommerceActiveIconPath(content.iconId));

@@ -8,6 +8,7 @@
 
 class ButtonWithTips;
 class GameImage;
+class NineSlice;
 class TextField;
 class TipsTextField;
 namespace gc {
@@ -19,15 +20,16 @@ class CatFoodRow final : public Sprite {
 public:
     struct Look {
         const char* ground;
+        const char* laterGround;  // of the foods after the third, whose black letters the dark box would hide
         Size size;
         const char* feedSkin;
         int textSize;
         const char *blessText, *honorText, *costText;  // game words
     };
 
-    CatFoodRow(const Look& look, int position) : look_(look), position_(position) {}
-    CatFoodRow(Look&&, int) = delete;
-    void setData(const CatFoodInfoData& food);
+    explicit CatFoodRow(const Look& look) : look_(look) {}
+    explicit CatFoodRow(Look&&) = delete;
+    void setData(int position, const CatFoodInfoData& food);
     TextField* costLine() const { return cost_; }
 
     Ref<ButtonWithTips> feedBtn;
@@ -36,7 +38,7 @@ private:
     void build() override;
 
     const Look& look_;
-    const int position_;
+    Ref<NineSlice> ground_;
     int foodType_ = 0;
     Ref<GameImage> picture_;
     Ref<TextField> name_, bless_, honor_, cost_;
@@ -75,6 +77,8 @@ public:
 
     Ref<RowList<CatFoodRow>> foodRows;
     Ref<RowList<TextField>> recordRows;
+    Ref<TipsTextField> levelTxt;
+    Ref<NineSlice> levelPatch;  // the black patch under the level, where the cat is shown
 
 protected:
     explicit CommerceWeiYangPanelBase(const Look& look)
@@ -87,7 +91,8 @@ private:
     const Look& look_;
     std::vector<CatFoodInfoData> foods_;
     std::vector<std::string> records_;
-    Ref<TipsTextField> levelTxt_, spiritTxt_;
+    Ref<TipsTextField> spiritTxt_;
+    Ref<TextField> catCaption_;  // the phone's, after the level
     Ref<CatImage> cat_;
 };
 

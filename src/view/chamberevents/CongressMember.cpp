@@ -22,28 +22,34 @@ struct Look {
     const char* frame;
     double frameWidth;  // the frame and its portrait are narrowed to it, so that seats side by side keep apart; 0 keeps
                         // the picture's
-    double inset, nameWidth;
+    double inset;
+    double nameRoom;  // the name's box, centred under the frame: narrower than the seats' pitch, so that the cut names
+                      // of seats side by side keep a blank between them
     TextStyle::TextSize textSize;
     const char* buttonSkin;
+    const char* markGround;  // the plate under the "Assist" mark; none: the mark stands under the name
 };
 const Look phoneLook{.frame = "touxiang",
                      .frameWidth = 122,
                      .inset = 12,
-                     .nameWidth = 124,
+                     .nameRoom = 124,
                      .textSize = 24,
-                     .buttonSkin = "buttonshortRed"};
+                     .buttonSkin = "buttonshortRed",
+                     .markGround = "congressMarkBg"};
 const Look tabletLook{.frame = "webEmployeeHeadBg",
                       .frameWidth = 0,
                       .inset = 5,
-                      .nameWidth = 70,
+                      .nameRoom = 58,
                       .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
-                      .buttonSkin = "webCommerceLittleBtnBg"};
+                      .buttonSkin = "webCommerceLittleBtnBg",
+                      .markGround = nullptr};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr int bossSeat = 0, assisting = 2;
 constexpr int join = 1, summon = 0;
 constexpr int joinTip = 7508, summonTip = 7509;
-constexpr Color bossInk = 0xFF0000, ownInk = 0xCC3300, otherInk = 0, markInk = 0xFF0000, markEdge = 0xFFFFFF;
+constexpr double markInset = 6;  // of the plate, from the portrait's sides
+constexpr Color bossInk = 0xFF0000, ownInk = 0xCC3300, otherInk = 0, markInk = 0xFF0000;
 
 }  // namespace
 
@@ -59,18 +65,24 @@ void CongressMember::build() {
     const Label text{.size = own.textSize(),
                      .color = otherInk,
                      .align = Align::Center,
-                     .width = own.nameWidth,
+                     .width = own.nameRoom,
                      .height = double(own.textSize() + 6)};
     nameTxt = addLabel(
-        this, "",
-        {(frame->width() - own.nameWidth) / 2, frame->height() + 2, own.nameWidth, double(own.textSize() + 6)}, text);
+        this, "", {(frame->width() - own.nameRoom) / 2, frame->height() + 2, own.nameRoom, double(own.textSize() + 6)},
+        text);
     nameTxt->setVisible(false);
-    // Across the foot of the portrait, clear of the face.
+    // Red reads on the paper, not on a face: the tablet's mark stands under the name, the phone's, whose rows leave no
+    // room there, on a light plate across the foot of the portrait.
     const double markHeight = own.textSize() + 6;
-    assistMark =
-        addLabel(this, tr("xie_zhu"),  // Assist
-                 {own.inset, own.inset + side - markHeight, side, markHeight},
-                 {.size = own.textSize(), .color = markInk, .align = Align::Center, .bold = true, .outline = markEdge});
+    Rect markBox{(frame->width() - own.nameRoom) / 2, frame->height() + 2 + markHeight, own.nameRoom, markHeight};
+    if (own.markGround) {
+        markBox = {own.inset, own.inset + side - markHeight, side, markHeight};
+        markGround = addFrame(this, own.markGround,
+                              {markBox.x + markInset, markBox.y, markBox.width - 2 * markInset, markBox.height});
+        markGround->setVisible(false);
+    }
+    assistMark = addLabel(this, tr("xie_zhu"), markBox,  // Assist
+                          {.size = own.textSize(), .color = markInk, .align = Align::Center});
     assistMark->setVisible(false);
     button = add(Button::create<ButtonWithTips>(
                      "", {this, [this] { CommercemeetingCGMessage::CG_JOIN_COMMERCEMEETING(joinValue_); }},
@@ -96,14 +108,19 @@ void CongressMember::setData(const CommerceMeetingMemberData& member) {
     } else {
         nameTxt->setVisible(false);
     }
-    assistMark->setVisible(member.joinType == assisting);
+    showMark(member.joinType == assisting);
+}
+
+void CongressMember::showMark(bool shown) {
+    assistMark->setVisible(shown);
+    if (markGround) markGround->setVisible(shown);
 }
 
 void CongressMember::setEmpty(int joinValue) {
     member_.reset();
     portrait_->setImagePath(PathProxy::getEmployeeSmallHeadPath(0));
     nameTxt->setVisible(false);
-    assistMark->setVisible(false);
+    showMark(false);
     if (joinValue != join && joinValue != summon) return button->setVisible(false);
     joinValue_ = joinValue;
     button->setLabel(tr(joinValue == join ? "join" : "zhao_huan"));  // Join; SUM.

@@ -35,6 +35,7 @@ const TradeCongressBase::Look phoneLook{
     .needed = {32, 140, 300, 28},
     .summon = {360, 96},
     .summonSkin = "huhangbtnBg",
+    .summonSize = 24,
     .firstSeat = {12, 186},
     .seatStep = {126, 160},
     .seatsInRow = 4,
@@ -50,7 +51,8 @@ const TradeCongressBase::Look tabletLook{
     .condition = {330, 60, 220, 60},
     .needed = {330, 124, 220, 24},
     .summon = {400, 160},
-    .summonSkin = "webButtonRed",
+    .summonSkin = nullptr,
+    .summonSize = 0,
     .firstSeat = {10, 250},
     .seatStep = {69, 0},
     .seatsInRow = 8,
@@ -78,7 +80,7 @@ void TradeCongressBase::initPanel() {
     neededTxt_ = addLabel(this, "", look.needed, text);
     summonBtn = add(Button::create(tr("call_friend"),  // Summon
                                    {this, [] { CommercemeetingCGMessage::CG_COMMERCEMEETING_CALL_MEMBERS_JOIN(); }},
-                                   {.skin = look.summonSkin, .size = look.textSize, .color = 0xFFFFFF}),
+                                   {.skin = look.summonSkin ? look.summonSkin : "", .size = look.summonSize}),
                     look.summon);
     for (int index = 0; index < totalNum; ++index) {
         const int column = index % look.seatsInRow, row = index / look.seatsInRow;

@@ -23,7 +23,8 @@ public:
         Rect textBox;         // the dark box behind the texts, or none
         Rect condition, needed;
         Point summon;
-        const char* summonSkin;
+        const char* summonSkin;  // nullptr: the tree's default button
+        int summonSize;          // of its label; 0: the tree's usual size
         Point firstSeat, seatStep;
         int seatsInRow;
         const char* finishStrip;             // played before the prompt, or none

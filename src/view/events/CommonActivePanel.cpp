@@ -112,14 +112,14 @@ bool plainFileName(const std::string& name) {
 }  // namespace
 
 void DonorRow::build() {
-    const std::size_t at = std::size_t(index_);
-    const Color ink = at < std::size(rowInks) ? rowInks[at] : 0xFFFFFF;
     for (int column = 0; column < 3; ++column)
         texts[column] = addLabel(this, "", {columns_[column] - left_, 0, widths_[column], double(textSize_ + 6)},
-                                 {.size = textSize_, .color = ink});
+                                 {.size = textSize_, .color = 0xFFFFFF});
 }
 
-void DonorRow::setData(const CommerInfo& donor) {
+void DonorRow::setData(int index, const CommerInfo& donor) {
+    const std::size_t at = std::size_t(index);
+    for (const auto& text : texts) text->setTextColor(at < std::size(rowInks) ? rowInks[at] : 0xFFFFFF);
     texts[0]->setText(std::to_string(donor.rankIndex));
     showName(texts[1], donor.name);
     texts[2]->setText(std::to_string(donor.evateExp));
@@ -154,10 +154,10 @@ void CommonActivePanelBase::initPanel() {
                                         look.rankView ? ProgressBar::Caption::None : ProgressBar::Caption::Fraction),
                       look.bar.topLeft());
     bar_->setValue(0, 1);
-    const auto makeRow = [this](int index) {
-        return make<DonorRow>(index, look_.textSize, look_.columns, look_.columnWidths, look_.donorBox.x);
+    const auto makeRow = [this](int) {
+        return make<DonorRow>(look_.textSize, look_.columns, look_.columnWidths, look_.donorBox.x);
     };
-    const auto fillRow = [this](DonorRow& row, int index) { row.setData(shownDonors_.at(std::size_t(index))); };
+    const auto fillRow = [this](DonorRow& row, int index) { row.setData(index, shownDonors_.at(std::size_t(index))); };
     Sprite* donorsHolder = info_.get();
     if (look.rankView) {
         topDonorTxt = addLabel(info_.get(), tr(20342), {look.topDonor.x, look.topDonor.y, topDonorWidth, 30.0},

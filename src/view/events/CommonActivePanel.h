@@ -19,16 +19,17 @@ struct GC_ALL_COME_PANNEL;
 class DonorRow final : public Sprite {
 public:
     /// Its three texts at `columns` of the window, `widths` wide, in a row that begins at `left` of it.
-    DonorRow(int index, int textSize, const double (&columns)[3], const double (&widths)[3], double left)
-        : index_(index), textSize_(textSize), columns_(columns), widths_(widths), left_(left) {}
-    void setData(const CommerInfo& donor);
+    DonorRow(int textSize, const double (&columns)[3], const double (&widths)[3], double left)
+        : textSize_(textSize), columns_(columns), widths_(widths), left_(left) {}
+    /// The place in the list, which a row changes as the list scrolls, gives its colour.
+    void setData(int index, const CommerInfo& donor);
 
     Ref<TextField> texts[3];
 
 private:
     void build() override;
 
-    const int index_, textSize_;
+    const int textSize_;
     const double (&columns_)[3];
     const double (&widths_)[3];
     const double left_;

@@ -18,14 +18,22 @@ namespace {
 
 struct Look {
     double left, width;
-    double top;  // below the top of the content
+    double fieldWidth;  // of the effect and the conditions, whose few words end well within it
+    double top;         // below the top of the content
     double captionHeight, effectHeight, termsHeight;
     TextStyle::TextSize size;
 };
-constexpr Look phoneLook{
-    .left = 60, .width = 380, .top = 40, .captionHeight = 36, .effectHeight = 40, .termsHeight = 72, .size = 24};
+constexpr Look phoneLook{.left = 60,
+                         .width = 380,
+                         .fieldWidth = 380,
+                         .top = 40,
+                         .captionHeight = 36,
+                         .effectHeight = 40,
+                         .termsHeight = 72,
+                         .size = 24};
 constexpr Look tabletLook{.left = 24,
                           .width = 232,
+                          .fieldWidth = 490,
                           .top = 30,
                           .captionHeight = 20,
                           .effectHeight = 22,
@@ -47,11 +55,11 @@ void ZhenxingUpgradeBase::initContent() {
     addLabel(this, Joins::caption(tr(effectCaption), colon), {at.left, y, at.width, at.captionHeight},
              caption);  // New Effect
     y += at.captionHeight;
-    effect_ = addLabel(this, "", {at.left, y, at.width, at.effectHeight}, body);
+    effect_ = addLabel(this, "", {at.left, y, at.fieldWidth, at.effectHeight}, body);
     y += at.effectHeight;
     addLabel(this, Joins::caption(tr(termsCaption), colon), {at.left, y, at.width, at.captionHeight}, caption);  // Req.
     y += at.captionHeight;
-    terms_ = addLabel(this, "", {at.left, y, at.width, at.termsHeight}, body);
+    terms_ = addLabel(this, "", {at.left, y, at.fieldWidth, at.termsHeight}, body);
 }
 
 void ZhenxingUpgradeBase::setData(int formationId, int nextLevel, int members, int companyLevel, int practice) {

@@ -1,6 +1,8 @@
 #include "view/tvtwar/KuaFuMyArmyPanel.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 #include "components/Button.h"
 #include "components/GameImage.h"
@@ -141,7 +143,7 @@ void KuaFuMemberItem::build() {
     name->linkActivated.connect(this, [this](const std::string&) { nameTapped(); });
     level = addLabel(this, "", at.level, {.size = at.textSize});
     // The quality colours keep a dark edge on the blue card.
-    secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize, .outline = 0x000000, .markup = true});
+    secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize, .markup = true});
     chooseSecretary = add(Button::create(tr(20237), {this, [] { SummitpkCGMessage::CG_SUMMITPK_SEC_PANNEL(); }},
                                          {.skin = at.rowButtonSkin, .size = at.textSize, .stretch = at.chooseSize}),
                           at.choose);  // Choose secretary
@@ -220,7 +222,8 @@ void KuaFuMyArmyPanel::build() {
 }
 
 /// The folding block ends under the buttons that it shows: the leader's, with Verify under the first row, is the
-/// taller. Its edge cuts no line of the rows that it lies over: it reaches to the foot of a line that it would cross.
+/// taller. Its edge cuts nothing of the rows that it lies over, neither a line nor a row's button such as the remove
+/// mark: it reaches to the foot of what it would cross, and again past what that foot then crosses.
 void KuaFuMyArmyPanel::fitInfo() {
     const Look& at = look();
     if (!at.folds) return;
@@ -228,11 +231,20 @@ void KuaFuMyArmyPanel::fitInfo() {
     for (const Button* button : {dismiss.get(), deploy.get(), exit.get(), verify.get()})
         if (button->visible()) foot = std::max(foot, button->y() + button->height());
     foot += at.infoFoot;
+    std::vector<Rect> crossed;
     for (int i = 0; i < members->count(); ++i) {
         const KuaFuMemberItem& row = *members->row(i);
-        for (const TextField* line : {row.name.get(), row.level.get(), row.secretaries.get()}) {
-            const Rect box = line->boundsIn(info.get());
-            if (box.y < foot && foot < box.bottom()) foot = box.bottom();
+        for (const Node* part : std::initializer_list<const Node*>{
+                 row.name.get(), row.level.get(), row.secretaries.get(), row.remove.get(), row.chooseSecretary.get()})
+            if (part->visible()) crossed.push_back(part->boundsIn(info.get()));
+    }
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Rect& box : crossed) {
+            if (box.y < foot && foot < box.bottom()) {
+                foot = box.bottom();
+                moved = true;
+            }
         }
     }
     infoFrame->setHeight(foot);

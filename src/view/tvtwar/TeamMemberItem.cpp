@@ -83,7 +83,7 @@ void TeamMemberItem::build() {
     name->linkActivated.connect(this, [this](const std::string&) { nameTapped(); });
     level = addLabel(this, "", at.level, {.size = at.textSize()});
     // The quality colours keep a dark edge on the blue card.
-    secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize(), .outline = 0x000000, .markup = true});
+    secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize(), .markup = true});
     kick = add(
         Button::create("", {this, [this] { TvtwarCGMessage::CG_KICK_TEAMMATE(mData.humanId); }}, {.skin = at.kickSkin}),
         at.kick);

@@ -12,6 +12,7 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/LinkManager.h"
+#include "view/common/lists/RowList.h"
 
 namespace {
 
@@ -214,6 +215,27 @@ TEST_P(BossBattle, TheRankKeepsItsOwnLineAndReusesItsRows) {
     player.receive(rank(0));
     EXPECT_FALSE(player.sees("1.P0"));
     EXPECT_TRUE(player.sees("Damage made 1200"));
+    // Every entry of a long rank is there, further down the list.
+    player.receive(rank(1500));
+    auto* window = player.all<BossBattlePanelBase>().at(0);
+    ASSERT_EQ(window->rankRows()->count(), 1500);
+    window->rankRows()->scrollTo(1499);
+    player.wait(100ms);
+    EXPECT_TRUE(player.sees("1500.P1499"));
+    // A row that the list made for another place takes this place's number and colour.
+    for (const TextField* line : player.all<TextField>()) {
+        const std::string& text = line->text();
+        if (!text.starts_with("1499.") && !text.starts_with("1500.")) continue;
+        EXPECT_EQ(text, text.starts_with("1500.") ? "1500.P1499" : "1499.P1498");
+        EXPECT_EQ(line->formatAt(0).color, Color(0xFFFFFF)) << text;
+    }
+    EXPECT_TRUE(player.sees("1499.P1498"));
+    window->rankRows()->scrollTo(0);
+    player.wait(100ms);
+    EXPECT_TRUE(player.sees("1.P0"));
+    for (const TextField* line : player.all<TextField>()) {
+        if (line->text() == "1.P0") EXPECT_EQ(line->formatAt(0).color, Color(0xFFF100)) << "the first place's yellow";
+    }
 }
 
 /// The automatic box that the server offers before the window was ever made shows in the fight that opens it.

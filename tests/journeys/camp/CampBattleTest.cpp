@@ -236,6 +236,36 @@ TEST_P(CampBattle, TheRanksFollowTheirList) {
     EXPECT_EQ(camp().ranks, 0u);
 }
 
+/// Only the first three leaders wear a medal, the rows that the list moves to other leaders as it scrolls too.
+TEST_P(CampBattle, OnlyTheFirstThreeLeadersWearAMedal) {
+    open();
+    gc::GC_CAMPWAR_CONWIN_USER_LIST leaders;
+    for (u32 i = 0; i < 20; ++i) leaders.leaders.push_back({Long(0, 0x5000 + i), "P" + std::to_string(i), int(99 - i)});
+    player.receive(leaders);
+    player.wait(100ms);
+    const auto medalsFollowPlaces = [&](const char* where) {
+        int rows = 0;
+        for (const TextField* name : player.all<TextField>()) {
+            if (!name->touchable() || !name->text().starts_with("P") || !name->parent()->visible()) continue;
+            const int place = std::stoi(name->text().substr(1));
+            const Node* medal = nullptr;
+            for (const Node* child : name->parent()->children()) {
+                if (dynamic_cast<const Bitmap*>(child) && child->width() <= 60) medal = child;
+            }
+            ASSERT_NE(medal, nullptr) << where << " P" << place;
+            EXPECT_EQ(medal->visible(), place < 3) << where << " P" << place;
+            ++rows;
+        }
+        EXPECT_GT(rows, 0) << where;
+    };
+    view().ranks->scrollTo(19);
+    player.wait(100ms);
+    medalsFollowPlaces("at the end");
+    view().ranks->scrollTo(0);
+    player.wait(100ms);
+    medalsFollowPlaces("back at the start");
+}
+
 /// The tablet's leaders stand 125 apart, each name on a centred line of 120 over its streak; a long name gives way on
 /// its line, on the phone too, rather than run under the next leader.
 TEST_P(CampBattle, TheLeadersNamesStandOnTheirLines) {

@@ -1,10 +1,13 @@
 #include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
 #include "components/GameImage.h"
 #include "components/PageNav.h"
+#include "components/TipsTextField.h"
 #include "model/CommerceActivityModelLocator.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/CommerceactivityCGMessage.h"
@@ -21,9 +24,11 @@
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/game/Contrast.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
+#include "utils/ColorUtil.h"
 #include "view/campaign/MissionMapFace.h"
 #include "view/chamberevents/CommerceActivityListPanel.h"
 #include "view/chamberevents/CommerceTaskHelpOtherPanel.h"
@@ -54,6 +59,15 @@ std::vector<int> eventIds(Player& player) {
             found.push_back(id);
     }
     return found;
+}
+
+/// The middle of the picture that a node of this parent shows first: the ground it lies on.
+Pixel boxUnder(const Sprite* parent) {
+    for (const Node* child : parent->children()) {
+        if (const auto* frame = dynamic_cast<const NineSlice*>(child))
+            return frame->image()->pixel(frame->image()->width() / 2, frame->image()->height() / 2);
+    }
+    return 0;
 }
 
 gc::GC_COMMORCE_QUEST questIn(int state, std::vector<MoneyBond> rewards = {{.currencyMoneyType = 2, .num = 500}}) {
@@ -358,8 +372,60 @@ TEST_P(ChamberEvents, TheQuestsWindowsAndTheCongressTakeTheirSkinsAndLetters) {
     cases = {
         {"a seated member's name", [&] { return size(congress->seat(0)->nameTxt.get()); }, "24", "16"},
         {"an empty seat's Join", [&] { return size(congress->seat(2)->button->getLabel()); }, "24", "16"},
+        {"the congress's Summon", [&] { return size(congress->summonBtn->getLabel()); }, "24", "16"},
+        {"the Summon's skin", [&] { return congress->summonBtn->skinKey(); }, "huhangbtnBg", ""},
     };
     for (const Case& one : cases) EXPECT_EQ(one.shown(), phone ? one.phone : one.tablet) << one.what;
+    // The seat's mark is red, and no more.
+    const TextField* mark = congress->seat(1)->assistMark.get();
+    ASSERT_TRUE(mark->visible());
+    EXPECT_EQ(mark->formatAt(0).color, Color(0xFF0000));
+    EXPECT_FALSE(mark->formatAt(0).bold);
+    EXPECT_TRUE(mark->filters().empty());
+    // Where it reads: on the tablet on the paper under the name, on the phone on a light plate over the portrait.
+    const CongressMember* seat = congress->seat(1);
+    if (phone) {
+        ASSERT_TRUE(seat->markGround && seat->markGround->visible());
+        const Image* plate = seat->markGround->image();
+        EXPECT_GE(contrast(0xFFFF0000, plate->pixel(plate->width() / 2, plate->height() / 2)), 3);
+        const Rect under = seat->markGround->stageBounds(), letters = mark->stageBounds();
+        EXPECT_LE(under.y, letters.y + 1);
+        EXPECT_GE(under.bottom(), letters.bottom() - 1);
+    } else {
+        EXPECT_GE(mark->stageBounds().y, seat->nameTxt->stageBounds().bottom() - 1) << "under the name";
+    }
+}
+
+// Eight long names under seats side by side are cut so that a blank that reads parts each from the next.
+TEST_P(ChamberEvents, TheSeatsLongNamesStandApart) {
+    ChatLink::activate("40000", nullptr, {});
+    player.wait(300ms);
+    gc::GC_COMMERCEMEETING_LIST congress{.membersNeeded = 0, .emptySeatButton = 1};
+    for (int i = 0; i < 8; ++i)
+        congress.members.push_back(
+            {Long(0, 77 + u32(i)), 1, i % 2 ? "Maximilian Greenwald" : "WWWWWWWWWWWWWWWWWWWW", 1});
+    player.receive(congress);
+    auto* window = player.all<TradeCongressBase>().at(0);
+    const auto drawn = [&](int seat) {
+        const TextField* name = window->seat(seat)->nameTxt.get();
+        const Rect box = name->rangeBounds(0, 1 << 20);
+        const Point from = name->localToGlobal(box.topLeft()), to = name->localToGlobal({box.right(), box.bottom()});
+        return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+    };
+    const double scale = window->localToGlobal({1, 0}).x - window->localToGlobal({0, 0}).x;
+    const int inRow = GameConfig::isPhone() ? 4 : 8;
+    for (int seat = 0; seat + 1 < 8; ++seat) {
+        if ((seat + 1) % inRow == 0) continue;
+        const Rect left = drawn(seat), right = drawn(seat + 1);
+        ASSERT_NE(window->seat(seat)->nameTxt->text().find("…"), std::string::npos) << seat;
+        EXPECT_GE((right.x - left.right()) / scale, 8) << "between seats " << seat << " and " << seat + 1;
+        EXPECT_GE(window->seat(seat)->nameTxt->letterScale(), 0.82) << seat;
+    }
+    for (int seat = 0; seat < 8; ++seat) {
+        const CongressMember* member = window->seat(seat);
+        const double frameCentre = member->localToGlobal({member->frameWidth() / 2, 0}).x;
+        EXPECT_NEAR(drawn(seat).center().x, frameCentre, 1.5 * scale) << "centred under its seat " << seat;
+    }
 }
 
 TEST_P(ChamberEvents, TheCatIsFedAndItsBlessingShowsOnTheMap) {
@@ -390,6 +456,86 @@ TEST_P(ChamberEvents, TheCatIsFedAndItsBlessingShowsOnTheMap) {
     tapFunction(player, MainFuncButtonType::MISSION_MAP);
     player.wait(1s);
     EXPECT_TRUE(player.all<MissionMapFaceBase>().at(0)->blessingIcon()->shown()) << "the blessing shows on the map";
+}
+
+// Each food's letters take its position's colour, the fourth and later black, and read on the box under them; its
+// Feed has its position's tooltip. A row that the list moves to another food as it scrolls takes that one's.
+TEST_P(ChamberEvents, EachFoodsLettersTakeItsPositionsColourAndReadOnItsBox) {
+    LinkManager::link("30-2");
+    player.wait(300ms);
+    gc::GC_FEED_CAT_PANNEL_CONTENT content{3, 40, 100, 5, 0, {}, {}};
+    for (int i = 0; i < 14; ++i)
+        content.foods.push_back({.name = "Golden Caviar Platter",
+                                 .bless = 1000000000,
+                                 .honor = 2000000000,
+                                 .cost = 1234567890,
+                                 .moneyType = 2,
+                                 .isLighted = 1,
+                                 .foodType = i + 1,
+                                 .picId = 1 + i % 4});
+    player.receive(content);
+    auto* cat = player.all<CommerceWeiYangPanelBase>().at(0);
+    struct Case {
+        int position;
+        Color ink, costInk;
+        int tip;
+    };
+    const bool tips = GameConfig::showVip != 0;
+    const Case first{0, 0xFFFFFF, 0xFFFFFF, tips ? 7505 : 0}, second{1, 0x00B6FE, 0xFF6500, tips ? 7506 : 0},
+        third{2, 0xFFF100, 0xFF6500, tips ? 7507 : 0};
+    const auto later = [](int position) { return Case{position, 0x000000, 0x000000, 0}; };
+    for (const Case& one : {first, second, third, later(3), later(4), later(13), later(12), first, second, third}) {
+        cat->foodRows->scrollTo(one.position);
+        const CatFoodRow* row = cat->foodRows->row(one.position);
+        ASSERT_NE(row, nullptr) << one.position;
+        const Pixel ground = boxUnder(row);
+        int lines = 0;
+        for (const Node* child : row->children()) {
+            const auto* line = dynamic_cast<const TextField*>(child);
+            if (!line || line->text().empty() || line->parent() != row) continue;
+            ++lines;
+            const Color ink = line == row->costLine() ? one.costInk : one.ink;
+            EXPECT_EQ(line->formatAt(0).color, ink) << one.position << " " << line->text();
+            EXPECT_FALSE(line->formatAt(0).bold) << one.position << " " << line->text();
+            EXPECT_TRUE(line->filters().empty()) << one.position << " " << line->text();
+            if (ink == Color(0x000000)) {
+                EXPECT_GE(contrast(0xFF000000, ground), 4.5) << "black reads on the box of food " << one.position;
+            }
+        }
+        EXPECT_EQ(lines, 4) << one.position;
+        EXPECT_EQ(row->feedBtn->tipsId, one.tip) << one.position;
+        EXPECT_EQ(row->feedBtn->getLabel()->formatAt(0).color, ColorUtil::DefaultButtonTextColor) << "a plain label";
+    }
+}
+
+// The tablet shows the cat's level on a black patch, the patch under the whole of it.
+TEST_P(ChamberEvents, TheTabletsLevelStandsOnABlackPatch) {
+    if (GameConfig::isPhone()) return;  // the phone's level stands in its line
+    LinkManager::link("30-2");
+    player.wait(300ms);
+    auto* cat = player.all<CommerceWeiYangPanelBase>().at(0);
+    player.receive(gc::GC_FEED_CAT_PANNEL_CONTENT{2000000000, 40, 100, 5, 0, {}, {}});
+    ASSERT_TRUE(player.sees("Lv2000000000"));
+    ASSERT_TRUE(cat->levelPatch);
+    EXPECT_EQ(cat->levelPatch->parent(), cat->levelTxt->parent());
+    EXPECT_LT(cat->levelPatch->parent()->childIndex(cat->levelPatch.get()),
+              cat->levelTxt->parent()->childIndex(cat->levelTxt.get()))
+        << "under the text";
+    const TextField* level = cat->levelTxt.get();
+    const Rect letters = level->rangeBounds(0, 1 << 20);
+    const Point from = level->localToGlobal(letters.topLeft()),
+                to = level->localToGlobal({letters.right(), letters.bottom()});
+    const Rect patch = cat->levelPatch->stageBounds(), text{from.x, from.y, to.x - from.x, to.y - from.y};
+    const Rect box = player.all<CommerceWeiYangPanelBase>().at(0)->recordRows->stageBounds();
+    EXPECT_LT(patch.right(), box.x) << "clear of the record box";
+    EXPECT_LE(patch.x, text.x);
+    EXPECT_GE(patch.right(), text.right());
+    EXPECT_LE(patch.y, text.y + 1);
+    EXPECT_GE(patch.bottom(), text.bottom() - 1);
+    const Image* picture = cat->levelPatch->image();
+    const Pixel middle = picture->pixel(picture->width() / 2, picture->height() / 2);
+    EXPECT_LE(std::max({(middle >> 16) & 0xFF, (middle >> 8) & 0xFF, middle & 0xFF}), 0x30u) << "black";
+    EXPECT_GE(contrast(cat->levelTxt->formatAt(0).color | 0xFF000000, middle), 7) << "and the level reads on it";
 }
 
 TEST_P(ChamberEvents, ARecordsNameIsAllAfterTheSecondDash) {

@@ -7,6 +7,7 @@
 #include "net/message/s2c/AllcomeGCMessage.h"
 #include "net/message/s2c/CommercemeetingGCMessage.h"
 #include "net/message/s2c/CommercequestGCMessage.h"
+#include "net/message/s2c/FeedcatGCMessage.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -97,6 +98,25 @@ TEST_P(EventsGallery, TheChamberWindowsWithLongValues) {
     for (int i = 0; i < 5; ++i) congress.members.push_back({Long(0, 77 + u32(i)), 1, name, i % 3});
     player.receive(congress);
     shoot("congress-long");
+
+    // Five foods of long names and ten-digit amounts, the later ones scrolled into view, and a ten-digit level.
+    LinkManager::link("30-2");
+    player.wait(300ms);
+    gc::GC_FEED_CAT_PANNEL_CONTENT cat{2000000000, 1999999999, 2000000000, 5, 0, {}, {}};
+    for (int i = 0; i < 5; ++i)
+        cat.records.push_back("<a href='event:20000-" + std::to_string(9100 + i) + "-" + name + "'>" + name + "</a>");
+    for (int i = 0; i < 5; ++i)
+        cat.foods.push_back({.name = name,
+                             .bless = 1000000000,
+                             .honor = 2000000000,
+                             .cost = 1234567890,
+                             .moneyType = 2,
+                             .isLighted = i % 2,
+                             .foodType = i + 1,
+                             .picId = 1 + i % 4});
+    player.receive(cat);
+    player.all<CommerceWeiYangPanelBase>().at(0)->foodRows->scrollTo(4);
+    shoot("cat-long");
 }
 
 /// The donation window with donors of twenty-character names and ten-digit growths.

@@ -171,6 +171,34 @@ TEST_P(Events, TheDonorsOfLongNamesStayInTheirColumnsAndTheirBox) {
     }
 }
 
+/// The first three donors stand out in yellow, blue and green, the others white, the rows that the list moves to other
+/// donors as it scrolls too.
+TEST_P(Events, TheFirstThreeDonorsTakeTheirColoursAsTheListScrolls) {
+    LinkManager::link("43-9");
+    player.wait(300ms);
+    gc::GC_ALL_COME_PANNEL values = donation(0);
+    for (int i = 0; i < 40; ++i) values.contributors.push_back({1 + i, "D" + std::to_string(i), 1000 - i});
+    player.receive(values);
+    if (GameConfig::isPhone()) {
+        player.tap("Don.Rank");
+        player.wait(300ms);
+    }
+    RowList<DonorRow>& rows = *window()->donors;
+    const auto coloursFollowPlaces = [&](const char* where) {
+        ASSERT_LT(rows.firstShown(), rows.endShown()) << where;
+        for (int i = rows.firstShown(); i < rows.endShown(); ++i) {
+            const Color ink = i == 0 ? 0xFFF100 : i == 1 ? 0x00B6FE : i == 2 ? 0x22AB37 : 0xFFFFFF;
+            for (const auto& text : rows.row(i)->texts) EXPECT_EQ(text->formatAt(0).color, ink) << where << " " << i;
+        }
+    };
+    rows.scrollTo(39);
+    player.wait(100ms);
+    coloursFollowPlaces("at the end");
+    rows.scrollTo(0);
+    player.wait(100ms);
+    coloursFollowPlaces("back at the start");
+}
+
 TEST_P(Events, TheDonationCountsDownAndEachRoleFollowsItsOwnValues) {
     LinkManager::link("43-9");
     player.wait(300ms);

@@ -217,6 +217,28 @@ TEST_P(Formation, UpgradeAsksFirstAndOnlyOkSendsIt) {
     EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "Lv.4" : "WedgeLv.4")) << "the new level reaches the list";
 }
 
+// The tablet prompt's effect and conditions are 490 wide, and even ten-digit numbers end within the prompt.
+TEST_P(Formation, TheTabletPromptsFieldsAreWideAndTheirWordsStayOnThePrompt) {
+    if (GameConfig::isPhone()) return;  // the phone's prompt is another
+    open();
+    player.tap(sheet().upgradeButton);
+    const auto prompt = ScreenProbe::prompt<ZhenxingUpgradeBase>(PanelType::PANEL_ZHENXING_UPGRADE);
+    ASSERT_TRUE(prompt);
+    prompt->setData(1, 2000000000, 2000000000, 2000000000, 2000000000);
+    player.wait(100ms);
+    const Rect ground = prompt->childAt(0)->stageBounds();
+    int fields = 0;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->parent() != prompt || field->text().find("2000000000") == std::string::npos) continue;
+        ++fields;
+        EXPECT_DOUBLE_EQ(field->width(), 490) << field->text();
+        const double right = field->localToGlobal({field->rangeBounds(0, 0).x + field->textWidth(), 0}).x;
+        EXPECT_LT(right, ground.right()) << field->text();
+    }
+    EXPECT_EQ(fields, 2);
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
 TEST_P(Formation, WithoutSecretariesTheHeadsAreEmptyAndAShortAnswerLeavesPositionsClosed) {
     player.receive(gc::GC_SECRETARY_LIST{});
     open();

@@ -8,6 +8,7 @@
 #include "model/SecretaryModelLocator.h"
 #include "net/message/s2c/BattleGCMessage.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/text/InputField.h"
 #include "platform/text/TextField.h"
@@ -20,6 +21,7 @@
 #include "standin/Request.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/ScreenProbe.h"
+#include "support/game/Contrast.h"
 #include "support/game/Glows.h"
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
@@ -621,7 +623,9 @@ TEST_P(KuaFu3v3, TheTopThreesTextsKeepInsideTheirCards) {
 /// to the foot of a row's line that its edge would cut: the leader's, whose Verify stands under Dismiss and Deploy,
 /// is the taller.
 TEST_P(KuaFu3v3OnThePhone, TheTeamsBlockDropsDownAsHighAsItsButtons) {
-    KuaFuOwnTeam team{.members = {member("Ann", Long(0, 1), 1), member("Bo", Long(0, 2), 0)}, .name = "Wolves"};
+    KuaFuOwnTeam team{
+        .members = {member("Ann", Long(0, 1), 1), member("Bo", Long(0, 2), 0), member("Cy", Long(0, 3), 0)},
+        .name = "Wolves"};
     team.leads = 1;
     face().setMyTeamList(team);
     KuaFuMyArmyPanel& own = *face().myTeamPanel();
@@ -632,7 +636,7 @@ TEST_P(KuaFu3v3OnThePhone, TheTeamsBlockDropsDownAsHighAsItsButtons) {
     const double leaders = own.infoFrame->height();
     EXPECT_GE(own.verify->y(), foot(*own.dismiss)) << "Verify under the first row";
     EXPECT_GE(leaders, foot(*own.verify) + 20);
-    // Its edge cuts no line of the rows under it.
+    // Its edge cuts no line of the rows under it, nor a row's remove mark or button.
     const auto cutsNoLine = [&] {
         const double edge = own.infoFrame->stageBounds().bottom();
         for (int i = 0; i < own.members->count(); ++i) {
@@ -640,6 +644,11 @@ TEST_P(KuaFu3v3OnThePhone, TheTeamsBlockDropsDownAsHighAsItsButtons) {
             for (const TextField* line : {row.name.get(), row.level.get(), row.secretaries.get()}) {
                 const Rect box = line->stageBounds();
                 EXPECT_FALSE(box.y + 0.5 < edge && edge < box.bottom() - 0.5) << i << " " << line->text();
+            }
+            for (const Button* mark : {row.remove.get(), row.chooseSecretary.get()}) {
+                if (!mark->visible()) continue;
+                const Rect box = mark->stageBounds();
+                EXPECT_FALSE(box.y + 0.5 < edge && edge < box.bottom() - 0.5) << "row " << i << " " << mark->label();
             }
         }
     };
@@ -655,6 +664,32 @@ TEST_P(KuaFu3v3OnThePhone, TheTeamsBlockDropsDownAsHighAsItsButtons) {
     player.tap(own.exit.get());
     player.wait(300ms);
     EXPECT_EQ(kuaFuSent(player), frames({{13226, ""}}));
+}
+
+/// A member's secretaries stand plain in their quality's colours, each of which reads on the row.
+TEST_P(KuaFu3v3, TheSecretariesStandPlainInTheirQualitysColours) {
+    KuaFuMember ann = member("Ann", Long(0, 1), 1);
+    ann.summitPKMemberSecteryList.clear();
+    for (int quality = 1; quality <= 7; ++quality)
+        ann.summitPKMemberSecteryList.push_back({"S" + std::to_string(quality), quality});
+    face().setMyTeamList({.members = {ann}, .name = "Wolves"});
+    player.wait(100ms);
+    const KuaFuMemberItem& row = *face().myTeamPanel()->members->row(0);
+    const TextField& line = *row.secretaries;
+    EXPECT_TRUE(line.filters().empty()) << "no outline";
+    Pixel ground = 0;
+    for (const Node* child : row.children()) {
+        if (const auto* frame = dynamic_cast<const NineSlice*>(child); frame && !ground)
+            ground = frame->image()->pixel(frame->image()->width() / 2, frame->image()->height() / 2);
+    }
+    const Color inks[] = {0xFFFFFF, 0x22AB37, 0x00B6FE, 0xFF00FF, 0xFF6500, 0xFF0000, 0xFFF100};
+    for (int quality = 1; quality <= 7; ++quality) {
+        const std::size_t at = line.text().find("S" + std::to_string(quality));
+        ASSERT_NE(at, std::string::npos) << quality;
+        const Color ink = line.formatAt(int(at)).color;
+        EXPECT_EQ(ink, inks[quality - 1]) << quality;
+        EXPECT_GE(contrast(ink, ground), 3) << "quality " << quality << " on the row";
+    }
 }
 
 /// The phone's toggle of the team's block keeps its label clear of its arrow, which takes the picture's last eighth.

@@ -13,6 +13,7 @@
 #include "net/message/s2c/ActivityGCMessage.h"
 #include "net/message/s2c/TvtwarGCMessage.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
 #include "platform/text/TextField.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
@@ -21,6 +22,7 @@
 #include "shell/touch/CursorManager.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/ScreenProbe.h"
+#include "support/game/Contrast.h"
 #include "support/game/Figures.h"
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
@@ -220,6 +222,14 @@ TEST_P(Tvtwar, TheLeaderDeploysChoosesKicksAndMatches) {
     ASSERT_GE(hired.size(), 2u);
     const std::string own = SecretaryModelLocator::getInstance()->getSecretary(hired[0])->name;
     EXPECT_NE(member(0).secretaries->text().find(own), std::string::npos) << member(0).secretaries->text();
+    // Plain, in the secretary's quality colour, which reads on the row.
+    const TextField& line = *member(0).secretaries;
+    EXPECT_TRUE(line.filters().empty());
+    const auto* row = dynamic_cast<const NineSlice*>(member(0).childAt(0));
+    ASSERT_TRUE(row && row->image());
+    const Pixel middle = row->image()->pixel(row->image()->width() / 2, row->image()->height() / 2);
+    const Color ink = line.formatAt(int(line.text().find(own))).color;
+    EXPECT_GE(contrast(ink, middle), 3) << std::hex << ink;
 
     player.tap(ownTeam().deploy.get());
     player.wait(300ms);
