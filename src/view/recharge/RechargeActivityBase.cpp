@@ -56,7 +56,7 @@ constexpr RechargeActivityBase::Look tabletLook{
     .bar = {120, 66, 200, 18},
     .barCaption = {8, 64, 110, 20},
     .action = {420, 60},
-    .actionSkin = "webCommerceLittleBtnBg",
+    .actionSkin = "webActivityConsumeBtn",
     .actionLabelId = 0,
     .score = {8, 64, 260, 20},
     .scoreLine = {8, 86, 520, 1},

@@ -13,6 +13,7 @@
 #include "components/ProgressBar.h"
 #include "components/TapBar.h"
 #include "components/TapItem.h"
+#include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/AllactivityCGMessage.h"
 #include "net/message/c2s/FirstrechargeCGMessage.h"
@@ -451,6 +452,83 @@ TEST_P(Recharge, TheSpendingGuideLeadsEachOfferWhereItIsSpent) {
         }
         PanelManager::getInstance()->closeCurrentPanel();
         player.wait(300ms);
+    }
+}
+
+/// The screens' buttons read at their tree's size in each language, the guide's offers one above the other.
+class RechargeInEachLanguage : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    void until(const std::function<bool()>& done) {
+        for (int frames = 0; frames < 600 && !done(); ++frames) player.waitFrames(1);
+        ASSERT_TRUE(done());
+    }
+    /// The visible button of that label (a label of two characters is spread by blanks); null when none shows it.
+    Button* button(const std::string& label) const {
+        const auto bare = [](std::string text) {
+            std::erase(text, ' ');
+            return text;
+        };
+        for (Button* one : player.all<Button>())
+            if (bare(one->label()) == bare(label)) return one;
+        return nullptr;
+    }
+    /// Within a pixel, for the fractions of a scaled canvas.
+    static bool inside(const Rect& outer, const Rect& inner) {
+        return !inner.empty() && inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.right() <= outer.right() + 1 &&
+               inner.bottom() <= outer.bottom() + 1;
+    }
+    static void expectReadsWhole(const Button* button) {
+        ASSERT_TRUE(button);
+        const TextField* label = button->getLabel();
+        ASSERT_TRUE(label);
+        EXPECT_GE(label->letterScale(), readableScale) << label->text();
+        EXPECT_FALSE(label->overflows()) << label->text();
+        EXPECT_TRUE(inside(button->skin()->stageBounds(), label->stageBounds())) << label->text();
+    }
+
+    Player player = std::apply(enterGame, GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, RechargeInEachLanguage, bothTreesAndLanguages);
+
+TEST_P(RechargeInEachLanguage, TheGuidesFirstOfferIsTheUpperCardAndTheSecondTheLower) {
+    openFunction(player, CONSUME_GUIDE);
+    tapFunction(player, CONSUME_GUIDE);
+    ConsumeGuidePanelBase* guide = nullptr;
+    until([&] {
+        const auto shown = player.all<ConsumeGuidePanelBase>();
+        guide = shown.empty() ? nullptr : shown.front();
+        return guide && guide->card(1)->visible();
+    });
+    ASSERT_TRUE(guide);
+    const Rect window = guide->stageBounds();
+    const Rect upper = guide->card(0)->stageBounds(), lower = guide->card(1)->stageBounds();
+    EXPECT_EQ(upper.x, lower.x);
+    EXPECT_GE(lower.y, upper.y + upper.height) << "the second card under the first";
+    for (const Rect& card : {upper, lower})
+        EXPECT_TRUE(inside(window, card)) << "within the window";
+    EXPECT_TRUE(player.sees(player.server().text("Strength", "体力")));
+    const auto stood = [&](const std::string& name) {
+        for (const TextField* field : player.all<TextField>())
+            if (field->text() == name) return field->stageBounds();
+        return Rect{};
+    };
+    EXPECT_TRUE(inside(upper, stood(player.server().text("Strength", "体力")))) << "the first offer above";
+    EXPECT_TRUE(inside(lower, stood(player.server().text("Bag cells", "背包格")))) << "the second below";
+    for (int card : {0, 1}) expectReadsWhole(guide->card(card)->goButton());
+}
+
+TEST_P(RechargeInEachLanguage, TheSuperEventsConsumeAndDrawPrizeReadWhole) {
+    openFunction(player, RECHARGE_ACTIVITY);
+    tapFunction(player, RECHARGE_ACTIVITY);
+    const std::pair<const char*, const char*> tabs[] = {{"Spend & Win", "消费返利"}, {"Lucky Wheel", "积分抽奖"}};
+    const std::string labels[] = {GameConfig::isPhone() ? "" : tr("activity_cn_8"), tr("activity_cn_5")};
+    for (std::size_t i = 0; i < std::size(tabs); ++i) {
+        const std::string tab = player.server().text(tabs[i].first, tabs[i].second);
+        until([&] { return bool(player.sees(tab)); });
+        player.tap(tab);
+        if (labels[i].empty()) continue;  // the phone's consumption button has no label
+        until([&] { return button(labels[i]) != nullptr; });
+        expectReadsWhole(button(labels[i]));
     }
 }
 
