@@ -273,7 +273,8 @@ void WebFriendListPanel::addControls() {
     add(Button::create(tr(320), {this,
                                  [] {  // Add Friend
                                      PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_FRIEND_ADD);
-                                 }}),
+                                 }},
+                       {.skin = "webAddFriendBtn"}),
         tabletFriendListLook.addFriend)
         ->setName("addFriend");
     const auto link =
