@@ -125,9 +125,7 @@ void RechargeActivityBase::initActivityRewardTxt() {
 
 void RechargeActivityBase::initCurrentScoreTxt() {
     const Look& look = this->look();
-    scoreValue_ = addLabelRow(this, tr("activity_cn_6"), look.score,  // Recharge Pts
-                              {.size = look.textSize, .color = heads, .bold = true});
-    scoreValue_->setTextColor(green);
+    scoreValue_ = addLabelRow(this, tr("activity_cn_6"), look.score, {.size = look.textSize, .color = green});  // Recharge Pts
     if (const auto& human = PlayerDataLocator::getInstance()->humanInfo)
         BindingUtils::bindSetter({this, [this](int points) { changeScore(points); }}, human->score);
 }

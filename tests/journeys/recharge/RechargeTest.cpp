@@ -532,6 +532,29 @@ TEST_P(RechargeInEachLanguage, TheSuperEventsConsumeAndDrawPrizeReadWhole) {
     }
 }
 
+/// The lottery's "Recharge Pts" and the player's points stand plain in green.
+TEST_P(RechargeInEachLanguage, TheLotterysPointsStandPlainInGreen) {
+    openFunction(player, RECHARGE_ACTIVITY);
+    tapFunction(player, RECHARGE_ACTIVITY);
+    const std::string tab = player.server().text("Lucky Wheel", "积分抽奖");
+    until([&] { return bool(player.sees(tab)); });
+    player.tap(tab);
+    const std::string points = std::to_string(PlayerDataLocator::getInstance()->humanInfo->score);
+    const auto shown = [&](const std::string& text) -> const TextField* {
+        for (const TextField* field : player.all<TextField>())
+            if (field->text() == text) return field;
+        return nullptr;
+    };
+    until([&] { return shown(points) && shown(tr("activity_cn_6")); });
+    for (const std::string& text : {tr("activity_cn_6"), points}) {  // Recharge Pts
+        const TextField* field = shown(text);
+        ASSERT_TRUE(field) << text;
+        EXPECT_EQ(field->formatAt(0).color, Color(0x33FF00)) << text;
+        EXPECT_FALSE(field->formatAt(0).bold) << text;
+        EXPECT_TRUE(field->filters().empty()) << text;
+    }
+}
+
 TEST_P(Recharge, TheAddressBookAsksAtEveryOpeningAndSendsWhatWasConfirmed) {
     if (GameConfig::isPhone()) GTEST_SKIP() << "the phone has no address book";
     open(VIP_MAIL_LIST);
