@@ -15,6 +15,7 @@
 #include "shell/Tree.h"
 #include "shell/events/TutorialEvents.h"
 #include "support/game/Player.h"
+#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/links/LinkManager.h"
@@ -181,6 +182,23 @@ TEST_P(QuestGallery, Window) {
 }
 
 }  // namespace
+
+/// The tablet's rows write their titles plain: a finished quest's in green, the others' in the label colour.
+TEST(QuestOnTheTablet, TheRowsTitlesStandPlainInTheirColour) {
+    Player player = enterGame("ipad");
+    openQuests(player);
+    std::vector<std::pair<std::string, Color>> titles;
+    for (const QuestRow* row : player.all<QuestRow>()) {
+        for (const TextField* field : player.all<TextField>()) {
+            if (field->parent() != row || !field->text().starts_with("•")) continue;
+            EXPECT_FALSE(field->formatAt(0).bold) << field->text();
+            EXPECT_TRUE(field->filters().empty()) << field->text();
+            titles.emplace_back(field->text(), field->formatAt(0).color);
+        }
+    }
+    EXPECT_THAT(titles, testing::Contains(std::pair<std::string, Color>("•First Profits", 0x298202)));
+    EXPECT_THAT(titles, testing::Contains(std::pair<std::string, Color>("•Room to Grow", ColorUtil::TitleLableColor)));
+}
 
 /// A reward's name stands plain in its quality's colour, followed by its count in white, at the tree's size.
 TEST_P(Quest, ARewardsNameStandsPlainInItsQualitysColour) {
