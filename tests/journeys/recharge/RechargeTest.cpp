@@ -532,6 +532,27 @@ TEST_P(RechargeInEachLanguage, TheSuperEventsConsumeAndDrawPrizeReadWhole) {
     }
 }
 
+/// The strength prompt's OK is a picture without a word, which closes the prompt over the guide.
+TEST_P(RechargeInEachLanguage, TheStrengthPromptsOKIsAPictureThatClosesIt) {
+    openFunction(player, CONSUME_GUIDE);
+    tapFunction(player, CONSUME_GUIDE);
+    until([&] { return !player.all<ConsumeGuidePanelBase>().empty(); });
+    ConsumeGuidePanelBase* guide = player.all<ConsumeGuidePanelBase>().front();
+    until([&] { return guide->card(0)->visible(); });
+    player.tap(guide->card(0)->goButton());
+    GetTiliSmallMsgPanelBase* prompt = GetTiliSmallMsgPanelBase::instance();
+    until([&] { return prompt->inShow(); });
+    Button* ok = nullptr;
+    for (Button* one : player.all<Button>())
+        if (prompt->contains(one) && one != prompt->plusButton()) ok = one;
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->label(), "");
+    EXPECT_TRUE(!ok->getLabel() || ok->getLabel()->text().empty());
+    player.tap(ok);
+    until([&] { return !prompt->inShow(); });
+    EXPECT_TRUE(guide->inShow());
+}
+
 /// The lottery's "Recharge Pts" and the player's points stand plain in green.
 TEST_P(RechargeInEachLanguage, TheLotterysPointsStandPlainInGreen) {
     openFunction(player, RECHARGE_ACTIVITY);
