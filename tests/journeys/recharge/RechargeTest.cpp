@@ -37,6 +37,7 @@
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
+#include "utils/StringUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
@@ -530,6 +531,27 @@ TEST_P(RechargeInEachLanguage, TheSuperEventsConsumeAndDrawPrizeReadWhole) {
         until([&] { return button(labels[i]) != nullptr; });
         expectReadsWhole(button(labels[i]));
     }
+}
+
+/// The first top-up's prize names stand plain in the yellow of quality 7.
+TEST_P(RechargeInEachLanguage, TheFirstTopUpsPrizeNamesStandPlainInYellow) {
+    openFunction(player, FIRST_RECHARGE);
+    tapFunction(player, FIRST_RECHARGE);
+    const std::string name = player.server().text("Bank Note", "钞票");
+    const auto shown = [&]() -> const TextField* {
+        for (const TextField* field : player.all<TextField>())
+            if (field->text() == name) return field;
+        return nullptr;
+    };
+    until([&] { return shown() != nullptr; });
+    const TextField* field = shown();
+    ASSERT_TRUE(field);
+    const std::string coloured = StringUtil::getMingGeQualityName(7, "x", 16);
+    const std::size_t hash = coloured.find('#');
+    ASSERT_NE(hash, std::string::npos) << coloured;
+    EXPECT_EQ(field->formatAt(0).color, Color(std::stoul(coloured.substr(hash + 1, 6), nullptr, 16)));
+    EXPECT_FALSE(field->formatAt(0).bold);
+    EXPECT_TRUE(field->filters().empty());
 }
 
 /// The strength prompt's OK is a picture without a word, which closes the prompt over the guide.
