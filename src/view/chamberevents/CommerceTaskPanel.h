@@ -31,7 +31,7 @@ public:
         const char* smallSkin;  // "Change" and Refresh Type
         const char* helpSkin;   // SOS Refresh, wider for its longer word
         double helpX;
-        const char* bigSkin;    // "Assist" and the operation button
+        const char* bigSkin;  // "Assist" and the operation button
         Point assist, operation;
         const char* icons[3];  // gold, prestige, practice
         bool refreshTips;      // the refresh button explains itself when pressed

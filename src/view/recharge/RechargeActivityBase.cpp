@@ -125,7 +125,8 @@ void RechargeActivityBase::initActivityRewardTxt() {
 
 void RechargeActivityBase::initCurrentScoreTxt() {
     const Look& look = this->look();
-    scoreValue_ = addLabelRow(this, tr("activity_cn_6"), look.score, {.size = look.textSize, .color = green});  // Recharge Pts
+    scoreValue_ =
+        addLabelRow(this, tr("activity_cn_6"), look.score, {.size = look.textSize, .color = green});  // Recharge Pts
     if (const auto& human = PlayerDataLocator::getInstance()->humanInfo)
         BindingUtils::bindSetter({this, [this](int points) { changeScore(points); }}, human->score);
 }

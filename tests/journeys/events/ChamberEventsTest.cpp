@@ -340,7 +340,8 @@ TEST_P(ChamberEvents, TheQuestsWindowsAndTheCongressTakeTheirSkinsAndLetters) {
         // The default look, wide enough for its longer word.
         {"the quest's SOS Refresh", [&] { return quest()->helpRefreshBtn->skinKey(); }, "commerceTaskHelpBtn",
          "webCommerceTaskHelpBtn"},
-        {"the SOS Refresh's letters", [&] { return readsWhole(quest()->helpRefreshBtn->getLabel()); }, "whole", "whole"},
+        {"the SOS Refresh's letters", [&] { return readsWhole(quest()->helpRefreshBtn->getLabel()); }, "whole",
+         "whole"},
     };
     for (const Case& one : cases) EXPECT_EQ(one.shown(), phone ? one.phone : one.tablet) << one.what;
 

@@ -475,8 +475,8 @@ protected:
     }
     /// Within a pixel, for the fractions of a scaled canvas.
     static bool inside(const Rect& outer, const Rect& inner) {
-        return !inner.empty() && inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.right() <= outer.right() + 1 &&
-               inner.bottom() <= outer.bottom() + 1;
+        return !inner.empty() && inner.x >= outer.x - 1 && inner.y >= outer.y - 1 &&
+               inner.right() <= outer.right() + 1 && inner.bottom() <= outer.bottom() + 1;
     }
     static void expectReadsWhole(const Button* button) {
         ASSERT_TRUE(button);
@@ -505,8 +505,7 @@ TEST_P(RechargeInEachLanguage, TheGuidesFirstOfferIsTheUpperCardAndTheSecondTheL
     const Rect upper = guide->card(0)->stageBounds(), lower = guide->card(1)->stageBounds();
     EXPECT_EQ(upper.x, lower.x);
     EXPECT_GE(lower.y, upper.y + upper.height) << "the second card under the first";
-    for (const Rect& card : {upper, lower})
-        EXPECT_TRUE(inside(window, card)) << "within the window";
+    for (const Rect& card : {upper, lower}) EXPECT_TRUE(inside(window, card)) << "within the window";
     EXPECT_TRUE(player.sees(player.server().text("Strength", "体力")));
     const auto stood = [&](const std::string& name) {
         for (const TextField* field : player.all<TextField>())
