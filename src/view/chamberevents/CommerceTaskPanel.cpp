@@ -30,6 +30,8 @@ const CommerceTaskPanelBase::Look phoneLook{
     .descHeight = 96,
     .rewardX = {140, 260, 380},
     .smallSkin = "huhangbtnBg",
+    .helpSkin = "commerceTaskHelpBtn",
+    .helpX = 334,
     .bigSkin = "huhangstartbtn",
     .assist = {60, 450},
     .operation = {334, 450},
@@ -46,6 +48,8 @@ const CommerceTaskPanelBase::Look tabletLook{
     .descHeight = 86,
     .rewardX = {84, 164, 244},
     .smallSkin = "button",  // the default skin
+    .helpSkin = "webCommerceTaskHelpBtn",
+    .helpX = 204,
     .bigSkin = "webButtonRed",
     .assist = {40, 332},
     .operation = {212, 332},
@@ -89,7 +93,10 @@ void CommerceTaskPanelBase::initPanel() {
     const auto row = [&](int index) { return look.rowY[index]; };
     const Button::Click tap{this, &CommerceTaskPanelBase::tapped};
     const auto small = [&](std::string_view label, int index) {
-        ButtonOptions options{.skin = look.smallSkin, .size = look.textSize, .color = 0xFFFFFF, .index = index};
+        ButtonOptions options{.skin = index == askHelp ? look.helpSkin : look.smallSkin,
+                              .size = look.textSize,
+                              .color = 0xFFFFFF,
+                              .index = index};
         if (index != refreshType || !look.refreshTips) return Button::create(label, tap, options);
         const auto button = Button::create<ButtonWithTips>(label, tap, options);
         button->tipsId = refreshTip;
@@ -117,9 +124,9 @@ void CommerceTaskPanelBase::initPanel() {
     taskTypeShowTxt_->linkActivated.connect(this, [](const std::string& code) { LinkManager::link(code); });
 
     addLabel(this, tr(10260), {look.captionX, row(3)}, caption);  // Quality:
-    taskPinZhiTxt_ = addLabel(this, "", {look.valueX, row(3), width, double(look.textSize + 8)},
+    taskPinZhiTxt_ = addLabel(this, "", {look.valueX, row(3), look.helpX - look.valueX - 8, double(look.textSize + 8)},
                               {.size = look.textSize, .color = ColorUtil::RGB_BROWN, .markup = true});
-    helpRefreshBtn = add(small(tr(10262), askHelp), {look.buttonX, row(3) - 8});  // SOS Refresh
+    helpRefreshBtn = add(small(tr(10262), askHelp), {look.helpX, row(3) - 8});  // SOS Refresh
 
     addLabel(this, tr(10263), {look.captionX, row(4)}, caption);  // Reward:
     for (int cell = 0; cell < 3; ++cell) {

@@ -28,8 +28,10 @@ public:
         double rowY[5];  // luck, type, description, quality, reward
         double descHeight;
         double rewardX[3];
-        const char* smallSkin;  // "Change", Refresh Type and SOS Refresh
-        const char* bigSkin;    // "Assist" and the operation button
+        const char* smallSkin;  // "Change" and Refresh Type
+        const char* helpSkin;   // SOS Refresh, wider for its longer word
+        double helpX;
+        const char* bigSkin;  // "Assist" and the operation button
         Point assist, operation;
         const char* icons[3];  // gold, prestige, practice
         bool refreshTips;      // the refresh button explains itself when pressed

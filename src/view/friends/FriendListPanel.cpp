@@ -270,10 +270,12 @@ void FriendListPanel::addControls() {
 WebFriendListPanel::WebFriendListPanel(Host host) : FriendListBase(std::move(host), tabletFriendListLook) {}
 
 void WebFriendListPanel::addControls() {
-    add(Button::create(tr(320), {this,
-                                 [] {  // Add Friend
-                                     PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_FRIEND_ADD);
-                                 }}),
+    add(Button::create(tr(320),
+                       {this,
+                        [] {  // Add Friend
+                            PanelManager::getInstance()->showPromptPanel(PanelType::PANEL_FRIEND_ADD);
+                        }},
+                       {.skin = "webAddFriendBtn"}),
         tabletFriendListLook.addFriend)
         ->setName("addFriend");
     const auto link =

@@ -35,8 +35,8 @@ constexpr SignInDayRow::Look tabletLook{
     .rewards = {.step = {0, 40}, .first = {14, 38}},
     .rewardsShown = 3,
     .amount = {40, 6, 50, 22},
-    .button = {17, 166},
-    .buttonSkin = "webButtonYellow",
+    .button = {7, 166},
+    .buttonSkin = "webSignInDayBtn",
     .textSize = 14,
     .ink = 0x5A3A1A,
 };

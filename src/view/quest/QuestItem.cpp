@@ -68,7 +68,7 @@ void WebQuestItem::build() {
     outline_->graphics().lineStyle(1, tablet::outlineInk).drawRoundRect(2, 2, size.width - 4, size.height - 4, 12);
     outline_->setFilters(FilterUtil::getTargetSelectedFilterArray());
     outline_->setVisible(false);
-    title_ = addLabel(this, "", tablet::title, {.size = 16, .bold = true});
+    title_ = addLabel(this, "", tablet::title, {.size = 16});
     underWay_ = addLabel(this, "(" + tr(5831) + ")", {0, tablet::underWayY},  // Continuing
                          {.size = 13, .color = ColorUtil::TextColor});
     doneMark_ = addPicture(this, "webQuestSuccess", tablet::doneMark);

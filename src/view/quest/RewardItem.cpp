@@ -42,7 +42,7 @@ void RewardItem::build() {
     std::string name = StringUtil::getMingGeQualityName(bonus.rarity, escapeMarkup(bonus.name), look.textSize);
     if (bonus.count > 0) name += fmt::format("×{}", bonus.count);
     addLabel(this, name, {textX, look.textY, width_ - textX, look.textHeight},
-             {.size = look.textSize, .color = 0xFFFFFF, .outline = 0x2A1608, .markup = true});
+             {.size = look.textSize, .color = 0xFFFFFF, .markup = true});
 }
 
 void RewardItem::showTips(Event& event) {

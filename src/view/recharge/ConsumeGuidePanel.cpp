@@ -33,19 +33,19 @@ constexpr ConsumeGuidePanelBase::Look phoneLook{
     .textSize = 20,
 };
 constexpr ConsumeGuidePanelBase::Look tabletLook{
-    .background = "web760_460PanelBg",
+    .background = "webConsumeGuideBg",
     .bannerPrefix = "webConsumeGuideD",
     .banner = {20, 44},
     .introduction = {30, 150, 700, 40},
     .card = {.background = "webConsumeGuideCardBg",
              .icon = {10, 16},
-             .button = {236, 104},
-             .name = {80, 8, 260, 22},
-             .description = {80, 32, 260, 64},
-             .hint = {10, 108, 220, 22},
+             .button = {614, 102},
+             .name = {80, 8, 620, 22},
+             .description = {80, 32, 620, 64},
+             .hint = {10, 108, 590, 22},
              .textSize = 14,
-             .buttonSkin = "webCommerceLittleBtnBg"},
-    .cards = {{20, 200}, {390, 200}},
+             .buttonSkin = "webConsumeGuideGoBtn"},
+    .cards = {{20, 200}, {20, 350}},
     .textSize = 14,
 };
 

@@ -23,7 +23,7 @@ void FirstRechargePrize::build() {
     addPicture(this, look.slot);
     icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, true));
     icon_->setSize(look.icon.width, look.icon.height);
-    name_ = addLabel(this, "", look.name, {.size = look.textSize + 2, .bold = true, .markup = true});
+    name_ = addLabel(this, "", look.name, {.size = look.textSize + 2, .markup = true});
     description_ = addLabel(this, "", look.description,
                             {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
     if (look.expires)

@@ -17,7 +17,7 @@ constexpr GetTiliSmallMsgPanelBase::Look phoneLook{
     .firstLine = {20, 90, 0, 34},
     .secondLineY = 170,
     .plusGap = 10,
-    .okSkin = "button",
+    .okSkin = "promptPanelOK",
     .plusSkin = "addTiaozhantimes",
     .ok = {0, 280},
     .textSize = 24,
@@ -27,7 +27,7 @@ constexpr GetTiliSmallMsgPanelBase::Look tabletLook{
     .firstLine = {16, 40, 0, 22},
     .secondLineY = 74,
     .plusGap = 6,
-    .okSkin = "webCommerceLittleBtnBg",
+    .okSkin = "promptPanelOK",
     .plusSkin = "webAddBtn",
     .ok = {0, 120},
     .textSize = 14,
@@ -71,7 +71,7 @@ void GetTiliSmallMsgPanelBase::initPanel() {
     plus_ = add(Button::create<ButtonWithTips>("", {this, [this](Button*) { buy(); }}, {.skin = look.plusSkin}),
                 {0, look.secondLineY});
     plus_->tipsId = TipsType::BUY_POWER_TIPS;
-    const auto ok = add(Button::create(tr(63), {this, [this](Button*) { close(); }}, {.skin = look.okSkin}));  // OK
+    const auto ok = add(Button::create("", {this, [this](Button*) { close(); }}, {.skin = look.okSkin}));
     ok->setPosition((width - ok->width()) / 2, look.ok.y);
 }
 

@@ -56,7 +56,7 @@ constexpr RechargeActivityBase::Look tabletLook{
     .bar = {120, 66, 200, 18},
     .barCaption = {8, 64, 110, 20},
     .action = {420, 60},
-    .actionSkin = "webCommerceLittleBtnBg",
+    .actionSkin = "webActivityConsumeBtn",
     .actionLabelId = 0,
     .score = {8, 64, 260, 20},
     .scoreLine = {8, 86, 520, 1},
@@ -125,9 +125,8 @@ void RechargeActivityBase::initActivityRewardTxt() {
 
 void RechargeActivityBase::initCurrentScoreTxt() {
     const Look& look = this->look();
-    scoreValue_ = addLabelRow(this, tr("activity_cn_6"), look.score,  // Recharge Pts
-                              {.size = look.textSize, .color = heads, .bold = true});
-    scoreValue_->setTextColor(green);
+    scoreValue_ =
+        addLabelRow(this, tr("activity_cn_6"), look.score, {.size = look.textSize, .color = green});  // Recharge Pts
     if (const auto& human = PlayerDataLocator::getInstance()->humanInfo)
         BindingUtils::bindSetter({this, [this](int points) { changeScore(points); }}, human->score);
 }

@@ -30,7 +30,7 @@ const ScoreRewardBase::Look phoneLook{
 const ScoreRewardBase::Look tabletLook{
     .ringGround = "webScoreRewardRing",
     .ringInner = "webScoreRewardRingInner",
-    .buttonSkin = "webSecretaryLittleBtn",
+    .buttonSkin = "webScoreRewardDrawBtn",
     .goPicture = "webMissionGo",
     .ring = {60, 96, 420, 228},
     .button = {224, 192},

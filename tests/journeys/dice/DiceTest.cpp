@@ -16,6 +16,7 @@
 #include "components/PageNav.h"
 #include "components/ProgressBar.h"
 #include "components/Scroller.h"
+#include "lang/Texts.h"
 #include "model/ActivityModelLocator.h"
 #include "net/message/s2c/FortuneGCMessage.h"
 #include "net/message/s2c/GoodfortuneGCMessage.h"
@@ -1018,6 +1019,22 @@ TEST_P(ChamberDice, TheJoinShowsTheRankingOnThePlayersPageAndARollPlaysBeforeThe
     player.tap(view->chamberRules.get());
     player.wait(500ms);
     EXPECT_TRUE(player.sees("Chamber total 2000: a gold case for every member."));
+}
+
+/// The two rule buttons read whole at their tree's size in each language, side by side and clear of each other.
+class ChamberDiceInEachLanguage : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, ChamberDiceInEachLanguage, bothTreesAndLanguages);
+
+TEST_P(ChamberDiceInEachLanguage, TheRuleButtonsReadWhole) {
+    Player player = std::apply(enterGame, GetParam());
+    TreasuresView* view = openTreasures(player);
+    for (const char* word : {"treasure_personal_prize", "treasure_commerce_prize"}) {  // Personal Rw, Chamber Rw
+        EXPECT_THAT(unreadableOrCutName(player, tr(word)), IsEmpty());
+    }
+    const Rect personal = view->personalRules->skin()->stageBounds();
+    const Rect chamber = view->chamberRules->skin()->stageBounds();
+    EXPECT_FALSE(personal.intersects(chamber));
+    EXPECT_EQ(personal.y, chamber.y);
 }
 
 TEST_P(ChamberDice, AnEmptyRankingAndAnOwnRankOutsideItMarkNothing) {

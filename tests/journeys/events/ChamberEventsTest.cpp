@@ -6,6 +6,7 @@
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
 #include "components/GameImage.h"
+#include "components/Names.h"
 #include "components/PageNav.h"
 #include "components/TipsTextField.h"
 #include "model/CommerceActivityModelLocator.h"
@@ -341,13 +342,20 @@ TEST_P(ChamberEvents, TheQuestsWindowsAndTheCongressTakeTheirSkinsAndLetters) {
         std::function<std::string()> shown;
         std::string phone, tablet;
     };
+    const auto readsWhole = [](const TextField* label) -> std::string {
+        return label->letterScale() >= readableScale && !label->overflows() ? "whole" : label->text() + " shrunk";
+    };
     openQuest();
     player.tap("Check");
     player.wait(300ms);
     std::vector<Case> cases{
         {"the quest's Change", [&] { return quest()->nitianBtn->skinKey(); }, "huhangbtnBg", "button"},
         {"the quest's Refresh Type", [&] { return quest()->refreshTypeBtn->skinKey(); }, "huhangbtnBg", "button"},
-        {"the quest's SOS Refresh", [&] { return quest()->helpRefreshBtn->skinKey(); }, "huhangbtnBg", "button"},
+        // The default look, wide enough for its longer word.
+        {"the quest's SOS Refresh", [&] { return quest()->helpRefreshBtn->skinKey(); }, "commerceTaskHelpBtn",
+         "webCommerceTaskHelpBtn"},
+        {"the SOS Refresh's letters", [&] { return readsWhole(quest()->helpRefreshBtn->getLabel()); }, "whole",
+         "whole"},
     };
     for (const Case& one : cases) EXPECT_EQ(one.shown(), phone ? one.phone : one.tablet) << one.what;
 

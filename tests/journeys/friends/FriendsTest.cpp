@@ -12,6 +12,7 @@
 #include "components/PageNav.h"
 #include "components/TapBar.h"
 #include "components/TipsTextField.h"
+#include "lang/Texts.h"
 #include "model/FriendModelLocator.h"
 #include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
@@ -32,6 +33,7 @@
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
@@ -249,6 +251,21 @@ TEST_P(Friends, TheAddFriendPromptSendsTheNameAndKeepsIt) {
     EXPECT_TRUE(rowOf(player, "  Zed"));  // the stand-in befriends at once
     player.tap(player.named("addFriend"));
     EXPECT_EQ(prompt->field()->text(), "  Zed");
+}
+
+/// The tablet's "Add Friend" reads whole at its size, in both languages, within the window.
+class FriendsOnTheTablet : public testing::TestWithParam<Language> {};
+INSTANTIATE_TEST_SUITE_P(, FriendsOnTheTablet, testing::Values(Language::English, Language::Chinese));
+
+TEST_P(FriendsOnTheTablet, TheAddFriendButtonReadsWhole) {
+    Player player = enterGame("ipad", GetParam());
+    openFriends(player);
+    const auto* button = dynamic_cast<Button*>(player.named("addFriend"));
+    ASSERT_TRUE(button && button->getLabel());
+    EXPECT_EQ(button->getLabel()->text(), tr(320));  // Add Friend
+    EXPECT_THAT(unreadableOrCutName(player, tr(320)), IsEmpty());
+    const Rect face = button->skin()->stageBounds(), frame = window()->stageBounds();
+    EXPECT_TRUE(frame.intersected(face) == face) << "within the window";
 }
 
 TEST(FriendNames, AreCutToTwentyUnitsWhenTheFieldIsLeft) {

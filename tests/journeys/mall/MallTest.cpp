@@ -30,6 +30,7 @@
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/FaceManager.h"
@@ -504,6 +505,29 @@ TEST_P(Mall, TheSignInListsTheDaysAndSignsTheOpenOne) {
     EXPECT_EQ(player.all<SignInPanelBase>().size(), 1u);
     EXPECT_FALSE(rows[2]->getBtn()->enable());
     EXPECT_TRUE(rows[3]->getBtn()->enable());
+}
+
+/// A signed day's "Registered" and a due day's "Register" read whole in each language, on buttons within their day.
+class MallInEachLanguage : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, MallInEachLanguage, bothTreesAndLanguages);
+
+TEST_P(MallInEachLanguage, TheSignInButtonsReadWholeWithinTheirDay) {
+    Player player = std::apply(enterGame, GetParam());
+    openFunction(player, MainFuncButtonType::SIGN_IN_EACHDAY);
+    tapFunction(player, MainFuncButtonType::SIGN_IN_EACHDAY);
+    for (int frames = 0; frames < 600 && player.all<SignInDayRow>().size() < 3; ++frames) player.waitFrames(1);
+    const auto rows = player.all<SignInDayRow>();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_TRUE(player.sees(tr(10244)));  // Registered
+    for (const SignInDayRow* row : rows) {
+        const TextField* label = row->getBtn()->getLabel();
+        ASSERT_TRUE(label);
+        EXPECT_THAT(unreadableOrCutName(player, label->text()), IsEmpty());
+        const Rect day = row->stageBounds(), button = row->getBtn()->skin()->stageBounds();
+        EXPECT_TRUE(button.x >= day.x && button.right() <= day.right() + 0.5 && button.y >= day.y &&
+                    button.bottom() <= day.bottom() + 0.5)
+            << label->text();
+    }
 }
 
 TEST_P(Mall, ASignInDayMakesOnlyTheRewardsThatItsRowHasRoomFor) {

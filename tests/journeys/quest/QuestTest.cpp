@@ -15,6 +15,8 @@
 #include "shell/Tree.h"
 #include "shell/events/TutorialEvents.h"
 #include "support/game/Player.h"
+#include "utils/ColorUtil.h"
+#include "utils/StringUtil.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/links/LinkManager.h"
 #include "view/common/tips/TipsPanel.h"
@@ -169,12 +171,57 @@ TEST_P(QuestGallery, Window) {
     };
     openQuests(player);
     shot("main");
+    if (GameConfig::isPhone()) {  // the tablet shows the detail beside the list
+        tapRow(player, 0);
+        shot("detail");
+        player.tap(tr(20301));  // Back
+    }
     player.tap(tr(256));
     tapRow(player, 0);
     shot("daily");
 }
 
 }  // namespace
+
+/// The tablet's rows write their titles plain: a finished quest's in green, the others' in the label colour.
+TEST(QuestOnTheTablet, TheRowsTitlesStandPlainInTheirColour) {
+    Player player = enterGame("ipad");
+    openQuests(player);
+    std::vector<std::pair<std::string, Color>> titles;
+    for (const QuestRow* row : player.all<QuestRow>()) {
+        for (const TextField* field : player.all<TextField>()) {
+            if (field->parent() != row || !field->text().starts_with("•")) continue;
+            EXPECT_FALSE(field->formatAt(0).bold) << field->text();
+            EXPECT_TRUE(field->filters().empty()) << field->text();
+            titles.emplace_back(field->text(), field->formatAt(0).color);
+        }
+    }
+    EXPECT_THAT(titles, testing::Contains(std::pair<std::string, Color>("•First Profits", 0x298202)));
+    EXPECT_THAT(titles, testing::Contains(std::pair<std::string, Color>("•Room to Grow", ColorUtil::TitleLableColor)));
+}
+
+/// A reward's name stands plain in its quality's colour, followed by its count in white, at the tree's size.
+TEST_P(Quest, ARewardsNameStandsPlainInItsQualitysColour) {
+    openQuests(player);
+    tapRow(player, 0);
+    const QuestBonusItemData& bonus = QuestModelLocator::getInstance()->getQuest(1)->itemBonus.at(0);
+    const RewardItem* reward = player.all<RewardItem>().at(0);
+    const TextField* line = nullptr;
+    for (const TextField* field : player.all<TextField>())
+        if (field->parent() == reward) line = field;
+    ASSERT_TRUE(line);
+    const std::string count = "×" + std::to_string(bonus.count);
+    ASSERT_EQ(line->text(), bonus.name + count);
+    EXPECT_TRUE(line->filters().empty());
+    EXPECT_FALSE(line->formatAt(0).bold);
+    const std::string coloured = StringUtil::getMingGeQualityName(bonus.rarity, "x", 24);
+    const std::size_t hash = coloured.find('#');
+    ASSERT_NE(hash, std::string::npos) << coloured;
+    EXPECT_EQ(line->formatAt(0).color, Color(std::stoul(coloured.substr(hash + 1, 6), nullptr, 16)));
+    const int at = int(line->text().find(count));
+    EXPECT_EQ(line->formatAt(at).color, Color(0xFFFFFF)) << "the count";
+    if (GameConfig::isPhone()) EXPECT_EQ(line->formatAt(at).size, 24);
+}
 
 TEST_P(Quest, ARewardsTooltipOpensWhereItWasAskedAndNotOnceItsWindowHasClosed) {
     openQuests(player);

@@ -13,6 +13,7 @@
 #include "components/ProgressBar.h"
 #include "components/TapBar.h"
 #include "components/TapItem.h"
+#include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/AllactivityCGMessage.h"
 #include "net/message/c2s/FirstrechargeCGMessage.h"
@@ -36,6 +37,7 @@
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
+#include "utils/StringUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
@@ -451,6 +453,147 @@ TEST_P(Recharge, TheSpendingGuideLeadsEachOfferWhereItIsSpent) {
         }
         PanelManager::getInstance()->closeCurrentPanel();
         player.wait(300ms);
+    }
+}
+
+/// The screens' buttons read at their tree's size in each language, the guide's offers one above the other.
+class RechargeInEachLanguage : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    void until(const std::function<bool()>& done) {
+        for (int frames = 0; frames < 600 && !done(); ++frames) player.waitFrames(1);
+        ASSERT_TRUE(done());
+    }
+    /// The visible button of that label (a label of two characters is spread by blanks); null when none shows it.
+    Button* button(const std::string& label) const {
+        const auto bare = [](std::string text) {
+            std::erase(text, ' ');
+            return text;
+        };
+        for (Button* one : player.all<Button>())
+            if (bare(one->label()) == bare(label)) return one;
+        return nullptr;
+    }
+    /// Within a pixel, for the fractions of a scaled canvas.
+    static bool inside(const Rect& outer, const Rect& inner) {
+        return !inner.empty() && inner.x >= outer.x - 1 && inner.y >= outer.y - 1 &&
+               inner.right() <= outer.right() + 1 && inner.bottom() <= outer.bottom() + 1;
+    }
+    static void expectReadsWhole(const Button* button) {
+        ASSERT_TRUE(button);
+        const TextField* label = button->getLabel();
+        ASSERT_TRUE(label);
+        EXPECT_GE(label->letterScale(), readableScale) << label->text();
+        EXPECT_FALSE(label->overflows()) << label->text();
+        EXPECT_TRUE(inside(button->skin()->stageBounds(), label->stageBounds())) << label->text();
+    }
+
+    Player player = std::apply(enterGame, GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, RechargeInEachLanguage, bothTreesAndLanguages);
+
+TEST_P(RechargeInEachLanguage, TheGuidesFirstOfferIsTheUpperCardAndTheSecondTheLower) {
+    openFunction(player, CONSUME_GUIDE);
+    tapFunction(player, CONSUME_GUIDE);
+    ConsumeGuidePanelBase* guide = nullptr;
+    until([&] {
+        const auto shown = player.all<ConsumeGuidePanelBase>();
+        guide = shown.empty() ? nullptr : shown.front();
+        return guide && guide->card(1)->visible();
+    });
+    ASSERT_TRUE(guide);
+    const Rect window = guide->stageBounds();
+    const Rect upper = guide->card(0)->stageBounds(), lower = guide->card(1)->stageBounds();
+    EXPECT_EQ(upper.x, lower.x);
+    EXPECT_GE(lower.y, upper.y + upper.height) << "the second card under the first";
+    for (const Rect& card : {upper, lower}) EXPECT_TRUE(inside(window, card)) << "within the window";
+    EXPECT_TRUE(player.sees(player.server().text("Strength", "体力")));
+    const auto stood = [&](const std::string& name) {
+        for (const TextField* field : player.all<TextField>())
+            if (field->text() == name) return field->stageBounds();
+        return Rect{};
+    };
+    EXPECT_TRUE(inside(upper, stood(player.server().text("Strength", "体力")))) << "the first offer above";
+    EXPECT_TRUE(inside(lower, stood(player.server().text("Bag cells", "背包格")))) << "the second below";
+    for (int card : {0, 1}) expectReadsWhole(guide->card(card)->goButton());
+}
+
+TEST_P(RechargeInEachLanguage, TheSuperEventsConsumeAndDrawPrizeReadWhole) {
+    openFunction(player, RECHARGE_ACTIVITY);
+    tapFunction(player, RECHARGE_ACTIVITY);
+    const std::pair<const char*, const char*> tabs[] = {{"Spend & Win", "消费返利"}, {"Lucky Wheel", "积分抽奖"}};
+    const std::string labels[] = {GameConfig::isPhone() ? "" : tr("activity_cn_8"), tr("activity_cn_5")};
+    for (std::size_t i = 0; i < std::size(tabs); ++i) {
+        const std::string tab = player.server().text(tabs[i].first, tabs[i].second);
+        until([&] { return bool(player.sees(tab)); });
+        player.tap(tab);
+        if (labels[i].empty()) continue;  // the phone's consumption button has no label
+        until([&] { return button(labels[i]) != nullptr; });
+        expectReadsWhole(button(labels[i]));
+    }
+}
+
+/// The first top-up's prize names stand plain in the yellow of quality 7.
+TEST_P(RechargeInEachLanguage, TheFirstTopUpsPrizeNamesStandPlainInYellow) {
+    openFunction(player, FIRST_RECHARGE);
+    tapFunction(player, FIRST_RECHARGE);
+    const std::string name = player.server().text("Bank Note", "钞票");
+    const auto shown = [&]() -> const TextField* {
+        for (const TextField* field : player.all<TextField>())
+            if (field->text() == name) return field;
+        return nullptr;
+    };
+    until([&] { return shown() != nullptr; });
+    const TextField* field = shown();
+    ASSERT_TRUE(field);
+    const std::string coloured = StringUtil::getMingGeQualityName(7, "x", 16);
+    const std::size_t hash = coloured.find('#');
+    ASSERT_NE(hash, std::string::npos) << coloured;
+    EXPECT_EQ(field->formatAt(0).color, Color(std::stoul(coloured.substr(hash + 1, 6), nullptr, 16)));
+    EXPECT_FALSE(field->formatAt(0).bold);
+    EXPECT_TRUE(field->filters().empty());
+}
+
+/// The strength prompt's OK is a picture without a word, which closes the prompt over the guide.
+TEST_P(RechargeInEachLanguage, TheStrengthPromptsOKIsAPictureThatClosesIt) {
+    openFunction(player, CONSUME_GUIDE);
+    tapFunction(player, CONSUME_GUIDE);
+    until([&] { return !player.all<ConsumeGuidePanelBase>().empty(); });
+    ConsumeGuidePanelBase* guide = player.all<ConsumeGuidePanelBase>().front();
+    until([&] { return guide->card(0)->visible(); });
+    player.tap(guide->card(0)->goButton());
+    GetTiliSmallMsgPanelBase* prompt = GetTiliSmallMsgPanelBase::instance();
+    until([&] { return prompt->inShow(); });
+    Button* ok = nullptr;
+    for (Button* one : player.all<Button>())
+        if (prompt->contains(one) && one != prompt->plusButton()) ok = one;
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->label(), "");
+    EXPECT_TRUE(!ok->getLabel() || ok->getLabel()->text().empty());
+    player.tap(ok);
+    until([&] { return !prompt->inShow(); });
+    EXPECT_TRUE(guide->inShow());
+}
+
+/// The lottery's "Recharge Pts" and the player's points stand plain in green.
+TEST_P(RechargeInEachLanguage, TheLotterysPointsStandPlainInGreen) {
+    openFunction(player, RECHARGE_ACTIVITY);
+    tapFunction(player, RECHARGE_ACTIVITY);
+    const std::string tab = player.server().text("Lucky Wheel", "积分抽奖");
+    until([&] { return bool(player.sees(tab)); });
+    player.tap(tab);
+    const std::string points = std::to_string(PlayerDataLocator::getInstance()->humanInfo->score);
+    const auto shown = [&](const std::string& text) -> const TextField* {
+        for (const TextField* field : player.all<TextField>())
+            if (field->text() == text) return field;
+        return nullptr;
+    };
+    until([&] { return shown(points) && shown(tr("activity_cn_6")); });
+    for (const std::string& text : {tr("activity_cn_6"), points}) {  // Recharge Pts
+        const TextField* field = shown(text);
+        ASSERT_TRUE(field) << text;
+        EXPECT_EQ(field->formatAt(0).color, Color(0x33FF00)) << text;
+        EXPECT_FALSE(field->formatAt(0).bold) << text;
+        EXPECT_TRUE(field->filters().empty()) << text;
     }
 }
 
