@@ -64,7 +64,7 @@ void ExchangeGemItemBase::layOut(const Look& look) {
     const auto gemFrame = addPicture(this, look.gemFrame, look.gem);
     if (look.gemFrameSize) gemFrame->setSize(look.gemFrameSize->width, look.gemFrameSize->height);
     picture_ = add(make<GameImage>(GameImageType::ITEM_ICON, true), look.gem + iconInset);
-    name_ = addLabel(this, "", look.name, {.size = look.nameSize(), .bold = true, .outline = 0x000000});
+    name_ = addLabel(this, "", look.name, {.size = look.nameSize(), .bold = true});
     price_ = addLabel(this, "", look.price, {.size = look.priceSize(), .color = 0xFFFFFF, .bold = true});
     const ButtonOptions button{
         .skin = look.buttonSkin, .size = look.buttonSize, .color = 0xFFFFFF, .stretch = look.button.size()};

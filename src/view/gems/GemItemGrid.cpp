@@ -30,8 +30,7 @@ void GemItemGridBase::build() {
     icon_->setDoubleClickHandler({this, [this](Event&) { doubleTapped(index); }});
     // A gem still held at the pick-up is dragged; a swipe from it that is let go sooner turns the page.
     swipesItsPage = icon_->swipesItsPage = look_.swiped;
-    name_ = addLabel(this, "", look_.name,
-                     {.size = look_.nameSize, .align = Align::Center, .bold = look_.boldName, .outline = 0x000000});
+    name_ = addLabel(this, "", look_.name, {.size = look_.nameSize, .align = Align::Center, .bold = look_.boldName});
     stars_ = add(make<GemStars>(look_.starSide), {getBg()->width() / 2, look_.starsY});
 }
 

@@ -251,7 +251,8 @@ TEST_P(Bag, TheChipBagSortsOpensAndLeadsToTheInlay) {
 /// Both bags' grids show their pages through the chip grid's window: on the phone pages of 375 x 370, 376 apart,
 /// through 370 x 370 at (7, 25) of the grid that stands at (53, 74) in the window, on the tablet pages of 280 x 250
 /// through 280 x 250 at (24, 97), with Sort at (210, 360) and Inlay at (20, 360) under the chips. A cell's count ends
-/// at x 79 from the top 60 at size 24 on the phone, at x 54 from the top 43 at size 12 on the tablet.
+/// at x 79 from the top 60 at size 24 on the phone, at x 54 from the top 43 at size 12 on the tablet, white and
+/// without an outline.
 TEST_P(Bag, TheGridsStandWhereTheChipBagGivesThem) {
     const struct {
         Rect window;
@@ -288,6 +289,8 @@ TEST_P(Bag, TheGridsStandWhereTheChipBagGivesThem) {
         EXPECT_EQ(count->x() + count->width(), look.countRight) << tab;
         EXPECT_EQ(count->y(), look.countTop) << tab;
         EXPECT_EQ(count->formatAt(0).size, look.countSize) << tab;
+        EXPECT_EQ(count->formatAt(0).color, 0xFFFFFFu) << tab;
+        EXPECT_TRUE(count->filters().empty()) << tab << ": white alone, without an outline";
     }
     if (onPhone) return;
     player.tapTab(1);

@@ -336,7 +336,8 @@ TEST_P(Gems, TheExchangeFollowsTheStones) {
 }
 
 /// The six offers stand in two columns and three rows from their first slot, at (11, 77) by 253 x 146 on the phone and
-/// at (19, 55) by 272 x 105 on the tablet, and the stones' line stands below them, within the window.
+/// at (19, 55) by 272 x 105 on the tablet, and the stones' line stands below them, within the window; a name stands
+/// bold in its quality's colour, without an outline.
 TEST_P(Gems, TheExchangesOffersStandInTheirGrid) {
     const bool onPhone = GetParam() == "android";
     const Point first = onPhone ? Point{11, 77} : Point{19, 55};
@@ -356,6 +357,13 @@ TEST_P(Gems, TheExchangesOffersStandInTheirGrid) {
     EXPECT_GE((*line)->y(), slots.back()->y() + slots.back()->height()) << "the stones' line below the offers";
     EXPECT_LE((*line)->stageBounds().bottom(), window->stageBounds().bottom());
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    const auto isName = [&](const TextField* field) {
+        return field->text() == player.server().text("Jade", "翡翠") && slots[0]->contains(field);
+    };
+    const auto name = std::ranges::find_if(fields, isName);
+    ASSERT_NE(name, fields.end());
+    EXPECT_TRUE((*name)->formatAt(0).bold) << "the offer's name in bold";
+    EXPECT_TRUE((*name)->filters().empty()) << "in its quality's colour alone, without an outline";
 }
 
 TEST_P(Gems, TheDailyStonesAreCollected) {
@@ -533,6 +541,7 @@ TEST_P(Gems, TheCellsTheSaleAndTheRowsSetTheirTexts) {
     ASSERT_TRUE(name);
     EXPECT_EQ(name->formatAt(0).size, onPhone ? 22 : 13);
     EXPECT_EQ(name->formatAt(0).bold, onPhone);
+    EXPECT_TRUE(name->filters().empty()) << "in its quality's colour alone, without an outline";
     if (onPhone) EXPECT_EQ(name->position(), (Point{-26, 82}));
     if (onPhone) EXPECT_EQ(name->width(), 134);
 
