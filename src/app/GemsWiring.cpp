@@ -1,6 +1,8 @@
 #include "app/Feature.h"
 #include "handler/DiamondHandler.h"
 #include "handler/JewelryallanceHandler.h"
+#include "model/GemModelLocator.h"
+#include "model/ModelWriter.h"
 #include "net/message/c2s/JewelryallanceCGMessage.h"
 #include "shell/constants/BattleType.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -84,6 +86,10 @@ const Feature gems{"gems",
                     .functions = functions,
                     .messages = &addMessages,
                     .links = links,
-                    .battleReturns = returns}};
+                    .battleReturns = returns,
+                    // Another role's bag comes with its holdings, if it has one: the last role's gems are not its own.
+                    .forgetRole = [](bool anotherRole) {
+                        if (anotherRole) GemModelLocator::edit(ModelWriter())->clear();
+                    }}};
 
 }  // namespace

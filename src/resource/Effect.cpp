@@ -32,8 +32,29 @@ bool Effect::showFrame(int frame) {
     frame_ = frame;
     const SourceData& shown = source_->frames.at(std::size_t(frame_));
     setImage(shown.data);
-    setPosition(offset_ + (direction_ == 1 ? Point{shown.x, shown.y} : Point{shown.rightX, shown.rightY}));
+    Point corner = direction_ == 1 ? Point{shown.x, shown.y} : Point{shown.rightX, shown.rightY};
+    if (const std::optional<Rect> frames = fit_ ? drawnBox() : std::nullopt) {
+        const double scale = fit_->width / frames->width;
+        setScale(scale);
+        corner = fit_->topLeft() + (corner - frames->topLeft()) * scale;
+    }
+    setPosition(offset_ + corner);
     return true;
+}
+
+std::optional<Rect> Effect::drawnBox() const {
+    std::optional<Rect> box;
+    for (const SourceData& frame : source_->frames) {
+        if (!frame.data || frame.data->width() <= 0) continue;
+        const Rect drawn{frame.x, frame.y, double(frame.data->width()), double(frame.data->height())};
+        box = box ? box->united(drawn) : drawn;
+    }
+    return box;
+}
+
+void Effect::fitFrames(std::optional<Rect> box) {
+    fit_ = box;
+    if (!box) setScale(1);
 }
 
 void Effect::endPass() {

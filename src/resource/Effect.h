@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/display/Bitmap.h"
 #include "resource/FrameList.h"
 
@@ -30,6 +32,9 @@ public:
     void show(int loops = 1, int childIndex = onTop, int frameTime = defaultFrameTime, Callback<> onComplete = {},
               bool disposable = true) override;
     void setOffsetPostion(double x, double y) { offset_ = {x, y}; }
+    Point offsetPosition() const { return offset_; }
+    /// Draws the frames scaled so that together they fill `box`, given from the place; none: as they come.
+    void fitFrames(std::optional<Rect> box);
     void setSource(FrameList* frames) override { source_ = frames; }
     /// 1 as drawn, anything else mirrored.
     int direction() const { return direction_; }
@@ -44,12 +49,15 @@ protected:
     bool showFrame(int frame);
     /// The time of a pass is over.
     virtual void endPass();
+    /// What all the frames that have a picture cover, from the place; none without such a frame.
+    std::optional<Rect> drawnBox() const;
 
 private:
     Weak<Sprite> container_;
     Ref<FrameList> source_;
     Callback<> onComplete_;
     Point offset_;
+    std::optional<Rect> fit_;
     double passStart_ = 0, passTime_ = 0;
     int frameTime_ = defaultFrameTime;
     int passesLeft_ = 0;  // after this one; -1 for ever

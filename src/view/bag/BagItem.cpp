@@ -82,8 +82,7 @@ void BagItem::build() {
     lock_->setPosition(groundPlace +
                        Point{(ground->width() - lock_->width()) / 2, (ground->height() - lock_->height()) / 2});
     icon_ = add(make<GameImage>(GameImageType::GAME_COMMON), look().icon);
-    count_ = addLabel(this, "", look().count,
-                      {.size = look().countSize, .color = 0xFFFFFF, .align = Align::Right, .outline = 0});
+    count_ = addLabel(this, "", look().count, {.size = look().countSize, .color = 0xFFFFFF, .align = Align::Right});
     if (look().doubleClickUses) on(EventType::DoubleClick).connect(this, &BagItem::clickUse);
 }
 

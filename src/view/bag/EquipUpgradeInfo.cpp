@@ -37,7 +37,8 @@ struct EquipUpgradeBase::Look {
     int textSize, menuTextSize, menuLimit;
     Point menu;
     Rect strip;
-    double pageWidth;  // from a page to the next; a page is as high as the strip
+    double pageWidth;      // from a page to the next; a page is as high as the strip
+    Point effectFromCell;  // the effect's layer, from the selected cell's place on its page
     Point firstCell;
     double cellStep, slipWidth;
     Rect terms;  // its first line is the name, its last the cost
@@ -63,6 +64,7 @@ const EquipUpgradeBase::Look EquipUpgradeBase::Look::phone{.textSize = 20,
                                                            .menu = {36, 96},
                                                            .strip = {49, 148, 370, 120},
                                                            .pageWidth = 370,
+                                                           .effectFromCell = {57, 150},
                                                            .firstCell = {7, 8},
                                                            .cellStep = 92,
                                                            .slipWidth = 123,
@@ -87,6 +89,7 @@ const EquipUpgradeBase::Look EquipUpgradeBase::Look::tablet{.textSize = 14,
                                                             // 90 high, so that the dots stay within the frame.
                                                             .strip = {29, 136, 270, 90},
                                                             .pageWidth = 380,
+                                                            .effectFromCell = {62, 205},
                                                             .firstCell = {6, 7},
                                                             .cellStep = 68,
                                                             .slipWidth = 200,
@@ -270,7 +273,10 @@ void EquipUpgradeBase::selectItem(EquipUpgradeItem* cell) {
     if (selected_) ColorUtil::removeColorRing(selected_);
     ColorUtil::addColorRing(cell);
     selected_ = cell;
-    effectHolder_->setPosition(look_.strip.topLeft() + cell->position() + Point{cell->width() / 2, cell->height() / 2});
+    effectHolder_->setPosition(cell->position() + look_.effectFromCell);
+    // Our burst is drawn round its own centre: within the layer it stands on the selected cell's middle.
+    const Point burst = look_.strip.topLeft() + Point{cell->width() / 2, cell->height() / 2} - look_.effectFromCell;
+    effect_->setOffsetPostion(burst.x, burst.y);
     const auto equipment = equipmentAt(cell->bagIndex);
     if (!equipment) return;
     selectedUuid_ = equipment->uuid;

@@ -56,6 +56,9 @@ constexpr BattleResultPanelBase::Look phoneLook{
     .contestText = {40, 130, 560, 150},
     .winEffect = {196, 64},
     .loseEffect = {320, 44},
+    // Large in the band above the rewards and the loss's texts, left of the stars.
+    .winPicture = {-60, -55, 120, 120},
+    .losePicture = {-44, -38, 88, 88},
     .fireworks = {{365, 130}, {490, 80}, {615, 130}},  // bursting beside and over the stars, clear of the texts
     .stars = {427, 26},
     .score = {360, 60, 260, 32},
@@ -99,6 +102,8 @@ constexpr BattleResultPanelBase::Look tabletLook{
     .contestText = {40, 96, 516, 110},
     .winEffect = {273, 40},
     .loseEffect = {260, 30},
+    .winPicture = {-45, -36, 90, 90},
+    .losePicture = {-38, -30, 76, 76},
     .fireworks = {{280, 90}, {370, 45}, {460, 90}},
     .stars = {377, 18},
     .score = {310, 50, 260, 18},  // below the stars' glow
@@ -471,6 +476,7 @@ void BattleResultPanelBase::showLoss(const BattleResult& result) {
         loseText_->setMarkup(result.resultDesc);
     }
     resultEffect_->setOffsetPostion(look_.loseEffect.x, look_.loseEffect.y);
+    resultEffect_->fitFrames(look_.losePicture);
     const auto frames = CommonEffectPngResource::getEffect(loseEffectName);
     resultEffect_->setSource(frames);
     if (frames) resultEffect_->stopAtFrame(frames->size() - 1);
@@ -479,6 +485,7 @@ void BattleResultPanelBase::showLoss(const BattleResult& result) {
 
 void BattleResultPanelBase::playWinEffect() {
     resultEffect_->setOffsetPostion(look_.winEffect.x, look_.winEffect.y);
+    resultEffect_->fitFrames(look_.winPicture);
     const auto frames = CommonEffectPngResource::getEffect(winEffectName);
     resultEffect_->setSource(frames);
     // Without frames there is no stop frame, the effect ends at once and no fireworks follow.

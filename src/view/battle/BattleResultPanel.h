@@ -26,6 +26,7 @@ public:
         Point contestPicturePlace;
         Rect contestText;
         Point winEffect, loseEffect;
+        Rect winPicture, losePicture;  // what the cup and the heart fill, from their places
         Point fireworks[3];
         Point stars;
         Rect score, rating, loseText;

@@ -25,7 +25,8 @@ struct Look {
     Rect weekly;
     double noticeTop, noticeWidth;
     Rect countdownCaption, countdown;
-    const char* line;  // over the notice, or none
+    const char* line;   // over the notice, or none
+    bool noticeRunsOn;  // from the caption's left, its first line after the caption; else right of the caption
     ButtonPlaces buttons;
     double lastButton;         // where the last of two buttons or more stands, or 0 where it keeps its place
     bool clearStopsCountdown;  // the phone's runs on while another tab shows, and asks again at its end
@@ -46,6 +47,7 @@ const Look phoneLook{
     .countdownCaption = {370, 180, 220, 32},
     .countdown = {370, 230, 220, 32},
     .line = nullptr,
+    .noticeRunsOn = true,
     .buttons = {{{70, 725}, {260, 725}, {450, 725}, {450, 790}}, {0, 65}},
     .lastButton = 0,
     .clearStopsCountdown = false,
@@ -65,6 +67,7 @@ const Look tabletLook{
     .countdownCaption = {300, 96, 100, 22},
     .countdown = {400, 96, 120, 22},
     .line = "webLine",
+    .noticeRunsOn = false,
     // The first button at its left, the last at its right and the others 95 apart from the first.
     .buttons = {{{25, 410}}, {95, 0}},
     .lastButton = 450,
@@ -101,9 +104,14 @@ void CommerceInfo::build() {
     if (own.line) addPicture(this, own.line, {own.left - 10, own.noticeTop - 8});
     const auto noticeCaption = addLabel(this, tr("commerce_notice") + own.colon,  // Notice
                                         {own.left, own.noticeTop, own.captionWidth, own.textSize + 8.0}, text);
-    const double noticeLeft = own.left + noticeCaption->textWidth() + 5;
-    notice_ = addLabel(this, "", {noticeLeft, own.noticeTop, own.noticeWidth - (noticeLeft - own.left), 200},
+    const double runOn = noticeCaption->textWidth() + 5;
+    notice_ = addLabel(this, "", {own.noticeRunsOn ? own.left : own.left + runOn, own.noticeTop, own.noticeWidth, 200},
                        {.size = own.textSize, .color = 0xFFFFFF, .multiline = true});
+    if (own.noticeRunsOn) {
+        TextFormat format = notice_->defaultFormat();
+        format.indent = runOn;
+        notice_->setDefaultFormat(format);
+    }
     countdownCaption_ = addLabel(this, tr("commerce_dismiss_time") + ":", own.countdownCaption,  // Countdown
                                  {.size = own.textSize, .color = redInk});
     countdown = addLabel(this, "", own.countdown, {.size = own.textSize, .color = redInk});

@@ -79,7 +79,7 @@ const Look tabletLook{
     .searchLabel = "search",  // Search
     .search = {356, 369},
     .searchSkin = "webButtonRed",
-    .listFunction = {450, 369},
+    .listFunction = {450, 375},
 };
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 

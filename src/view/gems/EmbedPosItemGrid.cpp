@@ -18,6 +18,7 @@ struct EmbedPosItemGridBase::Look {
     Rect reset;
     int resetSize;
     double starSide;
+    double starsOver;  // the width that the stars' row is centred over, from the cell's left
     int lockTipWidth;
 };
 
@@ -38,15 +39,18 @@ Ref<const CommonItem> asItem(const DiamondInfo& gem) {
     return item;
 }
 
-constexpr EmbedPosItemGridBase::Look embedPosItemGridLook{
-    .resetSkin = "buttonshortRed", .reset = {3, 84, 80, 42}, .resetSize = 24, .starSide = 26, .lockTipWidth = 285};
-constexpr EmbedPosItemGridBase::Look webEmbedPosItemGridLook{
-    .resetSkin = "webCommerceLittleBtnBg",
-    // Centred under the cell's picture, 3 below it: higher, the button lies over its foot.
-    .reset = {-2, 57, 58, 26},
-    .resetSize = 14,
-    .starSide = 19,
-    .lockTipWidth = 200};
+constexpr EmbedPosItemGridBase::Look embedPosItemGridLook{.resetSkin = "buttonshortRed",
+                                                          .reset = {3, 84, 80, 42},
+                                                          .resetSize = 24,
+                                                          .starSide = 26,
+                                                          .starsOver = 80,
+                                                          .lockTipWidth = 285};
+constexpr EmbedPosItemGridBase::Look webEmbedPosItemGridLook{.resetSkin = "webCommerceLittleBtnBg",
+                                                             .reset = {-6, 50, 58, 26},
+                                                             .resetSize = 14,
+                                                             .starSide = 19,
+                                                             .starsOver = 50,
+                                                             .lockTipWidth = 200};
 
 }  // namespace
 
@@ -96,7 +100,7 @@ void EmbedPosItemGridBase::layOut(const Look& look) {
     lockTipWidth_ = look.lockTipWidth;
     icon_ = make<GemItem>();
     icon_->setDoubleClickHandler({this, [this](Event&) { doubleTapped(index); }});
-    stars_ = add(make<GemStars>(look.starSide), {getBg()->width() / 2, starsY});
+    stars_ = add(make<GemStars>(look.starSide), {look.starsOver / 2, starsY});
     const ButtonOptions button{
         .skin = look.resetSkin, .size = look.resetSize, .color = 0xFFFFFF, .stretch = look.reset.size()};
     reset_ = add(Button::create(tr("xi_lian"), {this, [this] { resetTapped(index); }}, button),

@@ -1,5 +1,7 @@
 #include "view/gems/ExchangeGemItem.h"
 
+#include <optional>
+
 #include "components/ButtonWithTips.h"
 #include "components/DeviceLook.h"
 #include "components/GameImage.h"
@@ -14,6 +16,7 @@ struct ExchangeGemItemBase::Look {
     const char *frame, *gemFrame, *buttonSkin;
     Size size;
     Point gem;
+    std::optional<Size> gemFrameSize;  // the frame's own without one
     Rect name, price, button;
     TextStyle::TextSize nameSize, priceSize;
     int buttonSize;
@@ -41,6 +44,8 @@ constexpr ExchangeGemItemBase::Look webExchangeGemItemLook{.frame = "webBlackRec
                                                            .buttonSkin = "webbuttonshortRed",
                                                            .size = {256, 100},
                                                            .gem = {22, 23},
+                                                           // The positions' smaller frame, drawn round the icon.
+                                                           .gemFrameSize = Size{54, 54},
                                                            .name = {94, 9, 154, 24},
                                                            .price = {94, 33, 154, 24},
                                                            .button = {96, 60, 92, 30},
@@ -56,9 +61,10 @@ void WebExchangeGemItem::build() { layOut(webExchangeGemItemLook); }
 
 void ExchangeGemItemBase::layOut(const Look& look) {
     addFrame(this, look.frame, {0, 0, look.size.width, look.size.height});
-    addPicture(this, look.gemFrame, look.gem);
+    const auto gemFrame = addPicture(this, look.gemFrame, look.gem);
+    if (look.gemFrameSize) gemFrame->setSize(look.gemFrameSize->width, look.gemFrameSize->height);
     picture_ = add(make<GameImage>(GameImageType::ITEM_ICON, true), look.gem + iconInset);
-    name_ = addLabel(this, "", look.name, {.size = look.nameSize(), .bold = true, .outline = 0x000000});
+    name_ = addLabel(this, "", look.name, {.size = look.nameSize(), .bold = true});
     price_ = addLabel(this, "", look.price, {.size = look.priceSize(), .color = 0xFFFFFF, .bold = true});
     const ButtonOptions button{
         .skin = look.buttonSkin, .size = look.buttonSize, .color = 0xFFFFFF, .stretch = look.button.size()};

@@ -10,9 +10,9 @@
 namespace {
 
 constexpr GemItemGridBase::Look phoneLook{
-    .name = {-26, 82, 134, 30}, .nameSize = 22, .boldName = true, .starSide = 24, .swiped = true};
+    .name = {-26, 82, 134, 30}, .nameSize = 22, .boldName = true, .starSide = 24, .starsY = -6, .swiped = true};
 constexpr GemItemGridBase::Look tabletLook{
-    .name = {-8, 53, 70, 19}, .nameSize = 13, .boldName = false, .starSide = 17, .swiped = false};
+    .name = {-8, 46, 70, 19}, .nameSize = 13, .boldName = false, .starSide = 17, .starsY = -11, .swiped = false};
 
 }  // namespace
 
@@ -30,9 +30,8 @@ void GemItemGridBase::build() {
     icon_->setDoubleClickHandler({this, [this](Event&) { doubleTapped(index); }});
     // A gem still held at the pick-up is dragged; a swipe from it that is let go sooner turns the page.
     swipesItsPage = icon_->swipesItsPage = look_.swiped;
-    name_ = addLabel(this, "", look_.name,
-                     {.size = look_.nameSize, .align = Align::Center, .bold = look_.boldName, .outline = 0x000000});
-    stars_ = add(make<GemStars>(look_.starSide), {getBg()->width() / 2, -6});
+    name_ = addLabel(this, "", look_.name, {.size = look_.nameSize, .align = Align::Center, .bold = look_.boldName});
+    stars_ = add(make<GemStars>(look_.starSide), {getBg()->width() / 2, look_.starsY});
 }
 
 void GemItemGridBase::setData(const CommonItem* gem) {

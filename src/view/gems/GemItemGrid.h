@@ -22,7 +22,8 @@ public:
         int nameSize;
         bool boldName;
         double starSide;
-        bool swiped;  // it lies on a swiped page, which a swipe that starts on its gem turns
+        double starsY;  // the top of the stars' row, from the cell's
+        bool swiped;    // it lies on a swiped page, which a swipe that starts on its gem turns
     };
 
 protected:

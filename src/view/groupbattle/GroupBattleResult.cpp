@@ -35,6 +35,9 @@ const BattleOutcomePanel::Look webFrame{
     .ok = BattleOutcomePanel::Look::tablet.ok,
     .buttonTextSize = BattleOutcomePanel::Look::tablet.buttonTextSize,
     .tutorialHoldsStage = BattleOutcomePanel::Look::tablet.tutorialHoldsStage,
+    // Large in the band above the list and the loss's text, right of the list's title.
+    .winPicture = Rect{-31, -32, 76, 76},
+    .losePicture = Rect{-18, -32, 76, 76},
 };
 
 const GroupBattleResultBase::Look phone{

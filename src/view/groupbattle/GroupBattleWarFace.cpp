@@ -62,12 +62,9 @@ void GroupBattleFaceBase::initFace() {
     _bg = add(make<Bitmap>());
     groupBattleTitleBg = addPicture(this, look_.title, look_.titlePicture);
     if (look_.titlePicture.x < 0) centerAt(groupBattleTitleBg, look_.titleText.center().x);
-    groupBattleTitleShowTxt = addLabel(this, "", look_.titleText,
-                                       {.size = look_.titleSize,
-                                        .color = 0xFFFFFF,
-                                        .align = Align::Center,
-                                        .bold = look_.titleBold,
-                                        .outline = 0x3A2410});
+    groupBattleTitleShowTxt =
+        addLabel(this, "", look_.titleText,
+                 {.size = look_.titleSize, .color = 0xFFFFFF, .align = Align::Center, .bold = look_.titleBold});
     _stopButton = add(
         Button::create("", {this, &GroupBattleFaceBase::stopHandler}, {.kind = ButtonType::JIESHU_BATTLE}), look_.stop);
     _stopButton->setName("stopBattle");  // the way out of a replay, for the harnesses

@@ -17,6 +17,8 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "resource/CommonEffectPngResource.h"
+#include "resource/Effect.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
@@ -249,7 +251,8 @@ TEST_P(Bag, TheChipBagSortsOpensAndLeadsToTheInlay) {
 /// Both bags' grids show their pages through the chip grid's window: on the phone pages of 375 x 370, 376 apart,
 /// through 370 x 370 at (7, 25) of the grid that stands at (53, 74) in the window, on the tablet pages of 280 x 250
 /// through 280 x 250 at (24, 97), with Sort at (210, 360) and Inlay at (20, 360) under the chips. A cell's count ends
-/// at x 79 from the top 60 at size 24 on the phone, at x 54 from the top 43 at size 12 on the tablet.
+/// at x 79 from the top 60 at size 24 on the phone, at x 54 from the top 43 at size 12 on the tablet, white and
+/// without an outline.
 TEST_P(Bag, TheGridsStandWhereTheChipBagGivesThem) {
     const struct {
         Rect window;
@@ -286,6 +289,8 @@ TEST_P(Bag, TheGridsStandWhereTheChipBagGivesThem) {
         EXPECT_EQ(count->x() + count->width(), look.countRight) << tab;
         EXPECT_EQ(count->y(), look.countTop) << tab;
         EXPECT_EQ(count->formatAt(0).size, look.countSize) << tab;
+        EXPECT_EQ(count->formatAt(0).color, 0xFFFFFFu) << tab;
+        EXPECT_TRUE(count->filters().empty()) << tab << ": white alone, without an outline";
     }
     if (onPhone) return;
     player.tapTab(1);
@@ -320,6 +325,43 @@ TEST_P(Bag, EnhancingStartsACoolDownThatATapEnds) {
     EXPECT_EQ(player.sent(), frames({{1808, "00000004 00000000"}}));
     EXPECT_TRUE(player.sees(tr(228)));
     EXPECT_FALSE(MaskLoading::inShowing());
+}
+
+/// A piece enhanced plays its burst on an effect layer 57 right of and 150 below the selected cell's place on its page
+/// on the phone, 62 and 205 on the tablet, and the burst stands over that cell.
+TEST_P(Bag, TheEnhancedPiecesBurstPlaysOverItsCell) {
+    Owner player(GetParam());
+    player.openEnhancing();
+    const auto loaded = [] {
+        const FrameList* frames = CommonEffectPngResource::getEffect("secretaryPropReplaceEffect");
+        return frames && frames->size() > 0;
+    };
+    for (int step = 0; step < 50 && !loaded(); ++step) player.wait(100ms);
+    ASSERT_TRUE(loaded());
+    const EquipUpgradeItem* cell = player.all<EquipUpgradeItem>().at(0);
+    player.tap(cell);
+    player.wait(300ms);
+    player.tap(player.enhancing()->enhanceButton);
+    player.wait(100ms);
+    const std::vector<Effect*> effects = player.all<Effect>();
+    const auto burst = std::ranges::find_if(effects, [&](const Effect* effect) {
+        return effect->parent() && effect->parent()->parent() == player.enhancing();
+    });
+    ASSERT_NE(burst, effects.end()) << "no burst plays";
+    const Point layer = (*burst)->parent()->position();
+    EXPECT_EQ(layer, cell->position() + (GameConfig::isPhone() ? Point{57, 150} : Point{62, 205}));
+    const Bitmap* ground = nullptr;  // the cell's picture, under its icon
+    for (const Node* child : cell->children()) {
+        if (!ground) ground = dynamic_cast<const Bitmap*>(child);
+    }
+    ASSERT_TRUE(ground);
+    const Point anchor = layer + (*burst)->offsetPosition();
+    const Point cellMiddle = player.enhancing()->globalToLocal(ground->stageBounds().center());
+    EXPECT_NEAR(anchor.x, cellMiddle.x, 0.5);
+    EXPECT_NEAR(anchor.y, cellMiddle.y, 0.5);
+    const Rect drawn = (*burst)->stageBounds(), under = ground->stageBounds();
+    EXPECT_TRUE(drawn.contains(under.topLeft()) && drawn.contains({under.right() - 1, under.bottom() - 1}))
+        << "the burst covers the cell";
 }
 
 TEST_P(Bag, TurningTheStripKeepsTheSelectionAndAnotherOwnerMovesIt) {

@@ -4,6 +4,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "resource/CommonEffectPngResource.h"
+#include "resource/FrameStopEffect.h"
 #include "shell/StageManager.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
@@ -182,6 +183,36 @@ TEST_P(Exam, WonWithEveryRewardKeepsItsRowsApartInsideTheWindow) {
     }
     const double middle = window.y + window.height / 2, stageMiddle = StageManager::stageHeight() / 2;
     EXPECT_NEAR(middle, stageMiddle, 2) << "the taller window stays in the middle";
+}
+
+struct Outcome : testing::TestWithParam<TreeAndLanguage>, Screens {
+    Outcome() : Screens(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+};
+INSTANTIATE_TEST_SUITE_P(, Outcome, bothTreesAndLanguages);
+
+/// A result reads as a win or a loss at a glance: the cup of a win at (196, 64) on the phone and (273, 40) on the
+/// tablet, the broken heart of a loss at (320, 44) and (260, 30), each drawn large in its window and clear of its
+/// texts.
+TEST_P(Outcome, TheCupAndTheHeartStandLargeAtTheirPlacesClearOfTheTexts) {
+    const bool phone = GameConfig::isPhone();
+    for (const bool win : {true, false}) {
+        showResult(report(BattleType::MISSION, win));
+        const BattleResultPanelBase* window = result();
+        ASSERT_TRUE(window);
+        const FrameStopEffect* picture = nullptr;
+        for (const FrameStopEffect* one : player.all<FrameStopEffect>()) {
+            if (window->contains(one)) picture = one;
+        }
+        ASSERT_TRUE(picture) << (win ? "no cup" : "no heart");
+        const Point place = win ? (phone ? Point{196, 64} : Point{273, 40}) : (phone ? Point{320, 44} : Point{260, 30});
+        EXPECT_EQ(picture->offsetPosition(), place) << win;
+        const double scale = window->worldMatrix().mapRect({0, 0, 1, 1}).width;
+        const Rect drawn = picture->stageBounds();
+        EXPECT_GE(std::min(drawn.width, drawn.height) / scale, phone ? 88 : 72) << (win ? "the cup" : "the heart");
+        EXPECT_THAT(player.textsOverlappedByEffects(window), testing::IsEmpty()) << win;
+        player.tap(result()->confirmButton);
+        player.wait(600ms);
+    }
 }
 
 struct BattleGallery : testing::TestWithParam<TreeAndLanguage>, Screens {

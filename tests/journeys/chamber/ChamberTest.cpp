@@ -183,6 +183,13 @@ TEST_P(Chamber, TheCreateDialogsCostStandsUnderItsInput) {
     if (GameConfig::isPhone()) EXPECT_NEAR(cost->x() + cost->width() / 2, name->x() + name->width() / 2, 0.5);
 }
 
+TEST_P(Chamber, TheListsFunctionStandsAtItsPlace) {
+    openChamber(player);
+    const Button* create = buttonOf(list(player), player.server().text("Create", "创建商会"));
+    ASSERT_TRUE(create);
+    EXPECT_EQ(create->position(), GameConfig::isPhone() ? Point(465, 810) : Point(450, 375));
+}
+
 TEST_P(Chamber, AnEmptyNameIsSentOnlyByThePhone) {
     openChamber(player);
     player.tap("Create");
@@ -820,6 +827,46 @@ TEST_P(OtherChamber, ItsIntroductionAndMemberLinesStandWhereTheirWindowsGiveThem
         ASSERT_EQ(lines.size(), 1U);
         EXPECT_EQ(lines[0]->image(), line);
         EXPECT_NEAR(lines[0]->width(), 273, 0.01);
+    }
+}
+
+/// The own chamber's notice: the phone's runs from its caption's left, 500 wide, its first line after the caption and
+/// the next ones back under it; the tablet's stands right of its caption, 450 wide.
+class OwnChamberNotice : public testing::TestWithParam<TreeAndLanguage> {};
+INSTANTIATE_TEST_SUITE_P(, OwnChamberNotice, bothTreesAndLanguages);
+
+TEST_P(OwnChamberNotice, ItWrapsFromItsCaptionInItsTreesWidth) {
+    Player player = enterGame(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    const bool phone = GameConfig::isPhone();
+    createChamber(player);
+    const std::string notice = player.server().text(
+        "Donate every day before the weekly count closes, keep the shop open at night, and read "
+        "this notice again on Monday for the new plan of the whole chamber.",
+        "每天在每周统计结束之前捐献，晚上也要开店营业，星期一请再看一遍这份公告，那时会公布整个商会的新计划。");
+    player.receive(gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL{{.name = "Acme", .noticeInfo = notice}, 2});
+    player.wait(600ms);
+    galleryShot(player.shotName("chamber-long-notice"));
+    const TextField *caption = nullptr, *field = nullptr;
+    for (const TextField* one : player.all<TextField>()) {
+        if (one->text() == tr("commerce_notice") + (phone ? ":" : "")) caption = one;
+        if (one->text() == notice) field = one;
+    }
+    ASSERT_TRUE(caption && field);
+    ASSERT_EQ(field->parent(), caption->parent());
+    const double captionEnd = caption->x() + TextField::gutter + caption->textWidth();
+    const Rect first = field->rangeBounds(0, 1);
+    EXPECT_NEAR(field->width(), phone ? 500 : 450, 0.01);
+    EXPECT_GE(field->x() + first.x, captionEnd) << "the first line after the caption";
+    ASSERT_GE(field->numLines(), 2) << notice;
+    if (phone) {
+        EXPECT_NEAR(field->x(), caption->x(), 0.01) << "from the caption's left";
+        EXPECT_NEAR(field->x() + first.x, captionEnd + 5, 1) << "indented by the caption's width and 5";
+        int next = 1;
+        while (next < field->length() && field->rangeBounds(next, next + 1).y <= first.y) ++next;
+        EXPECT_NEAR(field->rangeBounds(next, next + 1).x, TextField::gutter, 0.5)
+            << "the second line, under the caption";
+    } else {
+        EXPECT_NEAR(field->x(), caption->x() + caption->textWidth() + 5, 0.01) << "right of the caption";
     }
 }
 

@@ -336,7 +336,8 @@ TEST_P(Gems, TheExchangeFollowsTheStones) {
 }
 
 /// The six offers stand in two columns and three rows from their first slot, at (11, 77) by 253 x 146 on the phone and
-/// at (19, 55) by 272 x 105 on the tablet, and the stones' line stands below them, within the window.
+/// at (19, 55) by 272 x 105 on the tablet, and the stones' line stands below them, within the window; a name stands
+/// bold in its quality's colour, without an outline.
 TEST_P(Gems, TheExchangesOffersStandInTheirGrid) {
     const bool onPhone = GetParam() == "android";
     const Point first = onPhone ? Point{11, 77} : Point{19, 55};
@@ -356,6 +357,13 @@ TEST_P(Gems, TheExchangesOffersStandInTheirGrid) {
     EXPECT_GE((*line)->y(), slots.back()->y() + slots.back()->height()) << "the stones' line below the offers";
     EXPECT_LE((*line)->stageBounds().bottom(), window->stageBounds().bottom());
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    const auto isName = [&](const TextField* field) {
+        return field->text() == player.server().text("Jade", "翡翠") && slots[0]->contains(field);
+    };
+    const auto name = std::ranges::find_if(fields, isName);
+    ASSERT_NE(name, fields.end());
+    EXPECT_TRUE((*name)->formatAt(0).bold) << "the offer's name in bold";
+    EXPECT_TRUE((*name)->filters().empty()) << "in its quality's colour alone, without an outline";
 }
 
 TEST_P(Gems, TheDailyStonesAreCollected) {
@@ -401,6 +409,25 @@ TEST_P(Gems, AGemIsPickedUpWhenHeldAtAPlayersPace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Gems, bothTrees);
+
+/// Another role of the account, which has no gem bag, finds none of the former role's gems in its inlay.
+TEST_P(Gems, AnotherRoleFindsNoneOfTheFormerRolesGems) {
+    open();
+    ASSERT_TRUE(cell(1)->getItem());
+    leave();
+    player.wait(600ms);
+    player.returnAsAnotherRole();
+    hire({{bea, player.server().text("Beatrice", "碧翠丝")}});
+    open();
+    for (int index = 0; index < 16; ++index) {
+        if (GameConfig::isPhone() && index == 8) {
+            const Point gap = (middle(cell(2)) + middle(cell(3))) * 0.5;
+            player.swipe(gap, gap - Point{400, 0}, 1s);
+            player.wait(1s);
+        }
+        EXPECT_FALSE(cell(index)->getItem()) << "cell " << index;
+    }
+}
 
 TEST(GemsOnAPhone, TheSecondPageHoldsTheLastEightCells) {
     Jeweller at("android");
@@ -465,7 +492,8 @@ TEST(GemsOnAPhone, TheBagsDotsLieUnderItsCells) {
 }
 
 /// On the tablet the sixteen cells of the gem bag stand four across from (466, 65) of the window, 71 across and 77
-/// down; no gem's name reaches the stars or the cell of the gem below it.
+/// down, each name centred over 70 at y 46 under the cell's picture and the stars 11 above the cell; no gem's name
+/// reaches the stars or the cell of the gem below it.
 TEST(GemsOnATablet, TheBagsCellsStandFourAcrossFromTheirCorner) {
     Jeweller at("ipad");
     at.open();
@@ -475,6 +503,14 @@ TEST(GemsOnATablet, TheBagsCellsStandFourAcrossFromTheirCorner) {
         const Point place = (at.cell(k)->localToGlobal() - window->localToGlobal()) * (1 / scale);
         EXPECT_NEAR(place.x, 466 + 71 * (k % 4), 0.01) << k;
         EXPECT_NEAR(place.y, 65 + 77 * (k / 4), 0.01) << k;
+        const GemItemGridBase* cell = at.cell(k);
+        if (const auto* stars = at.partOf<GemStars>(cell)) EXPECT_EQ(stars->y(), -11) << k << ": 11 above the cell";
+        for (const TextField* name : at.player.all<TextField>()) {
+            if (name->parent() != cell) continue;
+            EXPECT_EQ(name->position(), (Point{-8, 46})) << k;
+            EXPECT_EQ(name->width(), 70) << k;
+            EXPECT_GE(name->y(), cell->getBg()->y() + cell->getBg()->height()) << k << ": under the cell's picture";
+        }
     }
     for (int k = 0; k < 12; ++k) {
         const GemItemGridBase* below = at.cell(k + 4);
@@ -505,6 +541,7 @@ TEST_P(Gems, TheCellsTheSaleAndTheRowsSetTheirTexts) {
     ASSERT_TRUE(name);
     EXPECT_EQ(name->formatAt(0).size, onPhone ? 22 : 13);
     EXPECT_EQ(name->formatAt(0).bold, onPhone);
+    EXPECT_TRUE(name->filters().empty()) << "in its quality's colour alone, without an outline";
     if (onPhone) EXPECT_EQ(name->position(), (Point{-26, 82}));
     if (onPhone) EXPECT_EQ(name->width(), 134);
 
@@ -526,7 +563,8 @@ TEST_P(Gems, TheCellsTheSaleAndTheRowsSetTheirTexts) {
 }
 
 /// The six positions stand in two columns from their first, at (0, 1) by 331 x 147 on the phone and at (12, 18) by
-/// 270 x 128 on the tablet, each with its Reset button under it, at (3, 84) on the phone; on the tablet a gem's name
+/// 270 x 128 on the tablet, each with its Reset button under it, at (3, 84) on the phone and (-6, 50) on the tablet,
+/// and its stars 11 above it; on the tablet a gem's name
 /// and lines stand 60 right of a cell of the left column and end 6 left of a cell of the right one, and the two
 /// columns' texts do not meet.
 TEST_P(Gems, ThePositionsStandInTwoColumns) {
@@ -538,10 +576,12 @@ TEST_P(Gems, ThePositionsStandInTwoColumns) {
     for (int i = 0; i < 6; ++i) {
         const EmbedPosItemGridBase* cell = position(i);
         EXPECT_EQ(cell->position(), (first + Point{pitch.width * (i % 2), pitch.height * (i / 2)})) << i;
-        if (onPhone) {
-            if (const Button* reset = partOf<Button>(cell)) EXPECT_EQ(reset->position(), (Point{3, 84})) << i;
-            continue;
+        if (const Button* reset = partOf<Button>(cell)) {
+            EXPECT_EQ(reset->position(), (onPhone ? Point{3, 84} : Point{-6, 50})) << i;
+            EXPECT_GE(reset->y(), cell->getBg()->y() + cell->getBg()->height()) << i << " clear of the cell's foot";
         }
+        if (const auto* stars = partOf<GemStars>(cell)) EXPECT_EQ(stars->y(), -11) << i;
+        if (onPhone) continue;
         for (const TextField* text : player.all<TextField>()) {
             if (text->parent() != cell) continue;
             if (i % 2 == 0)

@@ -232,14 +232,21 @@ TEST_P(GroupBattleRules, TheResultStandsWhereItsWindowGivesIt) {
         }
         return shown;
     };
-    const auto outcomeAt = [&](const char* sheet) {
+    const auto outcome = [&]() -> const Effect* {
         const auto shown = effects();
-        const auto outcome = std::ranges::find_if(
+        const auto found = std::ranges::find_if(
             shown, [](const Effect* e) { return dynamic_cast<const FrameStopEffect*>(e) != nullptr; });
-        return outcome == shown.end() ? Point{-1, -1} : anchorOf(*outcome, sheet);
+        return found == shown.end() ? nullptr : *found;
+    };
+    const auto outcomeAt = [&] { return outcome() ? outcome()->offsetPosition() : Point{-1, -1}; };
+    // The tablet's cup and heart read at a glance: 72 across or more in the window.
+    const auto drawnLarge = [&] {
+        const double scale = result()->worldMatrix().mapRect({0, 0, 1, 1}).width;
+        return outcome() && std::min(outcome()->stageBounds().width, outcome()->stageBounds().height) / scale >= 72;
     };
     waitFor(player, [&] { return effects().size() == 4; });
-    if (places.win) EXPECT_EQ(outcomeAt("tiaozhanguiguResult1"), *places.win);
+    if (places.win) EXPECT_EQ(outcomeAt(), *places.win);
+    if (places.win) EXPECT_TRUE(drawnLarge()) << "the cup";
     if (!places.fireworks.empty()) {
         std::vector<Point> fireworks;
         for (const Effect* effect : effects()) {
@@ -256,7 +263,8 @@ TEST_P(GroupBattleRules, TheResultStandsWhereItsWindowGivesIt) {
     face()->stopHandler();
     waitFor(player, [&] { return effects().size() == 1; });
     player.waitFrames(2);
-    if (places.lose) EXPECT_EQ(outcomeAt("tiaozhanguiguResult3"), *places.lose);
+    if (places.lose) EXPECT_EQ(outcomeAt(), *places.lose);
+    if (places.lose) EXPECT_TRUE(drawnLarge()) << "the heart";
     EXPECT_THAT(player.textsOverlappedByEffects(result()), IsEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
 #include "resource/figures/SkillEffectPngResource.h"
+#include "shell/Tree.h"
 #include "shell/constants/BattleType.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/BattleReports.h"
@@ -79,6 +80,11 @@ TEST_P(GroupBattle, APushedReportPlaysOnItsThreeFieldsToItsResult) {
     const Rect ribbon = face()->groupBattleTitleBg->stageBounds();
     EXPECT_EQ(ribbon.united(title.worldMatrix().mapRect(title.rangeBounds(0, title.length()))), ribbon)
         << "the title stands on its ribbon";
+    // White at 40 on the phone, white, bold at 22 on the tablet, and no outline on either.
+    EXPECT_EQ(title.formatAt(0).color, 0xFFFFFFu);
+    EXPECT_EQ(title.formatAt(0).size, GameConfig::isPhone() ? 40 : 22);
+    EXPECT_EQ(title.formatAt(0).bold, !GameConfig::isPhone());
+    EXPECT_TRUE(title.filters().empty());
     EXPECT_FALSE(face()->_stopButton->visible());
     EXPECT_EQ(fields().secShow->currentEnmyNumShow->text(), "5/5");
     EXPECT_THAT(states(*fields().secShow), ElementsAre("Deploy", "Deploy", "Deploy"));

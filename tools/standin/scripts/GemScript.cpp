@@ -36,6 +36,7 @@ const Script::Registration<GemScript> registration;
 void GemScript::build() {
     for (int cell = 0; cell < kindCount; ++cell) bag_[cell] = newGem(cell, 1 + cell % mostLines);
     bag_[9] = newGem(1, 1);
+    owner_ = server.player.id;
     server.onEnter(Arrival::Holdings, {this, &GemScript::enter});
     answerInlays();
     answerResets();
@@ -186,7 +187,7 @@ void GemScript::enter() {
     tip(7611, "A reset leaves a locked line alone", "锁定的属性不会被洗练");
     tip(7617, "Pass the last floor first", "请先通过最后一层");
     tip(7618, "Not enough stones", "原石不足");
-    pushBag();
+    if (server.player.id == owner_) pushBag();
 }
 
 void GemScript::pushBag() {

@@ -41,7 +41,9 @@ private:
     void pushReset(const Gem& gem);
     void pushOffers();
 
+    /// The bag is the first role's: another role of the account has never had a gem, and gets no gem bag.
     std::array<Place, 16> bag_;
+    Long owner_;
     std::map<Long, Watch> watches_;
     int freeResets_ = 2, rolls_ = 0;
     bool dailyStonesTaken_ = false;

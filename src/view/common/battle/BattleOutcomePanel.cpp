@@ -100,6 +100,7 @@ void BattleOutcomePanel::playOutcome(bool won) {
     const auto frames = CommonEffectPngResource::getEffect(won ? winEffect : loseEffect);
     const Point at = won ? look.winEffect : look.loseEffect;
     resultEffect_->setOffsetPostion(at.x, at.y);
+    resultEffect_->fitFrames(won ? look.winPicture : look.losePicture);
     resultEffect_->setSource(frames);
     const int last = frames ? int(frames->size()) - 1 : -1;
     if (won) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "view/common/frame/BasePanel.h"
 
@@ -23,6 +24,8 @@ public:
         int buttonTextSize;
         /// Whether a tutorial step keeps a press of the stage from closing the window.
         bool (*tutorialHoldsStage)();
+        /// What the cup and the heart fill, from their places; none: their frames' own size.
+        std::optional<Rect> winPicture = {}, losePicture = {};
 
         /// The frames of the phone and of the tablet; a window that is narrower on the phone derives its own.
         static const Look phone, tablet;
