@@ -25,6 +25,7 @@
 #include "support/game/Hud.h"
 #include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
+#include "support/game/WebGallery.h"
 #include "view/arena/DuiShouList.h"
 #include "view/arena/JingJiChangFace.h"
 #include "view/common/frame/MaskLoading.h"
@@ -865,9 +866,10 @@ protected:
     Player player = std::apply(enterGame, GetParam());
 };
 INSTANTIATE_TEST_SUITE_P(, ArenaGallery, bothTreesAndLanguages);
+INSTANTIATE_TEST_SUITE_P(Web, ArenaGallery, webTreeAndLanguages);
 
 TEST_P(ArenaGallery, EveryTab) {
-    tapFunction(player, MainFuncButtonType::JINGJICHANG);
+    openFunctionOnAnyTree(player, MainFuncButtonType::JINGJICHANG);
     player.wait(1500ms);
     galleryShot(player.shotName("arena-opponents"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
@@ -940,7 +942,7 @@ TEST_P(ArenaGallery, EveryTab) {
 // A news line of a twenty-character name with accents and an emoji, and the gift that is due beside the speed-up of
 // the longest cool-down, while the news run over every screen.
 TEST_P(ArenaGallery, ALongNewsLineAndTheGift) {
-    tapFunction(player, MainFuncButtonType::JINGJICHANG);
+    openFunctionOnAnyTree(player, MainFuncButtonType::JINGJICHANG);
     player.wait(1500ms);
     player.receive(gc::GC_ARENA_GLOBAL_MESSAGE{
         player.server().text("<font color='#fff100'>Renée Öberg-Ångström</font> 🏆 has climbed to rank 1!",

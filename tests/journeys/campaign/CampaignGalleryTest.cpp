@@ -7,6 +7,7 @@
 #include "shell/events/BattleEvents.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/WebGallery.h"
 #include "view/campaign/GuanQiaSlipContent.h"
 #include "view/campaign/MapPoint.h"
 #include "view/campaign/MissionMap.h"
@@ -28,7 +29,7 @@ protected:
     }
     MissionMapBase& open(int function) {
         openFunction(player, function);
-        tapFunction(player, function);
+        openFunctionOnAnyTree(player, function);
         player.wait(2s);
         return *player.all<MissionMapFaceBase>().at(0)->map();
     }
@@ -48,6 +49,7 @@ protected:
     Player player = std::apply(enterGame, GetParam());
 };
 INSTANTIATE_TEST_SUITE_P(, CampaignGallery, bothTreesAndLanguages);
+INSTANTIATE_TEST_SUITE_P(Web, CampaignGallery, webTreeAndLanguages);
 
 TEST_P(CampaignGallery, Maps) {
     MissionMapBase& map = open(MainFuncButtonType::MISSION_MAP);
@@ -84,6 +86,7 @@ TEST_P(CampaignGallery, Maps) {
         .enemies = stages});
     player.wait(1s);
     shot("elite-long");
+    if (GameConfig::isWeb()) return;  // the way on to the next map is the phone's
     player.tap(player.all<MissionMapFaceBase>().at(0)->backBtn.get());
     open(MainFuncButtonType::MISSION_MAP);
     win(map, 4);

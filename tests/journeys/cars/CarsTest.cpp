@@ -24,6 +24,7 @@
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
+#include "support/game/WebGallery.h"
 #include "view/bag/BagItem.h"
 #include "view/cars/RideChangeClothView.h"
 #include "view/cars/RideChangePropView.h"
@@ -50,14 +51,14 @@ constexpr const char* outside = "../../../../../../planted";
 
 /// Flushes what was sent.
 RideMainView* openCar(Player& player) {
-    tapFunction(player, MainFuncButtonType::RIDE);
+    openFunctionOnAnyTree(player, MainFuncButtonType::RIDE);
     player.wait(300ms);
     player.sent();
     return player.all<RideMainView>().at(0);
 }
 
 RideChangePropView* openParts(Player& player) {
-    tapFunction(player, MainFuncButtonType::RIDE_GAI_ZHUANG);
+    openFunctionOnAnyTree(player, MainFuncButtonType::RIDE_GAI_ZHUANG);
     player.wait(300ms);
     return player.all<RideChangePropView>().at(0);
 }
@@ -643,6 +644,7 @@ protected:
     }
 };
 INSTANTIATE_TEST_SUITE_P(, CarsGallery, bothTreesAndLanguages);
+INSTANTIATE_TEST_SUITE_P(Web, CarsGallery, webTreeAndLanguages);
 
 // The tablet's looks and skills buttons write their labels in white on their red skins.
 TEST(CarsOnTheTablet, TheLooksAndSkillsButtonsWriteInWhite) {

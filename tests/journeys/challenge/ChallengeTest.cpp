@@ -17,6 +17,7 @@
 #include "support/Rig.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/WebGallery.h"
 #include "view/challenge/ChallengeGuiguFace.h"
 #include "view/challenge/ChallengeGuiguPanel.h"
 #include "view/common/frame/FaceManager.h"
@@ -234,6 +235,7 @@ namespace {
 
 class ChallengeGallery : public testing::TestWithParam<TreeAndLanguage> {};
 INSTANTIATE_TEST_SUITE_P(, ChallengeGallery, bothTreesAndLanguages);
+INSTANTIATE_TEST_SUITE_P(Web, ChallengeGallery, webTreeAndLanguages);
 
 TEST_P(ChallengeGallery, Screens) {
     Player player = std::apply(enterGame, GetParam());
@@ -242,7 +244,7 @@ TEST_P(ChallengeGallery, Screens) {
         EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
     };
     openFunction(player, MainFuncButtonType::CHALLENGE_GUI_GU);
-    tapFunction(player, MainFuncButtonType::CHALLENGE_GUI_GU);
+    openFunctionOnAnyTree(player, MainFuncButtonType::CHALLENGE_GUI_GU);
     player.wait(1s);
     const auto map = player.all<ChallengeGuiguFaceBase>().at(0);
     player.tap(map->building(2));

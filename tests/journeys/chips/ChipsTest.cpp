@@ -20,6 +20,7 @@
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/SwipedPages.h"
+#include "support/game/WebGallery.h"
 #include "view/chips/ChipEquip.h"
 #include "view/chips/ChipFace.h"
 #include "view/chips/ChipHeChengSprite.h"
@@ -52,7 +53,7 @@ struct Chipper {
     /// Gives what it sent.
     std::vector<Frame> open() {
         player.sent();
-        tapFunction(player, MainFuncButtonType::CHIP_INFO);
+        openFunctionOnAnyTree(player, MainFuncButtonType::CHIP_INFO);
         player.wait(600ms);
         return player.sent();
     }
@@ -653,5 +654,6 @@ TEST_P(ChipsGallery, Screens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChipsGallery, bothTreesAndLanguages);
+INSTANTIATE_TEST_SUITE_P(Web, ChipsGallery, webTreeAndLanguages);
 
 }  // namespace

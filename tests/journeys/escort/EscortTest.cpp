@@ -21,6 +21,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
+#include "support/game/WebGallery.h"
 #include "utils/ColorUtil.h"
 #include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
@@ -474,9 +475,10 @@ protected:
     Player player = std::apply(enterGame, GetParam());
 };
 INSTANTIATE_TEST_SUITE_P(, EscortGallery, bothTreesAndLanguages);
+INSTANTIATE_TEST_SUITE_P(Web, EscortGallery, webTreeAndLanguages);
 
 TEST_P(EscortGallery, TheLaneAndTheWindow) {
-    tapFunction(player, MainFuncButtonType::HUHANG);
+    openFunctionOnAnyTree(player, MainFuncButtonType::HUHANG);
     player.wait(1500ms);
     player.wait(300ms);
     galleryShot(player.shotName("escort-lane"));

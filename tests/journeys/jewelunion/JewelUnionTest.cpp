@@ -28,6 +28,7 @@
 #include "support/ThreadTime.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/WebGallery.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/FaceManager.h"
@@ -312,11 +313,12 @@ namespace {
 
 class JewelUnionGallery : public testing::TestWithParam<TreeAndLanguage> {};
 INSTANTIATE_TEST_SUITE_P(, JewelUnionGallery, bothTreesAndLanguages);
+INSTANTIATE_TEST_SUITE_P(Web, JewelUnionGallery, webTreeAndLanguages);
 
 TEST_P(JewelUnionGallery, Screens) {
     Player player = std::apply(enterGame, GetParam());
     openFunction(player, MainFuncButtonType::JEWEL_UNION);
-    tapFunction(player, MainFuncButtonType::JEWEL_UNION);
+    openFunctionOnAnyTree(player, MainFuncButtonType::JEWEL_UNION);
     player.wait(1s);
     const auto view = player.all<JewelUnionView>().at(0);
     player.tap(view->stageBar->item(2));

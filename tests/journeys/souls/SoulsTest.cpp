@@ -41,6 +41,7 @@
 #include "support/game/Hud.h"
 #include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
+#include "support/game/WebGallery.h"
 #include "utils/ColorUtil.h"
 #include "utils/FilterUtil.h"
 #include "utils/StringUtil.h"
@@ -84,7 +85,7 @@ struct SoulPlayer {
     static bool phone() { return GameConfig::isPhone(); }
 
     void openSouls() {
-        tapFunction(player, soulsButton);
+        openFunctionOnAnyTree(player, soulsButton);
         player.wait(800ms);
     }
     SoulGrid* grid() const { return player.all<SoulGrid>().at(0); }
@@ -1168,5 +1169,6 @@ TEST_P(SoulsGallery, LongValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SoulsGallery, bothTreesAndLanguages);
+INSTANTIATE_TEST_SUITE_P(Web, SoulsGallery, webTreeAndLanguages);
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
+#include "support/game/WebGallery.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
@@ -318,11 +319,12 @@ namespace {
 
 class TowerGallery : public testing::TestWithParam<TreeAndLanguage> {};
 INSTANTIATE_TEST_SUITE_P(, TowerGallery, bothTreesAndLanguages);
+INSTANTIATE_TEST_SUITE_P(Web, TowerGallery, webTreeAndLanguages);
 
 TEST_P(TowerGallery, Screens) {
     Player player = std::apply(enterGame, GetParam());
     openFunction(player, MainFuncButtonType::SKYSCRAPER);
-    tapFunction(player, MainFuncButtonType::SKYSCRAPER);
+    openFunctionOnAnyTree(player, MainFuncButtonType::SKYSCRAPER);
     player.wait(1s);
     player.receive(gc::GC_SKYSCRAPER_PANNEL{0, 104, 0, 0, 9, 3, "Rival", 3, 0, 99999, 1, "Hint", ""});
     galleryShot(player.shotName("tower-passed"));
