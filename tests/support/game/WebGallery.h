@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "shell/GameConfig.h"
+#include "shell/Tree.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/hud/functions/FunctionTable.h"
