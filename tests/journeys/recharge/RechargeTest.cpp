@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <utility>
 
 #include "components/Button.h"
 #include "components/ButtonWithEffect.h"
@@ -333,6 +334,35 @@ TEST_P(Recharge, TheRebateEnablesATierAtItsAmountAndCountsTheSafeUpToNine) {
     EXPECT_EQ(rebate->tiers()->count(), 1) << "an empty list keeps one page";
     EXPECT_EQ(RebateReward::amountText(10000), "10000");
     EXPECT_EQ(RebateReward::amountText(20000), "2W");
+}
+
+/// The largest amount a tier can ask reads as a number beside the tier's diamond, clear of the diamond and the rewards.
+TEST_P(Recharge, TheRebateShowsATenDigitAmountWholeBesideItsDiamond) {
+    open(DAILY_RECHARGE);
+    DailyRechargeView* rebate = only<DailyRechargeView>();
+    ASSERT_TRUE(rebate);
+    const RewardInfo tier{.rewardId = 1,
+                          .needBond = 2147483647,
+                          .hasGet = 0,
+                          .rewardMaterials = {{501, 2, "a"}, {502, 3, "b"}, {503, 4, "c"}, {504, 5, "d"}}};
+    player.receive(gc::GC_DAY_CHONG_REWARD{0, 0, 100, {tier}});
+    player.wait(300ms);
+    EXPECT_THAT(unreadableName(player, "2147483647"), IsEmpty());
+    DailyRechargeItem* row = rebate->tierRows()->row(0);
+    const TextField* amount = nullptr;
+    std::vector<Rect> others;  // the diamond and the rewards, not the row's own card
+    bool card = true;
+    for (const Node* child : row->children()) {
+        if (const auto* text = dynamic_cast<const TextField*>(child); text && text->text() == "2147483647")
+            amount = text;
+        else if (dynamic_cast<const Bitmap*>(child) && !std::exchange(card, false))
+            others.push_back(child->stageBounds());
+        else if (dynamic_cast<const RebateReward*>(child))
+            others.push_back(child->stageBounds());
+    }
+    ASSERT_TRUE(amount);
+    ASSERT_EQ(others.size(), 5u);
+    for (const Rect& other : others) EXPECT_FALSE(amount->stageBounds().intersects(other));
 }
 
 TEST_P(Recharge, TheFirstTopUpGiftIsCollectedAndItsLogLeadsToAPlayer) {
