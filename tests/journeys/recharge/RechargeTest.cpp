@@ -695,6 +695,12 @@ TEST_P(Recharge, TheSuperEventPagesItsTabsAndShowsEachKindOfEvent) {
     player.tap("Spend & Win");
     EXPECT_TRUE(player.sent().empty()) << "the chosen tab again";
     ASSERT_NE(window->shownView(), recharge);
+    auto* spending = dynamic_cast<ReturnGiftBase*>(window->shownView());
+    ASSERT_TRUE(spending);
+    player.tap(spending->tierRows()->row(1)->button());
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{14209, "000003FD 00000066"}})) << "the spending return's own request";
+    EXPECT_FALSE(spending->tierRows()->row(1)->button()->enable()) << "the update";
     player.tap("Consume");
     player.wait(300ms);
     EXPECT_THAT(rechargeIds(player), ElementsAre(10801));
