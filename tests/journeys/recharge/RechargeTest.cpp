@@ -390,6 +390,29 @@ TEST_P(Recharge, TheFirstTopUpGiftIsCollectedAndItsLogLeadsToAPlayer) {
     player.wait(300ms);
     PanelManager::getInstance()->closeCurrentPanel();  // the details of the player
     player.wait(300ms);
+    // The menu's other entries ask by the name or by the text id; the flowers window comes last, over the gift.
+    const struct {
+        const char* entry;
+        int message;
+        const char* body;
+    } entries[] = {{"Befriend", 5211, "0009 'Zhang-San'"},
+                   {"Blacklist", 5226, "0009 'Zhang-San'"},
+                   {"Flower", 8602, "0004 '1b5b'"}};
+    for (const auto& one : entries) {
+        SCOPED_TRACE(one.entry);
+        if (!player.sees("Zhang-San")) open(FIRST_RECHARGE);  // the tablet's details took the gift's place
+        player.sent();
+        player.tap("Zhang-San");
+        player.wait(300ms);
+        player.tap(one.entry);
+        const auto sent = player.sent();
+        ASSERT_FALSE(sent.empty()) << one.entry;
+        EXPECT_EQ(sent.at(0), frames({{one.message, one.body}}).at(0)) << one.entry;
+        player.wait(300ms);
+    }
+    PanelManager::getInstance()->closeCurrentPanel();  // the flowers window
+    player.wait(300ms);
+    player.sent();
 
     player.receive(gc::GC_FIRST_RECHARGE{0, {}});
     player.tap(gift->button()->skin());
