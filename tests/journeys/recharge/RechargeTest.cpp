@@ -38,6 +38,7 @@
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
+#include "utils/FilterUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
@@ -1058,6 +1059,16 @@ TEST_P(Recharge, TheRewardButtonShowsWhileRewardsWaitAndAsksForThem) {
     player.receive(gc::GC_ACTIVITY_ALL_PRIZE{1, 0});
     auto buttons = player.all<RechargeActivityPresentBase>();
     ASSERT_EQ(buttons.size(), 1u);
+    if (GameConfig::isPhone()) {  // its caption: "Collect", white with an edge, and no more
+        const TextField* caption = nullptr;
+        for (const TextField* field : player.all<TextField>())
+            if (field->parent() == buttons[0] && field->text() == "Collect") caption = field;
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->formatAt(0).color, 0xFFFFFFu);
+        EXPECT_EQ(caption->filters(), FilterUtil::getPureEdgeFilter());
+        EXPECT_FALSE(caption->defaultFormat().bold);
+        EXPECT_FALSE(caption->formatAt(0).bold);
+    }
     player.sent();
     player.tap(buttons[0]);
     player.wait(300ms);
