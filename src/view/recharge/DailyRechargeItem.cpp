@@ -63,7 +63,7 @@ void RebateReward::build() {
     icon_->setSize(size.width, size.height);
     amount_ = addLabel(
         this, "", {0, size.height - 18, size.width - 2, 18},
-        {.size = look.amountSize, .color = 0xFFFFFF, .align = Align::Right, .bold = true, .outline = 0x000000});
+        {.size = look.amountSize, .color = 0xFFFFFF, .align = Align::Right, .bold = true});
 }
 
 void RebateReward::setData(const RewardMateriaInfo& material) {

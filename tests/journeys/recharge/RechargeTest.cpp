@@ -329,6 +329,14 @@ TEST_P(Recharge, TheRebateEnablesATierAtItsAmountAndCountsTheSafeUpToNine) {
     EXPECT_FALSE(rows->row(1)->button()->enable()) << "one diamond short";
     EXPECT_FALSE(rows->row(2)->button()->visible()) << "any state but 0 was collected";
     EXPECT_TRUE(player.sees("1W")) << "10001 counts in ten-thousands";
+    int counts = 0;
+    for (const TextField* count : player.all<TextField>()) {  // in bold, and no more
+        if (!dynamic_cast<const RebateReward*>(count->parent()) || count->text() != "1W") continue;
+        ++counts;
+        EXPECT_TRUE(count->defaultFormat().bold);
+        EXPECT_TRUE(count->filters().empty());
+    }
+    EXPECT_EQ(counts, 3);
     player.receive(gc::GC_DAY_CHONG_REWARD{10, 0, 100, {}});
     EXPECT_EQ(rebate->box()->badgeText(), "N");
     EXPECT_EQ(rows->count(), 0);
