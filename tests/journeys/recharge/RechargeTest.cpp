@@ -666,6 +666,14 @@ TEST_P(Recharge, TheAddressBookAsksAtEveryOpeningAndSendsWhatWasConfirmed) {
     WebVIPMailListPanel* book = only<WebVIPMailListPanel>();
     ASSERT_TRUE(book);
     EXPECT_TRUE(player.sees("Merger Scroll"));
+    int counts = 0;
+    for (const TextField* count : player.all<TextField>()) {  // right-aligned over the icon's foot, and no more
+        if (!dynamic_cast<const VipMailReward*>(count->parent()) || count->text() != "10") continue;
+        ++counts;
+        EXPECT_EQ(count->defaultFormat().align, Align::Right);
+        EXPECT_TRUE(count->filters().empty());
+    }
+    EXPECT_EQ(counts, 1);
     player.tap("Tips");
     player.wait(300ms);
     EXPECT_FALSE(player.sees("Please confirm the information below.")) << "both fields empty";
