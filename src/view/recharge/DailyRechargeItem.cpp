@@ -61,9 +61,8 @@ void RebateReward::build() {
     addPicture(this, look.slot);
     icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, true));
     icon_->setSize(size.width, size.height);
-    amount_ = addLabel(
-        this, "", {0, size.height - 18, size.width - 2, 18},
-        {.size = look.amountSize, .color = 0xFFFFFF, .align = Align::Right, .bold = true});
+    amount_ = addLabel(this, "", {0, size.height - 18, size.width - 2, 18},
+                       {.size = look.amountSize, .color = 0xFFFFFF, .align = Align::Right, .bold = true});
 }
 
 void RebateReward::setData(const RewardMateriaInfo& material) {
