@@ -16,11 +16,11 @@ constexpr DailyRechargeItem::Look phoneLook{
     .background = "dailyRechargeRowBg",
     .diamond = "diamond35_35Bg",
     .buttonSkin = "yellowSmallBtn",
-    .diamondPlace = {12, 30},
-    .amount = {50, 30, 90, 34},
+    .diamondPlace = {10, 30},
+    .amount = {46, 30, 106, 34},  // ten digits at size 20
     .reward = {.slot = "itemBg", .icon = {64, 64}, .amountSize = 16},
-    .firstReward = {140, 10},
-    .rewardStep = 76,
+    .firstReward = {156, 10},
+    .rewardStep = 72,
     .button = {448, 24},
     .picked = {448, 30, 110, 34},
     .textSize = 20,
@@ -61,9 +61,8 @@ void RebateReward::build() {
     addPicture(this, look.slot);
     icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, true));
     icon_->setSize(size.width, size.height);
-    amount_ = addLabel(
-        this, "", {0, size.height - 18, size.width - 2, 18},
-        {.size = look.amountSize, .color = 0xFFFFFF, .align = Align::Right, .bold = true, .outline = 0x000000});
+    amount_ = addLabel(this, "", {0, size.height - 18, size.width - 2, 18},
+                       {.size = look.amountSize, .color = 0xFFFFFF, .align = Align::Right, .bold = true});
 }
 
 void RebateReward::setData(const RewardMateriaInfo& material) {

@@ -2,7 +2,7 @@
 
 #include "net/message/c2s/AllactivityCGMessage.h"
 
-RechargeActivityPresent::RechargeActivityPresent() : RechargeActivityPresentBase(phoneGift) {}
+RechargeActivityPresent::RechargeActivityPresent() : RechargeActivityPresentBase(phoneEventGift) {}
 
 WebRechargeActivityPresent::WebRechargeActivityPresent() : RechargeActivityPresentBase(tabletGiftInTheSwipe) {}
 

@@ -39,7 +39,7 @@ public:
         addFrame(this, "settingsRowBg", {0, 0, look.list.width, look.rowHeight});
         const double textHeight = look.textSize * 1.5;
         addLabel(this, name, {10, (look.rowHeight - textHeight) / 2, look.list.width - 20, textHeight},
-                 {.size = look.textSize, .color = ColorUtil::TitleLableColor, .align = Align::Center, .bold = true});
+                 {.size = look.textSize, .color = ColorUtil::TitleLableColor, .align = Align::Center});
     }
 
     void touchOnItem(Event&) override {}

@@ -318,6 +318,47 @@ TEST_P(Friends, AChatSendsALineAndShowsItWhenItComesBack) {
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
+/// The chat's four buttons ask the server about the partner; the player's details lead back to the friends window.
+TEST_P(Friends, TheChatsButtonsAskAboutThePartner) {
+    openFriends(player);
+    openChatWith(player, "Ann");
+    FriendChatBase* chat = window()->chat();
+    ASSERT_TRUE(chat && chat->visible());
+    const auto button = [&](const std::string& label) -> ButtonWithTips* {
+        for (ButtonWithTips* one : player.all<ButtonWithTips>()) {
+            std::string shown = one->label();  // a label of two letters is spread by blanks
+            std::erase(shown, ' ');
+            if (one->parent() == chat && shown == label) return one;
+        }
+        return nullptr;
+    };
+    const struct {
+        const char* label;
+        int message;
+        std::string body;
+    } cases[] = {
+        {"Befriend", 5211, utf("Ann")},
+        {"PK", 5218, hexOf(ann)},
+        {"Blacklist", 5226, utf("Ann")},
+        {"Info", 5219, hexOf(ann)},
+    };
+    player.sent();
+    for (const auto& one : cases) {
+        ButtonWithTips* shortcut = button(one.label);
+        ASSERT_TRUE(shortcut) << one.label;
+        player.tap(shortcut);
+        player.wait(300ms);
+        const auto sent = player.sent();
+        ASSERT_FALSE(sent.empty()) << one.label;
+        EXPECT_EQ(sent.front(), frames({{one.message, one.body}}).front()) << one.label;
+    }
+    const BasePanel* details = ScreenProbe::panelToRead(PanelType::PANEL_FRIEND_CHECK);
+    ASSERT_TRUE(details && details->inShow());
+    player.tap(details->closeBtn);
+    player.wait(300ms);
+    EXPECT_TRUE(window()->inShow());
+}
+
 TEST_P(Friends, LinesWhileTheWindowIsClosedGlowAndOpenTheirChatsInTurn) {
     EXPECT_THAT(model().friendArr(), ElementsAre(ann));  // the stand-in's greeting
     openFriends(player);

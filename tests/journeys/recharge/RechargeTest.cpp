@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <utility>
 
 #include "components/Button.h"
 #include "components/ButtonWithEffect.h"
@@ -37,6 +38,7 @@
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
+#include "utils/FilterUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
@@ -327,12 +329,49 @@ TEST_P(Recharge, TheRebateEnablesATierAtItsAmountAndCountsTheSafeUpToNine) {
     EXPECT_FALSE(rows->row(1)->button()->enable()) << "one diamond short";
     EXPECT_FALSE(rows->row(2)->button()->visible()) << "any state but 0 was collected";
     EXPECT_TRUE(player.sees("1W")) << "10001 counts in ten-thousands";
+    int counts = 0;
+    for (const TextField* count : player.all<TextField>()) {  // in bold, and no more
+        if (!dynamic_cast<const RebateReward*>(count->parent()) || count->text() != "1W") continue;
+        ++counts;
+        EXPECT_TRUE(count->defaultFormat().bold);
+        EXPECT_TRUE(count->filters().empty());
+    }
+    EXPECT_EQ(counts, 3);
     player.receive(gc::GC_DAY_CHONG_REWARD{10, 0, 100, {}});
     EXPECT_EQ(rebate->box()->badgeText(), "N");
     EXPECT_EQ(rows->count(), 0);
     EXPECT_EQ(rebate->tiers()->count(), 1) << "an empty list keeps one page";
     EXPECT_EQ(RebateReward::amountText(10000), "10000");
     EXPECT_EQ(RebateReward::amountText(20000), "2W");
+}
+
+/// The largest amount a tier can ask reads as a number beside the tier's diamond, clear of the diamond and the rewards.
+TEST_P(Recharge, TheRebateShowsATenDigitAmountWholeBesideItsDiamond) {
+    open(DAILY_RECHARGE);
+    DailyRechargeView* rebate = only<DailyRechargeView>();
+    ASSERT_TRUE(rebate);
+    const RewardInfo tier{.rewardId = 1,
+                          .needBond = 2147483647,
+                          .hasGet = 0,
+                          .rewardMaterials = {{501, 2, "a"}, {502, 3, "b"}, {503, 4, "c"}, {504, 5, "d"}}};
+    player.receive(gc::GC_DAY_CHONG_REWARD{0, 0, 100, {tier}});
+    player.wait(300ms);
+    EXPECT_THAT(unreadableName(player, "2147483647"), IsEmpty());
+    DailyRechargeItem* row = rebate->tierRows()->row(0);
+    const TextField* amount = nullptr;
+    std::vector<Rect> others;  // the diamond and the rewards, not the row's own card
+    bool card = true;
+    for (const Node* child : row->children()) {
+        if (const auto* text = dynamic_cast<const TextField*>(child); text && text->text() == "2147483647")
+            amount = text;
+        else if (dynamic_cast<const Bitmap*>(child) && !std::exchange(card, false))
+            others.push_back(child->stageBounds());
+        else if (dynamic_cast<const RebateReward*>(child))
+            others.push_back(child->stageBounds());
+    }
+    ASSERT_TRUE(amount);
+    ASSERT_EQ(others.size(), 5u);
+    for (const Rect& other : others) EXPECT_FALSE(amount->stageBounds().intersects(other));
 }
 
 TEST_P(Recharge, TheFirstTopUpGiftIsCollectedAndItsLogLeadsToAPlayer) {
@@ -360,6 +399,29 @@ TEST_P(Recharge, TheFirstTopUpGiftIsCollectedAndItsLogLeadsToAPlayer) {
     player.wait(300ms);
     PanelManager::getInstance()->closeCurrentPanel();  // the details of the player
     player.wait(300ms);
+    // The menu's other entries ask by the name or by the text id; the flowers window comes last, over the gift.
+    const struct {
+        const char* entry;
+        int message;
+        const char* body;
+    } entries[] = {{"Befriend", 5211, "0009 'Zhang-San'"},
+                   {"Blacklist", 5226, "0009 'Zhang-San'"},
+                   {"Flower", 8602, "0004 '1b5b'"}};
+    for (const auto& one : entries) {
+        SCOPED_TRACE(one.entry);
+        if (!player.sees("Zhang-San")) open(FIRST_RECHARGE);  // the tablet's details took the gift's place
+        player.sent();
+        player.tap("Zhang-San");
+        player.wait(300ms);
+        player.tap(one.entry);
+        const auto sent = player.sent();
+        ASSERT_FALSE(sent.empty()) << one.entry;
+        EXPECT_EQ(sent.at(0), frames({{one.message, one.body}}).at(0)) << one.entry;
+        player.wait(300ms);
+    }
+    PanelManager::getInstance()->closeCurrentPanel();  // the flowers window
+    player.wait(300ms);
+    player.sent();
 
     player.receive(gc::GC_FIRST_RECHARGE{0, {}});
     player.tap(gift->button()->skin());
@@ -604,6 +666,14 @@ TEST_P(Recharge, TheAddressBookAsksAtEveryOpeningAndSendsWhatWasConfirmed) {
     WebVIPMailListPanel* book = only<WebVIPMailListPanel>();
     ASSERT_TRUE(book);
     EXPECT_TRUE(player.sees("Merger Scroll"));
+    int counts = 0;
+    for (const TextField* count : player.all<TextField>()) {  // right-aligned over the icon's foot, and no more
+        if (!dynamic_cast<const VipMailReward*>(count->parent()) || count->text() != "10") continue;
+        ++counts;
+        EXPECT_EQ(count->defaultFormat().align, Align::Right);
+        EXPECT_TRUE(count->filters().empty());
+    }
+    EXPECT_EQ(counts, 1);
     player.tap("Tips");
     player.wait(300ms);
     EXPECT_FALSE(player.sees("Please confirm the information below.")) << "both fields empty";
@@ -665,6 +735,12 @@ TEST_P(Recharge, TheSuperEventPagesItsTabsAndShowsEachKindOfEvent) {
     player.tap("Spend & Win");
     EXPECT_TRUE(player.sent().empty()) << "the chosen tab again";
     ASSERT_NE(window->shownView(), recharge);
+    auto* spending = dynamic_cast<ReturnGiftBase*>(window->shownView());
+    ASSERT_TRUE(spending);
+    player.tap(spending->tierRows()->row(1)->button());
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{14209, "000003FD 00000066"}})) << "the spending return's own request";
+    EXPECT_FALSE(spending->tierRows()->row(1)->button()->enable()) << "the update";
     player.tap("Consume");
     player.wait(300ms);
     EXPECT_THAT(rechargeIds(player), ElementsAre(10801));
@@ -999,6 +1075,16 @@ TEST_P(Recharge, TheRewardButtonShowsWhileRewardsWaitAndAsksForThem) {
     player.receive(gc::GC_ACTIVITY_ALL_PRIZE{1, 0});
     auto buttons = player.all<RechargeActivityPresentBase>();
     ASSERT_EQ(buttons.size(), 1u);
+    if (GameConfig::isPhone()) {  // its caption: "Collect", white with an edge, and no more
+        const TextField* caption = nullptr;
+        for (const TextField* field : player.all<TextField>())
+            if (field->parent() == buttons[0] && field->text() == "Collect") caption = field;
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->formatAt(0).color, 0xFFFFFFu);
+        EXPECT_EQ(caption->filters(), FilterUtil::getPureEdgeFilter());
+        EXPECT_FALSE(caption->defaultFormat().bold);
+        EXPECT_FALSE(caption->formatAt(0).bold);
+    }
     player.sent();
     player.tap(buttons[0]);
     player.wait(300ms);

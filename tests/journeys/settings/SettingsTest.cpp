@@ -113,6 +113,22 @@ TEST_P(Settings, TheMenuIsFilteredByTreeChannelAndVip) {
     }
 }
 
+/// Each row of the menu, as the server lists it, shows its name centred, in plain letters.
+TEST_P(Settings, TheMenuRowsShowTheirNamesCentred) {
+    player.receive(gc::GC_SETTINGS_PANEL{{{1, "Sound", 1, 1}, {6, "Frequently asked", 1, 1}}});
+    player.wait(300ms);
+    for (const std::string name : {"Sound", "Frequently asked"}) {
+        const TextField* label = nullptr;
+        for (const TextField* field : player.all<TextField>())
+            if (field->text() == name) label = field;
+        ASSERT_TRUE(label) << name;
+        EXPECT_EQ(label->defaultFormat().align, Align::Center) << name;
+        EXPECT_NEAR(label->stageBounds().center().x, label->parent()->stageBounds().center().x, 1) << name;
+        EXPECT_FALSE(label->defaultFormat().bold) << name;
+        EXPECT_TRUE(label->filters().empty()) << name;
+    }
+}
+
 // The Chinese table has no name of the row that the tablet menu leaves out.
 TEST(SettingsInChinese, TheTabletMenuLeavesNoRowOut) {
     Player player = enterGame("ipad", Language::Chinese);

@@ -14,6 +14,13 @@ const PicturePresent::Look PicturePresent::phoneGift{.picture = "presentImg",
                                                      .captionSize = 20,
                                                      .centred = true,
                                                      .endsTouch = true};
+const PicturePresent::Look PicturePresent::phoneEventGift{.picture = "presentImg",
+                                                          .strip = "phoneMainButtonEffect",
+                                                          .glowPlace = {52, 111},
+                                                          .captionSize = 20,
+                                                          .centred = true,
+                                                          .endsTouch = true,
+                                                          .boldCaption = false};
 const PicturePresent::Look PicturePresent::tabletGift{.picture = "webPresentImg",
                                                       .strip = "mainButtonEffect",
                                                       .glowPlace = {32, 73},
@@ -35,7 +42,7 @@ void PicturePresent::build() {
                                       {.size = look.captionSize,
                                        .color = 0xFFFFFF,
                                        .align = look.centred ? Align::Center : Align::Left,
-                                       .bold = true});
+                                       .bold = look.boldCaption});
         caption->setFilters(FilterUtil::getPureEdgeFilter());
         caption->setTouchable(false);
         caption->setY(picture->height() - caption->height());

@@ -11,11 +11,12 @@ public:
         int captionSize;  // 0 for no caption
         bool centred;     // the caption across the picture's foot, or from its left
         bool endsTouch;   // false: a press may also start the swipe of the bar that holds it
+        bool boldCaption = true;
     };
 
     /// The gift box that says "Collect", of the phone and of the tablet: a press on the tablet's either ends the touch
-    /// or may also start the swipe of its bar.
-    static const Look phoneGift, tabletGift, tabletGiftInTheSwipe;
+    /// or may also start the swipe of its bar. The phone's events gift says it in plain letters.
+    static const Look phoneGift, phoneEventGift, tabletGift, tabletGiftInTheSwipe;
 
     bool isEventTerminator() const override { return look_.endsTouch; }
 
