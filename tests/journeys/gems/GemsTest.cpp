@@ -10,6 +10,7 @@
 #include "net/message/s2c/ItemGCMessage.h"
 #include "net/message/s2c/JewelryallanceGCMessage.h"
 #include "platform/display/Bitmap.h"
+#include "resource/EmbedResource.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
@@ -231,7 +232,7 @@ TEST_P(Gems, AResetLeavesALockedLineAlone) {
 }
 
 /// The reset's three lines stand 71 apart on the phone, each on its dark plate of 303 x 41, and 41 apart on the tablet,
-/// each on a plate of 170 x 24; their texts take size 24 and 13. The lines end above
+/// each on the picture "webTextInputLittleBg" stretched to 170 x 24; their texts take size 24 and 13. The lines end above
 /// the terms and the Reset button, which stay within the window; no text is cut, a long line's neither.
 TEST_P(Gems, TheResetsLinesStandAtTheirPitch) {
     const bool onPhone = GetParam() == "android";
@@ -246,7 +247,18 @@ TEST_P(Gems, TheResetsLinesStandAtTheirPitch) {
     for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i]->y() - rows[i - 1]->y(), onPhone ? 71 : 41) << i;
     for (GemSuccinctItemBase* row : rows) {
         const auto inRow = [row](const Node* node) { return node->parent() == row; };
-        EXPECT_EQ(row->graphics().bounds().size(), (onPhone ? Size{303, 41} : Size{170, 24}));
+        if (onPhone) {
+            EXPECT_EQ(row->graphics().bounds().size(), (Size{303, 41}));
+        } else {
+            // The tablet's plate is the picture "webTextInputLittleBg" stretched to 170 x 24.
+            const auto frames = player.all<NineSlice>();
+            const auto plate = std::ranges::find_if(frames, [&](const NineSlice* frame) {
+                return inRow(frame) && frame->image() == EmbedResource::getEmbedResource("webTextInputLittleBg").get();
+            });
+            ASSERT_NE(plate, frames.end());
+            EXPECT_EQ((*plate)->position(), (Point{0, 0}));
+            EXPECT_EQ((Size{(*plate)->width(), (*plate)->height()}), (Size{170, 24}));
+        }
         const auto fields = player.all<TextField>();
         const auto line = std::ranges::find_if(fields, inRow);
         ASSERT_NE(line, fields.end());
