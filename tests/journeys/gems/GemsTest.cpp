@@ -503,7 +503,7 @@ TEST(GemsOnAPhone, TheBagsDotsLieUnderItsCells) {
     }
 }
 
-/// On the tablet the sixteen cells of the gem bag stand four across from (466, 65) of the window, 71 across and 77
+/// On the tablet the sixteen cells of the gem bag stand four across from (466, 65) of the window, 71 across and 73
 /// down, each name centred over 70 at y 46 under the cell's picture and the stars 11 above the cell; no gem's name
 /// reaches the stars or the cell of the gem below it.
 TEST(GemsOnATablet, TheBagsCellsStandFourAcrossFromTheirCorner) {
@@ -511,10 +511,22 @@ TEST(GemsOnATablet, TheBagsCellsStandFourAcrossFromTheirCorner) {
     at.open();
     const Node* window = at.player.all<BasePanel>().back();
     const double scale = window->worldMatrix().mapRect({0, 0, 1, 1}).width;
+    // Inside the frame "webEmployeeListborder" of 292 x 313 at (462, 52), the fourth row's names too.
+    Rect frame;
+    for (const NineSlice* picture : at.player.all<NineSlice>())
+        if (picture->image() == EmbedResource::getEmbedResource("webEmployeeListborder").get() &&
+            window->globalToLocal(picture->localToGlobal()) == Point{462, 52})
+            frame = picture->stageBounds();
+    ASSERT_FALSE(frame.empty()) << "the bag's frame";
+    EXPECT_NEAR(frame.width / scale, 292, 0.01);
+    EXPECT_NEAR(frame.height / scale, 313, 0.01);
+    for (const TextField* name : at.player.all<TextField>())
+        if (dynamic_cast<const GemItemGridBase*>(name->parent()))
+            EXPECT_LE(name->localToGlobal({0, name->textHeight()}).y, frame.bottom()) << name->text();
     for (int k = 0; k < 16; ++k) {
         const Point place = (at.cell(k)->localToGlobal() - window->localToGlobal()) * (1 / scale);
         EXPECT_NEAR(place.x, 466 + 71 * (k % 4), 0.01) << k;
-        EXPECT_NEAR(place.y, 65 + 77 * (k / 4), 0.01) << k;
+        EXPECT_NEAR(place.y, 65 + 73 * (k / 4), 0.01) << k;
         const GemItemGridBase* cell = at.cell(k);
         if (const auto* stars = at.partOf<GemStars>(cell)) EXPECT_EQ(stars->y(), -11) << k << ": 11 above the cell";
         for (const TextField* name : at.player.all<TextField>()) {
