@@ -673,6 +673,22 @@ TEST(BagOnThePhone, TheCellsTurnBySwipesAcrossThem) {
     EXPECT_THAT(player.sent(), IsEmpty());
 }
 
+/// On the phone the piece's attributes take 4 px between their lines, the first facing "Effect:".
+TEST(BagOnThePhone, TheEnhancedPiecesAttributesStandFourPixelsApart) {
+    Owner player("android");
+    player.openEnhancing();
+    player.wait(1s);
+    const auto texts = player.all<TextField>();
+    const auto attributes = std::ranges::find_if(
+        texts, [](const TextField* text) { return text->text().find("COM ATK") != std::string::npos; });
+    ASSERT_NE(attributes, texts.end());
+    ASSERT_GE((*attributes)->numLines(), 2);
+    EXPECT_EQ((*attributes)->formatAt(0).leading, 4);
+    const auto effect = std::ranges::find_if(texts, [](const TextField* text) { return text->text() == "Effect:"; });
+    ASSERT_NE(effect, texts.end());
+    EXPECT_EQ((*effect)->stageBounds().y, (*attributes)->stageBounds().y);
+}
+
 /// On the phone the pieces to enhance turn by a swipe across their page, also from a piece, in a loop, and not by a
 /// short one.
 TEST(BagOnThePhone, ThePiecesToEnhanceTurnBySwipesAcrossThem) {
