@@ -210,7 +210,8 @@ TEST_P(Outcome, TheCupAndTheHeartStandLargeAtTheirPlacesClearOfTheTexts) {
         const double scale = window->worldMatrix().mapRect({0, 0, 1, 1}).width;
         const Rect drawn = picture->stageBounds();
         EXPECT_GE(std::min(drawn.width, drawn.height) / scale, phone ? 88 : 72) << (win ? "the cup" : "the heart");
-        EXPECT_GE(drawn.y, window->worldMatrix().mapRect({0, 0, 1, 1}).y) << (win ? "the cup" : "the heart") << " crosses the window's top";
+        EXPECT_GE(drawn.y, window->worldMatrix().mapRect({0, 0, 1, 1}).y)
+            << (win ? "the cup" : "the heart") << " crosses the window's top";
         EXPECT_THAT(player.textsOverlappedByEffects(window), testing::IsEmpty()) << win;
         player.tap(result()->confirmButton);
         player.wait(600ms);

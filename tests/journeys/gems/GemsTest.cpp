@@ -10,8 +10,8 @@
 #include "net/message/s2c/ItemGCMessage.h"
 #include "net/message/s2c/JewelryallanceGCMessage.h"
 #include "platform/display/Bitmap.h"
-#include "resource/EmbedResource.h"
 #include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -232,8 +232,8 @@ TEST_P(Gems, AResetLeavesALockedLineAlone) {
 }
 
 /// The reset's three lines stand 71 apart on the phone, each on its dark plate of 303 x 41, and 41 apart on the tablet,
-/// each on the picture "webTextInputLittleBg" stretched to 170 x 24; their texts take size 24 and 13. The lines end above
-/// the terms and the Reset button, which stay within the window; no text is cut, a long line's neither.
+/// each on the picture "webTextInputLittleBg" stretched to 170 x 24; their texts take size 24 and 13. The lines end
+/// above the terms and the Reset button, which stay within the window; no text is cut, a long line's neither.
 TEST_P(Gems, TheResetsLinesStandAtTheirPitch) {
     const bool onPhone = GetParam() == "android";
     open();
