@@ -38,21 +38,22 @@ struct Look {
     bool cardCount;        // a card outside the chip bag shows its count
     int chipLockedText;    // what Use of a chip outside the chip bag says while chips are locked
 };
-constexpr Look phoneLook{.ground = "itemBlackBg",
-                         .lock = "grid_lock",
-                         .icon = {0, 10},
-                         .count = {4, 60, 75, 30},
-                         .countSize = 24,
-                         .tip = {80, 80},
-                         .tipWidth = 260,
-                         .equipTipWidth = 300,
-                         .doubleClickUses = false,
-                         .cardCount = false,
-                         .chipLockedText = 20073};  // Chip will unlock after you pass more stages!
+constexpr Look phoneLook{
+    .ground = "itemBlackBg",
+    .lock = "grid_lock",
+    .icon = {0, 10},
+    .count = {4, 60, 75, 30},  // ends at 79 as 39 from 40 would; a four-digit count needs more than 39
+    .countSize = 24,
+    .tip = {80, 80},
+    .tipWidth = 260,
+    .equipTipWidth = 300,
+    .doubleClickUses = false,
+    .cardCount = false,
+    .chipLockedText = 20073};  // Chip will unlock after you pass more stages!
 constexpr Look tabletLook{.ground = "webItemIconBg",
                           .lock = "webGridLock",
                           .icon = {2, 12},
-                          .count = {5, 43, 49, 19},
+                          .count = {30, 43, 24, 19},
                           .countSize = 12,
                           .tip = {50, 60},
                           .tipWidth = 210,

@@ -43,6 +43,7 @@ struct EquipUpgradeBase::Look {
     double cellStep, slipWidth;
     Rect terms;  // its first line is the name, its last the cost
     double lineHeight, labelWidth, costLabelWidth;
+    double attributeLeading;  // between the attribute text's lines
     Color attributeInk;
     Point clearCD, strengthOnce;
     int optionSize;
@@ -72,6 +73,7 @@ const EquipUpgradeBase::Look EquipUpgradeBase::Look::phone{.textSize = 20,
                                                            .lineHeight = 30,
                                                            .labelWidth = 76,
                                                            .costLabelWidth = 112,
+                                                           .attributeLeading = 4,
                                                            .attributeInk = 0x2AFF01,
                                                            .clearCD = {38, 420},
                                                            .strengthOnce = {38, 460},
@@ -97,6 +99,9 @@ const EquipUpgradeBase::Look EquipUpgradeBase::Look::tablet{.textSize = 14,
                                                             .lineHeight = 22,
                                                             .labelWidth = 56,
                                                             .costLabelWidth = 80,
+                                                            // Lines of the natural pitch: 10 apart, a piece's fourth
+                                                            // line would run into the cost.
+                                                            .attributeLeading = 0,
                                                             .attributeInk = 0xFFFFFF,
                                                             .clearCD = {18, 362},
                                                             .strengthOnce = {18, 386},
@@ -157,6 +162,7 @@ void EquipUpgradeBase::addTerms() {
     const Label plain{.size = look_.textSize, .color = 0xFFFFFF};
     Label lines = plain;
     lines.multiline = true;
+    lines.leading = look_.attributeLeading;
     terms_ = add(make<Sprite>());
     terms_->setTouchable(false);
 

@@ -70,7 +70,7 @@ constexpr BattleResultPanelBase::Look phoneLook{
     .okX = 340,
     .replayX = 150,
     .coinIcon = "coinIcon",
-    .expIcon = "iphoneyueliIcon",
+    .expIcon = "yueliIcon",
     .honourIcon = "shengWang",
     .diamondIcon = "diamond35_35Bg",
     .slotX = {40, 250, 460},

@@ -17,8 +17,8 @@ const ApplicantLook phoneApplicantLook{
             .line = "line",
             .linePlace = {0, 0},
             .turnsItsPage = true},
-    // The 88 wide skins side by side under the time, the second ending within the 530 of the pages' window.
-    .buttons = {{{350, 35}, {440, 35}}, {90, 0}},
+    // Drawn 80 wide, so that the two stand apart under the time and the second ends at the pages' window's 530.
+    .buttons = {{{365, 35}, {450, 35}}, {85, 0}, 80},
     .buttonSkin = "buttonshortRed",
 };
 const ApplicantLook tabletApplicantLook{

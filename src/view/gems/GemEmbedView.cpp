@@ -93,13 +93,12 @@ void PhoneGemEmbedView::build() {
 
 void WebGemEmbedView::build() {
     constexpr Look look{.listFrame = "webEmployeeListborder",
-                        .bagFrame = "webBlackRectBg",
+                        .bagFrame = "webEmployeeListborder",
                         .stoneIcon = "webyuanshi",
                         .exchangeSkin = "webbuttonshortRed",
                         .listBox = {6, 52, 112, 397},
                         .scroller = {12, 54, 104, 393},
-                        // 320 high, so that it holds the fourth row of cells, 77 apart.
-                        .bagBox = {462, 52, 292, 320},
+                        .bagBox = {462, 52, 292, 313},
                         .stones = {507, 377, 80, 22},
                         .exchange = {482, 406, 92, 32},
                         .positions = {117, 53},
@@ -111,8 +110,7 @@ void WebGemEmbedView::build() {
                         .exchangeSize = 16,
                         .stoneTipWidth = 170};
     layOut(look, make<WebEmbedPosInfo>(), make<WebSellGemRect>());
-    // 77 down, so that a gem's name stays clear of the stars of the gem below it (at 73 they meet).
-    for (int i = 0; i < GEMS; ++i) addCell(make<WebGemItemGrid>(), this, gridPlace(i, {466, 65}, {71, 77}));
+    for (int i = 0; i < GEMS; ++i) addCell(make<WebGemItemGrid>(), this, gridPlace(i, {466, 65}, {71, 73}));
 }
 
 Ref<GemEmbedSecItemBase> PhoneGemEmbedView::newRow() const { return make<GemEmbedSecItem>(); }

@@ -4,6 +4,7 @@
 
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
+#include "components/Pictures.h"
 #include "components/TipsTextField.h"
 #include "lang/Texts.h"
 #include "net/message/data/GemData.h"
@@ -16,6 +17,7 @@
 
 struct GemSuccinctItemBase::Look {
     Size plate;
+    const char* platePicture;  // stretched to the plate, or a dark filled rectangle where none
     Rect text, activate;
     Point lock;
     const char* activateSkin;
@@ -25,6 +27,7 @@ struct GemSuccinctItemBase::Look {
 namespace {
 
 constexpr GemSuccinctItemBase::Look gemSuccinctItemLook{.plate = {303, 41},
+                                                        .platePicture = nullptr,
                                                         .text = {8, 4, 290, 36},
                                                         .activate = {316, -3, 124, 46},
                                                         .lock = {318, 2},
@@ -32,6 +35,7 @@ constexpr GemSuccinctItemBase::Look gemSuccinctItemLook{.plate = {303, 41},
                                                         .textSize = 24,
                                                         .tipWidth = 170};
 constexpr GemSuccinctItemBase::Look webGemSuccinctItemLook{.plate = {170, 24},
+                                                           .platePicture = "webTextInputLittleBg",
                                                            .text = {4, 2, 164, 22},
                                                            .activate = {190, -1, 74, 26},
                                                            .lock = {190, 0},
@@ -50,7 +54,10 @@ bool WebGemSuccinctItem::isFull(const DiamondPropertyInfo& line) const { return 
 
 void GemSuccinctItemBase::layOut(const Look& look) {
     // Dark on both trees: the lines' quality colours and the grey of a missing line stay readable on it.
-    graphics().beginFill(0x302424).drawRoundRect(0, 0, look.plate.width, look.plate.height, 10).endFill();
+    if (look.platePicture)
+        addFrame(this, look.platePicture, {0, 0, look.plate.width, look.plate.height});
+    else
+        graphics().beginFill(0x302424).drawRoundRect(0, 0, look.plate.width, look.plate.height, 10).endFill();
     const Label line{.size = look.textSize, .color = 0xFFFFFF, .width = look.text.width, .height = look.text.height};
     text_ = add(TextUtils::createTipsTextField(0, "", line), look.text.topLeft());
     text_->tipsWidth = look.tipWidth;

@@ -35,9 +35,9 @@ const BattleOutcomePanel::Look webFrame{
     .ok = BattleOutcomePanel::Look::tablet.ok,
     .buttonTextSize = BattleOutcomePanel::Look::tablet.buttonTextSize,
     .tutorialHoldsStage = BattleOutcomePanel::Look::tablet.tutorialHoldsStage,
-    // Large in the band above the list and the loss's text, right of the list's title.
+    // Large in the band above the list and the loss's text, right of the list's title, inside the frame.
     .winPicture = Rect{-31, -32, 76, 76},
-    .losePicture = Rect{-18, -32, 76, 76},
+    .losePicture = Rect{-18, -28, 76, 76},  // below the frame's top border, above the loss text at 80
 };
 
 const GroupBattleResultBase::Look phone{

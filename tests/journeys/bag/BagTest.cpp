@@ -5,6 +5,7 @@
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/DropDownMenu.h"
+#include "components/Names.h"
 #include "components/SliderBar.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
@@ -113,6 +114,27 @@ TEST_P(Bag, TheUpgradeTabDescribesAWornPiece) {
     EXPECT_FALSE(MaskLoading::inShowing()) << "the piece's figures have come";
     EXPECT_TRUE(player.sees("Onyx Watch"));
     EXPECT_TRUE(player.sees("1600 Gold"));
+}
+
+/// A cell's count of four digits reads whole at its place, ending where the count's box of the cell ends; the tablet's
+/// box is 24 px from (30, 43).
+TEST_P(Bag, AFourDigitCountReadsWhole) {
+    Owner player(GetParam());
+    BagItem* cell = player.cell(giftPack);
+    const auto pile = item(1, giftPack, cell->data()->itemCatalogue);
+    pile->count = 9999;
+    cell->setData(pile.get(), true);
+    const TextField* count = nullptr;
+    for (const auto& part : cell->children()) {
+        if (const auto* text = dynamic_cast<const TextField*>(part.get()); text && text->text() == "9999") count = text;
+    }
+    ASSERT_TRUE(count);
+    EXPECT_FALSE(count->overflows());
+    EXPECT_GE(count->letterScale(), readableScale - 0.001);
+    if (!GameConfig::isPhone()) {
+        EXPECT_EQ(count->position(), (Point{30, 43}));
+        EXPECT_EQ(count->width(), 24);
+    }
 }
 
 /// The phone's notebook has no title and a column of tabs 45 x 174 that overlap by 25; the tablet's window is titled
@@ -649,6 +671,22 @@ TEST(BagOnThePhone, TheCellsTurnBySwipesAcrossThem) {
                                    .ground = [&] { return groundOf(page().get()); },
                                    .control = cell});
     EXPECT_THAT(player.sent(), IsEmpty());
+}
+
+/// On the phone the piece's attributes take 4 px between their lines, the first facing "Effect:".
+TEST(BagOnThePhone, TheEnhancedPiecesAttributesStandFourPixelsApart) {
+    Owner player("android");
+    player.openEnhancing();
+    player.wait(1s);
+    const auto texts = player.all<TextField>();
+    const auto attributes = std::ranges::find_if(
+        texts, [](const TextField* text) { return text->text().find("COM ATK") != std::string::npos; });
+    ASSERT_NE(attributes, texts.end());
+    ASSERT_GE((*attributes)->numLines(), 2);
+    EXPECT_EQ((*attributes)->formatAt(0).leading, 4);
+    const auto effect = std::ranges::find_if(texts, [](const TextField* text) { return text->text() == "Effect:"; });
+    ASSERT_NE(effect, texts.end());
+    EXPECT_EQ((*effect)->stageBounds().y, (*attributes)->stageBounds().y);
 }
 
 /// On the phone the pieces to enhance turn by a swipe across their page, also from a piece, in a loop, and not by a

@@ -4,6 +4,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "resource/CommonEffectPngResource.h"
+#include "resource/EmbedResource.h"
 #include "resource/FrameStopEffect.h"
 #include "shell/StageManager.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -209,10 +210,31 @@ TEST_P(Outcome, TheCupAndTheHeartStandLargeAtTheirPlacesClearOfTheTexts) {
         const double scale = window->worldMatrix().mapRect({0, 0, 1, 1}).width;
         const Rect drawn = picture->stageBounds();
         EXPECT_GE(std::min(drawn.width, drawn.height) / scale, phone ? 88 : 72) << (win ? "the cup" : "the heart");
+        EXPECT_GE(drawn.y, window->worldMatrix().mapRect({0, 0, 1, 1}).y)
+            << (win ? "the cup" : "the heart") << " crosses the window's top";
         EXPECT_THAT(player.textsOverlappedByEffects(window), testing::IsEmpty()) << win;
         player.tap(result()->confirmButton);
         player.wait(600ms);
     }
+}
+
+/// A win's three reward slots show their pictures: coins, experience "yueliIcon" and reputation, the phone's being
+/// "coinIcon" and "shengWang".
+TEST_P(Outcome, TheRewardSlotsShowTheirPictures) {
+    showResult(report(BattleType::MISSION, true));
+    const BattleResultPanelBase* window = result();
+    ASSERT_TRUE(window);
+    std::vector<std::string> wanted{"yueliIcon"};
+    if (GameConfig::isPhone()) wanted.insert(wanted.end(), {"coinIcon", "shengWang"});
+    for (const std::string& key : wanted) {
+        const Image* picture = EmbedResource::getEmbedResource(key).get();
+        ASSERT_TRUE(picture) << key;
+        bool shown = false;
+        for (const Bitmap* bitmap : player.all<Bitmap>())
+            shown = shown || (window->contains(bitmap) && bitmap->visible() && bitmap->image() == picture);
+        EXPECT_TRUE(shown) << key;
+    }
+    EXPECT_THAT(player.textsOverlappedByEffects(window), testing::IsEmpty());
 }
 
 struct BattleGallery : testing::TestWithParam<TreeAndLanguage>, Screens {

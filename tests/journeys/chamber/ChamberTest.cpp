@@ -731,6 +731,33 @@ TEST_P(PhoneChamberActivities, AnEmptyListMakesNoPage) {
 class PhoneChamberMembers : public testing::TestWithParam<Language> {};
 INSTANTIATE_TEST_SUITE_P(, PhoneChamberMembers, testing::Values(Language::English, Language::Chinese));
 
+/// The phone's applicants, in either language: a row's two buttons stand on a second line under its texts, at (365, 35)
+/// and (450, 35) of the row, apart from each other, their labels whole, the second within the pages' 530.
+TEST_P(PhoneChamberMembers, AnApplicantsButtonsStandAtTheirPlacesApart) {
+    Player player = enterGame("android", GetParam());
+    openChamber(player);
+    createFromTheList(player);
+    player.tap(tabBar(player)->itemList().at(4));
+    player.wait(600ms);
+    const std::vector<AppliteItem*> rows = player.all<AppliteItem>();
+    ASSERT_FALSE(rows.empty());
+    const AppliteItem* row = rows.front();
+    std::vector<const Button*> buttons;
+    for (const Node* child : row->children())
+        if (const auto* button = dynamic_cast<const Button*>(child)) buttons.push_back(button);
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0]->position(), (Point{365, 35}));
+    EXPECT_EQ(buttons[1]->position(), (Point{450, 35}));
+    EXPECT_LE(buttons[0]->stageBounds().right(), buttons[1]->stageBounds().x) << "the buttons overlap";
+    const double window = row->localToGlobal({530, 0}).x;
+    EXPECT_LE(buttons[1]->stageBounds().right(), window + 0.5) << "past the pages' window";
+    for (const Button* button : buttons) {
+        ASSERT_TRUE(button->getLabel());
+        EXPECT_FALSE(button->getLabel()->overflows()) << button->label();
+        EXPECT_GE(button->getLabel()->letterScale(), readableScale - 0.001) << button->label();
+    }
+}
+
 TEST_P(PhoneChamberMembers, TheLoginFollowsItsPromptAndARowTakesATapOverItsOwnArea) {
     Player player = enterGame("android", GetParam());
     openChamber(player);

@@ -11,6 +11,7 @@
 #include "net/message/s2c/JewelryallanceGCMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -231,8 +232,8 @@ TEST_P(Gems, AResetLeavesALockedLineAlone) {
 }
 
 /// The reset's three lines stand 71 apart on the phone, each on its dark plate of 303 x 41, and 41 apart on the tablet,
-/// each on a plate of 170 x 24; their texts take size 24 and 13. The lines end above
-/// the terms and the Reset button, which stay within the window; no text is cut, a long line's neither.
+/// each on the picture "webTextInputLittleBg" stretched to 170 x 24; their texts take size 24 and 13. The lines end
+/// above the terms and the Reset button, which stay within the window; no text is cut, a long line's neither.
 TEST_P(Gems, TheResetsLinesStandAtTheirPitch) {
     const bool onPhone = GetParam() == "android";
     open();
@@ -246,7 +247,18 @@ TEST_P(Gems, TheResetsLinesStandAtTheirPitch) {
     for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i]->y() - rows[i - 1]->y(), onPhone ? 71 : 41) << i;
     for (GemSuccinctItemBase* row : rows) {
         const auto inRow = [row](const Node* node) { return node->parent() == row; };
-        EXPECT_EQ(row->graphics().bounds().size(), (onPhone ? Size{303, 41} : Size{170, 24}));
+        if (onPhone) {
+            EXPECT_EQ(row->graphics().bounds().size(), (Size{303, 41}));
+        } else {
+            // The tablet's plate is the picture "webTextInputLittleBg" stretched to 170 x 24.
+            const auto frames = player.all<NineSlice>();
+            const auto plate = std::ranges::find_if(frames, [&](const NineSlice* frame) {
+                return inRow(frame) && frame->image() == EmbedResource::getEmbedResource("webTextInputLittleBg").get();
+            });
+            ASSERT_NE(plate, frames.end());
+            EXPECT_EQ((*plate)->position(), (Point{0, 0}));
+            EXPECT_EQ((Size{(*plate)->width(), (*plate)->height()}), (Size{170, 24}));
+        }
         const auto fields = player.all<TextField>();
         const auto line = std::ranges::find_if(fields, inRow);
         ASSERT_NE(line, fields.end());
@@ -491,7 +503,7 @@ TEST(GemsOnAPhone, TheBagsDotsLieUnderItsCells) {
     }
 }
 
-/// On the tablet the sixteen cells of the gem bag stand four across from (466, 65) of the window, 71 across and 77
+/// On the tablet the sixteen cells of the gem bag stand four across from (466, 65) of the window, 71 across and 73
 /// down, each name centred over 70 at y 46 under the cell's picture and the stars 11 above the cell; no gem's name
 /// reaches the stars or the cell of the gem below it.
 TEST(GemsOnATablet, TheBagsCellsStandFourAcrossFromTheirCorner) {
@@ -499,10 +511,22 @@ TEST(GemsOnATablet, TheBagsCellsStandFourAcrossFromTheirCorner) {
     at.open();
     const Node* window = at.player.all<BasePanel>().back();
     const double scale = window->worldMatrix().mapRect({0, 0, 1, 1}).width;
+    // Inside the frame "webEmployeeListborder" of 292 x 313 at (462, 52), the fourth row's names too.
+    Rect frame;
+    for (const NineSlice* picture : at.player.all<NineSlice>())
+        if (picture->image() == EmbedResource::getEmbedResource("webEmployeeListborder").get() &&
+            window->globalToLocal(picture->localToGlobal()) == Point{462, 52})
+            frame = picture->stageBounds();
+    ASSERT_FALSE(frame.empty()) << "the bag's frame";
+    EXPECT_NEAR(frame.width / scale, 292, 0.01);
+    EXPECT_NEAR(frame.height / scale, 313, 0.01);
+    for (const TextField* name : at.player.all<TextField>())
+        if (dynamic_cast<const GemItemGridBase*>(name->parent()))
+            EXPECT_LE(name->localToGlobal({0, name->textHeight()}).y, frame.bottom()) << name->text();
     for (int k = 0; k < 16; ++k) {
         const Point place = (at.cell(k)->localToGlobal() - window->localToGlobal()) * (1 / scale);
         EXPECT_NEAR(place.x, 466 + 71 * (k % 4), 0.01) << k;
-        EXPECT_NEAR(place.y, 65 + 77 * (k / 4), 0.01) << k;
+        EXPECT_NEAR(place.y, 65 + 73 * (k / 4), 0.01) << k;
         const GemItemGridBase* cell = at.cell(k);
         if (const auto* stars = at.partOf<GemStars>(cell)) EXPECT_EQ(stars->y(), -11) << k << ": 11 above the cell";
         for (const TextField* name : at.player.all<TextField>()) {

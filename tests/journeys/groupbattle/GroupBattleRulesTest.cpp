@@ -244,9 +244,15 @@ TEST_P(GroupBattleRules, TheResultStandsWhereItsWindowGivesIt) {
         const double scale = result()->worldMatrix().mapRect({0, 0, 1, 1}).width;
         return outcome() && std::min(outcome()->stageBounds().width, outcome()->stageBounds().height) / scale >= 72;
     };
+    // ... and inside the window's frame, not across its top border.
+    const auto insideTheWindow = [&] {
+        const Rect drawn = outcome()->stageBounds(), window = result()->worldMatrix().mapRect({0, 0, 596, 256});
+        return drawn.y >= window.y && drawn.x >= window.x && drawn.x + drawn.width <= window.x + window.width;
+    };
     waitFor(player, [&] { return effects().size() == 4; });
     if (places.win) EXPECT_EQ(outcomeAt(), *places.win);
     if (places.win) EXPECT_TRUE(drawnLarge()) << "the cup";
+    if (places.win) EXPECT_TRUE(insideTheWindow()) << "the cup";
     if (!places.fireworks.empty()) {
         std::vector<Point> fireworks;
         for (const Effect* effect : effects()) {
@@ -265,6 +271,7 @@ TEST_P(GroupBattleRules, TheResultStandsWhereItsWindowGivesIt) {
     player.waitFrames(2);
     if (places.lose) EXPECT_EQ(outcomeAt(), *places.lose);
     if (places.lose) EXPECT_TRUE(drawnLarge()) << "the heart";
+    if (places.lose) EXPECT_TRUE(insideTheWindow()) << "the heart";
     EXPECT_THAT(player.textsOverlappedByEffects(result()), IsEmpty());
 }
 
