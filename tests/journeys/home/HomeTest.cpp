@@ -314,13 +314,13 @@ TEST(WebHome, DrawsNoFunctionButtonWhateverTheServerOpens) {
     for (const int function : {GAME_ANNOUNCEMENT, CONSUME_GUIDE, RECHARGE_ACTIVITY, FIRST_RECHARGE}) {
         openFunction(player, function);
     }
-    // Those that open now wait in the queue, which only a bar takes from.
+    // No bar presents them: they are open at once, and none waits.
     const PlayerDataLocator* functions = PlayerDataLocator::getInstance();
     std::vector<int> opened;
     for (const auto& [number, function] : functions->hasOpenMainButton()) opened.push_back(function->id);
-    for (const auto& function : functions->addOneMainButton()) opened.push_back(function->id);
     EXPECT_THAT(opened, testing::IsSupersetOf({GAME_ANNOUNCEMENT, JINGJICHANG, BUZHEN, MISSION_MAP, CONSUME_GUIDE,
                                                RECHARGE_ACTIVITY, FIRST_RECHARGE}));
+    EXPECT_EQ(functions->getAddMainButtonLen(), 0);
     EXPECT_THAT(player.all<FunctionBar>(), IsEmpty());
 }
 
