@@ -26,6 +26,7 @@
 #include "view/hud/IpadGameSceneUI.h"
 #include "view/hud/chat/ChatSiliaoInputNamePanel.h"
 #include "view/hud/cooldown/CDQueneModule.h"
+#include "view/hud/functions/FunctionBar.h"
 #include "view/hud/functions/MainSceneBottomButtonUI.h"
 #include "view/hud/functions/MainSceneUpButtonUI.h"
 #include "view/hud/functions/WebMainSceneDownButtonList.h"
@@ -35,10 +36,14 @@
 
 namespace {
 
-/// The HUD of each platform (the web's page has its own, outside the client), the size of the company's tip, and
-/// where the server's pages open: in the view over the stage, or in the web's browser.
+void presentQueued(int id, bool reopened);
+void openAtOnce(int, bool) { FunctionBar::openWithoutBars(); }
+
+/// The HUD of each platform (the web's page has its own, outside the client), who presents a function that opens, the
+/// size of the company's tip, and where the server's pages open: in the view over the stage, or in the web's browser.
 struct Look {
     Ref<IGameSceneUI> (*createHud)(Sprite* container);
+    void (*functionQueued)(int id, bool reopened);
     int companyTipWidth, companyTipMargin, companyTipExtraHeight;
     void (*openPage)(const std::string& address);
 };
@@ -51,16 +56,19 @@ Ref<IGameSceneUI> hudOf(Sprite* container) {
     return make<Hud>(container);
 }
 constexpr Look phoneLook{.createHud = &hudOf<GameSceneUI>,
+                         .functionQueued = &presentQueued,
                          .companyTipWidth = CompanyImage::tipWidth,
                          .companyTipMargin = CompanyImage::tipHorizontalMargin,
                          .companyTipExtraHeight = CompanyImage::tipVerticalMargin,
                          .openPage = &openOverStage};
 constexpr Look ipadLook{.createHud = &hudOf<IpadGameSceneUI>,
+                        .functionQueued = &presentQueued,
                         .companyTipWidth = 115,
                         .companyTipMargin = 10,
                         .companyTipExtraHeight = 10,
                         .openPage = &openOverStage};
 constexpr Look webLook{.createHud = [](Sprite*) { return Ref<IGameSceneUI>(); },
+                       .functionQueued = &openAtOnce,
                        .companyTipWidth = ipadLook.companyTipWidth,
                        .companyTipMargin = ipadLook.companyTipMargin,
                        .companyTipExtraHeight = ipadLook.companyTipExtraHeight,
@@ -98,7 +106,8 @@ void presentQueued(int id, bool reopened) {
 }  // namespace
 
 void connectHud() {
-    NResponder::add(ApplicationCMD::FUNCTION_QUEUED, forever, &presentQueued);
+    NResponder::add(ApplicationCMD::FUNCTION_QUEUED, forever,
+                    [](int id, bool reopened) { look().functionQueued(id, reopened); });
     IGameSceneUI::create = {forever, &createHud};
     INoticeTicker::create = {forever, &createTicker};
     PromptInfo::makeTicker = {forever, [] { return createTicker(INoticeTicker::Use::Default); }};

@@ -11,6 +11,7 @@
 #include "model/TuiTuModelLocator.h"
 #include "model/battle/BattleReportCenter.h"
 #include "model/battle/WebGroupBattleReportCenter.h"
+#include "net/message/s2c/HumanGCMessage.h"
 #include "net/message/s2c/MissionGCMessage.h"
 #include "platform/Clock.h"
 #include "platform/display/Bitmap.h"
@@ -39,6 +40,7 @@
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
+#include "view/common/links/LinkManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/tutorial/GuideManager.h"
 #include "view/common/tutorial/GuideMessageBox.h"
@@ -800,6 +802,31 @@ TEST(PhoneCampaign, TheTutorialHearsOfTheMapAndReachesItsBar) {
 }  // namespace
 
 namespace {
+
+/// The web has no HUD to present a function that opens, and so none that takes it from the queue: the function is
+/// opened at once, the campaign still opens its map, and no function sends the player home to a presentation.
+TEST(WebCampaign, TheMapStillOpensAfterAFunctionHasOpened) {
+    Player player = enterGame("web");
+    LinkManager::link("23");
+    player.wait(1s);
+    player.sent();
+    player.receive(gc::GC_ADD_OPENED_FUNC{openedFunction(MainFuncButtonType::CONSUME_GUIDE, 63, "Spending guide")});
+    player.wait(1s);
+    EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_MISSION_MAP);
+    LinkManager::link("20");  // the arena
+    player.wait(1s);
+    player.receive(gc::GC_ADD_OPENED_FUNC{openedFunction(MainFuncButtonType::MONTH_CARD, 62, "Month card")});
+    player.wait(1s);
+    EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_JINGJICHANG);
+    EXPECT_TRUE(PlayerDataLocator::getInstance()->hasOpenMainButton().contains(62));
+    Doors::home();
+    player.wait(1s);
+    player.sent();
+    LinkManager::link("23");
+    player.wait(1s);
+    EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_MISSION_MAP);
+    EXPECT_EQ(campaignSent(player), frames({{3001, "00000000 00000000"}, {3003, "00000001 00000068"}}));
+}
 
 TEST(WebCampaign, TheMapOpensWithoutAHud) {
     Player player = enterGame("web");

@@ -20,7 +20,9 @@
 #include "resource/EmbedResource.h"
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/CompanyScript.h"
+#include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
@@ -67,6 +69,12 @@ struct Owner {
     void settle() {
         player.wait(1s);
         player.sent();
+    }
+    /// By the HUD's button of the speed collection, which the server opens for the player.
+    void openSpeedCollection() {
+        openFunction(player, MainFuncButtonType::JIA_JI_LING_QUE);
+        tapFunction(player, MainFuncButtonType::JIA_JI_LING_QUE);
+        settle();
     }
     void confirmPrompt() { player.tap(player.all<PromptPanel>().at(0)->okButton.get()); }
 
@@ -308,7 +316,7 @@ TEST_P(Company, SeatsAreBounded) {
 }
 
 TEST_P(Company, ABulkCollectionTakesNoMoreThanAreLeft) {
-    CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL();
+    openSpeedCollection();
     settle();
     player.tap("In Bulk");
     settle();
@@ -471,7 +479,7 @@ TEST_P(CompanyGallery, OneTapUpgrade) {
 }
 
 TEST_P(CompanyGallery, SpeedCollection) {
-    CompanyCGMessage::CG_WITHDRAW_SPECIAL_PNAL();
+    openSpeedCollection();
     shoot("speed");
     player.tap(tr(10086));
     shoot("bulk");

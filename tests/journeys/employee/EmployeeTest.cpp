@@ -7,9 +7,11 @@
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
 #include "shell/Tree.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/TutorialEvents.h"
 #include "standin/scripts/CompanyScript.h"
 #include "support/ScreenProbe.h"
+#include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "utils/ColorUtil.h"
 #include "utils/FilterUtil.h"
@@ -40,8 +42,14 @@ using Terms = gc::GC_EMPLOYEE_CHECK_UPDATE_STAR_NATURE;
 
 Ref<EmployeeModel> employee(Long id) { return EmployeeModelLocator::edit(ModelWriter())->getEmployeeModel(id); }
 
+/// By the HUD's staff button, as a player opens the window: the branch's windows, which cover the HUD, are closed
+/// first.
 void openEmployees(Player& player) {
-    LinkManager::link("36");
+    for (const PanelType key :
+         {PanelType::PANEL_EMPLOYEE_LIST, PanelType::PANEL_EMPLOYEE, PanelType::PANEL_SUBCOMPANY}) {
+        if (PanelManager::getInstance()->shows(key)) player.tap(ScreenProbe::panelToRead(key)->closeBtn.get());
+    }
+    tapFunction(player, MainFuncButtonType::EMPLOYEE);
     player.wait(1s);
     player.sent();
 }

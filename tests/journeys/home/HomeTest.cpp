@@ -4,6 +4,7 @@
 #include "components/PopUpDownEffect.h"
 #include "model/CompanyModelLocator.h"
 #include "model/ModelWriter.h"
+#include "model/PlayerDataLocator.h"
 #include "net/message/s2c/CompanyGCMessage.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
@@ -14,8 +15,10 @@
 #include "shell/ReflectUtil.h"
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/CompanyScript.h"
 #include "standin/scripts/CoolDownScript.h"
+#include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/links/ChatManager.h"
@@ -28,6 +31,7 @@
 #include "view/home/SubCompanyMapFace.h"
 #include "view/home/SubcompanyMap.h"
 #include "view/home/TakeGoldEffect.h"
+#include "view/hud/functions/FunctionBar.h"
 
 namespace {
 
@@ -301,6 +305,23 @@ TEST(WebHome, WorksWithoutAHudAndItsBackButtonStopsTheTraffic) {
     leaveHome();
     Doors::home(Opening::Move::JumpOn);
     EXPECT_THAT(player.all<CarEffect>(), SizeIs(4));
+}
+
+/// The web's page around the game holds its buttons: the game draws no bar, whatever functions the server opens.
+TEST(WebHome, DrawsNoFunctionButtonWhateverTheServerOpens) {
+    Mayor player("web");
+    using namespace MainFuncButtonType;
+    for (const int function : {GAME_ANNOUNCEMENT, CONSUME_GUIDE, RECHARGE_ACTIVITY, FIRST_RECHARGE}) {
+        openFunction(player, function);
+    }
+    // No bar presents them: they are open at once, and none waits.
+    const PlayerDataLocator* functions = PlayerDataLocator::getInstance();
+    std::vector<int> opened;
+    for (const auto& [number, function] : functions->hasOpenMainButton()) opened.push_back(function->id);
+    EXPECT_THAT(opened, testing::IsSupersetOf({GAME_ANNOUNCEMENT, JINGJICHANG, BUZHEN, MISSION_MAP, CONSUME_GUIDE,
+                                               RECHARGE_ACTIVITY, FIRST_RECHARGE}));
+    EXPECT_EQ(functions->getAddMainButtonLen(), 0);
+    EXPECT_THAT(player.all<FunctionBar>(), IsEmpty());
 }
 
 TEST(WebHome, TheBackButtonStandsAtTheLowerLeft) {

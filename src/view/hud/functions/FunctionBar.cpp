@@ -217,3 +217,10 @@ void FunctionBar::refreshBagFull() {
         bagFull_->start();
     }
 }
+
+void FunctionBar::openWithoutBars() {
+    PlayerDataLocator::HudSteps steps;
+    while (PlayerDataLocator::getInstance()->getAddMainButtonLen() > 0) {
+        steps.addOneOpenMainButton(steps.takeOneMainButton().get());
+    }
+}

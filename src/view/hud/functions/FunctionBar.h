@@ -31,6 +31,10 @@ public:
     /// A count that comes before its button waits for it.
     void refreshNum(int functionId, int count);
 
+    /// Where no bar presents the functions that open (the web's home has no HUD), they are taken as opened at once, so
+    /// that none waits for a presentation that never comes: the campaign map gives way to a function that waits.
+    static void openWithoutBars();
+
 protected:
     /// What the trees' bars do differently.
     struct Look {
