@@ -200,6 +200,25 @@ TEST_P(ContinuousBattle, ARowShowsOnlyTheGainsThatItHasAndMarksWhatWasSold) {
     EXPECT_FALSE(player.sees("<Pen>*1【Sold】"));
 }
 
+/// A tap on an item's name in a round's row asks for that item's tooltip by its template; the gains ask nothing.
+TEST_P(ContinuousBattle, AnItemsNameInARowAsksForItsTooltip) {
+    openByMultiple();
+    auto round = progress(1, 0);
+    round.lastRound.cleanMissionItemList = {{.tplId = 9601, .itemName = "Contract", .itemNum = 2, .itemColor = 3}};
+    receive(round);
+    const TextField* detail = nullptr;
+    for (const TextField* text : player.all<TextField>())
+        if (text->text().find("Contract*2") != std::string::npos) detail = text;
+    ASSERT_NE(detail, nullptr);
+    const std::u16string units = Utf::toUtf16(detail->text());
+    const int gold = int(units.find(u"Gold")), name = int(units.find(u"Contract"));
+    player.sent();
+    player.tapAt(detail->localToGlobal(detail->rangeBounds(gold, gold + 2).center()));
+    EXPECT_THAT(player.sent(), IsEmpty()) << "the gains are no link";
+    player.tapAt(detail->localToGlobal(detail->rangeBounds(name, name + 3).center()));
+    EXPECT_EQ(player.sent(), frames({{2232, "00002581 0000"}}));
+}
+
 /// The letters of a round's row: the row's size for its texts (24 on the phone, 14 on the tablet), and 12 for the
 /// tablet's sold mark; the blessing's line is 300 wide on both.
 TEST_P(ContinuousBattle, ARowsLettersTakeTheirSizes) {
