@@ -287,7 +287,8 @@ TEST_P(ContinuousBattle, ABlessingCoversNoLineOfItsRound) {
     openByMultiple();
     const auto letters = [](const TextField* field, int start, int end) {
         const Rect range = field->rangeBounds(start, end);
-        const Point from = field->localToGlobal(range.topLeft()), to = field->localToGlobal({range.right(), range.bottom()});
+        const Point from = field->localToGlobal(range.topLeft()),
+                    to = field->localToGlobal({range.right(), range.bottom()});
         return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
     };
     int round = 0;
@@ -319,8 +320,8 @@ TEST_P(ContinuousBattle, ABlessingCoversNoLineOfItsRound) {
                 for (int at = 0; at < int(units.size()); ++at) {
                     if (units[std::size_t(at)] == u'\n' || units[std::size_t(at)] == u' ') continue;
                     if (!mark.intersects(letters(detail, at, at + 1))) continue;
-                    ADD_FAILURE() << items << " items" << (longGains ? ", long gains" : "")
-                                  << ": the blessing covers " << detail->text();
+                    ADD_FAILURE() << items << " items" << (longGains ? ", long gains" : "") << ": the blessing covers "
+                                  << detail->text();
                     break;
                 }
             }

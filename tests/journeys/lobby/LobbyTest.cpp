@@ -233,8 +233,8 @@ TEST_P(Lobby, ALeaderFillsHisTeamManagesItAndStartsItsBattleWhoseResultBringsThe
     EXPECT_TRUE(lobby().createTeamPanel->visible());
 }
 
-// The remove mark of a member's seat, which only the leader sees, stands where a tap reaches it, over the member's head,
-// and asks to send that member away by the member's id.
+// The remove mark of a member's seat, which only the leader sees, stands where a tap reaches it, over the member's
+// head, and asks to send that member away by the member's id.
 TEST_P(Lobby, TheLeadersRemoveMarkSendsTheMemberAway) {
     open();
     player.tap(lobby().createTeamPanel->createButton);
