@@ -30,9 +30,10 @@ const TradeCongressBase::Look phoneLook{
     .textSize = 22,
     .ink = 0xFFFFFF,
     .picture = nullptr,
-    .textBox = {20, 72, 480, 100},
+    .textBox = {20, 72, 480, 106},
     .condition = {32, 80, 300, 60},
-    .needed = {32, 140, 300, 28},
+    // Below Summon, across the box, so that a ten-digit count stands near its size.
+    .needed = {32, 148, 456, 28},
     .summon = {360, 96},
     .summonSkin = "huhangbtnBg",
     .summonSize = 24,

@@ -156,7 +156,7 @@ const CEOBattleFaceBase::Look webLook{
     .earthSkin = "webCeoBattleDiBangBtnBg",
     .buttonSize = 16,
     .championBetSize = 13,
-    .buttonStretch = {},
+    .buttonStretch = {92, 30},  // as wide as their places leave room for, so that "Match Record" keeps near its size
     .championBetStretch = {112, 26},
     .background = {"webCeoBattleNewFaceBg", "webCeoBattleKuaFuFaceBg", {0, 0}},
     .strip = {nullptr, nullptr, {}},

@@ -60,6 +60,9 @@ void ZhenxingUpgradeBase::initContent() {
     addLabel(this, Joins::caption(tr(termsCaption), colon), {at.left, y, at.width, at.captionHeight}, caption);  // Req.
     y += at.captionHeight;
     terms_ = addLabel(this, "", {at.left, y, at.fieldWidth, at.termsHeight}, body);
+    // The fields reach past the picture, whose words end well within it; a tap beside the picture stays a tap on the
+    // dimmed screen rather than one on the prompt, which would close it.
+    setClipRect(childAt(0)->boundsIn(this));
 }
 
 void ZhenxingUpgradeBase::setData(int formationId, int nextLevel, int members, int companyLevel, int practice) {

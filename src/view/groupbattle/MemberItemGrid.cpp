@@ -106,6 +106,9 @@ void MemberItemGrid::setMember(const std::optional<MissionTeamMateInfo>& member,
     const Look& at = look();
     head_->setMember(member, leading, at.drags);
     member ? setItem(head_) : clear();
+    // The marks stand over the head that the seat takes, where a tap reaches them.
+    for (Button* mark : {removeButton.get(), moveButton.get()})
+        if (mark) setChildIndex(mark, numChildren() - 1);
     empty_->setVisible(!member);
     waiting->setVisible(!member);
     name_->setVisible(member.has_value());

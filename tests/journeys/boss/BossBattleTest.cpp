@@ -1,6 +1,7 @@
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
 #include "model/ActivityModelLocator.h"
+#include "net/message/s2c/ActivityGCMessage.h"
 #include "net/message/s2c/BosswarGCMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
@@ -78,6 +79,44 @@ TEST_P(BossBattle, TheBossIsAwaitedThenFoughtAndAnAttackIsABattle) {
     player.wait(3s);
     EXPECT_EQ(FaceManager::getInstance()->currentShowFaceType(), FaceType::FACE_BATTLE) << "the attack is replayed";
     EXPECT_EQ(bossSent(player), frames({{5608, ""}, {5603, ""}})) << "the switch closed the window, which says so";
+}
+
+// While the window shows, a change of a boss event asks for that event again, and the event's end closes the window;
+// a change of another event, or one after the window closed, asks nothing.
+TEST_P(BossBattle, AChangeOfABossEventAsksForItAgainWhileTheWindowShows) {
+    const auto event = [](s32 id, s32 state) {
+        auto activity = make<ActivityInfoData>();
+        activity->activityId = id;
+        activity->name = "Boss";
+        activity->state = state;
+        return activity;
+    };
+    player.receive(gc::GC_ACTIVITY_LIST{{event(3, 2), event(4, 2), event(5, 2), event(6, 2)}});
+    LinkManager::link("43-3");
+    player.wait(200ms);
+    ASSERT_TRUE(windowShown());
+    const auto eventAsks = [&] {
+        std::vector<Frame> found;
+        for (const Frame& frame : player.sent())
+            if (frame.id == 5804) found.push_back(frame);
+        return found;
+    };
+    eventAsks();
+    const auto change = [&](s32 id, s32 state) {
+        player.receive(gc::GC_ACTIVITY_UPDATE{event(id, state)});
+        player.wait(200ms);
+    };
+    change(3, 2);
+    EXPECT_EQ(eventAsks(), frames({{5804, "00000003"}}));
+    ASSERT_TRUE(windowShown() && window().inShow()) << "asked again, it stays";
+    change(6, 2);
+    EXPECT_THAT(eventAsks(), IsEmpty()) << "the camp war is another event";
+    ASSERT_TRUE(windowShown() && window().inShow());
+    change(5, 3);
+    EXPECT_EQ(eventAsks(), frames({{5804, "00000005"}}));
+    EXPECT_TRUE(!windowShown() || !window().inShow()) << "the event has ended";
+    change(4, 2);
+    EXPECT_THAT(eventAsks(), IsEmpty()) << "the window is closed";
 }
 
 TEST_P(BossBattle, TheAutomaticBoxAttacksAtOnceOrASecondAfterTheCoolDown) {

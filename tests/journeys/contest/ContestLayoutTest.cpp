@@ -530,6 +530,43 @@ TEST_P(ContestLayout, TheMainScreenStandsAsItsTableGives) {
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
+/// The buttons of the main screen stand at their places with labels of size 16 (24 on the phone) in white, each whole
+/// on its button and no button over the next; their letters are no smaller than a name's may be, but for "Match
+/// Record", for which the places leave too little room: the tablet's buttons take all of it.
+TEST_P(ContestLayout, TheButtonBarsLabelsReadWholeAtTheirPlaces) {
+    struct Place {
+        int textId;
+        Point phone, tablet;
+    };
+    const Place places[] = {{10001, {53, 148}, {615, 524}},
+                            {10002, {190, 148}, {710, 524}},
+                            {10003, {328, 148}, {805, 524}},
+                            {10004, {465, 148}, {900, 524}}};
+    reach(2);
+    std::vector<const Button*> bar;
+    for (const Place& place : places) {
+        const Button* button = nullptr;
+        const Point at = GameConfig::isPhone() ? place.phone : place.tablet;
+        for (const Button* shown : player.all<Button>())
+            if (shown->parent() == &face() && shown->position() == at) button = shown;
+        ASSERT_NE(button, nullptr) << tr(place.textId);
+        std::string shownWord = button->label(), word = tr(place.textId);
+        std::erase(shownWord, ' ');  // two Chinese characters stand apart
+        std::erase(word, ' ');
+        EXPECT_EQ(shownWord, word);
+        const TextField* label = button->getLabel();
+        EXPECT_EQ(label->defaultFormat().size, GameConfig::isPhone() ? 24 : 16) << button->label();
+        EXPECT_EQ(label->defaultFormat().color, 0xFFFFFFu) << button->label();
+        EXPECT_FALSE(label->overflows()) << button->label();
+        const double smallest = place.textId != 10003 ? readableScale : GameConfig::isPhone() ? 0.7 : 0.76;
+        EXPECT_GE(label->letterScale() * label->scaleX(), smallest) << button->label();
+        const Rect shown = glyphs(label), ground = button->stageBounds();
+        EXPECT_TRUE(shown.x >= ground.x && shown.right() <= ground.right()) << button->label() << " on its button";
+        for (const Button* other : bar) EXPECT_FALSE(button->hitTestNode(other)) << button->label();
+        bar.push_back(button);
+    }
+}
+
 /// The Price Rank, as its button on the main screen opens it, stands as its table gives on each tree: the rank's,
 /// the name's and the price's columns and the rows' letters; a price of ten digits keeps to its column whole, its
 /// letters no smaller than a name's may be.

@@ -200,6 +200,25 @@ TEST_P(ContinuousBattle, ARowShowsOnlyTheGainsThatItHasAndMarksWhatWasSold) {
     EXPECT_FALSE(player.sees("<Pen>*1【Sold】"));
 }
 
+/// A tap on an item's name in a round's row asks for that item's tooltip by its template; the gains ask nothing.
+TEST_P(ContinuousBattle, AnItemsNameInARowAsksForItsTooltip) {
+    openByMultiple();
+    auto round = progress(1, 0);
+    round.lastRound.cleanMissionItemList = {{.tplId = 9601, .itemName = "Contract", .itemNum = 2, .itemColor = 3}};
+    receive(round);
+    const TextField* detail = nullptr;
+    for (const TextField* text : player.all<TextField>())
+        if (text->text().find("Contract*2") != std::string::npos) detail = text;
+    ASSERT_NE(detail, nullptr);
+    const std::u16string units = Utf::toUtf16(detail->text());
+    const int gold = int(units.find(u"Gold")), name = int(units.find(u"Contract"));
+    player.sent();
+    player.tapAt(detail->localToGlobal(detail->rangeBounds(gold, gold + 2).center()));
+    EXPECT_THAT(player.sent(), IsEmpty()) << "the gains are no link";
+    player.tapAt(detail->localToGlobal(detail->rangeBounds(name, name + 3).center()));
+    EXPECT_EQ(player.sent(), frames({{2232, "00002581 0000"}}));
+}
+
 /// The letters of a round's row: the row's size for its texts (24 on the phone, 14 on the tablet), and 12 for the
 /// tablet's sold mark; the blessing's line is 300 wide on both.
 TEST_P(ContinuousBattle, ARowsLettersTakeTheirSizes) {
@@ -260,6 +279,54 @@ TEST_P(ContinuousBattle, ABlessingShowsOnItsOwnRoundOnly) {
     EXPECT_TRUE(player.sees("Bliss: Gold+10%"));
     receive(progress(3, 4));
     EXPECT_EQ(std::ranges::count(player.texts(), "Bliss: Gold+10%"), 1) << "only once: it is used up";
+}
+
+// A round's blessing stands clear of every line of its detail, however many items with long names it lists, and within
+// its row, which the next row does not cover.
+TEST_P(ContinuousBattle, ABlessingCoversNoLineOfItsRound) {
+    openByMultiple();
+    const auto letters = [](const TextField* field, int start, int end) {
+        const Rect range = field->rangeBounds(start, end);
+        const Point from = field->localToGlobal(range.topLeft()),
+                    to = field->localToGlobal({range.right(), range.bottom()});
+        return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+    };
+    int round = 0;
+    for (const bool longGains : {false, true})
+        for (const std::size_t items : {0u, 1u, 2u, 3u}) {
+            ++round;
+            player.receive(gc::GC_BENIFIT{.id = round, .type = 1, .result = 10});
+            auto message = progress(round, 0);
+            if (longGains) message.lastRound.exp = message.lastRound.honor = 1999999999;
+            for (std::size_t i = 0; i < items; ++i)
+                message.lastRound.cleanMissionItemList.push_back({.tplId = 9601,
+                                                                  .itemName = "Golden Business Card",
+                                                                  .itemNum = 1999999999,
+                                                                  .itemColor = 5,
+                                                                  .status = 1});
+            receive(message);
+            const TextField* blessing = nullptr;
+            for (const TextField* text : player.all<TextField>())
+                if (text->text() == "Bliss: Gold+10%" && text->parent()->y() >= 0 &&
+                    (!blessing || text->parent()->y() < blessing->parent()->y()))
+                    blessing = text;  // the newest round's, at the top
+            ASSERT_NE(blessing, nullptr) << items;
+            const auto* row = blessing->parent();
+            const Rect mark = letters(blessing, 0, 1 << 20);
+            for (const Node* child : row->children()) {
+                const auto* detail = dynamic_cast<const TextField*>(child);
+                if (!detail || detail == blessing || detail->text().empty()) continue;
+                const std::u16string units = Utf::toUtf16(detail->text());
+                for (int at = 0; at < int(units.size()); ++at) {
+                    if (units[std::size_t(at)] == u'\n' || units[std::size_t(at)] == u' ') continue;
+                    if (!mark.intersects(letters(detail, at, at + 1))) continue;
+                    ADD_FAILURE() << items << " items" << (longGains ? ", long gains" : "") << ": the blessing covers "
+                                  << detail->text();
+                    break;
+                }
+            }
+            EXPECT_LE(mark.bottom(), row->stageBounds().bottom() + 1) << items;
+        }
 }
 
 TEST_P(ContinuousBattle, TheTypedRoundsAreMadeSound) {

@@ -506,6 +506,8 @@ TEST_P(ChamberEvents, EachFoodsLettersTakeItsPositionsColourAndReadOnItsBox) {
             EXPECT_EQ(line->formatAt(0).color, ink) << one.position << " " << line->text();
             EXPECT_FALSE(line->formatAt(0).bold) << one.position << " " << line->text();
             EXPECT_TRUE(line->filters().empty()) << one.position << " " << line->text();
+            EXPECT_GE(line->letterScale(), 0.82) << "ten-digit amounts stand near their size: " << line->text();
+            EXPECT_FALSE(line->hitTestNode(row->feedBtn.get())) << "clear of Feed: " << line->text();
             if (ink == Color(0x000000)) {
                 EXPECT_GE(contrast(0xFF000000, ground), 4.5) << "black reads on the box of food " << one.position;
             }
@@ -589,6 +591,30 @@ TEST_P(ChamberEvents, ASeatGivenTheBossShowsTheBossInPlaceOfTheMembersHead) {
     seat->setData({Long(0, 77), 0, "Boss", 0});
     player.wait(300ms);
     EXPECT_EQ(portrait(), EmbedResource::getEmbedResource("tradeboss_headImg"));
+}
+
+// The server's count of members needed, ten digits long, stands near its size on one line, clear of Summon and above
+// the seats.
+TEST_P(ChamberEvents, ATenDigitCountOfMembersNeededReadsClearOfSummon) {
+    ChatLink::activate("40000", nullptr, {});
+    player.wait(300ms);
+    auto* congress = player.all<TradeCongressBase>().at(0);
+    player.receive(gc::GC_COMMERCEMEETING_LIST{.membersNeeded = 2000000000, .emptySeatButton = 1});
+    ASSERT_TRUE(player.sees("2000000000 more member(s) needed"));
+    const TextField* needed = nullptr;
+    for (const TextField* field : player.all<TextField>())
+        if (field->text() == "2000000000 more member(s) needed") needed = field;
+    ASSERT_NE(needed, nullptr);
+    EXPECT_GE(needed->letterScale(), 0.82);
+    EXPECT_EQ(needed->numLines(), 1);
+    const Rect letters = needed->rangeBounds(0, 1 << 20);
+    const Point from = needed->localToGlobal(letters.topLeft()),
+                to = needed->localToGlobal({letters.right(), letters.bottom()});
+    const Rect text{from.x, from.y, to.x - from.x, to.y - from.y};
+    EXPECT_FALSE(text.intersects(congress->summonBtn->stageBounds())) << "clear of Summon";
+    EXPECT_LT(text.bottom(), congress->seat(0)->stageBounds().y) << "above the seats";
+    EXPECT_LT(text.right(), congress->stageBounds().right());
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
 TEST_P(ChamberEvents, TheCongressSeatsEightAndEndsInThePrompt) {

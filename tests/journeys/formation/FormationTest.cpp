@@ -13,6 +13,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "shell/StageManager.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/constants/RoleProperties.h"
@@ -237,6 +238,34 @@ TEST_P(Formation, TheTabletPromptsFieldsAreWideAndTheirWordsStayOnThePrompt) {
     }
     EXPECT_EQ(fields, 2);
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+// The prompt closes on a tap anywhere on its picture, and its fields, wider than the picture, do not stretch that
+// area: a tap beside it, level with the fields, is a tap on the dimmed screen, which leaves the prompt open.
+TEST_P(Formation, ATapBesideThePromptLeavesItOpenAndATapOnItClosesIt) {
+    open();
+    player.tap(sheet().upgradeButton);
+    const auto prompt = ScreenProbe::prompt<ZhenxingUpgradeBase>(PanelType::PANEL_ZHENXING_UPGRADE);
+    ASSERT_TRUE(prompt);
+    ASSERT_TRUE(prompt->inShow());
+    const Rect ground = prompt->childAt(0)->stageBounds();
+    std::vector<Rect> fields;
+    for (const TextField* field : player.all<TextField>())
+        if (field->parent() == prompt && field->text().find("Lv") != std::string::npos)
+            fields.push_back(field->stageBounds());
+    ASSERT_FALSE(fields.empty());
+    for (const Rect& field : fields) {
+        const double y = field.y + std::min(field.height, 10.0) / 2;
+        for (const double x : {ground.right() + 4, ground.right() + 40}) {
+            if (x >= StageManager::stageWidth()) continue;
+            player.tapAt({x, y});
+            EXPECT_TRUE(prompt->inShow()) << "a tap at " << x << ", " << y << " beside the prompt";
+        }
+    }
+    EXPECT_THAT(player.sent(), IsEmpty());
+    player.tapAt({ground.x + 8, fields.front().y + 4});
+    EXPECT_FALSE(prompt->inShow()) << "a tap on the prompt's effect closes it";
+    EXPECT_THAT(player.sent(), IsEmpty());
 }
 
 TEST_P(Formation, WithoutSecretariesTheHeadsAreEmptyAndAShortAnswerLeavesPositionsClosed) {

@@ -233,6 +233,23 @@ TEST_P(Lobby, ALeaderFillsHisTeamManagesItAndStartsItsBattleWhoseResultBringsThe
     EXPECT_TRUE(lobby().createTeamPanel->visible());
 }
 
+// The remove mark of a member's seat, which only the leader sees, stands where a tap reaches it, over the member's
+// head, and asks to send that member away by the member's id.
+TEST_P(Lobby, TheLeadersRemoveMarkSendsTheMemberAway) {
+    open();
+    player.tap(lobby().createTeamPanel->createButton);
+    player.wait(300ms);
+    for (int invite = 0; invite < 2; ++invite) {
+        player.tap(team().randomBtn);
+        player.wait(600ms);
+    }
+    commands();
+    ASSERT_TRUE(team().seat(2)->removeButton->visible());
+    const Long member = team().seat(2)->member()->charId;
+    player.tap(team().seat(2)->removeButton);
+    EXPECT_EQ(commands(), frames({{11608, fmt::format("{:08x} {:08x}", member.high, member.low)}}));
+}
+
 TEST_P(Lobby, ClosingInATeamLeavesItAndForgetsTheChosenMap) {
     open();
     pick(*lobby().createTeamPanel->areaCombobox, "Old Town Market");
