@@ -1,4 +1,5 @@
 #include "components/ButtonWithTips.h"
+#include "components/Names.h"
 #include "lang/Texts.h"
 #include "model/EmployeeModelLocator.h"
 #include "model/ModelWriter.h"
@@ -10,6 +11,7 @@
 #include "shell/events/TutorialEvents.h"
 #include "standin/scripts/CompanyScript.h"
 #include "support/ScreenProbe.h"
+#include "support/game/ShownNames.h"
 #include "support/game/Player.h"
 #include "utils/ColorUtil.h"
 #include "utils/FilterUtil.h"
@@ -232,6 +234,40 @@ TEST_P(Employees, NamesStandInTheirQualitysColourWithNoLookOfTheirOwn) {
         EXPECT_TRUE(name->filters().empty()) << candidate->ename;
         EXPECT_EQ(name->formatAt(0).color, ColorUtil::levelColor(candidate->enature - 1)) << candidate->ename;
         EXPECT_EQ(name->defaultFormat().align, Align::Center) << candidate->ename;
+    }
+}
+
+/// A candidate's name reads as a name does on its card, cut in its middle where its band does not hold it at
+/// `readableScale` of its size; the earning stands whole, however many digits its rate has.
+TEST_P(Employees, ACandidatesLongNameIsCutInItsMiddleAndTheEarningStandsWhole) {
+    openEmployees(player);
+    openHiring(player);
+    std::vector<std::string> names = longNames;
+    names.push_back("WWWWWWWW");
+    for (const int rate : {2'147'483'647, 1'234'567'890, 7}) {
+        for (const std::string& name : names) {
+            gc::GC_EMPLOYEE_CAN_TRADE candidates{60'000};
+            for (int nature : {1, 4, 7}) {
+                const auto candidate = candidates.candidates.emplace_back(make<EmployeeModel>());
+                candidate->ename = name;
+                candidate->enature = nature;
+                candidate->eincreaseRate = rate;
+            }
+            player.receive(candidates);
+            EXPECT_THAT(unreadableName(player, name), IsEmpty()) << name << " at " << rate;
+            EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name << " at " << rate;
+            const std::string amount = std::to_string(rate) + "%";
+            int earnings = 0;
+            for (const CandidateCard* card : player.all<CandidateCard>()) {
+                for (const TextField* field : player.all<TextField>()) {
+                    if (field->parent() != card || field->text().find(amount) == std::string::npos) continue;
+                    ++earnings;
+                    EXPECT_FALSE(field->overflows()) << field->text();
+                    EXPECT_GE(field->letterScale(), readableScale) << field->text();
+                }
+            }
+            EXPECT_EQ(earnings, 3) << amount;
+        }
     }
 }
 
