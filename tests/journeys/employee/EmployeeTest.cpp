@@ -237,6 +237,22 @@ TEST_P(Employees, NamesStandInTheirQualitysColourWithNoLookOfTheirOwn) {
     }
 }
 
+/// The list of idle employees that a branch's empty seat opens names each in its quality's colour alone.
+TEST_P(Employees, TheSendListsNamesStandPlainInTheirQualitysColour) {
+    openBranch(player);
+    tapFirstSeat(player);
+    const auto rows = player.all<EmployeeRow>();
+    ASSERT_FALSE(rows.empty());
+    for (const EmployeeRow* row : rows) {
+        const auto staff = employee(row->employeeId());
+        const TextField* name = fieldOf(player, row, staff->ename);
+        ASSERT_TRUE(name) << staff->ename;
+        EXPECT_FALSE(name->formatAt(0).bold) << staff->ename;
+        EXPECT_TRUE(name->filters().empty()) << staff->ename;
+        EXPECT_EQ(name->formatAt(0).color, ColorUtil::levelColor(staff->enature - 1)) << staff->ename;
+    }
+}
+
 /// A candidate's name reads as a name does on its card, cut in its middle where its band does not hold it at
 /// `readableScale` of its size; the earning stands whole, however many digits its rate has.
 TEST_P(Employees, ACandidatesLongNameIsCutInItsMiddleAndTheEarningStandsWhole) {
