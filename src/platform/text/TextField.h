@@ -51,6 +51,7 @@ public:
     void setSmallestLetterScale(double share);
     double smallestLetterScale() const { return smallestLetterScale_; }
     void setBackground(std::optional<Color> color);
+    std::optional<Color> background() const { return background_; }
     void setBorder(std::optional<Color> color);
 
     double textWidth() const;

@@ -14,12 +14,14 @@ constexpr BranchUpgradePromptBase::Look subCompanyUpgradePanelLook{.costCaption 
                                                                    .timeCaption = 114,
                                                                    .captionsAreLines = true,
                                                                    .textSize = 24,
+                                                                   .boldHeadings = false,
                                                                    .firstRow = {56, 0, 400, 48},
                                                                    .coin = nullptr};
 constexpr BranchUpgradePromptBase::Look webSubCompanyUpgradePanelLook{.costCaption = 113,  // Cost
                                                                       .timeCaption = 498,  // Time Req.
                                                                       .captionsAreLines = false,
                                                                       .textSize = 14,
+                                                                      .boldHeadings = true,
                                                                       .firstRow = {32, -24, 226, 26},
                                                                       .coin = "webcoinIcon"};
 
@@ -32,7 +34,7 @@ void WebSubCompanyUpgradePanel::initContent() { layOut(webSubCompanyUpgradePanel
 void BranchUpgradePromptBase::layOut(const Look& look) {
     const auto row = [&](int index) { return look.firstRow.moved({0, index * look.firstRow.height}); };
     const Label body{.size = look.textSize, .color = 0xFFFFFF},
-        heading{.size = look.textSize, .color = 0xFFFFFF, .bold = true};
+        heading{.size = look.textSize, .color = 0xFFFFFF, .bold = look.boldHeadings};
     const auto addValue = [&](int index, const std::string& caption, const char* picture) {
         return addLabelRow(this, caption, row(index), body, {.column = look.firstRow.width / 2, .picture = picture});
     };

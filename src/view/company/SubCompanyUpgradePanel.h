@@ -18,6 +18,7 @@ public:
         int costCaption, timeCaption;  // text ids
         bool captionsAreLines;         // the captions are the first two lines of their one text
         int textSize;
+        bool boldHeadings;
         Rect firstRow;
         const char* coin;  // before each amount; without one, the word for gold follows it
     };

@@ -18,7 +18,8 @@ constexpr CandidateCard::Look employeeHireBarRenderLook{.ground = "hireEmployeeB
                                                         .headScale = 0.8,
                                                         .textSize = 20,
                                                         .name = {13, 122, 97, 30},
-                                                        .earning = {4, 160, 115, 32}};
+                                                        // Two lines where a long rate needs its own
+                                                        .earning = {4, 153, 115, 50}};
 constexpr CandidateCard::Look webEmployeeHireBarRenderLook{.ground = "webBlackRectBg",
                                                            .plate = "webNameBg",
                                                            .size = {103, 186},
@@ -34,12 +35,17 @@ EmployeeHireBarRender::EmployeeHireBarRender(int slot) : CandidateCard(slot, emp
 
 WebEmployeeHireBarRender::WebEmployeeHireBarRender(int slot) : CandidateCard(slot, webEmployeeHireBarRenderLook) {}
 
-std::string EmployeeHireBarRender::earningText(int percent) const {
-    return StringUtil::format(tr("profit_percent"), percent);
+std::vector<std::string> EmployeeHireBarRender::earningTexts(int percent) const {
+    const std::string rate = std::to_string(percent);
+    return {StringUtil::format(tr("profit_percent"), rate), StringUtil::format(tr("profit_percent"), "<br>" + rate)};
 }
 
-std::string WebEmployeeHireBarRender::earningText(int percent) const {
-    return tr(10149) + "+<br>" + lettered(std::to_string(percent) + "%", {.size = 22});  // Revenue
+std::vector<std::string> WebEmployeeHireBarRender::earningTexts(int percent) const {
+    // The rate in larger letters than the caption, as large as its line holds them.
+    std::vector<std::string> texts;
+    for (int size = 22; size >= 16; size -= 2)
+        texts.push_back(tr(10149) + "+<br>" + lettered(std::to_string(percent) + "%", {.size = size}));  // Revenue
+    return texts;
 }
 
 CandidateCard::CandidateCard(int slot, const Look& look) : look_(look) {
@@ -60,8 +66,13 @@ void CandidateCard::build() {
 void CandidateCard::setData(const EmployeeModel& candidate) {
     head_->setVisible(true);
     head_->show(candidate);
-    name_->setMarkup(inQualityColor(candidate.ename, candidate.enature));
-    earning_->setMarkup(qualityColored(earningText(candidate.eincreaseRate), candidate.enature));
+    showName(name_, candidate.ename,
+             [&](const std::string& shown) { return inQualityColor(shown, candidate.enature); });
+    // The first form whose letters stand at a name's size at least; a rate of many digits stands whole in the last.
+    for (const std::string& text : earningTexts(candidate.eincreaseRate)) {
+        earning_->setMarkup(qualityColored(text, candidate.enature));
+        if (!earning_->overflows() && earning_->letterScale() >= readableScale) break;
+    }
 }
 
 void CandidateCard::clear() {

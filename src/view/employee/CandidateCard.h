@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "components/DeviceLook.h"
 #include "components/RadioItemGroup.h"
 #include "platform/display/Sprite.h"
@@ -37,8 +40,8 @@ protected:
     CandidateCard(int slot, const Look& look);
     void build() override;
 
-    /// Mark-up.
-    virtual std::string earningText(int percent) const = 0;
+    /// Mark-up: the forms of the earning line, from the fullest to the most compact.
+    virtual std::vector<std::string> earningTexts(int percent) const = 0;
 
 private:
     Ref<Node> ground_;
@@ -52,7 +55,7 @@ public:
     explicit EmployeeHireBarRender(int slot);
 
 private:
-    std::string earningText(int percent) const override;
+    std::vector<std::string> earningTexts(int percent) const override;
 };
 
 class WebEmployeeHireBarRender final : public CandidateCard {
@@ -60,5 +63,5 @@ public:
     explicit WebEmployeeHireBarRender(int slot);
 
 private:
-    std::string earningText(int percent) const override;
+    std::vector<std::string> earningTexts(int percent) const override;
 };

@@ -55,7 +55,8 @@ constexpr EmployeeRow::Look idleEmployeeRowLook{.ground = "webIdleEmployeeBg",
                                                 .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
                                                 .name = {78, 12, 100, 21},
                                                 .degree = {194, 12, 84, 21},
-                                                .serving = {76, 42, 200, 21}};
+                                                .serving = {76, 42, 200, 21},
+                                                .edgedName = false};
 
 }  // namespace
 

@@ -83,7 +83,7 @@ namespace {
 
 constexpr int shortest = 6, longestName = 50, longestPassword = 20;
 constexpr const char* nameRestriction = R"(^ !~@#$%\^&*()=+{}[]|;:"'<>?/,。；‘“：？》《)";
-constexpr Color errorColor = 0xFF0000, errorGround = 0xFFF4E0, goodColor = 0xF2D068;
+constexpr Color errorColor = 0xFF0000, goodColor = 0xF2D068;
 constexpr double tipOverhang = 8;
 
 // Where the form makes room for the soft keyboard.
@@ -154,8 +154,6 @@ void RegisterModuleBase::Tip::show(std::string key, Color color) {
     textKey = std::move(key);
     field->setTextColor(color);
     field->setText(textKey.empty() ? "" : tr(textKey));
-    // Plain red is hard to read on the dark panel.
-    field->setBackground(color == errorColor ? std::optional(errorGround) : std::nullopt);
 }
 
 Ref<PassWordText> RegisterModuleBase::makePassword(const Rect& field) {

@@ -302,6 +302,26 @@ INSTANTIATE_TEST_SUITE_P(, TabletNewestLine,
                          testing::Combine(testing::Values<std::string>("ipad"),
                                           testing::Values(Language::English, Language::Chinese)));
 
+/// The chamber tab without a chamber, in each language: the prompt stands in the one-line row, red at 13, 335 wide,
+/// and its lines end above the tabs.
+TEST_P(TabletNewestLine, TheNoChamberPromptStandsInTheOneLineRow) {
+    CommerceModelLocator::edit(ModelWriter()).hasInCommerce = false;
+    choose(ChatChannel::Chamber);
+    const auto* box = player.all<WebChatPanel>().at(0);
+    const TextField* prompt = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->parent() == box && field->text() == tr(10235)) prompt = field;
+    }
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->y(), 375);
+    EXPECT_EQ(prompt->width(), 335);
+    EXPECT_EQ(prompt->defaultFormat().size, 13);
+    EXPECT_EQ(prompt->defaultFormat().color, 0xFE0000u);
+    EXPECT_FALSE(prompt->overflows());
+    const Rect lines = prompt->rangeBounds(0, int(Utf::toUtf16(prompt->text()).size()));
+    EXPECT_LE(prompt->y() + lines.bottom(), 405) << "the tab row";
+}
+
 TEST(TabletChat, TheWhisperNameIsCutAtEightUnits) {
     Chatter chat("ipad");
     chat.choose(ChatChannel::Whisper);

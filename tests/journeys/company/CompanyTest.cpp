@@ -241,6 +241,25 @@ TEST_P(Company, ABranchIsUpgradedThroughItsPromptAndThenWaits) {
     EXPECT_THAT(player.all<PromptPanel>(), IsEmpty());
 }
 
+/// The upgrade prompt's headings are white at the prompt's size, bold on the tablet alone.
+TEST_P(Company, TheUpgradePromptsHeadingsAreBoldOnlyOnTheTablet) {
+    const bool phone = GameConfig::isPhone();
+    openBranch();
+    player.tap("Upgrade");
+    player.wait(1s);
+    const auto* prompt = player.all<PromptPanel>().at(0);
+    for (const std::string heading : {"After Upg.", "Req."}) {
+        const std::vector<TextField*> fields = player.all<TextField>();
+        const auto field = std::ranges::find_if(
+            fields, [&](const TextField* one) { return one->text() == heading && prompt->contains(one); });
+        ASSERT_NE(field, fields.end()) << heading;
+        EXPECT_EQ((*field)->defaultFormat().bold, !phone) << heading;
+        EXPECT_TRUE((*field)->filters().empty()) << heading;
+        EXPECT_EQ((*field)->defaultFormat().color, 0xFFFFFFu) << heading;
+        if (phone) EXPECT_EQ((*field)->defaultFormat().size, 24) << heading;
+    }
+}
+
 TEST_P(Company, TheExpansionPromptsFormsStandInTheirQualitysColourAndItsHeadingsPlain) {
     openBranch();
     player.tap(tr(10082));  // Expand

@@ -1,4 +1,5 @@
 #include "components/ButtonWithTips.h"
+#include "components/Names.h"
 #include "lang/Texts.h"
 #include "model/EmployeeModelLocator.h"
 #include "model/ModelWriter.h"
@@ -13,6 +14,7 @@
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
+#include "support/game/ShownNames.h"
 #include "utils/ColorUtil.h"
 #include "utils/FilterUtil.h"
 #include "view/common/frame/MaskLoading.h"
@@ -240,6 +242,56 @@ TEST_P(Employees, NamesStandInTheirQualitysColourWithNoLookOfTheirOwn) {
         EXPECT_TRUE(name->filters().empty()) << candidate->ename;
         EXPECT_EQ(name->formatAt(0).color, ColorUtil::levelColor(candidate->enature - 1)) << candidate->ename;
         EXPECT_EQ(name->defaultFormat().align, Align::Center) << candidate->ename;
+    }
+}
+
+/// The list of idle employees that a branch's empty seat opens names each in its quality's colour alone.
+TEST_P(Employees, TheSendListsNamesStandPlainInTheirQualitysColour) {
+    openBranch(player);
+    tapFirstSeat(player);
+    const auto rows = player.all<EmployeeRow>();
+    ASSERT_FALSE(rows.empty());
+    for (const EmployeeRow* row : rows) {
+        const auto staff = employee(row->employeeId());
+        const TextField* name = fieldOf(player, row, staff->ename);
+        ASSERT_TRUE(name) << staff->ename;
+        EXPECT_FALSE(name->formatAt(0).bold) << staff->ename;
+        EXPECT_TRUE(name->filters().empty()) << staff->ename;
+        EXPECT_EQ(name->formatAt(0).color, ColorUtil::levelColor(staff->enature - 1)) << staff->ename;
+    }
+}
+
+/// A candidate's name reads as a name does on its card, cut in its middle where its band does not hold it at
+/// `readableScale` of its size; the earning stands whole, however many digits its rate has.
+TEST_P(Employees, ACandidatesLongNameIsCutInItsMiddleAndTheEarningStandsWhole) {
+    openEmployees(player);
+    openHiring(player);
+    std::vector<std::string> names = longNames;
+    names.push_back("WWWWWWWW");
+    for (const int rate : {2'147'483'647, 1'234'567'890, 7}) {
+        for (const std::string& name : names) {
+            gc::GC_EMPLOYEE_CAN_TRADE candidates{60'000};
+            for (int nature : {1, 4, 7}) {
+                const auto candidate = candidates.candidates.emplace_back(make<EmployeeModel>());
+                candidate->ename = name;
+                candidate->enature = nature;
+                candidate->eincreaseRate = rate;
+            }
+            player.receive(candidates);
+            EXPECT_THAT(unreadableName(player, name), IsEmpty()) << name << " at " << rate;
+            EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name << " at " << rate;
+            const std::string amount = std::to_string(rate) + "%";
+            int earnings = 0;
+            for (const CandidateCard* card : player.all<CandidateCard>()) {
+                for (const TextField* field : player.all<TextField>()) {
+                    if (field->parent() != card || field->text().find(amount) == std::string::npos) continue;
+                    ++earnings;
+                    EXPECT_FALSE(field->overflows()) << field->text();
+                    EXPECT_GE(field->letterScale(), readableScale) << field->text();
+                }
+            }
+            EXPECT_EQ(earnings, 3) << amount;
+        }
     }
 }
 

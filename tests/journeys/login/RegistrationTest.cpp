@@ -64,6 +64,20 @@ TEST_P(Registration, WhatBreaksALocalRuleIsNotSent) {
     EXPECT_THAT(server.http.requestedPaths, ElementsAre("/user/verify", "/user/verify"));
 }
 
+/// A tip that tells of a broken rule is written in red alone, on the form's own ground.
+TEST_P(Registration, ABrokenRulesTipIsPlainRed) {
+    fill("short", "12345", "12345");
+    for (const std::string& tip : {tr(378), tr("mi_ma_duan")}) {
+        const std::vector<TextField*> fields = player.all<TextField>();
+        const auto field = std::ranges::find_if(fields, [&](const TextField* one) { return one->text() == tip; });
+        ASSERT_NE(field, fields.end()) << tip;
+        EXPECT_EQ((*field)->defaultFormat().color, 0xFF0000u) << tip;
+        EXPECT_EQ((*field)->background(), std::nullopt) << tip;
+        EXPECT_TRUE((*field)->filters().empty()) << tip;
+        EXPECT_FALSE((*field)->defaultFormat().bold) << tip;
+    }
+}
+
 TEST_P(Registration, ARefusalOrABadReplyKeepsTheForm) {
     fill(LoginScript::taken, "123456", "123456");
     EXPECT_TRUE(player.sees(tr(378)));  // the account has existed

@@ -45,7 +45,7 @@ constexpr ChatViewBase::Look webChatPanelLook{
     .input = {80, 433, 226, 25},
     .inputSize = TextStyle::WEB_INFO_TEXT_SIZE,
     .mostCharacters = 30,
-    .noChamber = {newestLine.x, newestLine.y - 3, newestLine.width, 32},
+    .noChamber = {newestLine.x, newestLine.y, newestLine.width, 32},
     .noChamberSize = 13,
 };
 
