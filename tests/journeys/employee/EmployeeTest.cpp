@@ -208,10 +208,8 @@ const TextField* fieldOf(const Player& player, const Node* parent, const std::st
     return nullptr;
 }
 
-TEST_P(Employees, NamesStandInTheirQualitysColourWithNoLookOfTheirOwn) {
-    // The phone's names stand plain; the tablet's rows edge theirs hard, its cards do not.
-    const Filters rowEdge = phone ? Filters{} : FilterUtil::getPureEdgeFilter();
-    openEmployees(player);
+/// Each employee row names its employee in the colour of the employee's quality, not bold, with `edge` alone.
+void expectRowsNamesInTheirQualitysColour(const Player& player, const Filters& edge) {
     const auto rows = player.all<EmployeeRow>();
     ASSERT_FALSE(rows.empty());
     for (const EmployeeRow* row : rows) {
@@ -219,9 +217,21 @@ TEST_P(Employees, NamesStandInTheirQualitysColourWithNoLookOfTheirOwn) {
         const TextField* name = fieldOf(player, row, staff->ename);
         ASSERT_TRUE(name) << staff->ename;
         EXPECT_FALSE(name->formatAt(0).bold) << staff->ename;
-        EXPECT_EQ(name->filters(), rowEdge) << staff->ename;
+        EXPECT_EQ(name->filters(), edge) << staff->ename;
         EXPECT_EQ(name->formatAt(0).color, ColorUtil::levelColor(staff->enature - 1)) << staff->ename;
-        if (phone) EXPECT_EQ(name->defaultFormat().align, Align::Center) << staff->ename;
+    }
+}
+
+TEST_P(Employees, NamesStandInTheirQualitysColourWithNoLookOfTheirOwn) {
+    // The phone's names stand plain; the tablet's rows edge theirs hard, its cards do not.
+    const Filters rowEdge = phone ? Filters{} : FilterUtil::getPureEdgeFilter();
+    openEmployees(player);
+    expectRowsNamesInTheirQualitysColour(player, rowEdge);
+    if (phone) {
+        for (const EmployeeRow* row : player.all<EmployeeRow>()) {
+            const auto staff = employee(row->employeeId());
+            EXPECT_EQ(fieldOf(player, row, staff->ename)->defaultFormat().align, Align::Center) << staff->ename;
+        }
     }
 
     openHiring(player);
@@ -249,16 +259,7 @@ TEST_P(Employees, NamesStandInTheirQualitysColourWithNoLookOfTheirOwn) {
 TEST_P(Employees, TheSendListsNamesStandPlainInTheirQualitysColour) {
     openBranch(player);
     tapFirstSeat(player);
-    const auto rows = player.all<EmployeeRow>();
-    ASSERT_FALSE(rows.empty());
-    for (const EmployeeRow* row : rows) {
-        const auto staff = employee(row->employeeId());
-        const TextField* name = fieldOf(player, row, staff->ename);
-        ASSERT_TRUE(name) << staff->ename;
-        EXPECT_FALSE(name->formatAt(0).bold) << staff->ename;
-        EXPECT_TRUE(name->filters().empty()) << staff->ename;
-        EXPECT_EQ(name->formatAt(0).color, ColorUtil::levelColor(staff->enature - 1)) << staff->ename;
-    }
+    expectRowsNamesInTheirQualitysColour(player, {});
 }
 
 /// A candidate's name reads as a name does on its card, cut in its middle where its band does not hold it at
