@@ -43,7 +43,7 @@ constexpr JiXing::Look webTile{.ground = "webHuhangTileBg",
                                .callTipsWidth = 150};
 
 constexpr HuHangPanelBase::Look phoneLook{
-    .background = "huhangPanelBg",
+    .background = "panel520_540Bg",
     .tile = &phoneTile,
     .firstTile = {36, 144},
     .tileStep = 91,
@@ -71,7 +71,7 @@ constexpr HuHangPanelBase::Look phoneLook{
     .buttonSize = 24,
 };
 constexpr HuHangPanelBase::Look webLook{
-    .background = "webHuhangPanelBg",
+    .background = "web569_417PanelBg",
     .tile = &webTile,
     .firstTile = {35, 56},
     .tileStep = 102,
