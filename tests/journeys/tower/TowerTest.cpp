@@ -126,6 +126,21 @@ TEST_P(Tower, TheFightControlFollowsTheServer) {
     EXPECT_EQ(player.sentIds(), std::vector<int>{13008});
 }
 
+// The tower's OK and Enter take a skin and no look of their own: the button's dark brown, bold, at the tree's size.
+TEST_P(Tower, TheTowersButtonsWriteInTheButtonsOwnLook) {
+    SkyscraperFaceBase* face = openTower();
+    player.receive(tower(0, 1, ""));
+    for (const Button* button : {face->exchangeButton(), face->fightButton()}) {
+        ASSERT_TRUE(button->getLabel()) << button->label();
+        const TextFormat& look = button->getLabel()->formatAt(0);
+        EXPECT_EQ(look.color, ColorUtil::DefaultButtonTextColor) << button->label();
+        EXPECT_EQ(look.size, GameConfig::isPhone() ? 24 : 16) << button->label();
+        EXPECT_TRUE(look.bold) << button->label();
+        EXPECT_FALSE(button->getLabel()->overflows()) << button->label();
+        EXPECT_GE(button->getLabel()->letterScale() * button->getLabel()->scaleX(), 0.82) << button->label();
+    }
+}
+
 TEST_P(Tower, ACrossedFloorDropsTheFiguresOnce) {
     SkyscraperFaceBase* face = openTower();
     const double rest = face->figures()->y();
