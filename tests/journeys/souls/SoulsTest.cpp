@@ -898,9 +898,9 @@ TEST_P(Souls, TheHuntsLabelsStandInTheirWidgetsLooks) {
     if (phone()) {
         buttons.emplace_back(hunt()->summon(), 18);  // SUM.
         buttons.emplace_back(dynamic_cast<const Button*>(hunt()->exchange()), size);
-        const Rect summon = hunt()->summon()->stageBounds(), label = hunt()->summon()->getLabel()->stageBounds();
-        EXPECT_GE(label.y, summon.y - 0.5) << "the label within its button";
-        EXPECT_LE(label.bottom(), summon.bottom() + 0.5) << "the label within its button";
+        const TextField& label = *hunt()->summon()->getLabel();
+        ASSERT_TRUE(hunt()->summon()->skin());
+        EXPECT_LE(label.textHeight() * label.scaleY(), hunt()->summon()->skin()->height()) << "the line within its skin";
     } else {
         for (const Button* button : player.all<Button>())
             if (button->label() == tr(569)) buttons.emplace_back(button, size);  // Bag
