@@ -161,7 +161,8 @@ TEST_P(Escort, TheOwnConvoysTipOffersTheInterceptOnPhonesOnly) {
     EXPECT_EQ(interceptOffered(), GameConfig::isPhone());
 }
 
-// The set-up window is drawn on the shared window background of its tree, 520 x 540 on the phone, 569 x 417 elsewhere.
+// The set-up window is drawn on the shared window background of its tree, 520 x 540 on the phone, 569 x 417 elsewhere,
+// and its Refresh, By DM and Start are the default button, in its own label.
 TEST_P(Escort, TheSetUpWindowStandsOnTheSharedBackground) {
     open();
     withoutOwnConvoy();
@@ -172,6 +173,16 @@ TEST_P(Escort, TheSetUpWindowStandsOnTheSharedBackground) {
     ASSERT_TRUE(ground);
     EXPECT_EQ(ground->image(),
               EmbedResource::getEmbedResource(GameConfig::isPhone() ? "panel520_540Bg" : "web569_417PanelBg").get());
+    int buttons = 0;
+    for (const Button* button : player.all<Button>()) {
+        if (button->label() != tr(300) && button->label() != tr(10159) && button->label() != tr(162)) continue;
+        ++buttons;  // Refresh, By DM, Start
+        EXPECT_EQ(button->skinKey(), "") << button->label();
+        ASSERT_TRUE(button->getLabel()) << button->label();
+        EXPECT_EQ(button->getLabel()->formatAt(0).color, ColorUtil::DefaultButtonTextColor) << button->label();
+        EXPECT_EQ(button->getLabel()->formatAt(0).size, GameConfig::isPhone() ? 24 : 16) << button->label();
+    }
+    EXPECT_EQ(buttons, 3);
 }
 
 TEST_P(Escort, TheWindowRefreshesCallsInvitesCancelsInspiresAndStarts) {
