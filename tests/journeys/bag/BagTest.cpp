@@ -527,11 +527,21 @@ TEST_P(Bag, TheForgesMaterialPagesStandWithinTheMaterialBox) {
 }
 
 /// The forge's Synth is the button's dark brown on the phone and brown on the tablets, DM Synth brown on both, each at
-/// the tree's size; the enhancing's diamond prompt writes its lines 5 apart.
+/// the tree's size; the enhancing's option boxes write white at 20 on the phone and in the box's own brown at 13
+/// elsewhere, and its diamond prompt writes its lines 5 apart.
 TEST_P(Bag, TheForgesLabelsAndTheEnhancePromptTakeTheirLooks) {
     const bool phone = GetParam() == "android";
     Owner player(GetParam());
     player.openEnhancing();
+    for (const CheckBox* box : {player.enhancing()->clearCD.get(), player.enhancing()->strengthOnce.get()}) {
+        const TextField* label = nullptr;
+        for (const Node* child : box->children())
+            if (const auto* line = dynamic_cast<const TextField*>(child)) label = line;
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->formatAt(0).color, phone ? Color(0xFFFFFF) : ColorUtil::TitleLableColor) << label->text();
+        EXPECT_EQ(label->formatAt(0).size, phone ? 20 : 13) << label->text();
+        EXPECT_FALSE(label->formatAt(0).bold) << label->text();
+    }
     player.tap(player.enhancing()->strengthOnce);
     const TextField* message = nullptr;
     for (const TextField* field : player.all<TextField>())
