@@ -900,7 +900,8 @@ TEST_P(Souls, TheHuntsLabelsStandInTheirWidgetsLooks) {
         buttons.emplace_back(dynamic_cast<const Button*>(hunt()->exchange()), size);
         const TextField& label = *hunt()->summon()->getLabel();
         ASSERT_TRUE(hunt()->summon()->skin());
-        EXPECT_LE(label.textHeight() * label.scaleY(), hunt()->summon()->skin()->height()) << "the line within its skin";
+        EXPECT_LE(label.textHeight() * label.scaleY(), hunt()->summon()->skin()->height())
+            << "the line within its skin";
     } else {
         for (const Button* button : player.all<Button>())
             if (button->label() == tr(569)) buttons.emplace_back(button, size);  // Bag
