@@ -112,7 +112,7 @@ const JewelUnionView::Look webJewelLook{
     .titleSize = 18,
     .blockSize = 14,
     .fightSkin = "webJewelUnionFightBtn",  // as wide as the pair's places leave it
-    // Auto-challenge at 16 reads at 0.74 on the widest button that the step from the fight place to Refresh's leaves.
+    // Auto-challenge at 16 reads at 0.70 on the widest button that the step from the fight place to Refresh's leaves.
     .fightSize = 14,
     .stageTipWidth = 120,
     .practiceLine =
