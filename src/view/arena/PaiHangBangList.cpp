@@ -33,9 +33,15 @@ private:
     void build() override {
         if (look_.ground) addPicture(this, look_.ground);
         if (look_.divider) addPicture(this, look_.divider, {0, look_.step.y - 2})->setWidth(look_.view.width - 10);
-        rank_ = addLabel(this, "", look_.rank, {.size = look_.rankSize, .color = look_.rankInk, .bold = true});
+        rank_ = addLabel(this, "", look_.rank, {.size = look_.rankSize, .color = look_.rankInk});
         const Label text{.size = look_.textSize, .color = look_.ink};
-        name_ = addLabel(this, "", look_.name, text);
+        if (look_.namePlate) {
+            addPicture(this, look_.namePlate, look_.name.topLeft())->setSize(look_.name.width, look_.name.height);
+            name_ =
+                addLabel(this, "", look_.name, {.size = look_.textSize, .color = look_.ink, .align = Align::Center});
+        } else {
+            name_ = addLabel(this, "", look_.name, text);
+        }
         if (look_.level.width > 0) level_ = addLabel(this, "", look_.level, text);
         reward_ = addLabel(this, "", look_.reward, {.size = look_.rewardSize, .color = look_.ink, .multiline = true});
     }
@@ -61,14 +67,15 @@ constexpr PaiHangBangListBase::Look phoneLook{
     .view = {405, 520},
     .ground = "duiShouBarBg",
     .divider = nullptr,
+    .namePlate = "duiShouNamePlate",
     .rankSize = 34,
     .textSize = 20,
     .rewardSize = 18,
     .ink = 0xFFFFFF,
     .rankInk = 0xFFE27A,
     .rank = {6, 26, 80, 48},
-    // The two lines of the reward keep to the right of the level, under the name.
-    .name = {90, 4, 306, 30},
+    // The two lines of the reward keep to the right of the level, under the name's plate.
+    .name = {90, 2, 200, 30},
     .level = {90, 52, 80, 30},
     .reward = {170, 32, 228, 62},
     .twoLines = true,
@@ -78,6 +85,7 @@ constexpr PaiHangBangListBase::Look webLook{
     .view = {475, 224},
     .ground = nullptr,
     .divider = "webListDivider",
+    .namePlate = nullptr,
     .rankSize = 14,
     .textSize = 13,
     .rewardSize = 13,

@@ -10,8 +10,9 @@ public:
     struct Look {
         Point step;
         Size view;
-        const char* ground;   // behind each row; none draws nothing
-        const char* divider;  // under each row; none draws nothing
+        const char* ground;     // behind each row; none draws nothing
+        const char* divider;    // under each row; none draws nothing
+        const char* namePlate;  // under the name, which it centres; none draws none
         int rankSize, textSize, rewardSize;
         Color ink, rankInk;
         Rect rank, name, level, reward;  // a level of no width is not shown

@@ -5,7 +5,8 @@
 
 void EnchanceForSureBase::initContent() {
     // It helps clear Enhance CD by costing diamonds
-    setMessage(addMessage(textSize_, textWidth_), tr("enhance_prompt"), contentTop(), contentBottom());
+    constexpr double lineSpacing = 5;
+    setMessage(addMessage(textSize_, textWidth_, lineSpacing), tr("enhance_prompt"), contentTop(), contentBottom());
 }
 
 void EnchanceForSureBase::onOk() {

@@ -72,6 +72,7 @@ private:
 constexpr EquipMakeBase::Look equipMakePanelLook{.frame = "blackRectBg",
                                                  .slot = "itemBlackBg",
                                                  .buttonSkin = "huhangbtnBg",
+                                                 .makeInk = ColorUtil::DefaultButtonTextColor,
                                                  .productBox = {24, 70, 470, 134},
                                                  .materialBox = {24, 209, 470, 221},
                                                  .product = {49, 99},
@@ -103,6 +104,7 @@ constexpr EquipMakeBase::Look equipMakePanelLook{.frame = "blackRectBg",
 constexpr EquipMakeBase::Look webEquipMakePanelLook{.frame = "webBlackRectBg",
                                                     .slot = "webItemIconBg",
                                                     .buttonSkin = "webButtonYellow",
+                                                    .makeInk = ColorUtil::RGB_BROWN,
                                                     .productBox = {12, 55, 304, 110},
                                                     .materialBox = {12, 170, 304, 190},
                                                     .product = {31, 83},
@@ -163,7 +165,8 @@ void EquipMakeBase::layOut() {
     attributes_ = addLabel(this, "", look_.attributes, {.size = look_.textSize(), .color = white, .multiline = true});
 
     const ButtonOptions button{.skin = look_.buttonSkin, .color = ColorUtil::RGB_BROWN};
-    makeButton = add(Button::create(tr(108), {this, &EquipMakeBase::clickMakeHandler}, button));  // Synth
+    makeButton = add(Button::create(tr(108), {this, &EquipMakeBase::clickMakeHandler},
+                                    {.skin = look_.buttonSkin, .color = look_.makeInk}));  // Synth
     moneyMake_ = add(Button::create<ButtonWithTips>(tr(10153), {this, &EquipMakeBase::clickMoneyMakeHandler}, button),
                      look_.moneyMake);  // DM Synth
     showMoneyMake(false, 0);

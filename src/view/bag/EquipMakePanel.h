@@ -23,6 +23,7 @@ public:
 
     struct Look {
         const char *frame, *slot, *buttonSkin;
+        Color makeInk;  // of the forge button's label; the diamond button's is brown on both trees
         Rect productBox, materialBox;
         Point product, iconInSlot;
         Rect name, level, attributes;

@@ -100,8 +100,8 @@ constexpr MissionMapFaceBase::Kind normalPhone{
 constexpr MissionMapFaceBase::Kind elitePhone{FaceType::FACE_JINGYINGMAP, 1, BattleType::SPECIAL_MISSION,
                                               "jingyingMapTitleBg", 24};
 constexpr MissionMapFaceBase::Kind normalIpad{
-    FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop", 16, 0, 0, 0, true},
-    normalWeb{FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop", 14, 0, 0, 0, true};
+    FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop", 16, 0, 0, 0, false, false},
+    normalWeb{FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop", 14, 0, 0, 0, false, false};
 constexpr MissionMapFaceBase::Kind eliteIpad{
     FaceType::FACE_JINGYINGMAP, 1, BattleType::SPECIAL_MISSION, "webjingyingMapTitleBg", 18, 30, 14},
     eliteWeb{FaceType::FACE_JINGYINGMAP, 1, BattleType::SPECIAL_MISSION, "webjingyingMapTitleBg", 14, 30, 12};
@@ -174,7 +174,7 @@ void MissionMapFaceBase::addHeader() {
     const double nameLeft = (headerWidth(look_) - look_.nameWidth) / 2;
     mapName_ = addLabel(this, "", {nameLeft, nameTop, look_.nameWidth, kind_.nameSize * 1.4},
                         {.size = kind_.nameSize, .color = 0xFFFFFF, .align = Align::Center});
-    mapName_->setFilters({TextUtils::getGlowFilter(glowInk, 6)});
+    if (kind_.nameGlows) mapName_->setFilters({TextUtils::getGlowFilter(glowInk, 6)});
     const int shareSize = kind_.shareSize > 0 ? kind_.shareSize : look_.shareSize;
     const double shareWidth = kind_.shareWidth > 0 ? kind_.shareWidth : look_.nameWidth;
     finishRate_ =

@@ -48,7 +48,8 @@ public:
         double shareBelow = 0;  // 0 takes the tree's
         int shareSize = 0;
         double shareWidth = 0;    // 0 takes the name's
-        bool shareGlows = false;  // as the name does; the elite map's share is plain
+        bool shareGlows = false;  // the elite map's share is plain, and the tablets' normal map's
+        bool nameGlows = true;    // the tablets' normal map names its map plain
     };
     /// What the tree decides.
     struct Look {

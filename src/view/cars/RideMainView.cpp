@@ -68,7 +68,6 @@ constexpr RideMainView::Look phoneMainLook{
     .attributeColumns = 2,
     .nameSize = 32,
     .textSize = 24,
-    .buttonSize = 24,
     .attributeSize = 22,
     .nameOutline = 0x351300,
     .pictureTipWidth = 200,
@@ -114,7 +113,6 @@ constexpr RideMainView::Look tabletMainLook{
     .attributeColumns = 1,
     .nameSize = 16,
     .textSize = 14,
-    .buttonSize = 14,
     .attributeSize = 14,
     .nameOutline = std::nullopt,
     .pictureTipWidth = 230,
@@ -199,13 +197,13 @@ void RideMainView::build() {
     bonus_ = addLabel(this, "", l.bonus, {.size = l.textSize, .color = white, .outline = 0x000000, .markup = true});
 
     looks = add(Button::create(tr(10188), {this, &RideMainView::tap},  // Change
-                               {.skin = l.looksSkin, .size = l.buttonSize, .color = white, .index = LOOKS}),
+                               {.skin = l.looksSkin, .color = white, .index = LOOKS}),
                 l.looks);
     skills = add(Button::create(tr(10189), {this, &RideMainView::tap},  // Skill
-                                {.skin = l.skillsSkin, .size = l.buttonSize, .color = l.skillsInk, .index = SKILLS}),
+                                {.skin = l.skillsSkin, .color = l.skillsInk, .index = SKILLS}),
                  l.skills);
     stageUp = add(Button::create(tr(10191), {this, &RideMainView::tap},  // Upgrade
-                                 {.skin = l.stageUpSkin, .size = l.buttonSize, .index = STAGE_UP}),
+                                 {.skin = l.stageUpSkin, .index = STAGE_UP}),
                   l.stageUp);
     addTraining();
 

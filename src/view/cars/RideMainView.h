@@ -80,8 +80,8 @@ public:
             firstSkill, resultAt;
         double starStep, expWidth, attributeWidth;
         int attributeColumns;
-        int nameSize, textSize, buttonSize, attributeSize;
-        std::optional<Color> nameOutline;  // where the name stands on the light face, over the car's frame
+        int nameSize, textSize, attributeSize;  // the buttons' labels take the tree's usual size
+        std::optional<Color> nameOutline;       // where the name stands on the light face, over the car's frame
         int pictureTipWidth, trainingTipWidth;
         bool trainingCaptions;  // the tablet's, under its buttons
         int skillIcons;         // the strip of icons; 0 counts the skills in a line

@@ -28,8 +28,7 @@ void enhanceInWindow(int skillId) {
         window->setSkillId(skillId);
 }
 
-// A dark bar: the quality colours of the names were lost on a blue one.
-const RideSkillRow::Look phoneSkillRowLook{.ground = "blackRectBg",
+const RideSkillRow::Look phoneSkillRowLook{.ground = "blueRect",
                                            .buttonSkin = "huhangstartbtn",
                                            .size = {540, 150},
                                            .levelLine = {130, 24, 260, 34},
@@ -37,7 +36,6 @@ const RideSkillRow::Look phoneSkillRowLook{.ground = "blackRectBg",
                                            .icon = {18, 27},
                                            .button = {396, 49},
                                            .textSize = 24,
-                                           .buttonSize = 24,
                                            .levelCaption = 20311,  // Skill
                                            .levelWord = 20312,     // Lv:
                                            .buttonText = 20310,    // Enhance
@@ -51,7 +49,6 @@ const RideSkillRow::Look tabletSkillRowLook{.ground = nullptr,
                                             .icon = {6, 10},
                                             .button = {206, 24},
                                             .textSize = 13,
-                                            .buttonSize = 14,
                                             .levelCaption = 10228,  // Skill
                                             .levelWord = 10229,     // Lv:
                                             .buttonText = 20310,    // Enhance

@@ -34,7 +34,7 @@ void RideSkillRow::build() {
     if (look_.levelCaption) level_ = addLabel(this, "", look_.levelLine, text);
     name_ = addLabel(this, "", look_.nameLine, text);
     button = add(Button::create(tr(look_.buttonText), {this, &RideSkillRow::pressed},  // Enhance or Use
-                                {.skin = look_.buttonSkin, .size = look_.buttonSize, .color = 0xFFFFFF}),
+                                {.skin = look_.buttonSkin}),
                  look_.button);
 }
 

@@ -18,7 +18,7 @@ public:
         Size size;
         Rect levelLine, nameLine;
         Point icon, button;
-        int textSize, buttonSize;
+        int textSize;                 // the button's label takes the tree's usual size
         int levelCaption, levelWord;  // texts of "Skill", its place and "Lv:"; 0 shows no level line
         int buttonText, lockedText;
         std::optional<double> divider;  // how far above the row the thin white line from the row above stands

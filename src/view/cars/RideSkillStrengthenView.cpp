@@ -73,8 +73,8 @@ const RideSkillUsePropItem::Look tabletUseItemLook{.ground = nullptr,
 
 const RideSkillStrengthenView::Look phoneStrengthenLook{
     .area = "blackRectBg",
-    .selectedTab = "questTabSelected",
-    .unselectedTab = "questTabUnselected",
+    .selectedTab = nullptr,  // the tab bar's own
+    .unselectedTab = nullptr,
     .item = &phoneUseItemLook,
     .tabOptions = {174, 49},
     .tabsAt = {40, 100},
@@ -152,7 +152,7 @@ void RideSkillUsePropItem::build() {
     name_ = addLabel(this, tr(look_.placeholder), look_.name,  // Jr. Item
                      {.size = look_.textSize, .color = white, .markup = true});
     use = add(Button::create<ButtonWithTips>(tr(look_.useText), {this, &RideSkillUsePropItem::used},  // Use
-                                             {.skin = look_.useSkin, .color = white}),
+                                             {.skin = look_.useSkin}),
               look_.use);
     use->tipsWidth = useTipWidth;
 }
@@ -186,7 +186,7 @@ void RideSkillStrengthenView::build() {
     const Look& l = look();
     addFrame(this, l.area, l.areaBox);
     tabs = add(TapBar::create({this, &RideSkillStrengthenView::showTabIndex}, l.tabOptions), l.tabsAt);
-    tabs->setTapItemSkin(l.selectedTab, l.unselectedTab);
+    if (l.selectedTab) tabs->setTapItemSkin(l.selectedTab, l.unselectedTab);
     upgrade_ = add(make<Sprite>());
     reset_ = add(make<Sprite>());
     buildUpgrade();

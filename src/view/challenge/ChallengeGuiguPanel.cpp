@@ -57,8 +57,9 @@ const ChallengeGuiguPanelBase::Look phoneDuelLook{.background = "panel520_540Bg"
                                                   .rewardStrip = "tiaoZhanGuiguJiangLi",
                                                   .slotGround = "itemDefBg",
                                                   .addSkin = "buttonshortRed",
-                                                  .sideFrame = "blackRectBg",
+                                                  .sideFrame = "blueRect",
                                                   .avatarFrame = "touxiang",
+                                                  .nameFrame = nullptr,
                                                   .shakeSheet = "tiaozhanguigucaiquanIphone",
                                                   .strip = {20, 62, 480, 100},
                                                   .firstSlot = {40, 72},
@@ -106,7 +107,8 @@ const ChallengeGuiguPanelBase::Look tabletDuelLook{.background = "webTiaoZhanGui
                                                    .slotGround = "webItemDefBg",
                                                    .addSkin = "webCommerceLittleBtnBg",
                                                    .sideFrame = "webTiaoZhanGuiguMidBg",
-                                                   .avatarFrame = "webBlueRect",
+                                                   .avatarFrame = nullptr,
+                                                   .nameFrame = "webBlueRect",
                                                    .shakeSheet = "tiaozhanguigucaiquan",
                                                    .strip = {20, 44, 529, 70},
                                                    .firstSlot = {60, 52},
@@ -157,8 +159,9 @@ WebChallengeGuiguPanel::WebChallengeGuiguPanel() : ChallengeGuiguPanelBase(table
 void ChallengeGuiguPanelBase::Player::build() {
     const SideLook& side = boss_ ? look_.boss : look_.player;
     addFrame(this, look_.sideFrame, side.frame);
+    if (look_.nameFrame) addFrame(this, look_.nameFrame, side.name);
     name_ = addLabel(this, "", side.name, {.size = look_.nameSize, .color = 0xFFFFFF, .align = side.nameAlign});
-    addFrame(this, look_.avatarFrame, side.avatar);
+    if (look_.avatarFrame) addFrame(this, look_.avatarFrame, side.avatar);
     avatar_ = add(make<GameImage>(GameImageType::SECRETARY_BODY, true), side.avatar.topLeft());
     avatar_->setWidth(side.avatar.width);
     avatar_->setHeight(side.avatar.height);

@@ -35,7 +35,9 @@ public:
 
     struct Look {
         const char *background, *gesturePrefix, *bossHandPrefix, *playerHandPrefix, *heart, *bossAvatar;
-        const char *rewardStrip, *slotGround, *addSkin, *sideFrame, *avatarFrame, *shakeSheet;
+        const char *rewardStrip, *slotGround, *addSkin, *sideFrame;
+        const char *avatarFrame, *nameFrame;  // none draws none
+        const char* shakeSheet;
         Rect strip;
         Point firstSlot;
         double slotStep;

@@ -74,6 +74,7 @@ const HuHangFaceBase::Look phoneLook{
     .textSize = 24,
     .lineStep = 40,
     .counters = {20, 84},
+    .countersOutline = Color(outlineInk),
     .inspireX = 250,
     .escortSkin = "huhangstartbtn",
     .speedUpSkin = "huHangSpeedUp",
@@ -109,6 +110,7 @@ constexpr HuHangFaceBase::Look webLook{
     .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
     .lineStep = 24,
     .counters = {20, 44},
+    .countersOutline = std::nullopt,
     .inspireX = 150,
     .escortSkin = "webButtonRed",
     .speedUpSkin = "webMainsceneQueueArrows",
@@ -235,8 +237,7 @@ void HuHangFaceBase::initControls() {
     }
     addPicture(top_, look_.title, look_.titlePlace);
 
-    // Outlined, for the sky behind.
-    const Label white{.size = look_.textSize(), .color = 0xFFFFFF, .outline = Color(outlineInk)};
+    const Label white{.size = look_.textSize(), .color = 0xFFFFFF, .outline = look_.countersOutline};
     const double lineHeight = look_.lineStep - 4;
     const auto line = [&](int row, double width = 230) {
         return addLabel(top_, "", {look_.counters.x, look_.counters.y + look_.lineStep * row, width, lineHeight},
@@ -270,7 +271,7 @@ void HuHangFaceBase::initControls() {
     shengWangJiaCheng_ = addLabel(top_, "", {noticeX, look_.notices + lineHeight, width, lineHeight}, notice);
 
     huhangButton_ = top_->add(Button::create(tr(convoyText), {forever, &EscortCGMessage::CG_REQUEST_ESCORT_DIALOG},
-                                             {.skin = look_.escortSkin, .size = look_.escortSize}),
+                                             {.skin = look_.escortSkin, .size = look_.escortSize, .color = 0xFFFFFF}),
                               look_.buttons);
     speedUpTenMin_ =
         top_->add(Button::create("", {this, [this] { speedUp(0); }}, {.skin = look_.speedUpSkin}), look_.buttons);

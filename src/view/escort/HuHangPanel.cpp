@@ -43,7 +43,7 @@ constexpr JiXing::Look webTile{.ground = "webHuhangTileBg",
                                .callTipsWidth = 150};
 
 constexpr HuHangPanelBase::Look phoneLook{
-    .background = "huhangPanelBg",
+    .background = "panel520_540Bg",
     .tile = &phoneTile,
     .firstTile = {36, 144},
     .tileStep = 91,
@@ -67,11 +67,9 @@ constexpr HuHangPanelBase::Look phoneLook{
     .textSize = 22,
     .hintSize = 20,
     .dropDownSize = 22,
-    .buttonSkin = "huhangbtnBg",
-    .buttonSize = 24,
 };
 constexpr HuHangPanelBase::Look webLook{
-    .background = "webHuhangPanelBg",
+    .background = "web569_417PanelBg",
     .tile = &webTile,
     .firstTile = {35, 56},
     .tileStep = 102,
@@ -95,8 +93,6 @@ constexpr HuHangPanelBase::Look webLook{
     .textSize = 14,
     .hintSize = 13,
     .dropDownSize = 0,
-    .buttonSkin = "",
-    .buttonSize = 0,
 };
 
 const HuHangModelLocator* escort() { return HuHangModelLocator::getInstance(); }
@@ -122,7 +118,7 @@ void HuHangPanelBase::initPanel() {
     const Label boxed{.size = look_.textSize, .color = 0xFFFFFF};
     current_ =
         addLabel(this, "", look_.current, {.size = look_.textSize, .color = paperInk, .align = look_.currentAlign});
-    const ButtonOptions buttons{.skin = look_.buttonSkin, .size = look_.buttonSize};
+    const ButtonOptions buttons{};  // the default button, of the tree's usual label
     refresh_ = add(Button::create<ButtonWithTips>(tr(refreshText),
                                                   {forever, &EscortCGMessage::CG_ESCORT_REFRESH_MESSENGER}, buttons),
                    look_.refresh);

@@ -36,8 +36,6 @@ public:
         Point inspireButton, start;
         int textSize, hintSize;
         int dropDownSize;  // 0 keeps the menu's own
-        const char* buttonSkin;
-        int buttonSize;
     };
 
     void setData() override;

@@ -69,11 +69,8 @@ void GemSuccinctItemBase::layOut(const Look& look) {
     if (const auto* tip = TipsContent::getConstantTipsInfo(TipsType::GEM_EMBEND_LOCKED_BTN_TIP))
         lock_->tips = tip->tipsInfo;
 
-    const ButtonOptions button{.skin = look.activateSkin,
-                               .size = look.textSize,
-                               .color = 0xFFFFFF,
-                               .index = 1,
-                               .stretch = look.activate.size()};
+    const ButtonOptions button{
+        .skin = look.activateSkin, .color = 0xFFFFFF, .index = 1, .stretch = look.activate.size()};
     activate_ =
         Button::create<ButtonWithTips>(tr("active_str"), {this, [this] { activated(index); }}, button);  // Activate
     add(activate_, look.activate.topLeft());

@@ -76,6 +76,8 @@ const JewelUnionView::Look phoneJewelLook{
     .textSize = 24,
     .titleSize = 32,
     .blockSize = 24,
+    .fightSkin = "jewelUnionFightBtn",  // wide enough for Auto-challenge
+    .fightSize = 0,
     .stageTipWidth = 150,
     .practiceLine = [](int practice) { return StringUtil::format(tr("how_much_exp"), practice); },  // {0} Practice
     .onFace = true};
@@ -109,6 +111,9 @@ const JewelUnionView::Look webJewelLook{
     .textSize = 13,
     .titleSize = 18,
     .blockSize = 14,
+    .fightSkin = "webJewelUnionFightBtn",  // as wide as the pair's places leave it
+    // Auto-challenge at 16 reads at 0.70 on the widest button that the step from the fight place to Refresh's leaves.
+    .fightSize = 14,
     .stageTipWidth = 120,
     .practiceLine =
         [](int practice) {

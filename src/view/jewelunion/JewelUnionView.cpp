@@ -93,7 +93,7 @@ void JewelUnionView::build() {
                            {.size = look.textSize, .color = white, .align = Align::Center});  // Challenging...
     challenging->setVisible(false);
 
-    const ButtonOptions buttonLook{.size = look.textSize};
+    const ButtonOptions buttonLook{.skin = look.fightSkin, .size = look.fightSize};
     start = add(Button::create(tr("start_fighting"),
                                {this, [this] { JewelryallanceCGMessage::CG_BATTLE_JEWELRYALLIANCE(sellJewelType_); }},
                                buttonLook),
@@ -108,10 +108,9 @@ void JewelUnionView::build() {
                    buttonLook),
                {look.centreX, look.buttonsY});  // Next Stage
     next->tipsWidth = nextTipWidth;
-    refresh =
-        add(Button::create<ButtonWithTips>(
-                tr(299), {this, [] { JewelryallanceCGMessage::CG_CROSSING_JEWELRYALLIANCE_REFRESH(); }}, buttonLook),
-            {look.refreshX, look.buttonsY});  // Refresh
+    refresh = add(Button::create<ButtonWithTips>(
+                      tr(299), {this, [] { JewelryallanceCGMessage::CG_CROSSING_JEWELRYALLIANCE_REFRESH(); }}),
+                  {look.refreshX, look.buttonsY});  // Refresh
     refresh->tipsId = refreshTip;
     refresh->tipsWidth = nextTipWidth;
     for (Button* button : std::initializer_list<Button*>{start.get(), autoFight.get(), next.get(), refresh.get()})

@@ -46,6 +46,8 @@ public:
         Rect challenging;
         double buttonsY, centreX, fightX, refreshX;
         int textSize, titleSize, blockSize;
+        const char* fightSkin;  // of Start, Auto-challenge and Next Stage, which share one place
+        int fightSize;          // of their labels; 0 for the tree's usual size
         int stageTipWidth;
         std::string (*practiceLine)(int practice);  // the last line of the rewards; empty for none
         bool onFace;  // the screen counts as shown while its face is the current one, else while its window is open

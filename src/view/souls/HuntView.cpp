@@ -105,24 +105,22 @@ void HuntView::build() {
     if (look.exchangeIsLink) {
         exchange_ = add(make<ExchangeLink>(look.textSize), look.exchangeAt);
     } else {
-        exchange_ = add(Button::create(tr(20336), {this, exchange},
-                                       {.skin = "redSmallBtn", .size = look.textSize, .color = 0xFFFFFF}),
+        exchange_ = add(Button::create(tr(20336), {this, exchange}, {.skin = "redSmallBtn"}),
                         look.exchangeAt);  // Exch.
     }
-    pick_ = add(Button::create<ButtonWithTips>(
-                    tr("yi_jian_get_sell"), {this, &HuntView::pickAll},  // Pick&Sell
-                    {.skin = look.pickSkin, .size = look.textSize, .kind = ButtonType::MingGeButton}),
+    pick_ = add(Button::create<ButtonWithTips>(tr("yi_jian_get_sell"), {this, &HuntView::pickAll},  // Pick&Sell
+                                               {.skin = look.pickSkin, .kind = ButtonType::MingGeButton}),
                 look.pickAt);
     if (look.pickFollowsBag) pick_->tipsMsgInfo = tr(10163);  // Pick all and sell the white
     purple_ = add(
         CheckBox::create({.radio = false},
                          {this, [this] { HuntCGMessage::CG_ONE_KEY_LICKUP_PURPLE(purple_->selected() ? ticked : 0); }}),
         look.purpleAt);
-    purple_->setLabel(tr(20337), look.textSize, look.ink);  // 1-key hunt and synth purple souls
+    purple_->setLabel(tr(20337), look.boxTextSize);  // 1-key hunt and synth purple souls
     if (!look.oneKeyWithHunters) {
         oneKey_ =
             add(Button::create<ButtonWithTips>(tr("auto_hunt_btn"), {this, [] { HuntCGMessage::CG_ONE_KEY_HUNT(); }},
-                                               {.skin = look.oneKeySkin, .size = look.textSize}),
+                                               {.skin = look.oneKeySkin}),
                 look.oneKeyAt);            // 1-key Hunt
         oneKey_->tipsMsgInfo = tr(10164);  // Auto sell the white; pick and auto synth the blue and the green
     }
@@ -264,16 +262,15 @@ void HuntView::refreshHunter() {
                                     MoneyLook{.offset = {22, 0}, .size = look.textSize, .color = look.ink}),
                     at + Point{4, 92});
         }
-        summon_ = add(
-            Button::create<ButtonWithTips>(
-                look.summonLabel ? tr(look.summonLabel) : "", {this, [] { HuntCGMessage::CG_VIP_OPEN_HUNTER(); }},
-                {.skin = look.summonSkin, .size = look.summonTextSize, .color = 0xFFFFFF, .stretch = look.summonSize}),
-            look.summonAt);
+        summon_ =
+            add(Button::create<ButtonWithTips>(
+                    look.summonLabel ? tr(look.summonLabel) : "", {this, [] { HuntCGMessage::CG_VIP_OPEN_HUNTER(); }},
+                    {.skin = look.summonSkin, .size = look.summonTextSize, .stretch = look.summonSize}),
+                look.summonAt);
         cast<ButtonWithTips>(summon_)->tipsId = summonTip;
         if (look.oneKeyWithHunters) {
-            oneKey_ = add(Button::create<ButtonWithTips>(
-                              tr(10171), {this, [] { HuntCGMessage::CG_ONE_KEY_HUNT(); }},
-                              {.skin = look.oneKeySkin, .size = look.textSize, .kind = ButtonType::MingGeButton}),
+            oneKey_ = add(Button::create<ButtonWithTips>(tr(10171), {this, [] { HuntCGMessage::CG_ONE_KEY_HUNT(); }},
+                                                         {.skin = look.oneKeySkin, .kind = ButtonType::MingGeButton}),
                           look.oneKeyAt);  // 1-key Hunt
             oneKey_->setVisible(false);
         }

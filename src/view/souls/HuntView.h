@@ -51,10 +51,12 @@ public:
         bool pickFollowsBag;     // "Pick&Sell" is enabled only while the bag holds a soul
         Point goldAt, diamondsAt, piecesAt, exchangeAt;
         bool exchangeIsLink;
-        int textSize, summonTextSize;
-        Color ink;             // of the hunters' names and costs, the counters and the purple box, on the light ground
-        bool piecesInFull;     // the fragments with every digit, the others shortened
-        const char* fragment;  // the picture that flies to the fragment counter; none
+        int textSize;             // of the hunters' names and costs and the counters
+        int summonTextSize;       // 0 for the tree's usual size
+        int boxTextSize;          // of the purple box's label
+        Color ink;                // of the hunters' names and costs and the counters, on the light ground
+        bool piecesInFull;        // the fragments with every digit, the others shortened
+        const char* fragment;     // the picture that flies to the fragment counter; none
         Point fragmentFirstCell;  // its place over a singly drawn cell
         bool (*fragmentFlies)();
     };

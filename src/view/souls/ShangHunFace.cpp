@@ -81,8 +81,7 @@ void ShangHunFace::initFace() {
                        {.skin = "minggeHechengall", .size = 24, .color = 0xFFFFFF}),
         {205, 548});  // in the middle, clear of the lower slots' plates
     showBackBtn({this, &ShangHunFace::goBack})->setPosition(23, 866);
-    add(Button::create(tr(515), {this, &ShangHunFace::hunt}, {.skin = "redSmallBtn", .size = 24, .color = 0xFFFFFF}),
-        {466, 876});  // Hunt
+    add(Button::create(tr(515), {this, &ShangHunFace::hunt}), {466, 876});  // Hunt
     GameConfig::resetRect(this);
     showFaceUpDown();
     NResponder::add(ApplicationCMD::SECRETARY_NUM_CHANGED, this, [this] { figuresStale_ = true; });

@@ -40,11 +40,9 @@ void ShangHunItem::build() {
     level_ = addLabel(this, "", look.level, line);
     addPicture(this, look.costPicture, look.costIcon);
     cost_ = addLabel(this, "", look.cost, line);
-    exchange_ =
-        add(Button::create(
-                tr(10170), {this, [this] { bought(offerId_); }},  // Exch.
-                {.skin = look.exchangeSkin, .size = look.textSize, .color = white, .swipesItsPage = look.turnsItsPage}),
-            look.exchange);
+    exchange_ = add(Button::create(tr(10170), {this, [this] { bought(offerId_); }},  // Exch.
+                                   {.skin = look.exchangeSkin, .color = white, .swipesItsPage = look.turnsItsPage}),
+                    look.exchange);
     exchange_->setEnable(false);
 }
 

@@ -54,7 +54,7 @@ const HuntView::Look webHuntLook{.hunter = &webHunterLook,
                                  .newItem = &newWebSoul,
                                  .cellTipWidth = 0,
                                  .vipPicture = "web_vip_pic",
-                                 .oneKeySkin = "webButtonGreen",
+                                 .oneKeySkin = "webHuntOneKeyBtn",  // wider than "webButtonGreen", for its label
                                  .pickSkin = "webButtonGreen",
                                  .vipAt = {478, 38},
                                  .oneKeyAt = {372, 382},
@@ -68,7 +68,8 @@ const HuntView::Look webHuntLook{.hunter = &webHunterLook,
                                  .exchangeAt = {300, 46},
                                  .exchangeIsLink = true,
                                  .textSize = 13,
-                                 .summonTextSize = 13,
+                                 .summonTextSize = 0,
+                                 .boxTextSize = 13,  // at the box's usual 24 the label runs under the one-key hunt
                                  .ink = 0x5A3A1A,
                                  .piecesInFull = false,
                                  .fragment = "websuipianIcon",
@@ -84,7 +85,7 @@ void WebHuntItemPanel::initPanel() {
     addFrame(this, "webEmployeeBarBg", {12, 250, 545, 124});
     view_ = add(make<HuntView>(webHuntLook));
     add(Button::create(tr(569), {this, &WebHuntItemPanel::toSouls},  // Bag
-                       {.skin = "webSecretaryLittleBtn", .size = 13, .color = 0xFFFFFF}),
+                       {.skin = "webSecretaryLittleBtn"}),
         {20, 382});
 }
 

@@ -62,7 +62,7 @@ constexpr Rect headPages{424, 42, 228, 100};
 constexpr Rect figureFrame{430, 166, 160, 200};
 constexpr Rect nameStrip{440, 372, 140, 24};
 constexpr Point recommendBox{598, 404}, recommendPlace{585, 380};
-constexpr int textSize = 13, recommendSize = 15;
+constexpr int recommendSize = 15;
 // The secretary's name under her figure.
 constexpr int ipadNameSize = 14, webNameSize = 13;
 int nameSizeLook() { return pickByTablet(ipadNameSize, webNameSize); }
@@ -94,7 +94,7 @@ void WebShanghunPanel::initPanel() {
     addFrame(this, "webBlackRectBg", {12, 46, 258, 356});
     grid_ = add(make<SoulGrid>(webSoulGridLook));
     add(Button::create(tr(107), {this, &WebShanghunPanel::merge},  // Merge the unused
-                       {.skin = "webhechengShanghunbtn", .size = textSize, .color = 0xFFFFFF}),
+                       {.skin = "webhechengShanghunbtn"}),
         {76, 412});
     heads_ = add(ArrowViewScrollHolder::create({.leftArrow = {392, 70},
                                                 .rightArrow = {660, 70},
@@ -111,7 +111,7 @@ void WebShanghunPanel::initPanel() {
     name_ = addLabel(this, "", nameStrip, {.size = nameSizeLook(), .align = Align::Center, .markup = true});
     add(make<RecommendBtn>(Callback<void(Point)>{this, &WebShanghunPanel::recommend}), recommendBox);
     add(Button::create(tr(183), {this, &WebShanghunPanel::hunt},  // Hunt Soul
-                       {.skin = "webButtonYellow", .size = textSize, .color = ColorUtil::RGB_BROWN}),
+                       {.skin = "webButtonYellow", .color = ColorUtil::RGB_BROWN}),
         {656, 412});
     NResponder::add(ApplicationCMD::SECRETARY_SHANG_HUN_INFO, this, &WebShanghunPanel::secretaryChanged);
     NResponder::add(ApplicationCMD::SECRETARY_SORT_CHANGED, this, &WebShanghunPanel::sortChanged);

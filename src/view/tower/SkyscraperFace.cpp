@@ -148,9 +148,9 @@ void SkyscraperFaceBase::initFace() {
     progress_ = addLabel(this, "", look.progressLine, line);
     luck_ = addLabel(this, "", look.luckLine, line);
     exchange_ = add(Button::create(tr(63), {this, [] { SkyscraperCGMessage::CG_SKYSCRAPER_BUY_GOLD_STAR_PANNEL(); }},
-                                   {.skin = look.exchangeSkin, .size = look.textSize}),
+                                   {.skin = look.exchangeSkin}),
                     look.luckLine.topLeft());  // OK
-    fight_ = add(Button::create(tr("enter_talks"), {this, &SkyscraperFaceBase::fight}, {.size = look.textSize}),
+    fight_ = add(Button::create(tr("enter_talks"), {this, &SkyscraperFaceBase::fight}),
                  look.fightAt);  // Enter
     cannotFight_ = addLabel(this, "", look.cannotFight,
                             {.size = look.textSize, .color = grey, .align = Align::Center, .multiline = true});

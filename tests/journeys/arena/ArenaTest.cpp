@@ -12,6 +12,7 @@
 #include "net/message/s2c/HumanGCMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
 #include "shell/CDManager.h"
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
@@ -155,6 +156,46 @@ TEST_P(Arena, ARankWithoutItsRewardShowsNoneAndTwentyRanksScroll) {
         rewards += field->text().starts_with(GameConfig::isPhone() ? "Rank Rw:\n" : "Rw:");
     EXPECT_EQ(rewards, 2) << "only the first two ranks have a reward";
     EXPECT_FALSE(MaskLoading::inShowing());
+}
+
+// A top rank's number stands in its large lettering, not bold; on the phone the name lies on a name plate, centred on
+// it and within it, a long name too.
+TEST_P(Arena, TheTopRanksNumberIsLargeAndTheNameOnAPlate) {
+    open();
+    const std::string longName = "Alexandra Whitfield-Q";
+    player.server().replace(MessageType::CG_ARENA_TOP_RANK_LIST, [&](Request&) {
+        player.server().push(gc::GC_ARENA_TOP_BONUS_LIST{{{1000, 10, 1}, {900, 9, 2}}});
+        player.server().push(
+            gc::GC_ARENA_TOP_RANK_LIST{{{Long(u64(1)), "P1", 30, 1}, {Long(u64(2)), longName, 30, 2}}});
+    });
+    tapTab(1);
+    player.wait(1s);
+    const bool phone = GameConfig::isPhone();
+    for (const auto& [rank, name] : {std::pair{"1.", std::string("P1")}, std::pair{"2.", longName}}) {
+        const TextField* number = textStarting(rank);
+        ASSERT_TRUE(number) << rank;
+        EXPECT_FALSE(number->formatAt(0).bold) << rank;
+        EXPECT_EQ(number->formatAt(0).size, phone ? 34 : 14) << rank;
+        const TextField* shown = nullptr;
+        for (const TextField* field : player.all<TextField>())
+            if (field->parent() == number->parent() && field->text() == name) shown = field;
+        ASSERT_TRUE(shown) << name;
+        const Bitmap* plate = nullptr;
+        for (const Node* child : number->parent()->children())
+            if (const auto* picture = dynamic_cast<const Bitmap*>(child);
+                picture && picture->image() == EmbedResource::getEmbedResource("duiShouNamePlate").get())
+                plate = picture;
+        if (!phone) {
+            EXPECT_FALSE(plate) << name;
+            continue;
+        }
+        ASSERT_TRUE(plate) << name;
+        const Rect under = plate->stageBounds(), line = shown->stageBounds();
+        EXPECT_NEAR(line.center().x, under.center().x, 0.5) << name;
+        EXPECT_GE(line.x, under.x - 0.01) << name;
+        EXPECT_LE(line.right(), under.right() + 0.01) << name;
+        EXPECT_FALSE(shown->overflows()) << name;
+    }
 }
 
 TEST_P(Arena, BuyingChallengesFollowsTheOfferAndItsAnswer) {

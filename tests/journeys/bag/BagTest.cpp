@@ -29,6 +29,7 @@
 #include "standin/scripts/LoginScript.h"
 #include "support/game/Hud.h"
 #include "support/game/SwipedPages.h"
+#include "utils/ColorUtil.h"
 #include "view/bag/BagAndEquipUpgradePanel.h"
 #include "view/bag/BagGrid.h"
 #include "view/bag/EquipMakePanel.h"
@@ -522,6 +523,47 @@ TEST_P(Bag, TheForgesMaterialPagesStandWithinTheMaterialBox) {
         EXPECT_TRUE(picture.x >= seen.x - 0.01 && picture.right() <= seen.right() + 0.01 &&
                     picture.y >= seen.y - 0.01 && picture.bottom() <= seen.bottom() + 0.01)
             << "the picture of material " << i;
+    }
+}
+
+/// The forge's Synth is the button's dark brown on the phone and brown on the tablets, DM Synth brown on both, each at
+/// the tree's size; the enhancing's option boxes write white at 20 on the phone and in the box's own brown at 13
+/// elsewhere, and its diamond prompt writes its lines 5 apart.
+TEST_P(Bag, TheForgesLabelsAndTheEnhancePromptTakeTheirLooks) {
+    const bool phone = GetParam() == "android";
+    Owner player(GetParam());
+    player.openEnhancing();
+    for (const CheckBox* box : {player.enhancing()->clearCD.get(), player.enhancing()->strengthOnce.get()}) {
+        const TextField* label = nullptr;
+        for (const Node* child : box->children())
+            if (const auto* line = dynamic_cast<const TextField*>(child)) label = line;
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->formatAt(0).color, phone ? Color(0xFFFFFF) : ColorUtil::TitleLableColor) << label->text();
+        EXPECT_EQ(label->formatAt(0).size, phone ? 20 : 13) << label->text();
+        EXPECT_FALSE(label->formatAt(0).bold) << label->text();
+    }
+    player.tap(player.enhancing()->strengthOnce);
+    const TextField* message = nullptr;
+    for (const TextField* field : player.all<TextField>())
+        if (field->text() == tr("enhance_prompt")) message = field;  // It helps clear Enhance CD by costing diamonds
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->formatAt(0).leading, 5);
+    EXPECT_EQ(message->formatAt(0).color, Color(0xFFFFFF));
+    EXPECT_EQ(message->formatAt(0).size, phone ? 24 : 14);
+    player.tap(player.prompt()->cancelButton);
+
+    player.tapTab(0);
+    player.use(watchPlan);
+    player.receive(gc::GC_MEDAL_SYNTHETIC_BY_BOND{1, 50});
+    const auto buttons = player.all<Button>();
+    const auto diamonds = std::ranges::find(buttons, tr(10153), &Button::label);  // DM Synth
+    ASSERT_NE(diamonds, buttons.end());
+    for (const auto& [button, ink] : {std::pair{static_cast<const Button*>(player.forge()->makeButton.get()),
+                                                phone ? ColorUtil::DefaultButtonTextColor : ColorUtil::RGB_BROWN},
+                                      std::pair{static_cast<const Button*>(*diamonds), ColorUtil::RGB_BROWN}}) {
+        ASSERT_TRUE(button->getLabel()) << button->label();
+        EXPECT_EQ(button->getLabel()->formatAt(0).color, ink) << button->label();
+        EXPECT_EQ(button->getLabel()->formatAt(0).size, phone ? 24 : 16) << button->label();
     }
 }
 

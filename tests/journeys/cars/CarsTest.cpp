@@ -6,17 +6,21 @@
 #include "components/ButtonWithTips.h"
 #include "components/GameImage.h"
 #include "components/InputText.h"
+#include "components/Names.h"
 #include "components/PageNav.h"
 #include "components/TapBar.h"
+#include "components/TapItem.h"
 #include "lang/Texts.h"
 #include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/data/CommonItem.h"
 #include "net/message/s2c/MycarGCMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Filter.h"
 #include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
@@ -25,6 +29,7 @@
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
 #include "support/game/WebGallery.h"
+#include "utils/ColorUtil.h"
 #include "view/bag/BagItem.h"
 #include "view/cars/RideChangeClothView.h"
 #include "view/cars/RideChangePropView.h"
@@ -523,6 +528,59 @@ TEST_P(Cars, TheSkillsNamesAndLinesStandInTheirColoursAlone) {
     EXPECT_EQ(shown, 5 + 2 + 3 + 2 + 3 + 2 + 2 + 1) << "the rows' lines and grades, the items', the tabs' names";
 }
 
+// The buttons of the car's screens take their skins and the labels their Parts give: Change white on both trees and
+// Skill white on the tablets, each at the tree's size; every other label the button's own dark brown. The phone's skill
+// rows lie on the blue frame and its enhance tabs are the tab bar's own.
+TEST_P(Cars, TheButtonsRowsAndTabsTakeTheLooksGivenThem) {
+    const bool phone = GameConfig::isPhone();
+    const int size = phone ? 24 : 16;
+    const Color brown = ColorUtil::DefaultButtonTextColor;
+    RideMainView* car = openCar(player);
+    std::vector<std::pair<const Button*, Color>> buttons{
+        {car->looks.get(), 0xFFFFFF}, {car->skills.get(), phone ? brown : 0xFFFFFF}, {car->stageUp.get(), brown}};
+    RideSkillListView* list = openSkills(player, car);
+    ASSERT_GT(list->rows->count(), 0);
+    for (int i = 0; i < list->rows->count(); ++i) {
+        const RideSkillRow* row = list->rows->row(i);
+        if (row->button->visible()) buttons.emplace_back(row->button.get(), brown);  // Enhance
+        if (!phone) continue;
+        int grounds = 0;
+        for (const Node* child : row->children())
+            if (const auto* frame = dynamic_cast<const NineSlice*>(child))
+                grounds += frame->image() == EmbedResource::getEmbedResource("blueRect").get();
+        EXPECT_EQ(grounds, 1) << "row " << i;
+    }
+    player.receive(skillItem(2, 1));
+    player.wait(300ms);
+    const auto window = player.all<RideSkillSwapPanelBase>().at(0);
+    for (int i = 0; i < window->rows->count(); ++i)
+        if (window->rows->row(i)->button->visible()) buttons.emplace_back(window->rows->row(i)->button.get(), brown);
+    player.receive(gc::GC_CAR_SKILL_LEVEL_PANAL{11, 8, 60, 100, "Iron Shell", 3, items(3)});
+    player.wait(300ms);
+    RideSkillStrengthenView* enhance = player.all<RideSkillStrengthenView>().at(0);
+    for (const auto& item : enhance->upgradeItems) buttons.emplace_back(item->use.get(), brown);  // Use
+    for (const auto& [button, ink] : buttons) {
+        ASSERT_TRUE(button->getLabel()) << button->label();
+        const TextFormat& look = button->getLabel()->formatAt(0);
+        EXPECT_EQ(look.color, ink) << button->label();
+        EXPECT_EQ(look.size, size) << button->label();
+        EXPECT_TRUE(look.bold) << button->label();
+        EXPECT_FALSE(button->getLabel()->overflows()) << button->label();
+        EXPECT_GE(button->getLabel()->letterScale() * button->getLabel()->scaleX(), readableScale) << button->label();
+    }
+    const Image* selected = EmbedResource::getEmbedResource(phone ? "jingjichangSelected" : "webTapBarSelected").get();
+    const Image* unselected =
+        EmbedResource::getEmbedResource(phone ? "jingjichangUnselected" : "webTapbarUnselected").get();
+    ASSERT_EQ(enhance->tabs->itemList().size(), 2u);
+    for (const auto& tab : enhance->tabs->itemList()) {
+        const Bitmap* skin = nullptr;
+        for (const Node* child : tab->children())
+            if (const auto* picture = dynamic_cast<const Bitmap*>(child)) skin = picture;
+        ASSERT_TRUE(skin) << tab->label();
+        EXPECT_EQ(skin->image(), tab->selected() ? selected : unselected) << tab->label();
+    }
+}
+
 // The skill item window's rows, and the tablet list's, are parted by a thin white line: one between each two rows,
 // none under the last.
 TEST_P(Cars, AThinWhiteLineStandsBetweenTheSkillRowsAndNotUnderTheLast) {
@@ -741,6 +799,13 @@ TEST_P(CarsGallery, TheStatesOfTheCarsScreens) {
     player.wait(300ms);
     player.tap(player.all<RideSkillStrengthenView>().at(0)->tabs->itemList().at(1).get());
     shoot("skill-reset");
+    PanelManager::getInstance()->closeCurrentPanel();
+    Doors::home();
+    player.wait(500ms);
+    openSkills(player, openCar(player));
+    shoot("skills");
+    player.receive(skillItem(2, 1));
+    shoot("skill-item");
 }
 
 TEST(CarSkillPercent, RoundsHalfUpAndNeverOverflows) {

@@ -10,6 +10,7 @@
 #include "net/message/s2c/SiliconvalleyroadGCMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -166,6 +167,38 @@ TEST_P(Challenge, EachBoutPlaysThroughAndTheSecondWinPassesTheGate) {
     const auto map = player.all<ChallengeGuiguFaceBase>().at(0);
     EXPECT_TRUE(map->building(inProgress)->stamp()->visible());
     EXPECT_EQ(map->goMarker()->position().x, map->building(2)->getGoEffectPos()->x + 15) << "on to the next gate";
+}
+
+// Each side stands in its frame, "blueRect" on the phone, with the avatar in "touxiang"; on the tablets the side's
+// frame is the duel's own, and "webBlueRect" frames the name while the avatar stands bare.
+TEST_P(Challenge, TheSidesStandInTheFramesGivenThem) {
+    ChallengeGuiguPanelBase* duel = openDuel();
+    const bool phone = GameConfig::isPhone();
+    const Image* sideFrame = EmbedResource::getEmbedResource(phone ? "blueRect" : "webTiaoZhanGuiguMidBg").get();
+    const Image* nameFrame = EmbedResource::getEmbedResource("webBlueRect").get();
+    const Image* avatarFrame = EmbedResource::getEmbedResource("touxiang").get();
+    for (const ChallengeGuiguPanelBase::Player* side : {duel->boss(), duel->player()}) {
+        const TextField* name = nullptr;
+        const GameImage* avatar = nullptr;
+        std::vector<const NineSlice*> frames;
+        for (const Node* child : side->children()) {
+            if (const auto* field = dynamic_cast<const TextField*>(child); field && !name) name = field;
+            if (const auto* image = dynamic_cast<const GameImage*>(child)) avatar = image;
+            if (const auto* frame = dynamic_cast<const NineSlice*>(child)) frames.push_back(frame);
+        }
+        ASSERT_TRUE(name && avatar);
+        const auto framing = [&](const Node* node) {
+            std::vector<const Image*> found;
+            for (const NineSlice* frame : frames)
+                if (frame->position() == node->position() && frame->width() == node->width())
+                    found.push_back(frame->image());
+            return found;
+        };
+        ASSERT_FALSE(frames.empty());
+        EXPECT_EQ(frames.front()->image(), sideFrame) << "the side's frame, under all";
+        EXPECT_EQ(framing(name), phone ? std::vector<const Image*>{} : std::vector{nameFrame}) << name->text();
+        EXPECT_EQ(framing(avatar), phone ? std::vector{avatarFrame} : std::vector<const Image*>{});
+    }
 }
 
 TEST_P(Challenge, TheServerUnlocksAtAnyTimeAndClosesTheDuel) {

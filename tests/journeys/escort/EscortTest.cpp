@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "components/Button.h"
+#include "components/DeviceLook.h"
 #include "components/DropDownMenu.h"
 #include "components/Names.h"
 #include "journeys/battle/Battle.h"
@@ -12,8 +13,10 @@
 #include "net/message/c2s/EscortCGMessage.h"
 #include "net/message/s2c/EscortGCMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
 #include "shell/CDManager.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
@@ -156,6 +159,30 @@ TEST_P(Escort, TheOwnConvoysTipOffersTheInterceptOnPhonesOnly) {
     player.tap(self);
     player.wait(300ms);
     EXPECT_EQ(interceptOffered(), GameConfig::isPhone());
+}
+
+// The set-up window is drawn on the shared window background of its tree, 520 x 540 on the phone, 569 x 417 elsewhere,
+// and its Refresh, By DM and Start are the default button, in its own label.
+TEST_P(Escort, TheSetUpWindowStandsOnTheSharedBackground) {
+    open();
+    withoutOwnConvoy();
+    player.tap(lane()->escortButton());
+    player.wait(500ms);
+    ASSERT_TRUE(window() && window()->inShow());
+    const Bitmap* ground = dynamic_cast<const Bitmap*>(window()->childAt(0));
+    ASSERT_TRUE(ground);
+    EXPECT_EQ(ground->image(),
+              EmbedResource::getEmbedResource(GameConfig::isPhone() ? "panel520_540Bg" : "web569_417PanelBg").get());
+    int buttons = 0;
+    for (const Button* button : player.all<Button>()) {
+        if (button->label() != tr(300) && button->label() != tr(10159) && button->label() != tr(162)) continue;
+        ++buttons;  // Refresh, By DM, Start
+        EXPECT_EQ(button->skinKey(), "") << button->label();
+        ASSERT_TRUE(button->getLabel()) << button->label();
+        EXPECT_EQ(button->getLabel()->formatAt(0).color, ColorUtil::DefaultButtonTextColor) << button->label();
+        EXPECT_EQ(button->getLabel()->formatAt(0).size, GameConfig::isPhone() ? 24 : 16) << button->label();
+    }
+    EXPECT_EQ(buttons, 3);
 }
 
 TEST_P(Escort, TheWindowRefreshesCallsInvitesCancelsInspiresAndStarts) {
@@ -387,6 +414,31 @@ TEST_P(Escort, TheNavigationsLinesTakeTheirLookAndANameReads) {
         EXPECT_GE(unlocker->letterScale(), readableScale) << name;
         if (name.size() < 12) EXPECT_EQ(unlocker->text(), tr(10156) + name) << "whole";
     }
+}
+
+// The day's counters are white, at 24 on the phone, where they stand on the sky with an outline, and at the tablets'
+// content size without one; the escort button's label is white, 24 on the phone and of the tree's size elsewhere.
+TEST_P(Escort, TheCountersAndTheEscortLabelStandInTheirLooks) {
+    open();
+    const bool phone = GameConfig::isPhone();
+    int counters = 0;
+    for (const TextField* field : player.all<TextField>()) {
+        const std::string& text = field->text();
+        if (!(text.starts_with(tr(500)) || text.starts_with(tr(501)) || text.starts_with(tr(502)))) continue;
+        ++counters;  // Intercepts, Convoys, Assists
+        EXPECT_EQ(field->formatAt(0).color, Color(0xFFFFFF)) << text;
+        EXPECT_EQ(field->formatAt(0).size, phone ? 24 : deviceLook().text.content) << text;
+        EXPECT_FALSE(field->formatAt(0).bold) << text;
+        EXPECT_EQ(field->filters().size(), phone ? 1u : 0u) << text;
+    }
+    EXPECT_EQ(counters, 3);
+    const TextField* label = nullptr;
+    for (const Node* child : lane()->escortButton()->children())
+        if (const auto* line = dynamic_cast<const TextField*>(child)) label = line;
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), tr(112));  // Escort
+    EXPECT_EQ(label->formatAt(0).color, Color(0xFFFFFF));
+    EXPECT_EQ(label->formatAt(0).size, phone ? 24 : 16);
 }
 
 TEST_P(Escort, AnInvitationIsAnsweredAndBackLeavesTheScene) {

@@ -1,6 +1,7 @@
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/DeviceLook.h"
+#include "components/Names.h"
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
 #include "model/ModelWriter.h"
@@ -229,6 +230,22 @@ TEST_P(Gems, AResetLeavesALockedLineAlone) {
     closePanel();
     EXPECT_EQ(player.sent(), frames({{8409, "00000000 000000A1"}}));
     EXPECT_EQ(position(0)->getData().value().propertyList.size(), 3u);
+}
+
+/// The reset's Activate is white, as its Part gives, at the tree's size of a button's label, and reads whole.
+TEST_P(Gems, TheActivateLabelIsWhiteAtTheButtonsSize) {
+    open();
+    tapButtonOf(position(0));
+    const auto buttons = player.all<Button>();
+    const auto activate = std::ranges::find(buttons, tr("active_str"), &Button::label);  // Activate
+    ASSERT_NE(activate, buttons.end());
+    const TextField* label = (*activate)->getLabel();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->formatAt(0).color, Color(0xFFFFFF));
+    EXPECT_EQ(label->formatAt(0).size, GameConfig::isPhone() ? 24 : 16);
+    EXPECT_TRUE(label->formatAt(0).bold);
+    EXPECT_FALSE(label->overflows());
+    EXPECT_GE(label->letterScale() * label->scaleX(), readableScale);
 }
 
 /// The reset's three lines stand 71 apart on the phone, each on its dark plate of 303 x 41, and 41 apart on the tablet,

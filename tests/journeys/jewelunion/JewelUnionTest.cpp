@@ -29,6 +29,7 @@
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/WebGallery.h"
+#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/FaceManager.h"
@@ -238,6 +239,27 @@ TEST_P(JewelUnion, TheButtonsAreTheServers) {
     player.tap(view->next);
     player.tap(view->refresh);
     EXPECT_EQ(player.sentIds(), (std::vector<int>{8206, 8207}));
+}
+
+// Start, Auto-challenge, Next Stage and Refresh are plain buttons: the button's dark brown, bold, at the tree's size
+// but for the tablets' fight buttons at 14, where no wider button fits the pair's places, each whole at 0.82 or more,
+// and the pair that stands side by side keeps apart.
+TEST_P(JewelUnion, TheButtonsWriteInTheButtonsOwnLook) {
+    JewelUnionView* view = open();
+    for (const auto& [fight, shown] :
+         {std::pair<int, const Button*>{1, view->start.get()}, {2, view->autoFight.get()}, {3, view->next.get()}}) {
+        player.receive(floor(fight, 1));
+        for (const Button* button : {shown, static_cast<const Button*>(view->refresh.get())}) {
+            ASSERT_TRUE(button->visible() && button->getLabel()) << button->label();
+            const TextFormat& look = button->getLabel()->formatAt(0);
+            EXPECT_EQ(look.color, ColorUtil::DefaultButtonTextColor) << button->label();
+            EXPECT_EQ(look.size, GameConfig::isPhone() ? 24 : button == shown ? 14 : 16) << button->label();
+            EXPECT_TRUE(look.bold) << button->label();
+            EXPECT_FALSE(button->getLabel()->overflows()) << button->label();
+            EXPECT_GE(button->getLabel()->letterScale() * button->getLabel()->scaleX(), 0.82) << button->label();
+        }
+        EXPECT_LE(shown->stageBounds().right(), view->refresh->stageBounds().x) << shown->label();
+    }
 }
 
 TEST_P(JewelUnion, TheStageBarAndTheFloorTowerFollowTheLists) {

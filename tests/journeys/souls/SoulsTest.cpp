@@ -886,6 +886,81 @@ TEST_P(Souls, AnotherRoleForgetsThePurpleTick) {
     EXPECT_EQ(ShangHunModelLocator::getInstance()->getHebingState(), std::nullopt);
 }
 
+// The hunt's buttons take a skin and no look of their own: their labels are the button's, dark brown and bold at the
+// tree's size, and whole, but for the phone's SUM., at 18 in the gap of 24 above the last hunter that no line of 24
+// fits; the purple box's label is the box's brown, not bold, at its size of 24 on the phone.
+TEST_P(Souls, TheHuntsLabelsStandInTheirWidgetsLooks) {
+    openHunt();
+    ASSERT_TRUE(hunt());
+    player.receive(gc::GC_ONE_KEY_HUNT_ISOPEN{1});
+    const int size = phone() ? 24 : 16;
+    std::vector<std::pair<const Button*, int>> buttons{{hunt()->oneKeyHunt(), size}, {hunt()->pickAndSell(), size}};
+    if (phone()) {
+        buttons.emplace_back(hunt()->summon(), 18);  // SUM.
+        buttons.emplace_back(dynamic_cast<const Button*>(hunt()->exchange()), size);
+        const TextField& label = *hunt()->summon()->getLabel();
+        ASSERT_TRUE(hunt()->summon()->skin());
+        EXPECT_LE(label.textHeight() * label.scaleY(), hunt()->summon()->skin()->height())
+            << "the line within its skin";
+    } else {
+        for (const Button* button : player.all<Button>())
+            if (button->label() == tr(569)) buttons.emplace_back(button, size);  // Bag
+    }
+    ASSERT_EQ(buttons.size(), phone() ? 4u : 3u);
+    for (const auto& [button, labelSize] : buttons) {
+        ASSERT_TRUE(button && button->getLabel());
+        const TextField& label = *button->getLabel();
+        EXPECT_EQ(label.formatAt(0).color, ColorUtil::DefaultButtonTextColor) << label.text();
+        EXPECT_EQ(label.formatAt(0).size, labelSize) << label.text();
+        EXPECT_TRUE(label.formatAt(0).bold) << label.text();
+        EXPECT_FALSE(label.overflows()) << label.text();
+        EXPECT_GE(label.letterScale() * label.scaleX(), readableScale) << label.text();
+    }
+    const TextField* box = nullptr;
+    for (const Node* child : hunt()->purpleBox()->children())
+        if (const auto* line = dynamic_cast<const TextField*>(child)) box = line;
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), tr(20337));  // 1-key hunt and synth purple souls
+    EXPECT_EQ(box->formatAt(0).color, ColorUtil::TitleLableColor);
+    EXPECT_FALSE(box->formatAt(0).bold);
+    if (phone()) EXPECT_EQ(box->formatAt(0).size, 24);
+}
+
+// The souls screen's buttons, and the exchange's: Rec., Merge and Exch. white as their Parts give, the tablets' Hunt
+// Soul brown, the others the button's own dark brown; each at the tree's size, whole.
+TEST_P(Souls, TheSoulsAndExchangeButtonsTakeTheLooksGivenThem) {
+    const auto expectLook = [&](const Button* button, Color ink) {
+        ASSERT_TRUE(button && button->getLabel());
+        const TextField& label = *button->getLabel();
+        EXPECT_EQ(label.formatAt(0).color, ink) << label.text();
+        EXPECT_EQ(label.formatAt(0).size, phone() ? 24 : 16) << label.text();
+        EXPECT_TRUE(label.formatAt(0).bold) << label.text();
+        EXPECT_FALSE(label.overflows()) << label.text();
+        EXPECT_GE(label.letterScale() * label.scaleX(), readableScale) << label.text();
+    };
+    const auto labelled = [&](const std::string& text) -> const Button* {
+        for (const Button* button : player.all<Button>())
+            if (button->label() == text) return button;
+        return nullptr;
+    };
+    openSouls();
+    const Color brown = ColorUtil::DefaultButtonTextColor, white = 0xFFFFFF;
+    expectLook(labelled(tr(107)), phone() ? white : brown);  // Merge the unused
+    if (phone()) {
+        expectLook(labelled(tr("shang_hun_tui_jian")), white);  // Soul Rec.
+        expectLook(labelled(tr(515)), brown);                   // Hunt
+    } else {
+        expectLook(labelled(tr(183)), ColorUtil::RGB_BROWN);  // Hunt Soul
+    }
+    player.tap(tr(phone() ? 515 : 183));
+    player.wait(800ms);
+    ASSERT_TRUE(hunt());
+    player.tap(hunt()->exchange());
+    player.wait(800ms);
+    ASSERT_FALSE(offers().empty());
+    for (const ShangHunItem* offer : offers()) expectLook(offer->exchange(), white);  // Exch.
+}
+
 TEST_P(Souls, TheOneKeySwitchAndThePurpleTickFollowTheServer) {
     openHunt();
     ASSERT_TRUE(hunt());

@@ -26,6 +26,7 @@
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
 #include "support/game/WebGallery.h"
+#include "utils/ColorUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
@@ -125,6 +126,21 @@ TEST_P(Tower, TheFightControlFollowsTheServer) {
     EXPECT_EQ(player.sentIds(), std::vector<int>{13008});
 }
 
+// The tower's OK and Enter take a skin and no look of their own: the button's dark brown, bold, at the tree's size.
+TEST_P(Tower, TheTowersButtonsWriteInTheButtonsOwnLook) {
+    SkyscraperFaceBase* face = openTower();
+    player.receive(tower(0, 1, ""));
+    for (const Button* button : {face->exchangeButton(), face->fightButton()}) {
+        ASSERT_TRUE(button->getLabel()) << button->label();
+        const TextFormat& look = button->getLabel()->formatAt(0);
+        EXPECT_EQ(look.color, ColorUtil::DefaultButtonTextColor) << button->label();
+        EXPECT_EQ(look.size, GameConfig::isPhone() ? 24 : 16) << button->label();
+        EXPECT_TRUE(look.bold) << button->label();
+        EXPECT_FALSE(button->getLabel()->overflows()) << button->label();
+        EXPECT_GE(button->getLabel()->letterScale() * button->getLabel()->scaleX(), 0.82) << button->label();
+    }
+}
+
 TEST_P(Tower, ACrossedFloorDropsTheFiguresOnce) {
     SkyscraperFaceBase* face = openTower();
     const double rest = face->figures()->y();
@@ -168,8 +184,8 @@ TEST_P(Tower, TheMedalExchangeBuysRefillsAndAsksForTheTowerAsItCloses) {
     EXPECT_THAT(player.sentIds(), IsEmpty()) << "elsewhere";
 }
 
-// Each offer's Exchange, white of 24 on the phone, reads whole at no less than 0.82 of its size on a button that stays
-// within its offer's tile, under the name and the price.
+// Each offer's Exchange, in the button's usual look, reads whole at no less than 0.82 of its size on a button that
+// stays within its offer's tile, under the name and the price.
 TEST_P(Tower, TheExchangeLabelsReadWholeOnTheirButtons) {
     MedalExchangePanelBase* shop = openExchange(openTower());
     ASSERT_EQ(shop->offers->count(), 4);
@@ -180,7 +196,9 @@ TEST_P(Tower, TheExchangeLabelsReadWholeOnTheirButtons) {
             if (const auto* line = dynamic_cast<const TextField*>(child)) label = line;
         ASSERT_TRUE(label);
         EXPECT_EQ(label->text(), tr(GameConfig::isPhone() ? 20060 : 20377));  // Exchange
-        EXPECT_EQ(label->formatAt(0).size, GameConfig::isPhone() ? 24 : 13);
+        EXPECT_EQ(label->formatAt(0).size, GameConfig::isPhone() ? 24 : 16);
+        EXPECT_EQ(label->formatAt(0).color, ColorUtil::DefaultButtonTextColor);
+        EXPECT_TRUE(label->formatAt(0).bold);
         EXPECT_FALSE(label->overflows());
         EXPECT_GE(label->letterScale() * label->scaleX(), 0.82) << i;
         const Rect tile = offer->stageBounds(), button = offer->button->stageBounds();

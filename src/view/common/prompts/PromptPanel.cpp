@@ -48,11 +48,11 @@ void PromptPanel::showButtons(Buttons buttons) {
     cancelButton->setVisible(buttons != Buttons::Ok);
 }
 
-Ref<TextField> PromptPanel::addMessage(int size, double width) {
+Ref<TextField> PromptPanel::addMessage(int size, double width, double leading) {
     if (size == 0) size = look().messageSize();
     if (width == 0) width = look().messageWidth;
     return addLabel(this, "", {(designSize().width - width) / 2, contentTop(), width, 1},
-                    {.size = size, .color = 0xFFFFFF, .align = Align::Center, .multiline = true});
+                    {.size = size, .color = 0xFFFFFF, .align = Align::Center, .multiline = true, .leading = leading});
 }
 
 void PromptPanel::setMessage(TextField* field, std::string_view markup, double top, double bottom) {

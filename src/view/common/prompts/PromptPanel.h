@@ -20,8 +20,9 @@ protected:
 
     /// One button alone stands in the middle.
     void showButtons(Buttons buttons);
-    /// White, wrapping text that is centred across the window. A size or width of 0 is the tree's usual one.
-    Ref<TextField> addMessage(int size = 0, double width = 0);
+    /// White, wrapping text that is centred across the window, its lines this far apart. A size or width of 0 is the
+    /// tree's usual one.
+    Ref<TextField> addMessage(int size = 0, double width = 0, double leading = 0);
     /// Sets the mark-up, and centres it between these heights; text that needs more room is made smaller.
     static void setMessage(TextField* field, std::string_view markup, double top, double bottom);
     /// Where content begins and ends.
