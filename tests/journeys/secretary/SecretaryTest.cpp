@@ -13,7 +13,9 @@
 #include "net/MessageType.h"
 #include "net/message/data/CommonItem.h"
 #include "net/message/s2c/SecretaryGCMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/BagScript.h"
@@ -139,6 +141,38 @@ TEST_P(Secretaries, TheBarsNamesStandPlainInTheirQualitysColour) {
         EXPECT_TRUE(line->filters().empty()) << name;
         EXPECT_EQ(line->formatAt(0).color, ColorUtil::levelColor(bar->secretaryData()->nature - 1)) << name;
     }
+}
+
+/// The phone's own bars set their names on the name plate of the secretaries' rows; the tablet's on the role plate,
+/// the light card's ground would lose a white or yellow name.
+TEST_P(Secretaries, TheBarsNamesStandOnTheirTreesPlate) {
+    open();
+    const Ref<Image> plate = EmbedResource::getEmbedResource(phone ? "minggeItemName" : "createRoleNameBg");
+    const auto bars = player.all<SecretaryBarBase>();
+    ASSERT_FALSE(bars.empty());
+    for (const SecretaryBarBase* bar : bars) {
+        EXPECT_TRUE(std::ranges::any_of(bar->children(), [&](const Node* child) {
+            const auto* frame = dynamic_cast<const NineSlice*>(child);
+            return frame && frame->image() == plate.get();
+        })) << bar->secretaryData()->name;
+    }
+}
+
+/// The details, as a tap on an own bar opens them: the name stands in the colour of her quality, with no glow.
+TEST_P(Secretaries, TheDetailsNameStandsPlainInItsQualitysColour) {
+    open();
+    tapRow(1);
+    const auto shown = sheet()->shown();
+    ASSERT_TRUE(shown);
+    const TextField* name = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text() == shown->name && sheet()->contains(field)) name = field;
+    }
+    ASSERT_TRUE(name) << shown->name;
+    EXPECT_TRUE(name->filters().empty()) << shown->name;
+    EXPECT_FALSE(name->formatAt(0).bold) << shown->name;
+    EXPECT_EQ(name->formatAt(0).color, ColorUtil::levelColor(shown->nature - 1)) << shown->name;
+    if (phone) EXPECT_EQ(name->formatAt(0).size, 24) << shown->name;
 }
 
 /// The tablet's hire card, as the hire tab opens it: the chosen one's name stands centred on its plate in the colour of
