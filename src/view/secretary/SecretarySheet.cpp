@@ -58,7 +58,7 @@ void SecretarySheet::addParts(const Look& look) {
     addFrame(content_, "createRoleNameBg", look.name);
     const double nameHeight = look.nameSize() * 1.5;
     name_ = addLabel(content_, "", {look.name.x, look.name.center().y - nameHeight / 2, look.name.width, nameHeight},
-                     {.size = look.nameSize(), .align = Align::Center});
+                     {.size = look.nameSize(), .align = Align::Center, .outline = look.nameGlow});
     addLabel(content_, tr(570) + ":", look.expLabel, {.size = look.textSize(), .color = white});  // Exp
     exp_ = content_->add(make<ProgressBar>(Size{look.exp.width, look.exp.height}), look.exp.topLeft());
 

@@ -53,7 +53,8 @@ constexpr SecretarySheet::Look webSecretaryInfoLook{.name = {88, 160, 138, 26},
                                                     .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
                                                     .chiefColor = white,
                                                     .buttonColor = white,
-                                                    .buttonSkin = "webbuttonshortRed"};
+                                                    .buttonSkin = "webbuttonshortRed",
+                                                    .nameGlow = 0x000000};
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "support/game/Hud.h"
 #include "support/game/SwipedPages.h"
 #include "utils/ColorUtil.h"
+#include "utils/TextUtils.h"
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/links/LinkManager.h"
@@ -158,8 +159,9 @@ TEST_P(Secretaries, TheBarsNamesStandOnTheirTreesPlate) {
     }
 }
 
-/// The details, as a tap on an own bar opens them: the name stands in the colour of her quality, with no glow.
-TEST_P(Secretaries, TheDetailsNameStandsPlainInItsQualitysColour) {
+/// The details, as a tap on an own bar opens them: the name stands in the colour of her quality, with no glow on the
+/// phone, with a dark one on the tablet.
+TEST_P(Secretaries, TheDetailsNameStandsInItsQualitysColour) {
     open();
     tapRow(1);
     const auto shown = sheet()->shown();
@@ -169,7 +171,7 @@ TEST_P(Secretaries, TheDetailsNameStandsPlainInItsQualitysColour) {
         if (field->text() == shown->name && sheet()->contains(field)) name = field;
     }
     ASSERT_TRUE(name) << shown->name;
-    EXPECT_TRUE(name->filters().empty()) << shown->name;
+    EXPECT_EQ(name->filters(), phone ? Filters{} : Filters{TextUtils::getGlowFilter(0x000000)}) << shown->name;
     EXPECT_FALSE(name->formatAt(0).bold) << shown->name;
     EXPECT_EQ(name->formatAt(0).color, ColorUtil::levelColor(shown->nature - 1)) << shown->name;
     if (phone) EXPECT_EQ(name->formatAt(0).size, 24) << shown->name;
