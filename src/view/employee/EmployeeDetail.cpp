@@ -74,7 +74,9 @@ constexpr EmployeeDetail::Look webEmployeeInfoLook{.textSize = TextStyle::WEB_IN
                                                    .fire = {426, 370},
                                                    .upgradeSkin = "webButtonYellow",
                                                    .fireSkin = "webButtonGreen",
-                                                   .fireInk = 0xFFFFFF};
+                                                   .fireInk = 0xFFFFFF,
+                                                   // the box's size runs the two labels into each other
+                                                   .kindSize = TextStyle::WEB_INFO_TEXT_SIZE};
 
 }  // namespace
 
@@ -154,7 +156,7 @@ void EmployeeDetail::addUpgradeBox(const Look& look) {
 void EmployeeDetail::addControls(const Look& look) {
     const auto addKind = [&](int kind, const std::string& label, Point place) {
         const auto box = add(CheckBox::create({.index = kind, .inGroup = true}), place);
-        box->setLabel(label, look.textSize(), ColorUtil::RGB_BROWN);
+        box->setLabel(label, look.kindSize() != 0 ? look.kindSize() : box->labelTextSize, box->textColor);
         return box;
     };
     // COM Upg., Super Upg.

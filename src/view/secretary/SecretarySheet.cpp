@@ -75,7 +75,8 @@ void SecretarySheet::addParts(const Look& look) {
 
     const auto appoint = [this] { SecretaryCGMessage::CG_SET_FIRST_SECRETARY(shown_->id); };
     chief_ = content_->add(CheckBox::create<MainSecretarySetBox>({.radio = false}, {this, appoint}), look.chief);
-    chief_->setLabel(tr(265), look.textSize(), look.chiefColor);  // Set as Chief
+    chief_->setLabel(tr(265), look.chiefSize() != 0 ? look.chiefSize() : chief_->labelTextSize,
+                     look.chiefColor);  // Set as Chief
     addButtons(look);
     addSlots(look);
     listen();

@@ -56,6 +56,7 @@ public:
         Color chiefColor, buttonColor;
         const char* buttonSkin;
         std::optional<Color> nameGlow;
+        TextStyle::TextSize chiefSize = 0;  // of the chief box's label; 0 is the box's own
     };
 
 protected:

@@ -1,4 +1,6 @@
 #include "components/ButtonWithTips.h"
+#include "components/CheckBox.h"
+#include "components/DeviceLook.h"
 #include "components/Names.h"
 #include "lang/Texts.h"
 #include "model/EmployeeModelLocator.h"
@@ -291,6 +293,27 @@ TEST_P(Employees, TheButtonsLabelsStandAsTheButtonGivesThem) {
     expectLabel(recruit, ColorUtil::DefaultButtonTextColor);
     EXPECT_EQ(recruit->skinKey(), "");  // the shared button's
     EXPECT_EQ(recruit->skin()->width(), 76);
+}
+
+/// The upgrade kinds' labels, as a tap on a row shows the details: the check box's own, brown at 24 and not bold, on
+/// the phone; the tablet's at its information size, which keeps the two apart.
+TEST_P(Employees, TheUpgradeKindsLabelsStandAsTheCheckBoxGivesThem) {
+    openEmployees(player);
+    tapRow(player, emma);
+    int labels = 0;
+    for (const CheckBox* box : player.all<CheckBox>()) {
+        const TextField* label = nullptr;
+        for (const TextField* field : player.all<TextField>()) {
+            if (field->parent() == box) label = field;
+        }
+        if (!label || (label->text() != tr(222) && label->text() != tr(82))) continue;  // COM Upg., Super Upg.
+        ++labels;
+        EXPECT_EQ(label->formatAt(0).color, 0x6D2C0Bu) << label->text();
+        EXPECT_EQ(label->formatAt(0).size, phone ? 24 : deviceLook().text.info) << label->text();
+        EXPECT_FALSE(label->formatAt(0).bold) << label->text();
+    }
+    EXPECT_EQ(labels, 2);
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
 /// The list of idle employees that a branch's empty seat opens names each in its quality's colour alone.

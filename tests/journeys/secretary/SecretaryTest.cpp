@@ -177,6 +177,22 @@ TEST_P(Secretaries, TheDetailsNameStandsInItsQualitysColour) {
     if (phone) EXPECT_EQ(name->formatAt(0).size, 24) << shown->name;
 }
 
+/// The chief box's label, as a tap on an own bar opens the details: the check box's own, brown at 24 and not bold, on
+/// the phone; the tablet's white at its information size on the dark page, where the box's would be lost or run off.
+TEST_P(Secretaries, TheChiefBoxsLabelStandsAsTheCheckBoxGivesIt) {
+    open();
+    tapRow(1);
+    const TextField* label = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text() == tr(265) && sheet()->contains(field)) label = field;  // Set as Chief
+    }
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->formatAt(0).color, phone ? 0x6D2C0Bu : 0xFFFFFFu);
+    EXPECT_EQ(label->formatAt(0).size, phone ? 24 : deviceLook().text.info);
+    EXPECT_FALSE(label->formatAt(0).bold);
+    EXPECT_THAT(player.clippedTexts(), testing::IsEmpty());
+}
+
 /// The tablet's hire card, as the hire tab opens it: the chosen one's name stands centred on its plate in the colour of
 /// her quality, at the role-name size, with no glow.
 TEST_P(Secretaries, TheHireCardsNameStandsPlainInItsQualitysColour) {
