@@ -295,11 +295,20 @@ TEST_P(Employees, TheButtonsLabelsStandAsTheButtonGivesThem) {
     EXPECT_EQ(recruit->skin()->width(), 76);
 }
 
-/// The upgrade kinds' labels, as a tap on a row shows the details: the check box's own, brown at 24 and not bold, on
-/// the phone; the tablet's at its information size, which keeps the two apart.
-TEST_P(Employees, TheUpgradeKindsLabelsStandAsTheCheckBoxGivesThem) {
+/// The details, as a tap on a row shows them: the heading of the terms stands plain in the title colour; the upgrade
+/// kinds' labels take the check box's own look, brown at 24 and not bold, on the phone, and the tablet's information
+/// size, which keeps the two apart.
+TEST_P(Employees, TheDetailsHeadingAndUpgradeKindsStandAsGiven) {
     openEmployees(player);
     tapRow(player, emma);
+    const TextField* heading = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text() == tr(315)) heading = field;  // Req.
+    }
+    ASSERT_TRUE(heading);
+    EXPECT_FALSE(heading->formatAt(0).bold);
+    EXPECT_TRUE(heading->filters().empty());
+    EXPECT_EQ(heading->formatAt(0).color, ColorUtil::TitleLableColor);
     int labels = 0;
     for (const CheckBox* box : player.all<CheckBox>()) {
         const TextField* label = nullptr;
