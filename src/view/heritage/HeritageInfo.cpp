@@ -42,7 +42,7 @@ constexpr Look phoneLook{.ground = "blackRectBg",
 constexpr Look tabletLook{.ground = "webBlackRectBg",
                           .headFrame = "webHeadBg",
                           .namePlate = "webSecretaryNameBg",
-                          .divider = "webHeritageLine",
+                          .divider = "webLine",
                           .size = {240, 252},
                           .frame = {26, 12},
                           .head = {28, 21, 60, 60},
@@ -60,7 +60,7 @@ constexpr Look tabletLook{.ground = "webBlackRectBg",
                           .gainColumn = false};
 
 constexpr Color white = 0xFFFFFF, totalColor = 0xFFF100, giverPromptColor = 0xCC3300, receiverPromptColor = 0x33FF00;
-constexpr double lineHeight = 26, gainDrop = 18;
+constexpr double lineHeight = 26, gainDrop = 18, dividerHeight = 2;
 
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
@@ -91,7 +91,7 @@ void HeritageInfo::build() {
     const Label heading{.size = at.nameSize, .color = white, .align = Align::Center};
     name_ = addLabel(details_, "", at.name, heading);
     level_ = addLabel(details_, "", at.level, heading);
-    if (at.divider) addPicture(details_, at.divider, {10, at.headsY - 6});
+    if (at.divider) addFrame(details_, at.divider, {10, at.headsY - 6, at.size.width - 20, dividerHeight});
 
     const auto addColumn = [&](std::size_t index, const std::string& head, Color color, double drop = 0) {
         const double x = at.columns[index], width = at.columns[index + 1] - x;

@@ -1,9 +1,13 @@
+#include <algorithm>
+
 #include "Staff.h"
 #include "components/CheckBox.h"
 #include "components/DropDownMenu.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/HeritageCGMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -175,6 +179,31 @@ TEST_P(Inheriting, TheNamesAndFiguresStandPlainInTheirColours) {
     ASSERT_TRUE(gains);
     EXPECT_EQ(gains->formatAt(GameConfig::isPhone() ? 0 : 2).color, gain);
     EXPECT_TRUE(gains->filters().empty());
+}
+
+/// Each pane stands on its tree's pictures: its ground, its head frame, its name plate and, on the tablet, its divider.
+TEST_P(Inheriting, ThePanesStandOnTheirTreesPictures) {
+    Player player = enterGame(GetParam());
+    setStaff(3);
+    offer(player, 1, 2);
+    const std::vector<std::string> keys =
+        GameConfig::isPhone()
+            ? std::vector<std::string>{"blackRectBg", "touxiang", "minggeItemName"}
+            : std::vector<std::string>{"webBlackRectBg", "webHeadBg", "webSecretaryNameBg", "webLine"};
+    const auto panes = player.all<HeritageInfo>();
+    ASSERT_EQ(panes.size(), 2u);
+    for (const HeritageInfo* pane : panes) {
+        for (const std::string& key : keys) {
+            const Image* picture = EmbedResource::getEmbedResource(key).get();
+            const bool drawn = std::ranges::any_of(player.all<Node>(), [&](const Node* node) {
+                const auto* frame = dynamic_cast<const NineSlice*>(node);
+                const auto* bitmap = dynamic_cast<const Bitmap*>(node);
+                return pane->contains(node) &&
+                       ((frame && frame->image() == picture) || (bitmap && bitmap->image() == picture));
+            });
+            EXPECT_TRUE(drawn) << key;
+        }
+    }
 }
 
 /// A hostile server's list of thousands of costs is written in a time that grows with the list, not with its square.
