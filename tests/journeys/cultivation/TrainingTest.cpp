@@ -119,6 +119,27 @@ TEST_P(Training, TheSpeedUpReadsAsStopDoes) {
     }
 }
 
+/// The slot counter stands behind its caption as the caption does, plain.
+TEST_P(Training, TheSlotCounterStandsPlainBesideItsCaption) {
+    Player player = enterGame(GetParam());
+    tapFunction(player, MainFuncButtonType::SECRETARY_LEARN);
+    player.wait(1s);
+    const TextField *caption = nullptr, *counter = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text() == tr(49)) caption = field;  // Vacancy:
+    }
+    ASSERT_TRUE(caption);
+    for (const TextField* field : player.all<TextField>()) {
+        const std::string text = field->text();
+        if (field->parent() == caption->parent() && text.size() >= 3 && text[1] == '/') counter = field;
+    }
+    ASSERT_TRUE(counter);
+    EXPECT_FALSE(counter->formatAt(0).bold);
+    EXPECT_TRUE(counter->filters().empty());
+    EXPECT_EQ(counter->formatAt(0).color, caption->formatAt(0).color);
+    EXPECT_EQ(counter->formatAt(0).size, caption->formatAt(0).size);
+}
+
 TEST_P(Training, ThePagesAndTheChoiceFollowTheStaff) {
     Player player = enterGame(GetParam());
     setStaff(7);
