@@ -134,8 +134,7 @@ void EmployeeDetail::addFigures(const Look& look) {
 void EmployeeDetail::addUpgradeBox(const Look& look) {
     const Table table{look.box.inflated(-boxMargin, -boxMargin), look.termCaptionWidth, look.lineHeight};
     const Label white{.size = look.textSize(), .color = 0xFFFFFF};
-    addLabel(this, tr(315), look.heading,
-             {.size = look.textSize() + 2, .color = ColorUtil::TitleLableColor});  // Req.
+    addLabel(this, tr(315), look.heading, {.size = look.textSize() + 2, .color = ColorUtil::TitleLableColor});  // Req.
     addFrame(this, "employeeInset", look.box);
 
     conditions_ = add(make<Sprite>());
