@@ -115,7 +115,6 @@ void WebSecretaryKaoZhengPanel::initPanel() {
     showCloseBtn({this, [] { returnToSecretaries(); }});
     layOut(tabletLook);
     chooser_->setDownMenuSkin("webSecretaryMainDrop", "webSecretaryDrop");
-    chooser_->setTextsize(deviceLook().text.info);
     centerChooser(tabletLook);
 }
 
