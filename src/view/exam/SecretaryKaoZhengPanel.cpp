@@ -4,7 +4,6 @@
 
 #include "components/Button.h"
 #include "components/CheckBox.h"
-#include "components/DeviceLook.h"
 #include "components/DropDownMenu.h"
 #include "components/GameImage.h"
 #include "lang/Texts.h"
