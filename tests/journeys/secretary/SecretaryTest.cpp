@@ -210,7 +210,12 @@ TEST_P(Secretaries, TheHireCardsNameStandsPlainInItsQualitysColour) {
     ASSERT_TRUE(name);
     EXPECT_EQ(name->defaultFormat().size, deviceLook().text.roleName);
     EXPECT_TRUE(name->filters().empty()) << name->text();
-    EXPECT_NE(name->formatAt(0).color, 0x000000u) << name->text();
+    const auto& ids = model->secretaryHireIdList();
+    const auto chosen =
+        std::ranges::find_if(ids, [&](Long id) { return model->getHireSecretary(id)->name == name->text(); });
+    ASSERT_NE(chosen, ids.end()) << name->text();
+    EXPECT_EQ(name->formatAt(0).color, ColorUtil::levelColor(model->getHireSecretary(*chosen)->nature - 1))
+        << name->text();
 }
 
 TEST_P(Secretaries, EquippingNamesTheOneShownAfterAResort) {
