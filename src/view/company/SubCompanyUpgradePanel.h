@@ -24,7 +24,8 @@ public:
     };
 
 protected:
-    BranchUpgradePromptBase() : PromptPanel(PanelType::PANEL_SUBCOMPANY_UPGRADE, true) {}
+    explicit BranchUpgradePromptBase(PromptSkins skins = {})
+        : PromptPanel(PanelType::PANEL_SUBCOMPANY_UPGRADE, true, skins) {}
     void layOut(const Look& look);
 
 private:
@@ -47,7 +48,9 @@ private:
 class WebSubCompanyUpgradePanel final : public BranchUpgradePromptBase {
 public:
     static inline Weak<WebSubCompanyUpgradePanel> ins;
-    WebSubCompanyUpgradePanel() { ins = this; }
+    WebSubCompanyUpgradePanel() : BranchUpgradePromptBase({.ok = "webButtonOk", .cancel = "webButtonClose"}) {
+        ins = this;
+    }
 
 private:
     void initContent() override;

@@ -55,8 +55,8 @@ constexpr EmployeeDetail::Look employeeSingleInfoLook{.textSize = 20,
                                                       .upgrade = {295, 516},
                                                       .fire = {153, 516},
                                                       .upgradeSkin = "button",
-                                                      .fireSkin = "huhangstartbtn",
-                                                      .fireInk = 0xFFFFFF,
+                                                      .fireSkin = "button",
+                                                      .fireInk = ColorUtil::DefaultButtonTextColor,
                                                       .degreeTips = false};
 constexpr EmployeeDetail::Look webEmployeeInfoLook{.textSize = TextStyle::WEB_INFO_TEXT_SIZE,
                                                    .lineHeight = 22,
@@ -74,7 +74,9 @@ constexpr EmployeeDetail::Look webEmployeeInfoLook{.textSize = TextStyle::WEB_IN
                                                    .fire = {426, 370},
                                                    .upgradeSkin = "webButtonYellow",
                                                    .fireSkin = "webButtonGreen",
-                                                   .fireInk = 0xFFFFFF};
+                                                   .fireInk = 0xFFFFFF,
+                                                   // the box's size runs the two labels into each other
+                                                   .kindSize = TextStyle::WEB_INFO_TEXT_SIZE};
 
 }  // namespace
 
@@ -132,8 +134,7 @@ void EmployeeDetail::addFigures(const Look& look) {
 void EmployeeDetail::addUpgradeBox(const Look& look) {
     const Table table{look.box.inflated(-boxMargin, -boxMargin), look.termCaptionWidth, look.lineHeight};
     const Label white{.size = look.textSize(), .color = 0xFFFFFF};
-    addLabel(this, tr(315), look.heading,
-             {.size = look.textSize() + 2, .color = ColorUtil::TitleLableColor, .bold = true});  // Req.
+    addLabel(this, tr(315), look.heading, {.size = look.textSize() + 2, .color = ColorUtil::TitleLableColor});  // Req.
     addFrame(this, "employeeInset", look.box);
 
     conditions_ = add(make<Sprite>());
@@ -154,7 +155,7 @@ void EmployeeDetail::addUpgradeBox(const Look& look) {
 void EmployeeDetail::addControls(const Look& look) {
     const auto addKind = [&](int kind, const std::string& label, Point place) {
         const auto box = add(CheckBox::create({.index = kind, .inGroup = true}), place);
-        box->setLabel(label, look.textSize(), ColorUtil::RGB_BROWN);
+        box->setLabel(label, look.kindSize() != 0 ? look.kindSize() : box->labelTextSize, box->textColor);
         return box;
     };
     // COM Upg., Super Upg.

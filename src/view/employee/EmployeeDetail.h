@@ -31,7 +31,8 @@ public:
         Point commonKind, superKind, upgrade, fire;
         const char *upgradeSkin, *fireSkin;
         Color fireInk;
-        bool degreeTips = true;  // a press on the degree's caption explains the degrees
+        TextStyle::TextSize kindSize = 0;  // of the upgrade kinds' labels; 0 is the check box's own
+        bool degreeTips = true;            // a press on the degree's caption explains the degrees
     };
 
 protected:

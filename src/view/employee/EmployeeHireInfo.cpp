@@ -81,8 +81,8 @@ void HireInfoBase::addRefreshButtons() {
         const Refresh& refresh = refreshes[i];
         if (refresh.forVips && GameConfig::showVip == 0) continue;
         const auto ask = [kind = refresh.kind] { EmployeeCGMessage::CG_EMPLOYEE_REFRESH(kind); };
-        const auto button = Button::create<ButtonWithTips>(tr(refresh.text), {this, ask},
-                                                           {.color = 0xFFFFFF, .kind = ButtonType::EMPLOYEE_HIRE});
+        const auto button =
+            Button::create<ButtonWithTips>(tr(refresh.text), {this, ask}, {.kind = ButtonType::EMPLOYEE_HIRE});
         button->tipsId = refresh.tips;
         button->tipsWidth = look_.tipsWidths[i];
         add(button, look_.firstRefresh + Point{double(i) * look_.refreshPitch, 0});

@@ -16,8 +16,7 @@
 namespace {
 
 constexpr Rect listGround{13, 48, 224, 318}, listArea{18, 52, 216, 310}, hintArea{26, 160, 198, 100};
-constexpr Point recruitPlace{70, 372};
-constexpr Size recruitSize{110, 30};
+constexpr Point recruitPlace{87, 372};  // centred under the list
 constexpr double rowPitch = 78;
 
 const EmployeeModelLocator* staff() { return EmployeeModelLocator::getInstance(); }
@@ -37,8 +36,7 @@ void WebEmployeePanel::initPanel() {
         this, tr("hire_employee_prompt"), hintArea,
         {.size = deviceLook().text.content, .color = ColorUtil::RGB_BROWN, .align = Align::Center, .multiline = true});
     hint_->setVisible(false);
-    const auto recruit = Button::create(tr(384), {this, &WebEmployeePanel::updateHireInfo},
-                                        {.skin = "webButtonYellow", .stretch = recruitSize});  // Recruit
+    const auto recruit = Button::create(tr(384), {this, &WebEmployeePanel::updateHireInfo});  // Recruit
     add(recruit, recruitPlace)->setName("openHiring");
     webHiring_ = make<WebEmployeeHireInfo>();
     followStaff(make<WebEmployeeInfo>(), webHiring_);

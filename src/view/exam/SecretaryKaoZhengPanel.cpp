@@ -4,7 +4,6 @@
 
 #include "components/Button.h"
 #include "components/CheckBox.h"
-#include "components/DeviceLook.h"
 #include "components/DropDownMenu.h"
 #include "components/GameImage.h"
 #include "lang/Texts.h"
@@ -115,7 +114,6 @@ void WebSecretaryKaoZhengPanel::initPanel() {
     showCloseBtn({this, [] { returnToSecretaries(); }});
     layOut(tabletLook);
     chooser_->setDownMenuSkin("webSecretaryMainDrop", "webSecretaryDrop");
-    chooser_->setTextsize(deviceLook().text.info);
     centerChooser(tabletLook);
 }
 

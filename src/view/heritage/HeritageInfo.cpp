@@ -42,7 +42,7 @@ constexpr Look phoneLook{.ground = "blackRectBg",
 constexpr Look tabletLook{.ground = "webBlackRectBg",
                           .headFrame = "webHeadBg",
                           .namePlate = "webSecretaryNameBg",
-                          .divider = "webHeritageLine",
+                          .divider = "webLine",
                           .size = {240, 252},
                           .frame = {26, 12},
                           .head = {28, 21, 60, 60},
@@ -60,7 +60,7 @@ constexpr Look tabletLook{.ground = "webBlackRectBg",
                           .gainColumn = false};
 
 constexpr Color white = 0xFFFFFF, totalColor = 0xFFF100, giverPromptColor = 0xCC3300, receiverPromptColor = 0x33FF00;
-constexpr double lineHeight = 26, gainDrop = 18;
+constexpr double lineHeight = 26, gainDrop = 18, dividerHeight = 2;
 
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
@@ -88,14 +88,14 @@ void HeritageInfo::build() {
     head_ = details_->add(make<GameImage>(GameImageType::SECRETARY_HEAD_SMALL, true), at.head.topLeft());
     head_->setSize(at.head.width, at.head.height);
     addFrame(details_, at.namePlate, at.name);
-    const Label heading{.size = at.nameSize, .color = white, .align = Align::Center, .bold = true, .outline = 0x000000};
+    const Label heading{.size = at.nameSize, .color = white, .align = Align::Center};
     name_ = addLabel(details_, "", at.name, heading);
     level_ = addLabel(details_, "", at.level, heading);
-    if (at.divider) addPicture(details_, at.divider, {10, at.headsY - 6});
+    if (at.divider) addFrame(details_, at.divider, {10, at.headsY - 6, at.size.width - 20, dividerHeight});
 
     const auto addColumn = [&](std::size_t index, const std::string& head, Color color, double drop = 0) {
         const double x = at.columns[index], width = at.columns[index + 1] - x;
-        Label label{.size = at.textSize, .color = color, .align = Align::Center, .outline = 0x000000};
+        Label label{.size = at.textSize, .color = color, .align = Align::Center};
         if (!head.empty()) addLabel(details_, head, {x, at.headsY, width, lineHeight}, label);
         label.multiline = true;
         label.leading = at.leading;
@@ -113,10 +113,9 @@ void HeritageInfo::build() {
     changePrompt_ = addLabel(
         promptRow_, tr("no_nature_change"), promptBox.inflated(0, -2),
         {.size = at.promptSize, .color = gives ? giverPromptColor : receiverPromptColor, .align = Align::Center});
-    emptyPrompt_ =
-        addLabel(this, tr(gives ? "no_heritager" : "no_was_heritage"),
-                 {12, at.size.height / 2 - lineHeight, at.size.width - 24, 3 * lineHeight},
-                 {.size = at.nameSize, .color = white, .align = Align::Center, .multiline = true, .outline = 0x000000});
+    emptyPrompt_ = addLabel(this, tr(gives ? "no_heritager" : "no_was_heritage"),
+                            {12, at.size.height / 2 - lineHeight, at.size.width - 24, 3 * lineHeight},
+                            {.size = at.nameSize, .color = white, .align = Align::Center, .multiline = true});
     setData(nullptr);
 }
 

@@ -17,7 +17,7 @@
 #include "view/secretary/SecretaryTexts.h"
 
 struct SecretaryBarBase::Look {
-    const char *background, *headFrame;
+    const char *background, *headFrame, *namePlate;
     Rect bounds, frame, head, plate, skill, description;
     TextStyle::TextSize nameSize;
     int textSize, descriptionSize, markSize;
@@ -31,6 +31,7 @@ constexpr Rect phoneLevelBox{296, 10, 84, 30};
 
 constexpr SecretaryBarBase::Look secretaryInfoBarLook{.background = "employeeModelBg",
                                                       .headFrame = "touxiang",
+                                                      .namePlate = "minggeItemName",
                                                       .bounds = {0, 0, 386, 125},
                                                       .frame = {8, 8, 108, 108},
                                                       .head = {12, 12, 100, 100},
@@ -43,6 +44,8 @@ constexpr SecretaryBarBase::Look secretaryInfoBarLook{.background = "employeeMod
                                                       .markSize = 24};
 constexpr SecretaryBarBase::Look webSecretaryInfoBarLook{.background = "webEmployeeBarBg",
                                                          .headFrame = "webHeadBg",
+                                                         // the light card would lose a white or yellow name
+                                                         .namePlate = "createRoleNameBg",
                                                          .bounds = {0, 0, 226, 80},
                                                          .frame = {6, 7, 64, 64},
                                                          .head = {8, 9, 60, 60},
@@ -61,7 +64,7 @@ SecretaryBarBase::SecretaryBarBase(const Look& look, bool own) : own_(own), pres
 void SecretaryBarBase::build() {
     const Look& look = look_;
     background_ = addFrame(this, look.background, look.bounds);
-    addFrame(this, "createRoleNameBg", look.plate);
+    addFrame(this, look.namePlate, look.plate);
     addFrame(this, look.headFrame, look.frame);
     head_ = add(make<GameImage>(GameImageType::EMPLOYEE_HEAD, true), look.head.topLeft());
     head_->setWidth(look.head.width);

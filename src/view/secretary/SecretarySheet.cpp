@@ -58,7 +58,7 @@ void SecretarySheet::addParts(const Look& look) {
     addFrame(content_, "createRoleNameBg", look.name);
     const double nameHeight = look.nameSize() * 1.5;
     name_ = addLabel(content_, "", {look.name.x, look.name.center().y - nameHeight / 2, look.name.width, nameHeight},
-                     {.size = look.nameSize(), .align = Align::Center, .outline = 0});
+                     {.size = look.nameSize(), .align = Align::Center, .outline = look.nameGlow});
     addLabel(content_, tr(570) + ":", look.expLabel, {.size = look.textSize(), .color = white});  // Exp
     exp_ = content_->add(make<ProgressBar>(Size{look.exp.width, look.exp.height}), look.exp.topLeft());
 
@@ -75,7 +75,8 @@ void SecretarySheet::addParts(const Look& look) {
 
     const auto appoint = [this] { SecretaryCGMessage::CG_SET_FIRST_SECRETARY(shown_->id); };
     chief_ = content_->add(CheckBox::create<MainSecretarySetBox>({.radio = false}, {this, appoint}), look.chief);
-    chief_->setLabel(tr(265), look.textSize(), look.chiefColor);  // Set as Chief
+    chief_->setLabel(tr(265), look.chiefSize() != 0 ? look.chiefSize() : chief_->labelTextSize,
+                     look.chiefColor);  // Set as Chief
     addButtons(look);
     addSlots(look);
     listen();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "components/DeviceLook.h"
 #include "net/message/data/HeritageData.h"
@@ -54,6 +55,8 @@ public:
         TextStyle::TextSize nameSize, textSize;
         Color chiefColor, buttonColor;
         const char* buttonSkin;
+        std::optional<Color> nameGlow;
+        TextStyle::TextSize chiefSize = 0;  // of the chief box's label; 0 is the box's own
     };
 
 protected:

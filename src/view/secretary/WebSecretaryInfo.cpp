@@ -37,23 +37,26 @@ constexpr double buttonsY = 327;
 constexpr int tipWidth = 210;
 constexpr Color white = 0xFFFFFF;
 
-constexpr SecretarySheet::Look webSecretaryInfoLook{.name = {88, 160, 138, 26},
-                                                    .expLabel = {12, 188, 50, 22},
-                                                    .exp = {62, 191, 240, 16},
-                                                    .level = {158, 234, 150, 22},
-                                                    .skill = {158, 256, 150, 22},
-                                                    .negotiation = {12, 234, 140, 22},
-                                                    .refute = {12, 256, 140, 22},
-                                                    .confidence = {12, 278, 140, 22},
-                                                    .firstStrike = {12, 300, 140, 22},
-                                                    .chief = {160, 286},
-                                                    .firstSlot = {18, 8},
-                                                    .slotStep = {224, 58},
-                                                    .nameSize = TextStyle::ROLE_NAME,
-                                                    .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
-                                                    .chiefColor = white,
-                                                    .buttonColor = white,
-                                                    .buttonSkin = "webbuttonshortRed"};
+constexpr SecretarySheet::Look webSecretaryInfoLook{
+    .name = {88, 160, 138, 26},
+    .expLabel = {12, 188, 50, 22},
+    .exp = {62, 191, 240, 16},
+    .level = {158, 234, 150, 22},
+    .skill = {158, 256, 150, 22},
+    .negotiation = {12, 234, 140, 22},
+    .refute = {12, 256, 140, 22},
+    .confidence = {12, 278, 140, 22},
+    .firstStrike = {12, 300, 140, 22},
+    .chief = {160, 286},
+    .firstSlot = {18, 8},
+    .slotStep = {224, 58},
+    .nameSize = TextStyle::ROLE_NAME,
+    .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
+    .chiefColor = white,  // the box's brown is lost on the dark page
+    .buttonColor = white,
+    .buttonSkin = "webbuttonshortRed",
+    .nameGlow = 0x000000,
+    .chiefSize = TextStyle::WEB_INFO_TEXT_SIZE};  // the box's runs off the page
 
 }  // namespace
 

@@ -241,6 +241,20 @@ TEST_P(Company, ABranchIsUpgradedThroughItsPromptAndThenWaits) {
     EXPECT_THAT(player.all<PromptPanel>(), IsEmpty());
 }
 
+/// The upgrade prompt's buttons carry no labels, on the pictures of the phone's prompts and of the tablet's own.
+TEST_P(Company, TheUpgradePromptsButtonsStandOnTheirTreesPictures) {
+    const bool phone = GameConfig::isPhone();
+    openBranch();
+    player.tap("Upgrade");
+    player.wait(1s);
+    const auto* prompt = player.all<PromptPanel>().at(0);
+    EXPECT_EQ(prompt->cancelButton->skinKey(), phone ? "promptPanelCancel" : "webButtonClose");
+    EXPECT_EQ(prompt->okButton->skinKey(), phone ? "promptPanelOK" : "webButtonOk");
+    EXPECT_EQ(prompt->cancelButton->label(), "");
+    EXPECT_EQ(prompt->okButton->label(), "");
+    EXPECT_LT(prompt->cancelButton->x(), prompt->okButton->x());
+}
+
 /// The upgrade prompt's headings are white at the prompt's size, bold on the tablet alone.
 TEST_P(Company, TheUpgradePromptsHeadingsAreBoldOnlyOnTheTablet) {
     const bool phone = GameConfig::isPhone();

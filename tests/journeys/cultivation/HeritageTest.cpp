@@ -1,15 +1,22 @@
+#include <algorithm>
+
 #include "Staff.h"
 #include "components/CheckBox.h"
 #include "components/DropDownMenu.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/HeritageCGMessage.h"
+#include "platform/display/Bitmap.h"
+#include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/ThreadTime.h"
 #include "support/game/Hud.h"
+#include "utils/ColorUtil.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/prompts/PromptInfo.h"
+#include "view/heritage/HeritageInfo.h"
 #include "view/heritage/HeritagePanel.h"
 #include "view/secretary/SecretaryInfoBar.h"
 
@@ -123,6 +130,80 @@ TEST_P(Inheriting, TheTermsShowGainsAndCosts) {
     EXPECT_EQ(player.all<ButtonWithTips>().back()->tipsMsgInfo, "The inheritance will cost 4321 Gold, 20 Practice");
     pick(player, receiver, "Choose receiver");
     EXPECT_FALSE(player.sees("4321"));
+}
+
+/// The field of the pane whose text begins with `start`; null when none does.
+const TextField* paneField(const Player& player, const HeritageInfo* pane, const std::string& start) {
+    for (const TextField* field : player.all<TextField>()) {
+        bool inPane = false;
+        for (const Node* up = field; up && !inPane; up = up->parent()) inPane = up == pane;
+        if (inPane && field->text().starts_with(start)) return field;
+    }
+    return nullptr;
+}
+
+/// The panes' names stand in their quality's colour, and their figures in their own colours, with no look of their
+/// own: neither bold nor outlined.
+TEST_P(Inheriting, TheNamesAndFiguresStandPlainInTheirColours) {
+    Player player = enterGame(GetParam());
+    setStaff(3);
+    secretaryAt(0)->nature = 6;
+    secretaryAt(1)->nature = 3;
+    offer(player, 1);
+    pick(player, receiver, "Ann2    2");
+    player.receive(gc::GC_HERITAGE_SECRETARY_MONEY{.costs = {{2, 10}}, .negotiationGain = 7, .levelGain = 3});
+    const auto panes = player.all<HeritageInfo>();
+    ASSERT_EQ(panes.size(), 2u);
+    const Color gain = GameConfig::isPhone() ? 0x22AB37 : 0x33FF00;
+    const struct {
+        std::size_t pane;
+        const char* text;
+        int at;  // the letter whose colour is read
+        Color color;
+    } cases[] = {
+        {0, "Ann1", 0, ColorUtil::levelColor(5)},
+        {1, "Ann2", 0, ColorUtil::levelColor(2)},
+        {1, "Lv.2+3", 4, gain},   // the level gain
+        {1, "127", 0, 0xFFF100},  // the total, gain and all
+        {0, "120", 0, 0xFFF100},
+    };
+    for (const auto& one : cases) {
+        const TextField* field = paneField(player, panes[one.pane], one.text);
+        ASSERT_TRUE(field) << one.text;
+        EXPECT_EQ(field->formatAt(one.at).color, one.color) << one.text;
+        EXPECT_FALSE(field->formatAt(one.at).bold) << one.text;
+        EXPECT_TRUE(field->filters().empty()) << one.text;
+    }
+    // The gains: the phone's in a column of their own, the tablet's after each addition.
+    const TextField* gains = paneField(player, panes[1], GameConfig::isPhone() ? "+7" : "20+7");
+    ASSERT_TRUE(gains);
+    EXPECT_EQ(gains->formatAt(GameConfig::isPhone() ? 0 : 2).color, gain);
+    EXPECT_TRUE(gains->filters().empty());
+}
+
+/// Each pane stands on its tree's pictures: its ground, its head frame, its name plate and, on the tablet, its divider.
+TEST_P(Inheriting, ThePanesStandOnTheirTreesPictures) {
+    Player player = enterGame(GetParam());
+    setStaff(3);
+    offer(player, 1, 2);
+    const std::vector<std::string> keys =
+        GameConfig::isPhone()
+            ? std::vector<std::string>{"blackRectBg", "touxiang", "minggeItemName"}
+            : std::vector<std::string>{"webBlackRectBg", "webHeadBg", "webSecretaryNameBg", "webLine"};
+    const auto panes = player.all<HeritageInfo>();
+    ASSERT_EQ(panes.size(), 2u);
+    for (const HeritageInfo* pane : panes) {
+        for (const std::string& key : keys) {
+            const Image* picture = EmbedResource::getEmbedResource(key).get();
+            const bool drawn = std::ranges::any_of(player.all<Node>(), [&](const Node* node) {
+                const auto* frame = dynamic_cast<const NineSlice*>(node);
+                const auto* bitmap = dynamic_cast<const Bitmap*>(node);
+                return pane->contains(node) &&
+                       ((frame && frame->image() == picture) || (bitmap && bitmap->image() == picture));
+            });
+            EXPECT_TRUE(drawn) << key;
+        }
+    }
 }
 
 /// A hostile server's list of thousands of costs is written in a time that grows with the list, not with its square.

@@ -86,6 +86,60 @@ TEST_P(Training, ASecretaryIsSentAndSpedUp) {
     EXPECT_TRUE(player.sees("1/3"));
 }
 
+/// The speed-up's label, its countdown too, reads in the size and the colour of Stop's beside it: on the phone, white
+/// at 24 as all the zone's texts.
+TEST_P(Training, TheSpeedUpReadsAsStopDoes) {
+    Player player = enterGame(GetParam());
+    tapFunction(player, MainFuncButtonType::SECRETARY_LEARN);
+    player.wait(1s);
+    player.tap(player.all<LearningItemBase>().at(1));
+    tapTrain(player);
+    const auto zone = player.all<LearningZoneBase>().at(0);
+    const Button* stop = nullptr;
+    for (const Button* button : player.all<Button>()) {
+        if (button->label() == tr(322)) stop = button;  // Stop
+    }
+    ASSERT_TRUE(stop && stop->getLabel());
+    const auto speedUpLabel = [&] {
+        for (const TextField* field : player.all<TextField>()) {
+            if (field->parent() == zone->tufeiBtn.get()) return field;
+        }
+        return static_cast<const TextField*>(nullptr);
+    };
+    for (const bool counting : {false, true}) {
+        if (counting) zone->tufeiLeftTime(90000);
+        const TextField* label = speedUpLabel();
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), counting ? "01:30" : tr(311));
+        EXPECT_EQ(label->formatAt(0).size, stop->getLabel()->formatAt(0).size) << label->text();
+        if (GameConfig::isPhone()) {
+            EXPECT_EQ(label->formatAt(0).size, 24) << label->text();
+            EXPECT_EQ(label->formatAt(0).color, 0xFFFFFFu) << label->text();
+        }
+    }
+}
+
+/// The slot counter stands behind its caption as the caption does, plain.
+TEST_P(Training, TheSlotCounterStandsPlainBesideItsCaption) {
+    Player player = enterGame(GetParam());
+    tapFunction(player, MainFuncButtonType::SECRETARY_LEARN);
+    player.wait(1s);
+    const TextField *caption = nullptr, *counter = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text() == tr(49)) caption = field;  // Vacancy:
+    }
+    ASSERT_TRUE(caption);
+    for (const TextField* field : player.all<TextField>()) {
+        const std::string text = field->text();
+        if (field->parent() == caption->parent() && text.size() >= 3 && text[1] == '/') counter = field;
+    }
+    ASSERT_TRUE(counter);
+    EXPECT_FALSE(counter->formatAt(0).bold);
+    EXPECT_TRUE(counter->filters().empty());
+    EXPECT_EQ(counter->formatAt(0).color, caption->formatAt(0).color);
+    EXPECT_EQ(counter->formatAt(0).size, caption->formatAt(0).size);
+}
+
 TEST_P(Training, ThePagesAndTheChoiceFollowTheStaff) {
     Player player = enterGame(GetParam());
     setStaff(7);

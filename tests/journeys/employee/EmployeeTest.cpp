@@ -1,9 +1,12 @@
 #include "components/ButtonWithTips.h"
+#include "components/CheckBox.h"
+#include "components/DeviceLook.h"
 #include "components/Names.h"
 #include "lang/Texts.h"
 #include "model/EmployeeModelLocator.h"
 #include "model/ModelWriter.h"
 #include "net/message/s2c/EmployeeGCMessage.h"
+#include "platform/text/TextField.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/ReflectUtil.h"
@@ -253,6 +256,73 @@ TEST_P(Employees, NamesStandInTheirQualitysColourWithNoLookOfTheirOwn) {
         EXPECT_EQ(name->formatAt(0).color, ColorUtil::levelColor(candidate->enature - 1)) << candidate->ename;
         EXPECT_EQ(name->defaultFormat().align, Align::Center) << candidate->ename;
     }
+}
+
+/// The button of `label` that is on screen.
+const Button* buttonOf(const Player& player, const std::string& label) {
+    for (const Button* button : player.all<Button>()) {
+        if (button->label() == label) return button;
+    }
+    return nullptr;
+}
+
+/// The hiring buttons, the tablet's Recruit and the phone's Fire keep the shared button's label: bold, in its brown and
+/// the tree's size; the tablet's Fire is green with a white label. Recruit and the phone's Fire stand on the shared
+/// button's picture.
+TEST_P(Employees, TheButtonsLabelsStandAsTheButtonGivesThem) {
+    const int usualSize = phone ? 24 : 16;
+    const auto expectLabel = [&](const Button* button, Color color) {
+        ASSERT_TRUE(button && button->getLabel());
+        const TextFormat& format = button->getLabel()->formatAt(0);
+        EXPECT_EQ(format.color, color) << button->label();
+        EXPECT_EQ(format.size, usualSize) << button->label();
+        EXPECT_TRUE(format.bold) << button->label();
+        EXPECT_TRUE(button->getLabel()->filters().empty()) << button->label();
+    };
+    openEmployees(player);
+    tapRow(player, emma);
+    const Button* fire = buttonOf(player, tr(143));
+    expectLabel(fire, phone ? ColorUtil::DefaultButtonTextColor : 0xFFFFFF);
+    EXPECT_EQ(fire->skinKey(), phone ? "button" : "webButtonGreen");
+
+    openHiring(player);
+    player.receive(offer(60'000, 3));
+    for (const int text : {176, 404, 360}) expectLabel(buttonOf(player, tr(text)), ColorUtil::DefaultButtonTextColor);
+    if (phone) return;
+    const auto* recruit = dynamic_cast<const Button*>(player.named("openHiring"));
+    expectLabel(recruit, ColorUtil::DefaultButtonTextColor);
+    EXPECT_EQ(recruit->skinKey(), "");  // the shared button's
+    EXPECT_EQ(recruit->skin()->width(), 76);
+}
+
+/// The details, as a tap on a row shows them: the heading of the terms stands plain in the title colour; the upgrade
+/// kinds' labels take the check box's own look, brown at 24 and not bold, on the phone, and the tablet's information
+/// size, which keeps the two apart.
+TEST_P(Employees, TheDetailsHeadingAndUpgradeKindsStandAsGiven) {
+    openEmployees(player);
+    tapRow(player, emma);
+    const TextField* heading = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text() == tr(315)) heading = field;  // Req.
+    }
+    ASSERT_TRUE(heading);
+    EXPECT_FALSE(heading->formatAt(0).bold);
+    EXPECT_TRUE(heading->filters().empty());
+    EXPECT_EQ(heading->formatAt(0).color, ColorUtil::TitleLableColor);
+    int labels = 0;
+    for (const CheckBox* box : player.all<CheckBox>()) {
+        const TextField* label = nullptr;
+        for (const TextField* field : player.all<TextField>()) {
+            if (field->parent() == box) label = field;
+        }
+        if (!label || (label->text() != tr(222) && label->text() != tr(82))) continue;  // COM Upg., Super Upg.
+        ++labels;
+        EXPECT_EQ(label->formatAt(0).color, 0x6D2C0Bu) << label->text();
+        EXPECT_EQ(label->formatAt(0).size, phone ? 24 : deviceLook().text.info) << label->text();
+        EXPECT_FALSE(label->formatAt(0).bold) << label->text();
+    }
+    EXPECT_EQ(labels, 2);
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
 /// The list of idle employees that a branch's empty seat opens names each in its quality's colour alone.

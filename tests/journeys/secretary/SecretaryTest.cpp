@@ -13,13 +13,16 @@
 #include "net/MessageType.h"
 #include "net/message/data/CommonItem.h"
 #include "net/message/s2c/SecretaryGCMessage.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
+#include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/BagScript.h"
 #include "support/game/Hud.h"
 #include "support/game/SwipedPages.h"
 #include "utils/ColorUtil.h"
+#include "utils/TextUtils.h"
 #include "view/common/frame/BaseFace.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/links/LinkManager.h"
@@ -141,6 +144,55 @@ TEST_P(Secretaries, TheBarsNamesStandPlainInTheirQualitysColour) {
     }
 }
 
+/// The phone's own bars set their names on the name plate of the secretaries' rows; the tablet's on the role plate,
+/// the light card's ground would lose a white or yellow name.
+TEST_P(Secretaries, TheBarsNamesStandOnTheirTreesPlate) {
+    open();
+    const Ref<Image> plate = EmbedResource::getEmbedResource(phone ? "minggeItemName" : "createRoleNameBg");
+    const auto bars = player.all<SecretaryBarBase>();
+    ASSERT_FALSE(bars.empty());
+    for (const SecretaryBarBase* bar : bars) {
+        EXPECT_TRUE(std::ranges::any_of(bar->children(), [&](const Node* child) {
+            const auto* frame = dynamic_cast<const NineSlice*>(child);
+            return frame && frame->image() == plate.get();
+        })) << bar->secretaryData()->name;
+    }
+}
+
+/// The details, as a tap on an own bar opens them: the name stands in the colour of her quality, with no glow on the
+/// phone, with a dark one on the tablet.
+TEST_P(Secretaries, TheDetailsNameStandsInItsQualitysColour) {
+    open();
+    tapRow(1);
+    const auto shown = sheet()->shown();
+    ASSERT_TRUE(shown);
+    const TextField* name = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text() == shown->name && sheet()->contains(field)) name = field;
+    }
+    ASSERT_TRUE(name) << shown->name;
+    EXPECT_EQ(name->filters(), phone ? Filters{} : Filters{TextUtils::getGlowFilter(0x000000)}) << shown->name;
+    EXPECT_FALSE(name->formatAt(0).bold) << shown->name;
+    EXPECT_EQ(name->formatAt(0).color, ColorUtil::levelColor(shown->nature - 1)) << shown->name;
+    if (phone) EXPECT_EQ(name->formatAt(0).size, 24) << shown->name;
+}
+
+/// The chief box's label, as a tap on an own bar opens the details: the check box's own, brown at 24 and not bold, on
+/// the phone; the tablet's white at its information size on the dark page, where the box's would be lost or run off.
+TEST_P(Secretaries, TheChiefBoxsLabelStandsAsTheCheckBoxGivesIt) {
+    open();
+    tapRow(1);
+    const TextField* label = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text() == tr(265) && sheet()->contains(field)) label = field;  // Set as Chief
+    }
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->formatAt(0).color, phone ? 0x6D2C0Bu : 0xFFFFFFu);
+    EXPECT_EQ(label->formatAt(0).size, phone ? 24 : deviceLook().text.info);
+    EXPECT_FALSE(label->formatAt(0).bold);
+    EXPECT_THAT(player.clippedTexts(), testing::IsEmpty());
+}
+
 /// The tablet's hire card, as the hire tab opens it: the chosen one's name stands centred on its plate in the colour of
 /// her quality, at the role-name size, with no glow.
 TEST_P(Secretaries, TheHireCardsNameStandsPlainInItsQualitysColour) {
@@ -158,7 +210,12 @@ TEST_P(Secretaries, TheHireCardsNameStandsPlainInItsQualitysColour) {
     ASSERT_TRUE(name);
     EXPECT_EQ(name->defaultFormat().size, deviceLook().text.roleName);
     EXPECT_TRUE(name->filters().empty()) << name->text();
-    EXPECT_NE(name->formatAt(0).color, 0x000000u) << name->text();
+    const auto& ids = model->secretaryHireIdList();
+    const auto chosen =
+        std::ranges::find_if(ids, [&](Long id) { return model->getHireSecretary(id)->name == name->text(); });
+    ASSERT_NE(chosen, ids.end()) << name->text();
+    EXPECT_EQ(name->formatAt(0).color, ColorUtil::levelColor(model->getHireSecretary(*chosen)->nature - 1))
+        << name->text();
 }
 
 TEST_P(Secretaries, EquippingNamesTheOneShownAfterAResort) {

@@ -1,6 +1,7 @@
 #include "Staff.h"
 #include "components/Button.h"
 #include "components/DropDownMenu.h"
+#include "platform/text/TextField.h"
 #include "view/common/links/Doors.h"
 
 namespace {
@@ -50,6 +51,23 @@ TEST_P(Exam, NeedsAnExamineeButNoAssistant) {
     EXPECT_TRUE(player.sees("None"));
     player.tap("Exam");
     EXPECT_EQ(player.sent(), frames({{2413, "0000000000000001 0000000000000000 00000001"}}));
+}
+
+/// The assistant chooser writes its rows at 24 on the phone and at the drop-down's own size on the tablet.
+TEST_P(Exam, TheChooserTakesItsTreesSize) {
+    employ(3);
+    open(0);
+    const auto* chooser = player.all<DropDownMenu>().back();
+    ASSERT_TRUE(chooser->defaultButton->getLabel());
+    EXPECT_EQ(chooser->defaultButton->getLabel()->formatAt(0).size, GetParam() == "android" ? 24 : 16);
+    player.tap(chooser->defaultButton.get());
+    int rows = 0;
+    for (const Button* row : player.all<Button>()) {
+        if (row->label() != "Clara" || !row->getLabel()) continue;
+        ++rows;
+        EXPECT_EQ(row->getLabel()->formatAt(0).size, GetParam() == "android" ? 24 : 16);
+    }
+    EXPECT_EQ(rows, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Exam, bothTrees);

@@ -37,7 +37,8 @@ CDButton::CDButton(std::string label, Callback<> onTap, Callback<> onKillCD, boo
 void CDButton::build() {
     skin_ = addPicture(this, "button");
     text_ = add(make<TextField>());
-    text_->setDefaultFormat({.size = double(look().textSize), .color = ink, .bold = true, .align = Align::Center});
+    if (textSize_ == 0) textSize_ = look().textSize;
+    text_->setDefaultFormat({.size = double(textSize_), .color = color_, .bold = true, .align = Align::Center});
     text_->setTouchable(false);
     text_->setFilters(lettering());
     setLabelText(label_);
@@ -49,7 +50,7 @@ void CDButton::setCDLeftTime(int seconds) {
     counting_ = seconds > 0;
     const std::string time =
         startWithMinute_ ? TimeString::getMinuteTimeFormat(seconds) : TimeString::getTimeFormat(seconds);
-    resetLabel(colored(counting_ ? time : label_, ink, {.size = look().textSize, .bold = true}));
+    resetLabel(colored(counting_ ? time : label_, color_, {.size = textSize_, .bold = true}));
 }
 
 void CDButton::resetLabel(const std::string& markup) {
@@ -63,8 +64,18 @@ void CDButton::setLabelText(const std::string& text) {
 }
 
 void CDButton::setLabelColor(Color color) {
+    color_ = color;
     text_->setFilters({});
     text_->setTextColor(color);
+    setLabelText(label_);
+}
+
+void CDButton::setLabelTextSize(int size) {
+    textSize_ = size != 0 ? size : look().textSize;
+    if (!text_) return;
+    TextFormat format = text_->defaultFormat();
+    format.size = size;
+    text_->setDefaultFormat(format);
     setLabelText(label_);
 }
 
@@ -80,7 +91,7 @@ void CDButton::fitLabel() {
 void CDButton::setEnable(bool enabled) {
     if (std::exchange(enabled_, enabled) == enabled) return;
     setTouchable(enabled);
-    text_->setTextColor(enabled ? ink : disabledInk);
+    text_->setTextColor(enabled ? color_ : disabledInk);
     text_->setFilters(enabled ? lettering() : Filters{});
     skin_->setFilters(enabled ? Filters{} : Filters{ColorUtil::fadeFilter});
 }

@@ -3,6 +3,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "shell/touch/TouchContracts.h"
+#include "utils/ColorUtil.h"
 
 class TextField;
 
@@ -20,6 +21,8 @@ public:
     void setLabelText(const std::string& text);
     /// Shows the label plain, in this colour.
     void setLabelColor(Color color);
+    /// For the label and the countdown; 0 is the tree's usual size.
+    void setLabelTextSize(int size);
     void setSkinClass(Image* picture);
 
     bool counting() const { return counting_; }
@@ -40,6 +43,8 @@ private:
     Callback<> onTap_, onKillCD_;
     const bool startWithMinute_;
     bool counting_ = false, enabled_ = true;
+    int textSize_ = 0;
+    Color color_ = ColorUtil::DefaultButtonTextColor;
     Ref<Bitmap> skin_;
     Ref<TextField> text_;
 };

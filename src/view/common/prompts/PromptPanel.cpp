@@ -33,8 +33,8 @@ double PromptPanel::contentBottom() { return look().bottom; }
 
 void PromptPanel::initPanel() {
     initPromptBG();
-    cancelButton = add(Button::create("", {this, &PromptPanel::onCancel}, {.skin = "promptPanelCancel"}));
-    okButton = add(Button::create("", {this, &PromptPanel::onOk}, {.skin = "promptPanelOK"}));
+    cancelButton = add(Button::create("", {this, &PromptPanel::onCancel}, {.skin = skins_.cancel}));
+    okButton = add(Button::create("", {this, &PromptPanel::onOk}, {.skin = skins_.ok}));
     showButtons(Buttons::Both);
     initContent();
 }

@@ -2,6 +2,11 @@
 
 #include "view/common/frame/BasePanel.h"
 
+/// The pictures of a prompt's two buttons.
+struct PromptSkins {
+    const char *ok = "promptPanelOK", *cancel = "promptPanelCancel";
+};
+
 /// The small dark window that asks one thing, with Cancel on the left and OK on the right. It lays itself out for the
 /// tree that runs.
 class PromptPanel : public BasePanel {
@@ -11,7 +16,8 @@ public:
 protected:
     enum class Buttons { Ok, Cancel, Both };
 
-    explicit PromptPanel(PanelType type, bool tapClose = false) : BasePanel(type, tapClose) {}
+    explicit PromptPanel(PanelType type, bool tapClose = false, PromptSkins skins = {})
+        : BasePanel(type, tapClose), skins_(skins) {}
 
     /// Adds what stands above the buttons.
     virtual void initContent() = 0;
@@ -31,4 +37,6 @@ protected:
 
 private:
     void initPanel() final;
+
+    PromptSkins skins_;
 };

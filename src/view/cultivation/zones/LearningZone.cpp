@@ -66,6 +66,7 @@ void LearningZone::build() {
     LearningZoneBase::build();
     stop_->setLabelColor(0xFFFFFF);
     tufeiBtn->setLabelColor(0xFFFFFF);
+    tufeiBtn->setLabelTextSize(LearnStyle::phoneText.size);
     modes_->setTextsize(22);
     hints_ = {addLabel(this, "", {165, 138, 350, 32}, LearnStyle::phoneHint),
               addLabel(this, "", {165, 170, 350, 32}, LearnStyle::phoneHint)};
