@@ -785,6 +785,13 @@ TEST_P(MallGallery, Screens) {
     PanelManager::getInstance()->closeCurrentPanel();
     MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP();
     shot("mystery");
+    const auto pressed = [&](const Sprite* row, const std::string& name) {  // the tooltip of the row's picture
+        const Point at = pictureOf(player, row)->stageBounds().center();
+        Stage::instance()->press(at);
+        Stage::instance()->release(at);
+        shot(name);
+    };
+    pressed(player.all<MysteryGoodsRow>().at(3), "mystery-tip");
     player.tap(player.all<MysteryGoodsRow>().at(0)->buyBtn);
     shot("mystery-bought");
     Doors::home();
@@ -803,6 +810,7 @@ TEST_P(MallGallery, Screens) {
     PanelManager::getInstance()->closeCurrentPanel();
     PrizeCGMessage::CG_CONLOGIN_PRIZE_LIST();
     shot("login-packs");
+    pressed(player.all<ContinuePrizeDayRow>().at(1), "login-packs-tip");
 
     // A pack of a long name and a large count, whole in its row.
     gc::GC_CONLOGIN_PRIZE_LIST packs;
