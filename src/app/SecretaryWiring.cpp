@@ -121,7 +121,7 @@ void SecretaryDoor::open(Way page, const Opening& opening) {
             look().hireFromButton(*panel);
         } else {
             panel->showMsgPanel(page == Hire ? StaffPage::Hire : StaffPage::List);
-            look().refresh(*panel);
+            if (page != FromHeritage) look().refresh(*panel);
         }
         if (fromHud) HeritageCGMessage::CG_HERITAGE_BUTTON();
     });

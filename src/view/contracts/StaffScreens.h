@@ -16,8 +16,20 @@ struct SecretaryDoor : NamedDoor {
     /// (a picture of every screen). The list; the list as the window holds it; the hire page; the HUD's list button;
     /// the HUD's hire button, which is the phone's hiring window and the tablet's hire page; where equipment is put
     /// on, which is the phone's first secretary's details, and else the list; the window as it was, asking nothing, as
-    /// the phone's details go back to it.
-    enum class Way { AsItWas, AsHeld, List, ListAsHeld, Hire, ListFromHud, HireFromHud, ToEquip, FromDetails };
+    /// the phone's details go back to it; the list as the heritage window goes back to it, whose turn to the list
+    /// shows the tablet's details already.
+    enum class Way {
+        AsItWas,
+        AsHeld,
+        List,
+        ListAsHeld,
+        Hire,
+        ListFromHud,
+        HireFromHud,
+        ToEquip,
+        FromDetails,
+        FromHeritage
+    };
     static void open(Way way, const Opening& opening = {});
 };
 

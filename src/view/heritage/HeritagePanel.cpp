@@ -222,5 +222,5 @@ void HeritagePanelBase::playSuccess() {
 
 void HeritagePanelBase::leave() {
     if (look_.leavesForMap) Doors::home(Opening::Move::SlideOn);
-    SecretaryDoor::open(SecretaryDoor::Way::List);
+    SecretaryDoor::open(SecretaryDoor::Way::FromHeritage);
 }

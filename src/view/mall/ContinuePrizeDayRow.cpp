@@ -1,8 +1,8 @@
 #include "view/mall/ContinuePrizeDayRow.h"
 
 #include "components/Button.h"
-#include "components/GameImage.h"
 #include "components/Pick.h"
+#include "components/TouchPicture.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/PrizeCGMessage.h"
 #include "platform/display/Event.h"
@@ -54,7 +54,9 @@ void ContinuePrizeDayRow::build() {
     dayLabel_ = addLabel(this, "", look.day, {.size = look.textSize, .color = look.ink, .bold = true});
     if (look.name.width > 0)
         name_ = addLabel(this, "", look.name, {.size = look.textSize, .color = look.ink, .multiline = true});
-    picture_ = add(make<GameImage>(GameImageType::ITEM_ICON, true), look.pack);
+    picture_ = add(make<TouchPicture>(look.tipOnPress ? TouchPicture::On::Press : TouchPicture::On::Tap,
+                                      Callback<void(Event&)>{this, &ContinuePrizeDayRow::showTip}),
+                   look.pack);
     picture_->setSize(look.packSide, look.packSide);
     button_ = add(Button::create(tr(185), {this, &ContinuePrizeDayRow::pick}, {.skin = look.buttonSkin}),  // Pick
                   look.button);
@@ -75,16 +77,8 @@ void ContinuePrizeDayRow::setMsg(std::optional<ContinuousLoginInfo> status) {
     button_->setEnable(status && status->status == canPick);
 }
 
-void ContinuePrizeDayRow::touchOnItem(Event& event) {
-    if (look().tipOnPress) showTip(event);
-}
-
-void ContinuePrizeDayRow::tapItem(Event& event) {
-    if (!look().tipOnPress) showTip(event);
-}
-
 void ContinuePrizeDayRow::showTip(Event& event) {
-    if (!pack_ || event.target.get() != picture_.get()) return;
+    if (!pack_) return;
     TipsPanel::getInstance()->show(TipsContent::getPropTipsHtmlString(pack_), event.stagePoint, {.width = tipWidth});
 }
 

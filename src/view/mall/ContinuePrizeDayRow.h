@@ -5,15 +5,15 @@
 #include "net/message/data/CommonItem.h"
 #include "net/message/data/PrizeData.h"
 #include "platform/display/Sprite.h"
-#include "shell/touch/TouchContracts.h"
 
 class Button;
-class GameImage;
 class TextField;
+class TouchPicture;
+struct Event;
 
 /// A day of the login packs: its number, the pack, whose tooltip the phone shows on a tap and the tablet on a press,
 /// and Pick. Both trees make it.
-class ContinuePrizeDayRow final : public Sprite, public IComponentTouch {
+class ContinuePrizeDayRow final : public Sprite {
 public:
     struct Look {
         Size size;
@@ -25,7 +25,7 @@ public:
         const char* buttonSkin;
         int textSize;
         Color ink;
-        bool tipOnPress;
+        bool tipOnPress;  // else on a tap
     };
     static const Look& look();
 
@@ -33,10 +33,6 @@ public:
     /// None: the day cannot be picked yet.
     void setMsg(std::optional<ContinuousLoginInfo> status);
     Ref<Button> getBtn() const { return button_; }
-
-    void touchOnItem(Event& event) override;
-    void touchOutItem(Event&) override {}
-    void tapItem(Event& event) override;
 
 private:
     void build() override;
@@ -46,6 +42,6 @@ private:
     int day_ = 0;
     Ref<const CommonItem> pack_;
     Ref<TextField> dayLabel_, name_;
-    Ref<GameImage> picture_;
+    Ref<TouchPicture> picture_;
     Ref<Button> button_;
 };

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "components/Button.h"
-#include "components/GameImage.h"
 #include "components/MoneyItem.h"
 #include "components/Pick.h"
+#include "components/TouchPicture.h"
 #include "lang/Texts.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/ItemCGMessage.h"
@@ -67,7 +67,8 @@ const MysteryGoodsRow::Look& MysteryGoodsRow::look() { return pickByTree(phoneLo
 void MysteryGoodsRow::build() {
     const Look& look = MysteryGoodsRow::look();
     addFrame(this, look.ground, {0, 0, look.size.width, look.size.height});
-    icon_ = add(make<GameImage>(GameImageType::ITEM_ICON, true), look.icon);
+    icon_ = add(make<TouchPicture>(TouchPicture::On::Press, Callback<void(Event&)>{this, &MysteryGoodsRow::showTip}),
+                look.icon);
     icon_->setSize(look.iconSide, look.iconSide);
     name_ =
         addLabel(this, "", look.name, {.size = look.textSize, .color = look.ink, .multiline = true, .markup = true});
@@ -95,8 +96,8 @@ void MysteryGoodsRow::setData(const MysteryShopItemInfoData& goods, Ref<const Co
 
 void MysteryGoodsRow::buy() { MysteryshopCGMessage::CG_BUY_ITEM(goods_.mysteryItemType); }
 
-void MysteryGoodsRow::touchOnItem(Event& event) {
-    if (!item_ || event.target.get() != icon_.get()) return;
+void MysteryGoodsRow::showTip(Event& event) {
+    if (!item_) return;
     const Point at = icon_->localToGlobal() + tipOffset;
     TipsPanel* tips = TipsPanel::getInstance();
     switch (StringUtil::getItemTypeByCatalog(item_->itemCatalogue)) {

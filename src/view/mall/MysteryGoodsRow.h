@@ -5,16 +5,16 @@
 #include "net/message/data/CommonItem.h"
 #include "net/message/data/MysteryShopData.h"
 #include "platform/display/Sprite.h"
-#include "shell/touch/TouchContracts.h"
 
 class Bitmap;
 class Button;
-class GameImage;
 class TextField;
+class TouchPicture;
+struct Event;
 
 /// One goods of the mystery shop: its icon, whose press shows the item's tooltip, its name, its price and Buy, or the
 /// mark of goods already bought. Both trees make it, each at its own size.
-class MysteryGoodsRow final : public Sprite, public IComponentTouch {
+class MysteryGoodsRow final : public Sprite {
 public:
     struct Look {
         Size size;
@@ -35,17 +35,14 @@ public:
     void setData(const MysteryShopItemInfoData& goods, Ref<const CommonItem> item);
     Ref<Button> buyBtn;
 
-    void touchOnItem(Event& event) override;
-    void touchOutItem(Event&) override {}
-    void tapItem(Event&) override {}
-
 private:
     void build() override;
     void buy();
+    void showTip(Event& event);
 
     MysteryShopItemInfoData goods_;
     Ref<const CommonItem> item_;
-    Ref<GameImage> icon_;
+    Ref<TouchPicture> icon_;
     Ref<TextField> name_, price_, bought_;
     Ref<Bitmap> money_;
 };

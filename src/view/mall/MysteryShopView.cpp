@@ -1,6 +1,7 @@
 #include "view/mall/MysteryShopView.h"
 
 #include "components/Button.h"
+#include "components/ButtonWithTips.h"
 #include "lang/Texts.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/ItemCGMessage.h"
@@ -15,6 +16,7 @@
 #include "view/common/Labels.h"
 #include "view/common/menus/OperateManager.h"
 #include "view/common/tips/AskedTips.h"
+#include "view/common/tips/TipsType.h"
 
 namespace {
 
@@ -35,9 +37,12 @@ void MysteryShopView::build() {
     cost_ = addLabel(this, look_.costBeforeId ? tr(look_.costBeforeId) : "", look_.cost, small);
     vipHint_ = addLabel(this, tr(20393), look_.vipHint, small);  // VIP3 and above can refresh items
     vipHint_->setVisible(false);
-    refreshBtn = add(Button::create(tr(look_.refreshLabelId), {forever, &MysteryshopCGMessage::CG_BOND_REFRESH},
-                                    {.skin = look_.refreshSkin}),
-                     look_.refresh);  // Refresh
+    const auto refresh =
+        add(Button::create<ButtonWithTips>(tr(look_.refreshLabelId), {forever, &MysteryshopCGMessage::CG_BOND_REFRESH},
+                                           {.skin = look_.refreshSkin}),
+            look_.refresh);  // Refresh
+    refresh->tipsId = TipsType::MYSTERY_SHOP_REFRESH;
+    refreshBtn = refresh;
     refreshBtn->setVisible(false);
     rows_ = add(RowList<MysteryGoodsRow>::create({}, {.make = {this, [](int) { return make<MysteryGoodsRow>(); }},
                                                       .fill = {this, &MysteryShopView::fillRow}}),

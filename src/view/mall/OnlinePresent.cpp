@@ -6,7 +6,6 @@
 #include "platform/text/TextField.h"
 #include "utils/TimeString.h"
 #include "view/common/Labels.h"
-#include "view/common/prizes/CaptionPlate.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ void OnlinePresentBase::build() {
     button_->setName("onlinePresent");
     time_ = addLabel(this, "", {0, look_.textY, button_->width(), look_.textSize + 8.0},
                      {.size = look_.textSize, .color = 0xFFFFFF, .align = Align::Center, .outline = outline});
-    plate_ = CaptionPlate::add(this, time_.get());
+    time_->setTouchable(false);  // a tap on the time is the button's
 }
 
 /// A new wait takes the place of the one that runs; a present that is ready stops it.
@@ -47,10 +46,7 @@ void OnlinePresentBase::ready() {
     button_->startEffect();
 }
 
-void OnlinePresentBase::showTime(const std::string& text) {
-    time_->setText(text);
-    CaptionPlate::fit(plate_.get(), time_.get());
-}
+void OnlinePresentBase::showTime(const std::string& text) { time_->setText(text); }
 
 void OnlinePresentBase::tap() {
     if (canGet_) HumanCGMessage::CG_GIFT_OPEN();

@@ -5,7 +5,6 @@
 #include "view/contracts/IPrizeButton.h"
 
 class ButtonWithEffect;
-class Shape;
 class TextField;
 
 /// The HUD's button of the present for time spent online: it counts down to the next present, then reads "Collect",
@@ -40,7 +39,6 @@ private:
     CountDownTimer countDown_;
     Ref<ButtonWithEffect> button_;
     Ref<TextField> time_;
-    Ref<Shape> plate_;  // under the time
     bool canGet_ = false;
 };
 

@@ -3,10 +3,7 @@
 #include "components/GameImage.h"
 #include "net/message/data/CommonItem.h"
 #include "platform/display/Event.h"
-#include "platform/text/Markup.h"
 #include "resource/PathProxy.h"
-#include "utils/ColorUtil.h"
-#include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/tips/TipsPanel.h"
 
@@ -33,8 +30,8 @@ void ShopItem::setData(const CommonItem* item) {
 
 void ShopItem::touchOnItem(Event& event) {
     if (!hasGoods_) return;
-    TipsPanel::getInstance()->show(StringUtil::getMingGeQualityName(rarity_, escapeMarkup(name_), tipSize),
-                                   event.stagePoint);
+    // The store's own colours of a rarity, a rarity beyond them taking the nearest.
+    TipsPanel::getInstance()->show(inQualityColor(name_, rarity_, {.size = tipSize}), event.stagePoint);
 }
 
 void ShopItem::tapItem(Event&) {

@@ -69,11 +69,14 @@ void SignInDayRow::fillReward(Sprite& reward, int index) {
     const MoneyPrizeData& prize = rewards_.at(std::size_t(index));
     reward.removeChildren();
     reward.add(MoneyItem::getMoneyIcon(prize.moneyType));
-    // An amount of six digits or more would not fit: it takes the short form of the game's money ("1200M", "12亿").
-    constexpr int longFrom = 100000;
-    const int amount = prize.moneyNum;
-    const std::string text = amount < longFrom ? std::to_string(amount) : StringUtil::getMoneyString(amount);
-    addLabel(&reward, text, look.amount, {.size = look.textSize, .color = look.ink})->setShrinkToFit(true);
+    // The amount in decimal, where its box holds it at a readable size; one that it does not takes the short form of
+    // the game's money ("1200M", "12亿").
+    const auto amount =
+        addLabel(&reward, std::to_string(prize.moneyNum), look.amount, {.size = look.textSize, .color = look.ink});
+    amount->setShrinkToFit(true);
+    amount->setSmallestLetterScale(readableScale);
+    if (amount->overflows() || amount->letterScale() < readableScale)
+        amount->setText(StringUtil::getMoneyString(prize.moneyNum));
 }
 
 void SignInDayRow::setData(const SignInPrizeInfo& day) {

@@ -18,6 +18,9 @@ public:
     void showMsgPanel(StaffPage page) override;
     void resetTabBar() override;
     void clear() override { listRefreshed = true; }
+    /// The role's secretaries, and on the tablet the heritage's state and the shown one's certificate that it asks
+    /// for as it is built: another role builds it anew, and it asks as at the first role's entry.
+    bool keepsTheRolesOwn() const override { return true; }
 
     struct Look;
 

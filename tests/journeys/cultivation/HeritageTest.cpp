@@ -83,6 +83,27 @@ TEST_P(Inheriting, OneSecretaryInheritsFromAnother) {
     EXPECT_FALSE(player.all<CheckBox>().back()->selected());
 }
 
+/// The close goes back to the list as it shows it, and asks once for what the list shows: the tablet's details for the
+/// secretary's certificate, then the heritage's state.
+TEST_P(Inheriting, TheCloseGoesBackToTheListAndAsksEachOnce) {
+    Player player = enterGame(GetParam());
+    tapFunction(player, MainFuncButtonType::SECRETARY);
+    player.wait(1s);
+    player.tap(player.all<SecretaryBarBase>().at(0));
+    player.wait(1s);
+    player.tap("Inherit");
+    player.wait(1s);
+    player.sent();
+    player.tap(player.all<HeritagePanelBase>().at(0)->closeBtn);
+    player.wait(1s);
+    EXPECT_EQ(PanelManager::getInstance()->currentShowPanelType(), PanelType::PANEL_SECRETARY);
+    if (GameConfig::isPhone()) {
+        EXPECT_EQ(player.sent(), frames({{9801, ""}}));
+    } else {
+        EXPECT_EQ(player.sent(), frames({{2415, wireId(0)}, {9801, ""}}));
+    }
+}
+
 TEST_P(Inheriting, StartNeedsAReceiverWhoWasPickedAndIsStillHired) {
     Player player = enterGame(GetParam());
     const auto expectNobodyChosen = [&](const char* when) {

@@ -11,11 +11,14 @@
 #include "net/message/s2c/SortGCMessage.h"
 #include "platform/text/InputField.h"
 #include "shell/Tree.h"
+#include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/LoginScript.h"
 #include "support/ScreenProbe.h"
+#include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
 #include "view/common/frame/FaceManager.h"
+#include "view/common/frame/PanelManager.h"
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/friends/RankMainPanel.h"
 
@@ -323,6 +326,39 @@ TEST_P(AnotherRole, OpensTheRankingsOnTheRevenueWhateverTheLastRoleWasShown) {
     openFromTheHud(player, rankings);
     EXPECT_EQ(player.sent(), frames({rankings.firstAsk}));
     EXPECT_TRUE(player.sees("Players of high Revenue are listed"));
+}
+
+/// On the tablet the HUD's hire button builds the secretary window as the role enters, and the window asks for the
+/// shown secretary's certificate and the heritage's state as it is built. The other role, the first having left with
+/// the spending guide open, enters asking for each once, as the first did; the phone's window asks nothing.
+TEST_P(AnotherRole, EntersAskingForTheSecretariesAsTheFirstRoleDid) {
+    Player player = loggedInAs(LoginScript::merged, GetParam());
+    const auto enterAndAsk = [&] {
+        player.tap(player.named("start"));
+        EXPECT_TRUE(player.inGameWorld());
+        waitForHome(player);
+        for (int frames = 0; frames < 600 && !functionButton(MainFuncButtonType::SECRETARY_HIRE); ++frames)
+            player.waitFrames(1);
+        EXPECT_TRUE(functionButton(MainFuncButtonType::SECRETARY_HIRE));
+        std::vector<int> asked;
+        for (const int id : player.sentIds()) {
+            if (id == 2415 || id == 9801) asked.push_back(id);  // the certificate, the heritage's state
+        }
+        return asked;
+    };
+    const std::vector<int> first = enterAndAsk();
+    EXPECT_EQ(first, GameConfig::isPhone() ? std::vector<int>{} : std::vector<int>({2415, 9801}));
+    openFunction(player, MainFuncButtonType::CONSUME_GUIDE);
+    tapFunction(player, MainFuncButtonType::CONSUME_GUIDE);
+    player.wait(500ms);
+    ASSERT_EQ(PanelManager::getInstance()->currentShowPanelType(), PanelType::PANEL_CONSUME_GUIDE);
+
+    player.server().dropConnection();
+    player.wait(6s);
+    player.logIn(LoginScript::merged);
+    player.sent();
+    player.tap("Blake");
+    EXPECT_EQ(enterAndAsk(), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(, AnotherRole, bothTrees);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "components/Button.h"
 #include "components/ButtonWithEffect.h"
+#include "components/GameImage.h"
 #include "components/InputText.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
@@ -15,6 +17,7 @@
 #include "net/message/c2s/PrizeCGMessage.h"
 #include "net/message/c2s/SigninCGMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
+#include "net/message/s2c/ItemGCMessage.h"
 #include "net/message/s2c/MysteryshopGCMessage.h"
 #include "net/message/s2c/PrizeGCMessage.h"
 #include "net/message/s2c/ShopGCMessage.h"
@@ -87,6 +90,36 @@ gc::GC_SHOP_ITEM_LIST storePage(int page, int pageCount, int count, int firstId 
 
 ShopPanelBase* store(Player& player) { return player.all<ShopPanelBase>().at(0); }
 
+/// The words of the tooltip that shows, empty when none does.
+std::string tipText(const Player& player) {
+    const TipsPanel* tips = TipsPanel::getInstance();
+    std::string shown;
+    if (!tips->onStage()) return shown;
+    for (const TextField* field : player.all<TextField>())
+        if (tips->contains(field)) shown += field->text();
+    return shown;
+}
+
+/// The tooltip's first letters, which show the name of what it is about.
+const TextField* tipField(const Player& player) {
+    for (const TextField* field : player.all<TextField>())
+        if (TipsPanel::getInstance()->contains(field) && field->length() > 0) return field;
+    return nullptr;
+}
+
+/// Waits a few frames at most for what a touch brings.
+bool soon(Player& player, const std::function<bool()>& done) {
+    for (int frames = 0; frames < 120 && !done(); ++frames) player.waitFrames(1);
+    return done();
+}
+
+/// The item's picture on a row.
+const GameImage* pictureOf(const Player& player, const Sprite* row) {
+    for (const GameImage* picture : player.all<GameImage>())
+        if (row->contains(picture)) return picture;
+    return nullptr;
+}
+
 /// The dots under the pages: the strip and the bar come first.
 std::vector<const Node*> dotsOf(const ViewScrollHolder* pages) {
     std::vector<const Node*> dots;
@@ -150,6 +183,27 @@ TEST_P(Mall, APressOnACellShowsItsGoodsNameAtTheFingerUntilTheNextPress) {
     player.wait(300ms);
     EXPECT_FALSE(tips->onStage()) << "a press elsewhere";
     stage.release(ground);
+}
+
+/// A cell's tooltip writes the goods' name in the store's colour of its rarity: rarity 6 "#fe0000", and a rarity
+/// beyond the table the colour of its nearest end.
+TEST_P(Mall, TheStoresTooltipWritesTheNameInTheColourOfItsRarity) {
+    openStore(player);
+    const std::pair<int, Color> rarities[] = {{1, 0xFFFFFF}, {2, 0x22AB37}, {3, 0x00B6FE}, {4, 0xFF00FF}, {5, 0xFF6500},
+                                              {6, 0xFE0000}, {7, 0xFFF100}, {9, 0xFFF100}, {0, 0xFFFFFF}};
+    gc::GC_SHOP_ITEM_LIST page = storePage(1, 3, int(std::size(rarities)));
+    for (std::size_t i = 0; i < std::size(rarities); ++i) page.items[i]->rarity = rarities[i].first;
+    player.receive(page);
+    Stage& stage = *Stage::instance();
+    for (std::size_t i = 0; i < std::size(rarities); ++i) {
+        const Point at = player.all<ShopItem>().at(i)->stageBounds().center();
+        stage.press(at);
+        ASSERT_TRUE(soon(player, [&] { return tipField(player) != nullptr; })) << rarities[i].first;
+        EXPECT_EQ(tipField(player)->text(), "Goods " + std::to_string(i + 1));
+        EXPECT_EQ(tipField(player)->formatAt(0).color, rarities[i].second) << rarities[i].first;
+        stage.release(at);
+        player.wait(300ms);
+    }
 }
 
 /// The goods of three pages turn in a loop, by a drag beyond the swipe width or by a quick flick, from the ground of
@@ -317,6 +371,64 @@ TEST_P(Mall, TheMysteryShopBuysRefreshesAndAsksWhenItsCountdownEnds) {
     player.server().silence(MessageType::CG_ENTER_MYSTERY_SHOP);
     player.wait(61s);
     EXPECT_EQ(player.sentIds(), std::vector<int>{10801});
+}
+
+/// A press on a goods icon shows its item's tooltip by the item's kind; a scroll's is asked of the server, and a kind
+/// without one shows none.
+TEST_P(Mall, APressOnAMysteryGoodsIconShowsItsItemsTooltip) {
+    tapFunction(player, MainFuncButtonType::MYSTICAL_SHOP);
+    ASSERT_TRUE(soon(player, [&] { return player.all<MysteryGoodsRow>().size() == 4; }));
+    struct Kind {
+        const char* name;
+        int catalogue;
+        bool shown;
+    };
+    const Kind kinds[] = {
+        {"Gold Watch", 1, true}, {"Iron Ore", 10, true}, {"Red Packet", 15, true}, {"Rose", 99, false}};
+    gc::GC_MYSTERY_SHOP_PANNEL offer{.canRefresh = 1, .secondsToRefresh = 600, .refreshPeriodHours = 6};
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        offer.goods.push_back({.iconId = "501", .mysteryItemType = 700 + int(i), .name = kinds[i].name});
+        const auto item = goodsItem(kinds[i].name);
+        item->itemCatalogue = kinds[i].catalogue;
+        offer.items.push_back(item);
+    }
+    player.receive(offer);
+    player.sent();
+    Stage& stage = *Stage::instance();
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        const GameImage* icon = pictureOf(player, player.all<MysteryGoodsRow>().at(i));
+        ASSERT_TRUE(icon) << kinds[i].name;
+        const Point at = icon->stageBounds().center();
+        stage.press(at);
+        const bool shown = soon(player, [&] { return tipText(player).find(kinds[i].name) != std::string::npos; });
+        EXPECT_EQ(shown, kinds[i].shown) << kinds[i].name;
+        stage.release(at);
+        player.wait(300ms);
+    }
+    EXPECT_THAT(player.sent(), IsEmpty());
+
+    offer.items[3]->itemCatalogue = 14;  // a scroll
+    offer.items[3]->templateId = 9601;
+    player.receive(offer);
+    const Point at = pictureOf(player, player.all<MysteryGoodsRow>().at(3))->stageBounds().center();
+    stage.press(at);
+    stage.release(at);
+    player.wait(300ms);
+    EXPECT_EQ(player.sent(), frames({{2232, "00002581 0000"}}));
+}
+
+/// The refresh button's tooltip is the server's tip 7656.
+TEST_P(Mall, TheMysteryShopsRefreshShowsItsTipAsItIsPressed) {
+    tapFunction(player, MainFuncButtonType::MYSTICAL_SHOP);
+    ASSERT_TRUE(soon(player, [&] { return player.all<MysteryGoodsRow>().size() == 4; }));
+    const MysteryShopView* view = player.all<MysteryShopView>().at(0);
+    ASSERT_TRUE(view->refreshBtn->visible());
+    const Point at = view->refreshBtn->stageBounds().center();
+    Stage::instance()->press(at);
+    EXPECT_TRUE(soon(player, [&] { return tipText(player) == "Refreshes the goods at once"; })) << tipText(player);
+    Stage::instance()->release(at);
+    player.wait(300ms);
+    EXPECT_EQ(player.sentIds(), (std::vector<int>{10801, 10804}));
 }
 
 /// WCAG's relative luminance of an sRGB colour.
@@ -552,12 +664,13 @@ TEST_P(Mall, ASignInDayMakesOnlyTheRewardsThatItsRowHasRoomFor) {
     EXPECT_TRUE(player.sees("1000"));
 }
 
+/// An amount stands in decimal where its box holds it, and takes the short form of the game's money only where not.
 TEST_P(Mall, ASignInAmountTooLongForItsFieldTakesTheShortFormAndFits) {
     SignInPrizeInfo day{.dayNum = 1, .signId = 501};
-    day.moneyPrizeList = {{ConstantType::MONEY_TYPE_JIN_BI, 99999}, {ConstantType::MONEY_TYPE_JIN_BI, 1'234'567'890}};
+    day.moneyPrizeList = {{ConstantType::MONEY_TYPE_JIN_BI, 123'456}, {ConstantType::MONEY_TYPE_JIN_BI, 1'234'567'890}};
     player.receive(gc::GC_SIGNIN_PANNEL{"Rules", {day}});
     player.wait(300ms);
-    for (const char* text : {"99999", "1200M"}) {
+    for (const char* text : {"123456", "1200M"}) {
         const auto fields = player.all<TextField>();
         const auto field = std::ranges::find_if(fields, [&](const auto& each) { return each->text() == text; });
         ASSERT_NE(field, fields.end()) << text;
@@ -584,6 +697,22 @@ TEST_P(Mall, TheLoginPacksArePickedUntilNoneIsLeftAndTheButtonStaysWithoutItsGlo
     EXPECT_EQ(PlayerDataLocator::getInstance()->continueOnLinePresent, 1);
 }
 
+/// The pack's picture shows the pack's tooltip, on the phone as the finger lifts from it, on the tablet as it presses.
+TEST_P(Mall, ThePacksPictureShowsItsTooltipOnThePhonesTapAndTheTabletsPress) {
+    player.tap(player.all<QiandaoPresentBase>().at(0)->button());
+    ASSERT_TRUE(soon(player, [&] { return player.all<ContinuePrizeDayRow>().size() >= 2; }));
+    const GameImage* picture = pictureOf(player, player.all<ContinuePrizeDayRow>().at(1));
+    ASSERT_TRUE(picture);
+    const Point at = picture->stageBounds().center();
+    Stage::instance()->press(at);
+    player.wait(300ms);
+    EXPECT_EQ(tipText(player).find("Day 2 Pack") != std::string::npos, !GameConfig::isPhone()) << "the press";
+    Stage::instance()->release(at);
+    player.wait(300ms);
+    EXPECT_THAT(tipText(player), testing::HasSubstr("Day 2 Pack")) << "after the finger lifts";
+    EXPECT_EQ(TipsPanel::getInstance()->box().width, 260);
+}
+
 TEST_P(Mall, TheOnlinePresentCountsDownThenCollects) {
     const auto present = player.all<OnlinePresentBase>().at(0);
     player.receive(gc::GC_GIFT_NEXT{{2, 3725, ""}});
@@ -606,6 +735,26 @@ TEST_P(Mall, TheOnlinePresentCountsDownThenCollects) {
     EXPECT_EQ(present->timeText()->text(), "Collect") << "a ready present stops the countdown";
 }
 
+/// The time stands over the lower part of the present's own picture, on no plate of its own, and a tap on its letters
+/// is the button's.
+TEST_P(Mall, TheOnlinePresentsTimeStandsOnItsPictureAndATapOnItCollects) {
+    const auto present = player.all<OnlinePresentBase>().at(0);
+    player.receive(gc::GC_GIFT_NEXT{{2, 0, ""}});
+    ASSERT_TRUE(soon(player, [&] { return present->canGet(); }));
+    const TextField* time = present->timeText();
+    const Rect letters = time->worldMatrix().mapRect(time->rangeBounds(0, time->length()));
+    const Rect picture = present->button()->skin()->stageBounds();
+    EXPECT_TRUE(letters.x >= picture.x - 0.5 && letters.right() <= picture.right() + 0.5 &&
+                letters.y >= picture.y - 0.5 && letters.bottom() <= picture.bottom() + 0.5)
+        << "within the picture";
+    EXPECT_GT(letters.center().y, picture.center().y) << "over its lower part";
+    for (const Node* part : present->children())
+        EXPECT_TRUE(part == present->button() || part == time) << "nothing else, as a plate under the time";
+    player.sent();
+    player.tapAt(letters.center());
+    EXPECT_EQ(player.sentIds(), std::vector<int>{1811});
+}
+
 class MallGallery : public testing::TestWithParam<TreeAndLanguage> {};
 
 /// Shoots the screen as it stands, under `mall-` and the state's name, with every text whole.
@@ -622,6 +771,8 @@ TEST_P(MallGallery, Screens) {
     Player player = std::apply(enterGame, GetParam());
     const auto shot = shooter(player);
     shot("hud");
+    player.receive(gc::GC_GIFT_NEXT{{.leftTimes = 1, .timeRest = 0}});
+    shot("hud-ready");  // the present reads "Collect"
     openStore(player);
     shot("store");
     player.tap(player.all<ShopItem>().at(3));
@@ -634,6 +785,13 @@ TEST_P(MallGallery, Screens) {
     PanelManager::getInstance()->closeCurrentPanel();
     MysteryshopCGMessage::CG_ENTER_MYSTERY_SHOP();
     shot("mystery");
+    const auto pressed = [&](const Sprite* row, const std::string& name) {  // the tooltip of the row's picture
+        const Point at = pictureOf(player, row)->stageBounds().center();
+        Stage::instance()->press(at);
+        Stage::instance()->release(at);
+        shot(name);
+    };
+    pressed(player.all<MysteryGoodsRow>().at(3), "mystery-tip");
     player.tap(player.all<MysteryGoodsRow>().at(0)->buyBtn);
     shot("mystery-bought");
     Doors::home();
@@ -652,6 +810,7 @@ TEST_P(MallGallery, Screens) {
     PanelManager::getInstance()->closeCurrentPanel();
     PrizeCGMessage::CG_CONLOGIN_PRIZE_LIST();
     shot("login-packs");
+    pressed(player.all<ContinuePrizeDayRow>().at(1), "login-packs-tip");
 
     // A pack of a long name and a large count, whole in its row.
     gc::GC_CONLOGIN_PRIZE_LIST packs;

@@ -121,6 +121,7 @@ private:
         pushVipLevels();
         pushVipProgress();  // the HUD's badge shows the level from the start
         server.push(gc::GC_GIFT_NEXT{{presentsLeft_, onlineSeconds, ""}});
+        server.push(gc::GC_UPDATE_TIPS_INFO{{7656, server.text("Refreshes the goods at once", "立即刷新商品")}});
         pushLoginPackState();
         pushPackCount();
     }

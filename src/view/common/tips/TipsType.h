@@ -43,6 +43,7 @@ inline constexpr int GEM_EMBEND_ACTIVE_BTN_TIP = 7610;
 inline constexpr int GEM_EMBEND_LOCKED_BTN_TIP = 7611;
 inline constexpr int CHUANG_GUAN_BUY = 7623;
 inline constexpr int CHUANG_GUAN_FINISH = 7624;
+inline constexpr int MYSTERY_SHOP_REFRESH = 7656;
 inline constexpr int SHANGHUN_VIP_TIPS = 7686;
 inline constexpr int SECRETARY_TRAIN_CHOOSE_PANEL_TIPS = 7687;
 inline constexpr int SECRETARY_TRAINING_PANEL_TIPS = 7688;
