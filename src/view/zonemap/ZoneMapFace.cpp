@@ -114,8 +114,8 @@ void ZoneMapFace::layOut() {
     const auto scaleX = deviceLook().widthScale(), scaleY = deviceLook().heightScale();
     const double width = StageManager::stageWidth();
     const double top = layOutPhoneBar({worldMapButton.get()});
-    worldMapButton->setPosition(pageNav_->x() + pageNav_->width() * scaleX + 20 * scaleX,
-                                top + (barHeight * scaleY - worldMapButton->height() * scaleY) / 2);
+    worldMapButton->setPosition(pageNav_->x() + pageNav_->width() + 20 * scaleX,
+                                top + (barHeight * scaleY - worldMapButton->height()) / 2);
 
     const double boxHeight = 1.5 * barHeight * scaleY;
     const auto box = addPicture(this, "promptPanelBg", {0, top - boxHeight});

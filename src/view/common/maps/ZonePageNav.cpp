@@ -35,7 +35,7 @@ void WebZonePageNav::build() {
     input_->setDefaultFormat({.size = 14, .color = 0xFFFFFF, .bold = true, .align = Align::Center});
     input_->maxChars = 4;
     input_->edited.connect(this, &WebZonePageNav::typed);
-    go_ = add(Button::create(tr(goText), {this, &WebZonePageNav::go}, {.skin = "webZonePageGo", .size = 13}),  // Go
+    go_ = add(Button::create(tr(goText), {this, &WebZonePageNav::go}, {.skin = "webZonePageGo"}),  // Go
               {tabletGoX, 5});
     rightBtn_ = add(makeArrow(RIGHT, {.skin = "webZonePageRight"}), {tabletRightX, 5});
     pageField_ = input_;
