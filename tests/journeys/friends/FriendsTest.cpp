@@ -647,7 +647,10 @@ TEST_P(Friends, TheFlowerLogPagesAndLeadsToTheRanking) {
     player.tap("[Dee-Dee]");
     player.tap("Info");
     player.wait(300ms);
-    EXPECT_EQ(player.sent().front(), frames({{5219, hexOf(dee)}}).front());
+    // The answer opens the inspection, whose tablet shows the first secretary and asks for her title.
+    EXPECT_EQ(player.sent(), GameConfig::isPhone()
+                                 ? frames({{5219, hexOf(dee)}})
+                                 : frames({{5219, hexOf(dee)}, {2417, hexOf(dee) + " 00000000 00002328"}}));
     player.tap(ScreenProbe::panelToRead(PanelType::PANEL_FRIEND_CHECK)->closeBtn);
     player.wait(300ms);
     ASSERT_TRUE(log->inShow());
@@ -664,7 +667,8 @@ TEST_P(Friends, TheFlowerLogPagesAndLeadsToTheRanking) {
     EXPECT_EQ(log->rows()->parent() != nullptr && log->rows()->visible(), !GameConfig::isPhone());
     player.tap(GameConfig::isPhone() ? "Rank" : "Check Flower Rank");
     player.wait(300ms);
-    EXPECT_EQ(player.sent().front(), frames({{6801, "00000004 00000000"}}).front());
+    // The answer builds the rankings, which ask for the first page of the flowers as they are built.
+    EXPECT_EQ(player.sent(), frames({{6801, "00000004 00000000"}, {6801, "00000004 00000000"}}));
     auto* rankings = ScreenProbe::panel<RankMainBase>(PanelType::PANEL_RANK).get();
     ASSERT_TRUE(rankings && rankings->inShow());
     EXPECT_EQ(rankings->kind(), RankType::FLOWER_RANK);
