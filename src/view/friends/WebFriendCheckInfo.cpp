@@ -31,7 +31,7 @@ const WebFriendCheckInfo::Look phoneCheckInfoLook{
     .slots = {250, 196},
     .slotStep = {110, 86},
     .slotBackgrounds = {"xianglianbg", "yifubg", "shoubiaobg", "yaodaibg", "jiezhibg", "xiezibg"},
-    .designation = {124, 346},
+    .designation = {156, 364},  // under the name plate, right of Back and left of the slots
     .captionedDesignation = false,
     .textSize = 22,
 };

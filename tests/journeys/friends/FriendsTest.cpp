@@ -504,6 +504,17 @@ TEST_P(Friends, TheInspectionsNameStandsOnAPlateOverAPlainExperienceBar) {
     EXPECT_TRUE(ground.x <= letters.x && letters.right() <= ground.right() && ground.y <= letters.y &&
                 letters.bottom() <= ground.bottom() + 0.01);
     EXPECT_LT(info->childIndex(plate), info->childIndex(name)) << "under the name";
+    // Clear of the certificate and the slots, and so is the certificate of the slots and of Back.
+    ASSERT_TRUE(info->designation()->visible());
+    const Rect title = info->designation()->stageBounds();
+    EXPECT_FALSE(ground.intersects(title));
+    for (const auto& slot : info->slots()) {
+        EXPECT_FALSE(ground.intersects(slot->stageBounds()));
+        EXPECT_FALSE(title.intersects(slot->stageBounds()));
+    }
+    for (const Button* button : player.all<Button>()) {
+        if (check->contains(button) && button != check->closeBtn) EXPECT_FALSE(title.intersects(button->stageBounds()));
+    }
     EXPECT_EQ(name->formatAt(0).color, ColorUtil::levelColor(check->secretaries().at(0).nature - 1));
 
     const ProgressBar* bar = info->exp();
