@@ -158,7 +158,11 @@ TEST_P(Secretaries, TheHireCardsNameStandsPlainInItsQualitysColour) {
     ASSERT_TRUE(name);
     EXPECT_EQ(name->defaultFormat().size, deviceLook().text.roleName);
     EXPECT_TRUE(name->filters().empty()) << name->text();
-    EXPECT_NE(name->formatAt(0).color, 0x000000u) << name->text();
+    const auto& candidates = SecretaryModelLocator::getInstance()->secretaryHireList();
+    const auto shown =
+        std::ranges::find_if(candidates, [&](const auto& one) { return one.second->name == name->text(); });
+    ASSERT_NE(shown, candidates.end()) << name->text();
+    EXPECT_EQ(name->formatAt(0).color, ColorUtil::levelColor(shown->second->nature - 1)) << name->text();
 }
 
 TEST_P(Secretaries, EquippingNamesTheOneShownAfterAResort) {
