@@ -33,7 +33,7 @@ const BattleOutcomePanel::Look webFrame{
     .buttonSkin = BattleOutcomePanel::Look::tablet.buttonSkin,
     .replay = BattleOutcomePanel::Look::tablet.replay,
     .ok = BattleOutcomePanel::Look::tablet.ok,
-    .buttonTextSize = BattleOutcomePanel::Look::tablet.buttonTextSize,
+    .buttonInk = BattleOutcomePanel::Look::tablet.buttonInk,
     .tutorialHoldsStage = BattleOutcomePanel::Look::tablet.tutorialHoldsStage,
     // Each from its place rightwards, large in the band above the list and the loss's text and so rising above its
     // place, but below the frame's top border: the cup right of the list's title and over its rows at 85, the heart

@@ -291,6 +291,20 @@ TEST_P(GroupBattleRules, TheResultStandsWhereItsWindowGivesIt) {
     EXPECT_THAT(player.textsOverlappedByEffects(result()), IsEmpty());
 }
 
+/// OK and Replay have white labels, at the buttons' own size.
+TEST_P(GroupBattleRules, TheResultsButtonsHaveWhiteLabels) {
+    play(player);
+    face()->stopHandler();
+    for (const Button* button : {result()->okBtn.get(), result()->replayBtn.get()}) {
+        SCOPED_TRACE(button->label());
+        const TextFormat label = button->getLabel()->formatAt(0);
+        EXPECT_EQ(label.color, 0xFFFFFFu);
+        EXPECT_EQ(label.size, GameConfig::isPhone() ? 24 : 16);
+        EXPECT_TRUE(label.bold);
+        EXPECT_GE(button->getLabel()->letterScale(), 0.82);
+    }
+}
+
 TEST_P(GroupBattleRules, TheLoadingFetchesWhatIsNotCutYetAndTheResultOfTheOutcome) {
     const auto requests = [&](const std::string& end) {
         return std::ranges::count_if(player.server().http.requestedPaths,
