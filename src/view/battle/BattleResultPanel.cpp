@@ -358,7 +358,7 @@ void BattleResultPanelBase::initPanel() {
     }
 
     buttons_ = add(make<Sprite>());
-    const ButtonOptions look{.skin = look_.buttonSkin, .size = look_.textSize, .color = 0xFFFFFF};
+    const ButtonOptions look{.skin = look_.buttonSkin, .color = 0xFFFFFF};  // white, at the buttons' own size
     replayButton = buttons_->add(Button::create(tr(5781), {this, &BattleResultPanelBase::replay}, look),
                                  {look_.replayX, look_.buttonsY});  // Replay
     confirmButton =

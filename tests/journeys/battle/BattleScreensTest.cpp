@@ -218,6 +218,21 @@ TEST_P(Outcome, TheCupAndTheHeartStandLargeAtTheirPlacesClearOfTheTexts) {
     }
 }
 
+/// OK and Replay have white labels, 24 on the phone and the buttons' own 16 on the tablets.
+TEST_P(Outcome, TheButtonsHaveWhiteLabels) {
+    showResult(report(BattleType::MISSION, true));
+    const BattleResultPanelBase* window = result();
+    ASSERT_TRUE(window);
+    for (const Button* button : {window->replayButton.get(), window->confirmButton.get()}) {
+        SCOPED_TRACE(button->label());
+        const TextFormat label = button->getLabel()->formatAt(0);
+        EXPECT_EQ(label.color, 0xFFFFFFu);
+        EXPECT_EQ(label.size, GameConfig::isPhone() ? 24 : 16);
+        EXPECT_TRUE(label.bold);
+        EXPECT_GE(button->getLabel()->letterScale(), 0.82);
+    }
+}
+
 /// A win's three reward slots show their pictures: coins, experience "yueliIcon" and reputation, the phone's being
 /// "coinIcon" and "shengWang".
 TEST_P(Outcome, TheRewardSlotsShowTheirPictures) {
