@@ -405,6 +405,12 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(, TabletWorldMap, testing::Values("ipad", "web"));
 
+/// "New Area" reads as its button gives it.
+TEST_P(TabletWorldMap, NewAreaReadsAsAButton) {
+    openWorldMap(player);
+    expectTheButtonsOwnLabel(*player.all<WebWorldMapFace>().at(0)->newAreaButton());
+}
+
 /// No city of the three maps stands on the river or the road, and neither they nor a tree lie on a city's name.
 TEST_P(TabletWorldMap, CitiesAndTheirNamesStandOnOpenGround) {
     openWorldMap(player);
@@ -555,12 +561,17 @@ TEST_P(ZoneMap, ADistrictBattleReturnsToTheDistrict) {
 }
 
 /// The phone's navigator stands in the middle of the bar across the bottom of the screen, "World" 20 of the design's
-/// units to its right and centred on the bar as well; the tablet's "Go" reads as its button gives it.
+/// units to its right and centred on the bar as well, with a white label; the tablet's "Go" and "World" read as their
+/// buttons give them.
 TEST_P(ZoneMap, TheNavigatorStandsCentredOverItsBarWithWorldBesideIt) {
     openDistrict();
     player.receive(gc::GC_SHOW_DISTRICT{.sceneId = 7, .name = "Old Town District", .page = 1, .pageCount = 3});
     const ZonePageNav& nav = *face().pageNav();
-    if (const auto* web = dynamic_cast<const WebZonePageNav*>(&nav)) return expectTheButtonsOwnLabel(*web->goButton());
+    if (const auto* web = dynamic_cast<const WebZonePageNav*>(&nav)) {
+        expectTheButtonsOwnLabel(*web->goButton());
+        return expectTheButtonsOwnLabel(*face().worldMapButton);
+    }
+    EXPECT_EQ(face().worldMapButton->getLabel()->formatAt(0).color, 0xFFFFFFu);
     const Rect drawn = nav.stageBounds(), world = face().worldMapButton->stageBounds();
     const double across = nav.scaleX(), down = nav.scaleY(), barTop = StageManager::stageHeight() - 80 * down;
     EXPECT_NE(across, 1) << "a device whose stage the layout scales";
