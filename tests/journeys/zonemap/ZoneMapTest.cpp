@@ -572,6 +572,13 @@ TEST_P(ZoneMap, TheNavigatorStandsCentredOverItsBarWithWorldBesideIt) {
         return expectTheButtonsOwnLabel(*face().worldMapButton);
     }
     EXPECT_EQ(face().worldMapButton->getLabel()->formatAt(0).color, 0xFFFFFFu);
+    {  // the page number, a navigator's 36 on the phone, white, bold and centred
+        const TextField& page = *nav.pageField();
+        EXPECT_EQ(page.formatAt(0).size, 36);
+        EXPECT_EQ(page.formatAt(0).color, 0xFFFFFFu);
+        EXPECT_TRUE(page.formatAt(0).bold);
+        EXPECT_FALSE(page.overflows());
+    }
     const Rect drawn = nav.stageBounds(), world = face().worldMapButton->stageBounds();
     const double across = nav.scaleX(), down = nav.scaleY(), barTop = StageManager::stageHeight() - 80 * down;
     EXPECT_NE(across, 1) << "a device whose stage the layout scales";
