@@ -695,6 +695,42 @@ TEST_P(Friends, TheFlowerLogPagesAndLeadsToTheRanking) {
     EXPECT_TRUE(window()->inShow());
 }
 
+/// A gift's record reads whole: the time stands under the gift's line, at the row's right, clear of it, also after a
+/// giver of twenty letters. (Beside it, as one line, "[Ann]: sent to [1 flower]" and "2026-12-28 18:00" take 123 and 95
+/// of the tablet row's 216, and a name of twenty letters 423 and 158 of the phone row's 450.)
+TEST_P(Friends, AGiftsTimeStandsUnderItsLineClearOfIt) {
+    openFriends(player);
+    player.tap(player.named("flowerLog"));
+    player.wait(300ms);
+    auto* log = ScreenProbe::panel<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS).get();
+    ASSERT_TRUE(log && log->inShow());
+    const auto check = [&] {
+        ASSERT_GT(log->rows()->count(), 0);
+        for (int i = 0; i < log->rows()->count(); ++i) {
+            const RecordsItem* row = log->rows()->row(i);
+            std::vector<const TextField*> texts;
+            for (const Node* child : row->children())
+                if (const auto* text = dynamic_cast<const TextField*>(child)) texts.push_back(text);
+            ASSERT_EQ(texts.size(), 2u);
+            const TextField *gift = texts[0], *time = texts[1];
+            const auto letters = [](const TextField* text) {
+                return text->worldMatrix().mapRect(text->rangeBounds(0, text->length()));
+            };
+            const Rect line = letters(gift), when = letters(time);
+            SCOPED_TRACE(gift->text());
+            EXPECT_FALSE(line.intersects(when));
+            EXPECT_GT(when.y + when.height / 2, line.bottom()) << "under the line";
+            EXPECT_EQ(time->defaultFormat().align, Align::Right);
+            EXPECT_FALSE(gift->overflows());
+            EXPECT_FALSE(time->overflows());
+        }
+    };
+    check();
+    player.receive(gc::GC_FLOWERS_LOGPAGES{{{ann, "Wwwwwwwwwwwwwwwwwww1", 99, 5, "2026-12-28 18:00"}}, 3, 1});
+    player.wait(300ms);
+    check();
+}
+
 /// On the phone the flower log and the rankings turn by a swipe across a row, also from a giver's name, in a loop, and
 /// not by a short one; no swipe opens a player's menu.
 TEST(FriendsOnThePhone, TheFlowerLogAndTheRankingsTurnBySwipesAcrossTheirRows) {
