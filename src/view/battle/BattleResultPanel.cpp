@@ -56,9 +56,10 @@ constexpr BattleResultPanelBase::Look phoneLook{
     .contestText = {40, 130, 560, 150},
     .winEffect = {196, 64},
     .loseEffect = {320, 44},
-    // Large in the band above the rewards and the loss's texts, left of the stars.
-    .winPicture = {-60, -55, 120, 120},
-    .losePicture = {-44, -38, 88, 88},
+    // Each from its place rightwards, large in the band above the rewards and the loss's texts and so rising above its
+    // place, below the frame's top border: the cup left of the stars, the heart over the loss text.
+    .winPicture = {0, -44, 120, 120},
+    .losePicture = {0, -28, 88, 88},
     .fireworks = {{365, 130}, {490, 80}, {615, 130}},  // bursting beside and over the stars, clear of the texts
     .stars = {427, 26},
     .score = {360, 60, 260, 32},
@@ -102,8 +103,8 @@ constexpr BattleResultPanelBase::Look tabletLook{
     .contestText = {40, 96, 516, 110},
     .winEffect = {273, 40},
     .loseEffect = {260, 30},
-    .winPicture = {-45, -36, 90, 90},
-    .losePicture = {-38, -30, 76, 76},
+    .winPicture = {0, -31, 90, 90},
+    .losePicture = {0, -21, 76, 76},  // its last frame, which stays, is 72 of them, over the loss text at 84
     .fireworks = {{280, 90}, {370, 45}, {460, 90}},
     .stars = {377, 18},
     .score = {310, 50, 260, 18},  // below the stars' glow
@@ -358,7 +359,7 @@ void BattleResultPanelBase::initPanel() {
     }
 
     buttons_ = add(make<Sprite>());
-    const ButtonOptions look{.skin = look_.buttonSkin, .size = look_.textSize, .color = 0xFFFFFF};
+    const ButtonOptions look{.skin = look_.buttonSkin, .color = 0xFFFFFF};  // white, at the buttons' own size
     replayButton = buttons_->add(Button::create(tr(5781), {this, &BattleResultPanelBase::replay}, look),
                                  {look_.replayX, look_.buttonsY});  // Replay
     confirmButton =

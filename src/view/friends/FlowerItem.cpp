@@ -52,8 +52,7 @@ void FlowerItem::build() {
     honor_ = addLabel(this, "", line, text);
     line.y += look.lineStep;
     cost_ = addLabel(this, "", line, text);
-    send_ = add(Button::create<ButtonWithTips>(tr("send_flower_send"), {this, &FlowerItem::send},  // Flower
-                                               {.size = look.textSize}),
+    send_ = add(Button::create<ButtonWithTips>(tr("send_flower_send"), {this, &FlowerItem::send}),  // Flower
                 look.send);
 }
 

@@ -26,7 +26,9 @@ const FlowersPanelBase::Look phoneFlowersLook{
     .background = "panel520_660Bg",
     .ground = "blackRectBg",
     .groundBox = {20, 66, 480, 574},
+    .portraitFrame = "touxiang",
     .portrait = {40, 80},
+    .portraitSize = 100,
     .name = {22, 188, 176, 34},  // twenty letters shrink into it
     .head = {.caption = {200, 90, 100, 30},
              .icon = {290, 80},
@@ -46,7 +48,9 @@ const FlowersPanelBase::Look tabletFlowersLook{
     .background = "web569_417PanelBg",
     .ground = "webBlackRectBg",
     .groundBox = {8, 38, 553, 370},
+    .portraitFrame = "webEmployeeHeadBg",
     .portrait = {20, 46},
+    .portraitSize = 60,
     .name = {4, 110, 112, 18},  // twenty letters shrink into it
     .head = {.caption = {120, 50, 60, 18},
              .icon = {176, 44},
@@ -80,6 +84,9 @@ void FlowersPanelBase::initPanel() {
     addFrame(this, look.ground, look.groundBox);
     setTitle(tr("send_Flower"));  // Flower
     showCloseBtn();
+    portraitFrame_ =
+        addFrame(this, look.portraitFrame,
+                 Rect{look.portrait.x, look.portrait.y, look.portraitSize, look.portraitSize}.inflated(4, 4));
     portrait_ = add(make<GameImage>(GameImageType::EMPLOYEE_HEAD), look.portrait);
     name_ = addLabel(this, "", look.name, {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center});
     const auto head =

@@ -8,6 +8,7 @@
 
 class FlowerItem;
 class GameImage;
+class NineSlice;
 class RecordsItem;
 class TextField;
 class TipsTextField;
@@ -21,7 +22,9 @@ public:
     struct Look {
         const char *background, *ground;  // the window's picture, the dark ground of its texts
         Rect groundBox;
-        Point portrait;
+        const char* portraitFrame;
+        Point portrait;  // its frame stands 4 round it
+        double portraitSize;
         Rect name;
         FlowerTotal::Look head;
         RowLook bunches;
@@ -43,6 +46,8 @@ public:
     RowList<FlowerItem>* bunches() const { return bunches_; }
     RowList<RecordsItem>* records() const { return records_; }
     TipsTextField* total() const { return total_; }
+    GameImage* portrait() const { return portrait_; }
+    NineSlice* portraitFrame() const { return portraitFrame_; }
 
 protected:
     explicit FlowersPanelBase(const Look& look) : BasePanel(PanelType::PANEL_SEND_FLOWER, false), look_(look) {}
@@ -54,6 +59,7 @@ private:
     void showTotal(int total, int topCount, const std::string& topName);
 
     const Look& look_;
+    Ref<NineSlice> portraitFrame_;
     Ref<GameImage> portrait_, flowerIcon_;
     Ref<TextField> name_;
     Ref<TipsTextField> total_;

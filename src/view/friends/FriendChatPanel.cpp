@@ -162,7 +162,7 @@ void FriendChatBase::addButtons() {
         const auto act = action.act;
         const auto button =
             add(Button::create<ButtonWithTips>(action.label, {this, [this, act] { act(*this, partner_); }},
-                                               {.size = look.textSize - 4, .stretch = look.buttonSize}),
+                                               {.stretch = look.buttonSize}),
                 place);
         button->tipsId = action.tipsId;
         place = place + look.buttonStep;

@@ -38,7 +38,7 @@ const RankMainBase::Look phoneRankMainLook{
     .noRank = {30, 300, 460, 60},
     .ownPlace = {30, 604, 220, 28},
     .rows = {.step = {0, 100}, .view = {}, .first = {}},
-    .pages = {.pager = {.page = {445, 446}, .slipWidth = 151, .rowStep = 100, .swiped = true},
+    .pages = {.pager = {.page = {445, 440}, .slipWidth = 151, .rowStep = 100, .swiped = true},
               .stale = StaleReply::Show,
               .newCount = NewPageCount::KeepPages,
               .asksFirstTwice = true},

@@ -2,6 +2,7 @@
 
 #include "components/GameImage.h"
 #include "components/Pick.h"
+#include "components/Pictures.h"
 #include "components/ProgressBar.h"
 #include "components/TipsHost.h"
 #include "components/TipsTextField.h"
@@ -21,6 +22,7 @@ constexpr int slotCount = 6;
 const WebFriendCheckInfo::Look phoneCheckInfoLook{
     .body = {10, 10},
     .bodyPath = &PathProxy::getSecretaryBodyPath,
+    .namePlate = "minggeItemName",
     .name = {10, 330, 200, 30},
     .lines = {230, 10},
     .lineStep = 36,
@@ -29,13 +31,14 @@ const WebFriendCheckInfo::Look phoneCheckInfoLook{
     .slots = {250, 196},
     .slotStep = {110, 86},
     .slotBackgrounds = {"xianglianbg", "yifubg", "shoubiaobg", "yaodaibg", "jiezhibg", "xiezibg"},
-    .designation = {124, 346},
+    .designation = {156, 364},  // under the name plate, right of Back and left of the slots
     .captionedDesignation = false,
     .textSize = 22,
 };
 const WebFriendCheckInfo::Look tabletCheckInfoLook{
     .body = {6, 6},
     .bodyPath = &PathProxy::getSecretarySmallBodyPath,
+    .namePlate = "webSecretaryNameBg",
     .name = {6, 196, 130, 18},
     .lines = {146, 6},
     .lineStep = 20,
@@ -93,6 +96,7 @@ const WebFriendCheckInfo::Look& WebFriendCheckInfo::look() {
 void WebFriendCheckInfo::build() {
     const Look& look = WebFriendCheckInfo::look();
     body_ = add(make<GameImage>(), look.body);
+    namePlate_ = addFrame(this, look.namePlate, look.name);
     name_ = addLabel(this, "", look.name,
                      {.size = look.textSize + 2, .color = 0xFFFFFF, .align = Align::Center, .markup = true});
     const int tips[] = {TipsType::PROPERTY_ATTACK_TIPS, TipsType::PROPERTY_DEFEND_TIPS, TipsType::PROPERTY_LIFE_TIPS,
@@ -107,7 +111,8 @@ void WebFriendCheckInfo::build() {
     if (look.exp) {
         addLabel(this, tr(570) + ":", {look.lines.x, look.exp->y - 2, look.exp->x - look.lines.x, 18},  // Exp
                  {.size = look.textSize, .color = 0xFFFFFF});
-        exp_ = add(make<ProgressBar>(look.exp->size()), look.exp->topLeft());
+        exp_ = add(make<ProgressBar>(look.exp->size(), ProgressBar::Caption::Fraction, ProgressBar::Style::Common),
+                   look.exp->topLeft());
     }
     for (int i = 0; i < slotCount; ++i) {
         slots_.push_back(add(make<WebFriendEquipItem>(look.slotBackgrounds[i]),

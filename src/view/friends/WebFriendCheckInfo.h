@@ -5,6 +5,7 @@
 #include "view/friends/VisitedSecretary.h"
 
 class GameImage;
+class NineSlice;
 class ProgressBar;
 class TextField;
 class TipsTextField;
@@ -51,7 +52,8 @@ public:
     struct Look {
         Point body;
         std::string (*bodyPath)(int photoId);
-        Rect name;
+        const char* namePlate;
+        Rect name;    // and its plate
         Point lines;  // the first of the five lines
         double lineStep, lineWidth;
         std::optional<Rect> exp;  // the tablet's experience bar
@@ -70,11 +72,15 @@ public:
     void setSecKaoZhengInfo(int titleId, const std::string& tip);
     const std::vector<Ref<WebFriendEquipItem>>& slots() const { return slots_; }
     VisitedDesignation* designation() const { return designation_; }
+    TextField* name() const { return name_; }
+    NineSlice* namePlate() const { return namePlate_; }
+    ProgressBar* exp() const { return exp_; }
 
 private:
     void build() override;
 
     Ref<GameImage> body_;
+    Ref<NineSlice> namePlate_;
     Ref<TextField> name_;
     std::vector<Ref<TipsTextField>> lines_;
     Ref<ProgressBar> exp_;

@@ -33,11 +33,13 @@ const BattleOutcomePanel::Look webFrame{
     .buttonSkin = BattleOutcomePanel::Look::tablet.buttonSkin,
     .replay = BattleOutcomePanel::Look::tablet.replay,
     .ok = BattleOutcomePanel::Look::tablet.ok,
-    .buttonTextSize = BattleOutcomePanel::Look::tablet.buttonTextSize,
+    .buttonInk = BattleOutcomePanel::Look::tablet.buttonInk,
     .tutorialHoldsStage = BattleOutcomePanel::Look::tablet.tutorialHoldsStage,
-    // Large in the band above the list and the loss's text, right of the list's title, inside the frame.
-    .winPicture = Rect{-31, -32, 76, 76},
-    .losePicture = Rect{-18, -28, 76, 76},  // below the frame's top border, above the loss text at 80
+    // Each from its place rightwards, large in the band above the list and the loss's text and so rising above its
+    // place, but below the frame's top border: the cup right of the list's title and over its rows at 85, the heart
+    // over the loss text at 80.
+    .winPicture = Rect{0, -31, 74, 74},
+    .losePicture = Rect{0, -21, 76, 76},  // its last frame, which stays, is 72 of them
 };
 
 const GroupBattleResultBase::Look phone{

@@ -36,7 +36,7 @@ void NoticeSetPanelBase::initPanel() {
     addGround(true);
     chooseAll_ =
         add(CheckBox::create({.radio = false}, {this, [this] { tickAll(chooseAll_->selected()); }}), look_.chooseAll);
-    chooseAll_->setLabel(tr(248), look_.textSize, ColorUtil::TitleLableColor, true);  // Choose All
+    chooseAll_->setLabel(tr(248), look_.textSize);  // Choose All
     addLabel(this, tr(look_.hintId), look_.hint,
              {.size = look_.textSize - 2, .color = ColorUtil::TextColor, .align = Align::Right});
     add(make<Shape>())

@@ -78,8 +78,7 @@ void ArmyItem::build() {
     level_ = addLabel(this, "", at.level, text);
     members_ = addLabel(this, "", at.members, text);
     status = addLabel(this, "", at.status, {.size = at.textSize(), .color = statusColor, .align = Align::Center});
-    joinButton = add(Button::create(tr(20090), {this, [this] { join_(mData.teamId); }},
-                                    {.skin = at.joinSkin, .size = at.textSize()}),
+    joinButton = add(Button::create(tr(20090), {this, [this] { join_(mData.teamId); }}, {.skin = at.joinSkin}),
                      at.join);  // Join
 }
 

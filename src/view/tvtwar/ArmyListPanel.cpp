@@ -35,11 +35,11 @@ const Look phoneLook{
     .listHeight = 420,
     .points = {20, 470, 260, 34},
     .fastJoin = {20, 520},
-    .createTeam = {194, 520},
-    .myTeam = {194, 520},
-    .rank = {430, 520},
+    .createTeam = {200, 520},
+    .myTeam = {200, 520},
+    .rank = {410, 520},
     .buttonSkin = "huhangstartbtn",
-    .buttonSize = {156, 52},  // wide enough for "Create team" at the list's size
+    .buttonSize = {170, 52},  // wide enough for "Create team" at the buttons' size
     .rankIsLink = false,
     .textSize = 24,
 };
@@ -53,7 +53,7 @@ const Look tabletLook{
     .myTeam = {130, 304},
     .rank = {520, 308},
     .buttonSkin = "webButtonRed",
-    .buttonSize = {110, 30},  // wide enough for "Create team" at the list's size
+    .buttonSize = {110, 30},  // wide enough for "Create team" at the buttons' size
     .rankIsLink = true,
     .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
 };
@@ -71,7 +71,7 @@ void ArmyListPanel::build() {
                                   {.make = {this, &ArmyListPanel::makeRow}, .fill = {this, &ArmyListPanel::fillRow}}),
         at.list);
     points = addLabel(this, "", at.points, {.size = at.textSize(), .color = 0xFFF100});
-    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize(), .stretch = at.buttonSize};
+    const ButtonOptions button{.skin = at.buttonSkin, .stretch = at.buttonSize};
     fastJoin = add(Button::create(tr(20096), {this, [] { TvtwarCGMessage::CG_QUICK_JOIN_TEAM(); }}, button),
                    at.fastJoin);                // Fast join
     createTeam = add(Button::create(tr(20095),  // Create team

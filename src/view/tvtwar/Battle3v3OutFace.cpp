@@ -97,9 +97,9 @@ void Battle3v3OutFaceBase::initFace() {
                                   {.size = look.textSize, .color = 0xFFFFFF, .bold = true});  // Reward:
     mRuleTxt = addLabel(content_, "", look.reward,
                         {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
-    rulesButton = content_->add(Button::create(tr(20086), {this, &Battle3v3OutFaceBase::showRules},
-                                               {.skin = look.buttonSkin, .size = look.textSize}),
-                                look.rules);  // Rules
+    rulesButton =
+        content_->add(Button::create(tr(20086), {this, &Battle3v3OutFaceBase::showRules}, {.skin = look.buttonSkin}),
+                      look.rules);  // Rules
     mArmyListPanel = content_->add(make<ArmyListPanel>(), look.lists);
     mMyArmyPanel = content_->add(make<MyArmyPanel>(), look.lists);
     mPiPeiLoading = mMyArmyPanel->add(make<PiPeiLoading>(MyArmyPanel::area()));

@@ -8,6 +8,7 @@
 #include "platform/text/TextField.h"
 #include "shell/NResponder.h"
 #include "shell/events/BattleEvents.h"
+#include "utils/ColorUtil.h"
 #include "utils/Joins.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
@@ -28,8 +29,14 @@ BattleOutcomePanel::Look narrowed(const BattleOutcomePanel::Look& wide, double b
     narrow.ok = wide.ok + shift;
     return narrow;
 }
+/// The 3v3 result's buttons keep the buttons' own ink.
+BattleOutcomePanel::Look inButtonsInk(BattleOutcomePanel::Look look) {
+    look.buttonInk = ColorUtil::DefaultButtonTextColor;
+    return look;
+}
 // A margin from each edge of the screen.
-const BattleOutcomePanel::Look phoneFrame = narrowed(BattleOutcomePanel::Look::phone, 48);
+const BattleOutcomePanel::Look phoneFrame = inButtonsInk(narrowed(BattleOutcomePanel::Look::phone, 48));
+const BattleOutcomePanel::Look tabletFrame = inButtonsInk(BattleOutcomePanel::Look::tablet);
 
 const Battle3v3ResultPanelBase::Look phoneLook{
     .frame = phoneFrame,
@@ -47,7 +54,7 @@ const Battle3v3ResultPanelBase::Look phoneLook{
     .streak = "battle3v3LianSheng",
 };
 const Battle3v3ResultPanelBase::Look tabletLook{
-    .frame = BattleOutcomePanel::Look::tablet,
+    .frame = tabletFrame,
     .title = {185, 40, 330, 20},
     .titleSize = 14,
     .rows = {185, 70},

@@ -67,7 +67,7 @@ void KuaFu3v3CreateTeamPanelBase::initPanel() {
     mInputTxt->allowed = refused;
     mCostTxt = addLabel(this, "", at.cost, {.size = at.textSize, .color = costInk});
     mDescTxt = addLabel(this, "", at.desc, {.size = at.textSize, .color = ink, .multiline = true});
-    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize};
+    const ButtonOptions button{.skin = at.buttonSkin};
     cancel = add(Button::create(tr(20214), {this, [this] { close(); }}, button), at.cancel);  // Cancel
     confirm = add(Button::create(tr(20215), {this, &KuaFu3v3CreateTeamPanelBase::create}, button),
                   at.confirm);  // Confirm

@@ -88,7 +88,7 @@ void KuaFu3v3OutFaceBase::initFace() {
     ruleGround_ = addPicture(content_, look.ruleGround, look.ruleAt);
     ruleText = addLabel(content_, "", look.ruleText,
                         {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
-    const ButtonOptions button{.skin = look.buttonSkin, .size = look.textSize};
+    const ButtonOptions button{.skin = look.buttonSkin};
     rulesButton = content_->add(Button::create(tr(20218), {this, [] { SummitpkCGMessage::CG_DETAIL_RULE(); }}, button),
                                 look.rules);          // Rules
     signUp = content_->add(Button::create(tr(20219),  // Register

@@ -69,7 +69,7 @@ void KuaFu3v3ShenHePanelBase::initPanel() {
                                     [this] {
                                         if (requests > 0) SummitpkCGMessage::CG_APPLAY_REFUSE_ALL();
                                     }},
-                                   {.skin = at.ignoreSkin, .size = at.textSize}),
+                                   {.skin = at.ignoreSkin}),
                     at.ignoreAll);  // Ignore all
     addFrame(this, at.listGround, at.list);
     rows = add(RowList<ListItem>::create(
@@ -91,7 +91,7 @@ void KuaFu3v3ShenHePanelBase::ListItem::build() {
     const Look& at = look();
     name = addLabel(this, "", at.name, {.size = at.textSize, .color = 0xFFF100});
     info = addLabel(this, "", at.info, {.size = at.textSize, .color = 0xFFFFFF});
-    const ButtonOptions button{.skin = at.rowSkin, .size = at.textSize};
+    const ButtonOptions button{.skin = at.rowSkin};
     approve =
         add(Button::create(tr(20275), {this, [this] { SummitpkCGMessage::CG_APPLAY_APPLAY(mData.roleId); }}, button),
             at.approve);  // Approve

@@ -118,9 +118,9 @@ void KuaFuArmyItem::build() {
     leader = addLabel(this, "", at.leader, {.size = at.textSize, .color = 0xFFFFFF});
     members = addLabel(this, "", at.members, {.size = at.textSize, .color = 0xFFFFFF});
     state = addLabel(this, "", at.state, {.size = at.textSize, .color = registered, .align = Align::Center});
-    action = add(Button::create("", {this, &KuaFuArmyItem::act},
-                                {.skin = at.rowSkin, .size = at.textSize, .swipesItsPage = at.pager.swiped}),
-                 at.action);
+    action =
+        add(Button::create("", {this, &KuaFuArmyItem::act}, {.skin = at.rowSkin, .swipesItsPage = at.pager.swiped}),
+            at.action);
 }
 
 bool KuaFuArmyItem::isEventTerminator() const { return !look().pager.swiped; }
@@ -155,7 +155,7 @@ void KuaFuArmyItem::act() {
 
 void KuaFuArmyListPanel::build() {
     const Look& at = look();
-    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize, .stretch = at.buttonSize};
+    const ButtonOptions button{.skin = at.buttonSkin, .stretch = at.buttonSize};
     create = add(Button::create(tr(20247), {this, [] { SummitpkCGMessage::CG_CREATE_TEAM_PANAL(); }}, button),
                  at.create);  // Create team
     myTeam =
@@ -185,7 +185,7 @@ void KuaFuArmyListPanel::build() {
                                                 SummitpkCGMessage::CG_QUERY_TEAM(searchText->text());
                                                 searchText->setText("");
                                             }},
-                                           {.skin = at.buttonSkin, .size = at.textSize}),
+                                           {.skin = at.buttonSkin}),
                             at.searchButton);  // Search
     searchBox->setVisible(false);
     // Before the first list, the qualified teams.

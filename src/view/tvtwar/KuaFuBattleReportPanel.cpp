@@ -96,7 +96,7 @@ void KuaFuBattleReportItem::build() {
                                      SummitpkCGMessage::CG_LOOK_BATTLE_REPORT(
                                          mData.reportId, Battle3v3Model::BATTLE_BACK_TYPE, mData.serverType);
                                  }},
-                                {.skin = at.replaySkin, .size = at.textSize, .swipesItsPage = at.pages.pager.swiped}),
+                                {.skin = at.replaySkin, .swipesItsPage = at.pages.pager.swiped}),
                  at.replay);
 }
 
@@ -117,8 +117,7 @@ void KuaFuBattleReportItem::setBattleReportData(const KuaFuReport& report) {
 
 void KuaFuBattleReportPanel::build() {
     const Look& at = look();
-    myTeam = add(Button::create(tr(20254), {this, [] { SummitpkCGMessage::CG_MY_TEAM(); }},
-                                {.skin = at.buttonSkin, .size = at.textSize}),
+    myTeam = add(Button::create(tr(20254), {this, [] { SummitpkCGMessage::CG_MY_TEAM(); }}, {.skin = at.buttonSkin}),
                  at.myTeam);  // My team
     world = addLabel(this, "", at.world, {.size = at.textSize, .color = 0xFFF100});
     rows = RowList<KuaFuBattleReportItem>::create(

@@ -145,7 +145,7 @@ void KuaFuMemberItem::build() {
     // The quality colours keep a dark edge on the blue card.
     secretaries = addLabel(this, "", at.secretaries, {.size = at.textSize, .markup = true});
     chooseSecretary = add(Button::create(tr(20237), {this, [] { SummitpkCGMessage::CG_SUMMITPK_SEC_PANNEL(); }},
-                                         {.skin = at.rowButtonSkin, .size = at.textSize, .stretch = at.chooseSize}),
+                                         {.skin = at.rowButtonSkin, .stretch = at.chooseSize}),
                           at.choose);  // Choose secretary
     remove = add(
         Button::create("", {this, [this] { SummitpkCGMessage::CG_OUTSTER(mData.roleUUID); }}, {.skin = at.kickSkin}),
@@ -185,7 +185,7 @@ void KuaFuMyArmyPanel::build() {
                        .fill = {this, [this](KuaFuMemberItem& row,
                                              int i) { row.setMemberData(members_.at(std::size_t(i)), mIsLeader); }}}),
                   at.rowsAt);
-    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize};
+    const ButtonOptions button{.skin = at.buttonSkin};
     others = add(Button::create(tr(20227), {this, [] { SummitpkCGMessage::CG_OTHER_TEAM(); }}, button),
                  at.others);  // Others
     report = add(Button::create(tr(20229), {this, [] { SummitpkCGMessage::CG_MY_TEAM_BATTLE_REPORT(); }}, button),
@@ -212,7 +212,7 @@ void KuaFuMyArmyPanel::build() {
                        at.verify);  // Verify
     if (at.folds) {
         toggle = add(Button::create(tr(20221), {this, [this] { info->setVisible(!info->visible()); }},
-                                    {.skin = "heritageMainDrop", .size = at.textSize}),
+                                    {.skin = "kuafu3v3TeamInfoDrop"}),
                      at.toggle);  // Drop down to check team info
         toggle->labelOffset = {-at.toggleLabelShift, 0};
         info->setVisible(false);

@@ -289,8 +289,7 @@ void KuaFuTop3Panel::build() {
         champions[i] = add(make<GuanJunMemberItem>(), at.firstChampion + Point{at.championStep * double(i), 0});
     second = add(make<Top3Item>(true), at.secondAt);
     third = add(make<Top3Item>(false), at.thirdAt);
-    team = add(Button::create(tr(20263), {this, [] { SummitpkCGMessage::CG_OTHER_TEAM(); }},
-                              {.skin = at.buttonSkin, .size = at.textSize}),
+    team = add(Button::create(tr(20263), {this, [] { SummitpkCGMessage::CG_OTHER_TEAM(); }}, {.skin = at.buttonSkin}),
                at.teamButton);  // Team
     for (const auto& card : champions) card->setVisible(false);
     // The rays play over the champion picture, from its middle.

@@ -67,7 +67,7 @@ void MyArmyPanel::build() {
         RowList<TeamMemberItem>::create({.step = {0, row.height + at.rowGap}},
                                         {.make = {this, &MyArmyPanel::makeRow}, .fill = {this, &MyArmyPanel::fillRow}}),
         at.list);
-    const ButtonOptions button{.skin = at.buttonSkin, .size = at.textSize()};
+    const ButtonOptions button{.skin = at.buttonSkin};
     autoMatch =
         add(CheckBox::create({.radio = false},
                              {this, [this] { TvtwarCGMessage::CG_TVT_AUTO_MATCH(autoMatch->selected() ? 1 : 0); }}),

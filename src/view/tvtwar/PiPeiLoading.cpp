@@ -37,7 +37,7 @@ void PiPeiLoading::build() {
     count = addLabel(this, "", {box.x, box.y + box.height * 0.15, box.width, box.height * 0.3},
                      {.size = at.textSize(), .color = 0xFFFFFF, .align = Align::Center});
     cancel = add(Button::create(tr(20110), {this, [] { TvtwarCGMessage::CG_TVT_CANCEL_MATCH_DIALOG(); }},
-                                {.skin = at.cancelSkin, .size = at.textSize()}));  // Cancel
+                                {.skin = at.cancelSkin}));  // Cancel
     cancel->setPosition(box.x + (box.width - cancel->width()) / 2, box.y + box.height * 0.55);
     timer_.ticked.connect(this, &PiPeiLoading::tick);
     setVisible(false);

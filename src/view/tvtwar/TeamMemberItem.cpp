@@ -88,7 +88,7 @@ void TeamMemberItem::build() {
         Button::create("", {this, [this] { TvtwarCGMessage::CG_KICK_TEAMMATE(mData.humanId); }}, {.skin = at.kickSkin}),
         at.kick);
     chooseSecretary = add(Button::create(tr(20099), {this, [] { TvtwarCGMessage::CG_SEC_PANNEL(); }},
-                                         {.skin = at.buttonSkin, .size = at.textSize(), .stretch = at.chooseSize}),
+                                         {.skin = at.buttonSkin, .stretch = at.chooseSize}),
                           at.chooseSecretary);  // Choose secretary
 }
 

@@ -33,7 +33,7 @@ void WebWorldMapFace::initFace() {
     const double bottom = StageManager::stageHeight() - look().bottomMargin - buttonHeight;
     showBackBtn({this, &WebWorldMapFace::goBack})->setPosition(margin, bottom);
     newArea_ = add(Button::create(tr(newAreaText), {this, &WebWorldMapFace::nextMap},  // New Area
-                                  {.skin = "word_map_button_web", .color = 0xFFFFFF}));
+                                  {.skin = "word_map_button_web"}));
     newArea_->setPosition(StageManager::stageWidth() - margin - newArea_->width(), bottom);
     using namespace ApplicationCMD;
     NResponder::add(WORLD_MAP_LIST_INFO, this, [this](const gc::GC_SHOW_SCENE_LIST& list) {

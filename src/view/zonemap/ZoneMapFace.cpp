@@ -16,6 +16,7 @@
 #include "shell/NResponder.h"
 #include "shell/StageManager.h"
 #include "shell/events/MapEvents.h"
+#include "utils/ColorUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
@@ -34,12 +35,14 @@ constexpr double barHeight = 80, phoneMapStart = -300;
 constexpr ZoneMapFaceBase::Look phoneLook{
     .page = {.titlePlate = "zone_map_title", .titleSize = 28, .titleText = areaMapText, .bottomGap = 0},
     .worldSkin = "word_map_button_ios",
+    .worldInk = 0xFFFFFF,
     .worldAtOnce = false};
 constexpr ZoneMapFaceBase::Look tabletLook{.page = {.titlePlate = "webZoneMapTopTitle",
                                                     .titleSize = 18,
                                                     .titleText = areaMapText,
                                                     .bottomGap = PagedMapFace::webBottomGap},
                                            .worldSkin = "word_map_button_web",
+                                           .worldInk = ColorUtil::DefaultButtonTextColor,
                                            .worldAtOnce = true};
 
 constexpr ZoneMapFaceBase::Look onIpad(ZoneMapFaceBase::Look web) {
@@ -56,7 +59,7 @@ constexpr Rect tickerBox{10, 10, 370, 60};
 
 void ZoneMapFaceBase::addControls() {
     worldMapButton = add(Button::create(tr(worldText), {this, &ZoneMapFaceBase::goWorld},  // World
-                                        {.skin = look_.worldSkin, .color = 0xFFFFFF}));
+                                        {.skin = look_.worldSkin, .color = look_.worldInk}));
 }
 
 void ZoneMapFaceBase::subscribe() {
@@ -114,8 +117,8 @@ void ZoneMapFace::layOut() {
     const auto scaleX = deviceLook().widthScale(), scaleY = deviceLook().heightScale();
     const double width = StageManager::stageWidth();
     const double top = layOutPhoneBar({worldMapButton.get()});
-    worldMapButton->setPosition(pageNav_->x() + pageNav_->width() * scaleX + 20 * scaleX,
-                                top + (barHeight * scaleY - worldMapButton->height() * scaleY) / 2);
+    worldMapButton->setPosition(pageNav_->x() + pageNav_->width() + 20 * scaleX,
+                                top + (barHeight * scaleY - worldMapButton->height()) / 2);
 
     const double boxHeight = 1.5 * barHeight * scaleY;
     const auto box = addPicture(this, "promptPanelBg", {0, top - boxHeight});

@@ -17,6 +17,7 @@ public:
     struct Look {
         PagedMapFace::Look page;
         const char* worldSkin;
+        Color worldInk;    // white on the phone, the buttons' own on the tablets
         bool worldAtOnce;  // else the world map slides in
     };
 

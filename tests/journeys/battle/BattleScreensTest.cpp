@@ -192,8 +192,8 @@ struct Outcome : testing::TestWithParam<TreeAndLanguage>, Screens {
 INSTANTIATE_TEST_SUITE_P(, Outcome, bothTreesAndLanguages);
 
 /// A result reads as a win or a loss at a glance: the cup of a win at (196, 64) on the phone and (273, 40) on the
-/// tablet, the broken heart of a loss at (320, 44) and (260, 30), each drawn large in its window and clear of its
-/// texts.
+/// tablet, the broken heart of a loss at (320, 44) and (260, 30), each drawn large from its place in its window, rising
+/// above it only inside the window's frame, and clear of its texts.
 TEST_P(Outcome, TheCupAndTheHeartStandLargeAtTheirPlacesClearOfTheTexts) {
     const bool phone = GameConfig::isPhone();
     for (const bool win : {true, false}) {
@@ -206,15 +206,35 @@ TEST_P(Outcome, TheCupAndTheHeartStandLargeAtTheirPlacesClearOfTheTexts) {
         }
         ASSERT_TRUE(picture) << (win ? "no cup" : "no heart");
         const Point place = win ? (phone ? Point{196, 64} : Point{273, 40}) : (phone ? Point{320, 44} : Point{260, 30});
-        EXPECT_EQ(picture->offsetPosition(), place) << win;
-        const double scale = window->worldMatrix().mapRect({0, 0, 1, 1}).width;
+        const Rect unit = window->worldMatrix().mapRect({0, 0, 1, 1});
+        const double scale = unit.width;
         const Rect drawn = picture->stageBounds();
+        const Point drawnAt{(drawn.x - unit.x) / scale, (drawn.y - unit.y) / scale};
+        constexpr double frameBorder = 8.5;  // the window picture's gold rim
+        EXPECT_NEAR(drawnAt.x, place.x, 0.5) << win;
+        EXPECT_LE(drawnAt.y, place.y + 0.5) << win;
+        EXPECT_GE(drawnAt.y, frameBorder) << win;
         EXPECT_GE(std::min(drawn.width, drawn.height) / scale, phone ? 88 : 72) << (win ? "the cup" : "the heart");
         EXPECT_GE(drawn.y, window->worldMatrix().mapRect({0, 0, 1, 1}).y)
             << (win ? "the cup" : "the heart") << " crosses the window's top";
         EXPECT_THAT(player.textsOverlappedByEffects(window), testing::IsEmpty()) << win;
         player.tap(result()->confirmButton);
         player.wait(600ms);
+    }
+}
+
+/// OK and Replay have white labels, 24 on the phone and the buttons' own 16 on the tablets.
+TEST_P(Outcome, TheButtonsHaveWhiteLabels) {
+    showResult(report(BattleType::MISSION, true));
+    const BattleResultPanelBase* window = result();
+    ASSERT_TRUE(window);
+    for (const Button* button : {window->replayButton.get(), window->confirmButton.get()}) {
+        SCOPED_TRACE(button->label());
+        const TextFormat label = button->getLabel()->formatAt(0);
+        EXPECT_EQ(label.color, 0xFFFFFFu);
+        EXPECT_EQ(label.size, GameConfig::isPhone() ? 24 : 16);
+        EXPECT_TRUE(label.bold);
+        EXPECT_GE(button->getLabel()->letterScale(), 0.82);
     }
 }
 

@@ -8,8 +8,10 @@
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
 #include "components/DropDownMenu.h"
+#include "components/GameImage.h"
 #include "components/InputText.h"
 #include "components/PageNav.h"
+#include "components/ProgressBar.h"
 #include "components/TapBar.h"
 #include "components/TipsTextField.h"
 #include "lang/Texts.h"
@@ -23,18 +25,22 @@
 #include "net/message/s2c/SecretaryGCMessage.h"
 #include "net/message/s2c/SortGCMessage.h"
 #include "platform/Utf.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextFormat.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/ButtonLabels.h"
 #include "support/Rig.h"
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
+#include "utils/ScaleBitmap.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
@@ -346,11 +352,14 @@ TEST_P(Friends, TheChatsButtonsAskAboutThePartner) {
     for (const auto& one : cases) {
         ButtonWithTips* shortcut = button(one.label);
         ASSERT_TRUE(shortcut) << one.label;
+        expectTheButtonsOwnLabel(*shortcut);
         player.tap(shortcut);
         player.wait(300ms);
-        const auto sent = player.sent();
-        ASSERT_FALSE(sent.empty()) << one.label;
-        EXPECT_EQ(sent.front(), frames({{one.message, one.body}}).front()) << one.label;
+        std::vector<Frame> wanted = frames({{one.message, one.body}});
+        // The details' answer opens the inspection, whose tablet shows the first secretary and asks for her title.
+        if (one.message == 5219 && !GameConfig::isPhone())
+            wanted.push_back(frames({{2417, hexOf(ann) + " " + hexOf(Long(0, 9000))}}).front());
+        EXPECT_EQ(player.sent(), wanted) << one.label;
     }
     const BasePanel* details = ScreenProbe::panelToRead(PanelType::PANEL_FRIEND_CHECK);
     ASSERT_TRUE(details && details->inShow());
@@ -474,6 +483,57 @@ TEST_P(Friends, TheInspectionWindowShowsTheSecretariesAndReturns) {
     EXPECT_TRUE(window()->inShow());
 }
 
+/// The secretary's name stands on a name plate in the colour of her quality; the tablet's experience bar is the plain
+/// bar, its label "exp/max" white and bold with no glow.
+TEST_P(Friends, TheInspectionsNameStandsOnAPlateOverAPlainExperienceBar) {
+    openFriends(player);
+    auto* check = inspect(player, "Ann");
+    ASSERT_TRUE(check && check->inShow());
+    if (GameConfig::isPhone()) player.tap(check->rows()->row(0));
+    player.wait(300ms);
+    const WebFriendCheckInfo* info = check->info();
+    ASSERT_TRUE(info && info->visible());
+    const NineSlice* plate = info->namePlate();
+    ASSERT_TRUE(plate && plate->visible());
+    EXPECT_EQ(plate->image(),
+              EmbedResource::getEmbedResource(GameConfig::isPhone() ? "minggeItemName" : "webSecretaryNameBg").get());
+    const TextField* name = info->name();
+    ASSERT_FALSE(name->text().empty());
+    const Rect letters = name->worldMatrix().mapRect(name->rangeBounds(0, name->length())),
+               ground = plate->stageBounds();
+    EXPECT_TRUE(ground.x <= letters.x && letters.right() <= ground.right() && ground.y <= letters.y &&
+                letters.bottom() <= ground.bottom() + 0.01);
+    EXPECT_LT(info->childIndex(plate), info->childIndex(name)) << "under the name";
+    // Clear of the certificate and the slots, and so is the certificate of the slots and of Back.
+    ASSERT_TRUE(info->designation()->visible());
+    const Rect title = info->designation()->stageBounds();
+    EXPECT_FALSE(ground.intersects(title));
+    for (const auto& slot : info->slots()) {
+        EXPECT_FALSE(ground.intersects(slot->stageBounds()));
+        EXPECT_FALSE(title.intersects(slot->stageBounds()));
+    }
+    for (const Button* button : player.all<Button>()) {
+        if (check->contains(button) && button != check->closeBtn) EXPECT_FALSE(title.intersects(button->stageBounds()));
+    }
+    EXPECT_EQ(name->formatAt(0).color, ColorUtil::levelColor(check->secretaries().at(0).nature - 1));
+
+    const ProgressBar* bar = info->exp();
+    EXPECT_EQ(bar != nullptr, !GameConfig::isPhone());
+    if (!bar) return;
+    const TextField* label = nullptr;
+    for (const Node* child : bar->children()) {
+        if (const auto* text = dynamic_cast<const TextField*>(child)) label = text;
+        if (const auto* ground = dynamic_cast<const ScaleBitmap*>(child))
+            EXPECT_NE(ground->image(), EmbedResource::getEmbedResource("chargeProgressBg").get());
+    }
+    ASSERT_TRUE(label);
+    const VisitedSecretary& first = check->secretaries().at(0);
+    EXPECT_EQ(label->text(), fmt::format("{}/{}", std::min(first.exp, first.expMax), first.expMax));
+    EXPECT_TRUE(label->filters().empty()) << "the plain bar's label has no glow";
+    EXPECT_EQ(label->formatAt(0).color, 0xFFFFFFu);
+    EXPECT_TRUE(label->formatAt(0).bold);
+}
+
 /// The window's one tab is its mark: it stands selected under the title, and a tap on it changes and sends nothing.
 TEST_P(Friends, TheInspectionWindowIsMarkedByOneTabThatDoesNothing) {
     openFriends(player);
@@ -550,6 +610,17 @@ TEST_P(Friends, FlowersAreOfferedGivenAndCounted) {
     ASSERT_TRUE(flowers && flowers->inShow());
     EXPECT_EQ(flowers->bunches()->count(), 3);  // of the four offered
     EXPECT_EQ(flowers->records() ? flowers->records()->count() : 0, GameConfig::isIpad() ? 6 : 0);
+    for (int i = 0; i < 3; ++i) expectTheButtonsOwnLabel(*flowers->bunches()->row(i)->sendButton());
+    {  // the receiver's portrait in a frame
+        const NineSlice* frame = flowers->portraitFrame();
+        ASSERT_TRUE(frame && frame->visible());
+        EXPECT_EQ(frame->image(),
+                  EmbedResource::getEmbedResource(GameConfig::isPhone() ? "touxiang" : "webEmployeeHeadBg").get());
+        const Rect around = frame->stageBounds(), head = flowers->portrait()->stageBounds();
+        EXPECT_TRUE(around.x < head.x && head.right() < around.right() && around.y < head.y &&
+                    head.bottom() < around.bottom());
+        EXPECT_LT(flowers->childIndex(frame), flowers->childIndex(flowers->portrait()));
+    }
     player.sent();
     player.tap(flowers->bunches()->row(1)->sendButton());
     player.wait(300ms);
@@ -564,7 +635,10 @@ TEST_P(Friends, FlowersAreOfferedGivenAndCounted) {
     EXPECT_EQ(flowers->bunches()->row(0)->costLine()->text(), "Cost 1 Diamond");
     EXPECT_EQ(send->enable(), GameConfig::isPhone());
     player.tap(send);
-    EXPECT_EQ(player.sent().size(), GameConfig::isPhone() ? 1u : 0u);
+    player.wait(300ms);
+    // The phone sends what the kind holds, its receiver and its id, whatever `buttonUse` says; the tablet sends
+    // nothing.
+    EXPECT_EQ(player.sent(), GameConfig::isPhone() ? frames({{8606, hexOf(bo) + " 00000009"}}) : std::vector<Frame>{});
 }
 
 TEST_P(Friends, TheFlowerLogPagesAndLeadsToTheRanking) {
@@ -584,7 +658,10 @@ TEST_P(Friends, TheFlowerLogPagesAndLeadsToTheRanking) {
     player.tap("[Dee-Dee]");
     player.tap("Info");
     player.wait(300ms);
-    EXPECT_EQ(player.sent().front(), frames({{5219, hexOf(dee)}}).front());
+    // The answer opens the inspection, whose tablet shows the first secretary and asks for her title.
+    EXPECT_EQ(player.sent(), GameConfig::isPhone()
+                                 ? frames({{5219, hexOf(dee)}})
+                                 : frames({{5219, hexOf(dee)}, {2417, hexOf(dee) + " 00000000 00002328"}}));
     player.tap(ScreenProbe::panelToRead(PanelType::PANEL_FRIEND_CHECK)->closeBtn);
     player.wait(300ms);
     ASSERT_TRUE(log->inShow());
@@ -601,7 +678,8 @@ TEST_P(Friends, TheFlowerLogPagesAndLeadsToTheRanking) {
     EXPECT_EQ(log->rows()->parent() != nullptr && log->rows()->visible(), !GameConfig::isPhone());
     player.tap(GameConfig::isPhone() ? "Rank" : "Check Flower Rank");
     player.wait(300ms);
-    EXPECT_EQ(player.sent().front(), frames({{6801, "00000004 00000000"}}).front());
+    // The answer builds the rankings, which ask for the first page of the flowers as they are built.
+    EXPECT_EQ(player.sent(), frames({{6801, "00000004 00000000"}, {6801, "00000004 00000000"}}));
     auto* rankings = ScreenProbe::panel<RankMainBase>(PanelType::PANEL_RANK).get();
     ASSERT_TRUE(rankings && rankings->inShow());
     EXPECT_EQ(rankings->kind(), RankType::FLOWER_RANK);
@@ -615,6 +693,42 @@ TEST_P(Friends, TheFlowerLogPagesAndLeadsToTheRanking) {
     player.tap(log->closeBtn);
     player.wait(300ms);
     EXPECT_TRUE(window()->inShow());
+}
+
+/// A gift's record reads whole: the time stands under the gift's line, at the row's right, clear of it, also after a
+/// giver of twenty letters. (Beside it, as one line, "[Ann]: sent to [1 flower]" and "2026-12-28 18:00" take 123 and 95
+/// of the tablet row's 216, and a name of twenty letters 423 and 158 of the phone row's 450.)
+TEST_P(Friends, AGiftsTimeStandsUnderItsLineClearOfIt) {
+    openFriends(player);
+    player.tap(player.named("flowerLog"));
+    player.wait(300ms);
+    auto* log = ScreenProbe::panel<FlowersRecordsBase>(PanelType::PANEL_FLOWER_RECORDS).get();
+    ASSERT_TRUE(log && log->inShow());
+    const auto check = [&] {
+        ASSERT_GT(log->rows()->count(), 0);
+        for (int i = 0; i < log->rows()->count(); ++i) {
+            const RecordsItem* row = log->rows()->row(i);
+            std::vector<const TextField*> texts;
+            for (const Node* child : row->children())
+                if (const auto* text = dynamic_cast<const TextField*>(child)) texts.push_back(text);
+            ASSERT_EQ(texts.size(), 2u);
+            const TextField *gift = texts[0], *time = texts[1];
+            const auto letters = [](const TextField* text) {
+                return text->worldMatrix().mapRect(text->rangeBounds(0, text->length()));
+            };
+            const Rect line = letters(gift), when = letters(time);
+            SCOPED_TRACE(gift->text());
+            EXPECT_FALSE(line.intersects(when));
+            EXPECT_GT(when.y + when.height / 2, line.bottom()) << "under the line";
+            EXPECT_EQ(time->defaultFormat().align, Align::Right);
+            EXPECT_FALSE(gift->overflows());
+            EXPECT_FALSE(time->overflows());
+        }
+    };
+    check();
+    player.receive(gc::GC_FLOWERS_LOGPAGES{{{ann, "Wwwwwwwwwwwwwwwwwww1", 99, 5, "2026-12-28 18:00"}}, 3, 1});
+    player.wait(300ms);
+    check();
 }
 
 /// On the phone the flower log and the rankings turn by a swipe across a row, also from a giver's name, in a loop, and
@@ -890,6 +1004,32 @@ TEST(PhoneRankings, KeepThePageInViewWhenTheRankingGrows) {
     std::ranges::copy_if(player.sent(), std::back_inserter(asked),
                          [](const Frame& frame) { return frame.id == MessageType::CG_GET_SORT_LIST; });
     EXPECT_EQ(asked, frames({{6801, "00000002 00000000"}, {6801, "00000002 00000000"}, {6801, "00000002 00000000"}}));
+}
+
+/// The phone's page area is 445 wide and 440 high and clips: with rows 100 apart, four stand in it whole.
+TEST(PhoneRankings, ThePageAreaIs440HighAndHoldsFourRowsWhole) {
+    Player player = enterGame("android");
+    player.tap(player.named("rank"));
+    player.wait(300ms);
+    auto* rankings = static_cast<RankMainPanel*>(ScreenProbe::panel<RankMainBase>(PanelType::PANEL_RANK).get());
+    ASSERT_TRUE(rankings && rankings->inShow());
+    ASSERT_TRUE(rankings->strip()->clipRect());
+    const Rect area = *rankings->strip()->clipRect();
+    EXPECT_EQ(area.size(), (Size{445, 440}));
+    const Rect shown = rankings->strip()->worldMatrix().mapRect(area);
+    gc::GC_COMPANYINCOMELEVEL_SORT_LIST five;
+    five.page = 1;
+    five.pageCount = 5;
+    for (int place = 1; place <= 5; ++place)
+        five.rows.push_back({.index = place, .roleId = ann, .name = "Ann", .level = 3, .guildName = "", .value = 5});
+    player.receive(five);
+    player.wait(300ms);
+    ASSERT_EQ(rankings->rows()->count(), 5);
+    for (int i = 0; i < 4; ++i) {
+        const Rect row = rankings->rows()->row(i)->stageBounds();
+        EXPECT_TRUE(row.y >= shown.y && row.bottom() <= shown.bottom() + 0.01) << i;
+    }
+    EXPECT_GT(rankings->rows()->row(4)->stageBounds().bottom(), shown.bottom()) << "the fifth is cut";
 }
 
 TEST(PhoneRankings, MakePageHoldersOnlyAsTheyComeNear) {

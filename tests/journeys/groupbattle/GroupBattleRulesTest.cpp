@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <cmath>
 
 #include <optional>
 #include <utility>
@@ -238,7 +239,17 @@ TEST_P(GroupBattleRules, TheResultStandsWhereItsWindowGivesIt) {
             shown, [](const Effect* e) { return dynamic_cast<const FrameStopEffect*>(e) != nullptr; });
         return found == shown.end() ? nullptr : *found;
     };
-    const auto outcomeAt = [&] { return outcome() ? outcome()->offsetPosition() : Point{-1, -1}; };
+    // Where the picture is drawn, in the window's units: its box starts at its place, or above it inside the frame.
+    const auto drawnInTheWindow = [&] {
+        const Rect unit = result()->worldMatrix().mapRect({0, 0, 1, 1}), drawn = outcome()->stageBounds();
+        return Rect{(drawn.x - unit.x) / unit.width, (drawn.y - unit.y) / unit.height, drawn.width / unit.width,
+                    drawn.height / unit.height};
+    };
+    const auto standsAt = [&](Point place) {
+        const Rect drawn = drawnInTheWindow();
+        constexpr double frameBorder = 8.5;  // the window picture's gold rim
+        return std::abs(drawn.x - place.x) < 0.5 && drawn.y <= place.y + 0.5 && drawn.y >= frameBorder;
+    };
     // The tablet's cup and heart read at a glance: 72 across or more in the window.
     const auto drawnLarge = [&] {
         const double scale = result()->worldMatrix().mapRect({0, 0, 1, 1}).width;
@@ -250,7 +261,9 @@ TEST_P(GroupBattleRules, TheResultStandsWhereItsWindowGivesIt) {
         return drawn.y >= window.y && drawn.x >= window.x && drawn.x + drawn.width <= window.x + window.width;
     };
     waitFor(player, [&] { return effects().size() == 4; });
-    if (places.win) EXPECT_EQ(outcomeAt(), *places.win);
+    if (places.win)
+        EXPECT_TRUE(standsAt(*places.win))
+            << "the cup drawn at " << drawnInTheWindow().x << ", " << drawnInTheWindow().y;
     if (places.win) EXPECT_TRUE(drawnLarge()) << "the cup";
     if (places.win) EXPECT_TRUE(insideTheWindow()) << "the cup";
     if (!places.fireworks.empty()) {
@@ -269,10 +282,27 @@ TEST_P(GroupBattleRules, TheResultStandsWhereItsWindowGivesIt) {
     face()->stopHandler();
     waitFor(player, [&] { return effects().size() == 1; });
     player.waitFrames(2);
-    if (places.lose) EXPECT_EQ(outcomeAt(), *places.lose);
-    if (places.lose) EXPECT_TRUE(drawnLarge()) << "the heart";
+    if (places.lose)
+        EXPECT_TRUE(standsAt(*places.lose))
+            << "the heart drawn at " << drawnInTheWindow().x << ", " << drawnInTheWindow().y;
+    if (places.lose)
+        EXPECT_TRUE(drawnLarge()) << "the heart " << drawnInTheWindow().width << " x " << drawnInTheWindow().height;
     if (places.lose) EXPECT_TRUE(insideTheWindow()) << "the heart";
     EXPECT_THAT(player.textsOverlappedByEffects(result()), IsEmpty());
+}
+
+/// OK and Replay have white labels, at the buttons' own size.
+TEST_P(GroupBattleRules, TheResultsButtonsHaveWhiteLabels) {
+    play(player);
+    face()->stopHandler();
+    for (const Button* button : {result()->okBtn.get(), result()->replayBtn.get()}) {
+        SCOPED_TRACE(button->label());
+        const TextFormat label = button->getLabel()->formatAt(0);
+        EXPECT_EQ(label.color, 0xFFFFFFu);
+        EXPECT_EQ(label.size, GameConfig::isPhone() ? 24 : 16);
+        EXPECT_TRUE(label.bold);
+        EXPECT_GE(button->getLabel()->letterScale(), 0.82);
+    }
 }
 
 TEST_P(GroupBattleRules, TheLoadingFetchesWhatIsNotCutYetAndTheResultOfTheOutcome) {

@@ -249,6 +249,20 @@ TEST_P(Settings, SpendingConfirmationsAreChosenAndSent) {
     player.receive(gc::GC_PAY_SHOW{{{4, 1, "Taxis"}, {9, 0, "Lunches"}}});
     const CheckBox* chooseAll = player.all<CheckBox>().at(0);
     EXPECT_FALSE(chooseAll->selected());
+    {  // "Choose All" reads as its rows do, as a check box gives its label: brown and not bold
+        const auto look = [&](const CheckBox* box) {
+            const TextField* label = nullptr;
+            for (const Node* child : box->children())
+                if (const auto* text = dynamic_cast<const TextField*>(child)) label = text;
+            return label ? label->formatAt(0) : TextFormat{};
+        };
+        const TextFormat all = look(chooseAll), row = look(player.all<CheckBox>().at(1));
+        EXPECT_EQ(all.color, 0x6D2C0Bu);
+        EXPECT_FALSE(all.bold);
+        EXPECT_EQ(all.size, row.size);
+        EXPECT_EQ(row.color, 0x6D2C0Bu);
+        EXPECT_FALSE(row.bold);
+    }
     player.tap("Lunches");
     EXPECT_TRUE(chooseAll->selected());
     player.tap("Choose All");

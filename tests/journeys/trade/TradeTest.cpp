@@ -3,7 +3,9 @@
 #include "net/message/s2c/SilveroreGCMessage.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "shell/StageManager.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/ButtonLabels.h"
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
@@ -203,6 +205,18 @@ TEST_P(Trade, DataOnTheHomeMapBringsTheFaceAndATradeBattleReturnsToIt) {
     player.wait(800ms);
     EXPECT_EQ(shownFace(), FaceType::FACE_TRADE_MAP);
     EXPECT_THAT(player.sentIds(), testing::Contains(6201));
+}
+
+/// The phone's navigator stands in the middle of the bar across the bottom of the screen; the tablet's "Go" reads as
+/// its button gives it.
+TEST_P(Trade, TheNavigatorStandsCentredOverItsBar) {
+    openTrade();
+    const ZonePageNav& nav = *face().pageNav();
+    if (const auto* web = dynamic_cast<const WebZonePageNav*>(&nav)) return expectTheButtonsOwnLabel(*web->goButton());
+    const Rect drawn = nav.stageBounds();
+    EXPECT_NE(nav.scaleX(), 1) << "a device whose stage the layout scales";
+    EXPECT_NEAR(drawn.x + drawn.width / 2, StageManager::stageWidth() / 2, 0.5);
+    EXPECT_NEAR(drawn.y + drawn.height / 2, StageManager::stageHeight() - 40 * nav.scaleY(), 0.5);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "shell/Tree.h"
 #include "standin/Request.h"
 #include "standin/scripts/BattleReports.h"
+#include "support/ButtonLabels.h"
 #include "support/ScreenProbe.h"
 #include "support/game/Contrast.h"
 #include "support/game/Glows.h"
@@ -364,6 +365,13 @@ TEST_P(KuaFu3v3, ReportsArePagedHereAndTheTopThreeShow) {
     EXPECT_EQ(kuaFuSent(player), frames({{13233, ""}}));
     face().setMyTeamList({});
     EXPECT_EQ(face().titleState(), KuaFu3v3OutFaceBase::DIAN_FENG_DUI_JUE);
+}
+
+/// The team creation's "Cancel" and "Confirm" read as their buttons give them.
+TEST_P(KuaFu3v3, TheTeamCreationsButtonsReadAsButtons) {
+    auto& create = window<KuaFu3v3CreateTeamPanelBase>(PanelType::PANEL_KUA_FU_3V3_CREATE_TEAM);
+    create.setCreateData({.cost = {{500, 1}}, .desc = "Each team pays once."});
+    for (const Button* button : {create.cancel.get(), create.confirm.get()}) expectTheButtonsOwnLabel(*button);
 }
 
 TEST_P(KuaFu3v3, TheWindowsSendTheirRequests) {

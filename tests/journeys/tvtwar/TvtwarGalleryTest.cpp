@@ -1,11 +1,13 @@
 #include <functional>
 
 #include "components/Button.h"
+#include "components/DropDownMenu.h"
 #include "model/PlayerDataLocator.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/s2c/TvtwarGCMessage.h"
 #include "resource/CommonEffectPngResource.h"
 #include "shell/Tree.h"
+#include "support/ButtonLabels.h"
 #include "support/ScreenProbe.h"
 #include "support/game/Player.h"
 #include "view/common/frame/BasePanel.h"
@@ -14,6 +16,7 @@
 #include "view/common/frame/Screens.h"
 #include "view/common/links/Doors.h"
 #include "view/common/links/LinkManager.h"
+#include "view/contracts/IChatPanel.h"
 #include "view/tvtwar/ArmyListPanel.h"
 #include "view/tvtwar/Battle3v3Field.h"
 #include "view/tvtwar/Battle3v3InFace.h"
@@ -35,6 +38,13 @@ std::string rules() {
 
 bool panelShown(PanelType key) { return PanelManager::getInstance()->shows(key); }
 
+bool shownOnStage(const Node& node) {
+    if (!node.onStage()) return false;
+    for (const Node* up = &node; up; up = up->parent())
+        if (!up->visible()) return false;
+    return true;
+}
+
 void waitFor(Player& player, const std::function<bool()>& done) {
     for (int frames = 0; frames < 3600 && !done(); ++frames) player.waitFrames(1);
 }
@@ -45,6 +55,22 @@ protected:
         player.wait(600ms);
         galleryShot(player.shotName("tvtwar-" + name));
         EXPECT_THAT(player.clippedTexts(), IsEmpty()) << name;
+        // Every labelled button of the screens reads as its button gives it; a drop-down's entries are the menu's, and
+        // the chat that a face holds is the chat's.
+        for (const Button* button : player.all<Button>()) {
+            if (!button->getLabel() || button->label().empty() || !shownOnStage(*button) ||
+                dynamic_cast<const DropDownMenu*>(button->parent()))
+                continue;
+            const Node* up = button->parent();
+            bool chat = false;
+            while (up && !dynamic_cast<const BasePanel*>(up) && !dynamic_cast<const BaseFace*>(up)) {
+                chat = chat || dynamic_cast<const IChatPanel*>(up);
+                up = up->parent();
+            }
+            if (!up || chat) continue;
+            SCOPED_TRACE(name);
+            expectTheButtonsOwnLabel(*button);
+        }
     }
     Battle3v3OutFaceBase& lobby() { return *ScreenProbe::face<Battle3v3OutFaceBase>(FaceType::FACE_3V3_OUT); }
     /// By its cross, as a player does.

@@ -18,6 +18,7 @@
 #include "shell/constants/BattleType.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "shell/events/TutorialEvents.h"
+#include "support/ButtonLabels.h"
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
@@ -404,6 +405,12 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(, TabletWorldMap, testing::Values("ipad", "web"));
 
+/// "New Area" reads as its button gives it.
+TEST_P(TabletWorldMap, NewAreaReadsAsAButton) {
+    openWorldMap(player);
+    expectTheButtonsOwnLabel(*player.all<WebWorldMapFace>().at(0)->newAreaButton());
+}
+
 /// No city of the three maps stands on the river or the road, and neither they nor a tree lie on a city's name.
 TEST_P(TabletWorldMap, CitiesAndTheirNamesStandOnOpenGround) {
     openWorldMap(player);
@@ -551,6 +558,34 @@ TEST_P(ZoneMap, ADistrictBattleReturnsToTheDistrict) {
     player.tap(result->confirmButton.get());
     player.wait(800ms);
     EXPECT_EQ(shownFace(), FaceType::FACE_ZONE_MAP);
+}
+
+/// The phone's navigator stands in the middle of the bar across the bottom of the screen, "World" 20 of the design's
+/// units to its right and centred on the bar as well, with a white label; the tablet's "Go" and "World" read as their
+/// buttons give them.
+TEST_P(ZoneMap, TheNavigatorStandsCentredOverItsBarWithWorldBesideIt) {
+    openDistrict();
+    player.receive(gc::GC_SHOW_DISTRICT{.sceneId = 7, .name = "Old Town District", .page = 1, .pageCount = 3});
+    const ZonePageNav& nav = *face().pageNav();
+    if (const auto* web = dynamic_cast<const WebZonePageNav*>(&nav)) {
+        expectTheButtonsOwnLabel(*web->goButton());
+        return expectTheButtonsOwnLabel(*face().worldMapButton);
+    }
+    EXPECT_EQ(face().worldMapButton->getLabel()->formatAt(0).color, 0xFFFFFFu);
+    {  // the page number, a navigator's 36 on the phone, white, bold and centred
+        const TextField& page = *nav.pageField();
+        EXPECT_EQ(page.formatAt(0).size, 36);
+        EXPECT_EQ(page.formatAt(0).color, 0xFFFFFFu);
+        EXPECT_TRUE(page.formatAt(0).bold);
+        EXPECT_FALSE(page.overflows());
+    }
+    const Rect drawn = nav.stageBounds(), world = face().worldMapButton->stageBounds();
+    const double across = nav.scaleX(), down = nav.scaleY(), barTop = StageManager::stageHeight() - 80 * down;
+    EXPECT_NE(across, 1) << "a device whose stage the layout scales";
+    EXPECT_NEAR(drawn.x + drawn.width / 2, StageManager::stageWidth() / 2, 0.5);
+    EXPECT_NEAR(drawn.y + drawn.height / 2, barTop + 40 * down, 0.5);
+    EXPECT_NEAR(world.x - drawn.right(), 20 * across, 0.5);
+    EXPECT_NEAR(world.y + world.height / 2, barTop + 40 * down, 0.5);
 }
 
 }  // namespace

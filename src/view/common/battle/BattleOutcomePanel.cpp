@@ -23,7 +23,7 @@ const BattleOutcomePanel::Look BattleOutcomePanel::Look::phone{
     .buttonSkin = "redSmallBtn",
     .replay = {160, 276},
     .ok = {330, 276},
-    .buttonTextSize = 26,
+    .buttonInk = 0xFFFFFF,
     .tutorialHoldsStage = &BattleOutcomePanel::stageStepRuns,
 };
 const BattleOutcomePanel::Look BattleOutcomePanel::Look::tablet{
@@ -36,7 +36,7 @@ const BattleOutcomePanel::Look BattleOutcomePanel::Look::tablet{
     .buttonSkin = "webButtonRed",
     .replay = {194, 210},
     .ok = {312, 210},
-    .buttonTextSize = 0,
+    .buttonInk = 0xFFFFFF,
     .tutorialHoldsStage = &BattleOutcomePanel::anyStepRuns,
 };
 
@@ -77,7 +77,7 @@ void BattleOutcomePanel::initPanel() {
     bgHeight = look.size.height * deviceLook().faceScale();
     resultEffect_ = make<FrameStopEffect>(this);
     for (auto& firework : fireworks_) firework = make<Effect>(this);
-    const ButtonOptions button{.skin = look.buttonSkin, .size = look.buttonTextSize, .color = 0xFFFFFF};
+    const ButtonOptions button{.skin = look.buttonSkin, .color = look.buttonInk};
     replayBtn = Button::create(tr(replayText), {this, &BattleOutcomePanel::replay}, button);
     okBtn = Button::create(tr(okText), {this, [this] { close(); }}, button);
     replayBtn->setPosition(look.replay);

@@ -21,7 +21,7 @@ public:
         std::array<Point, 3> fireworks;
         const char* buttonSkin;
         Point replay, ok;
-        int buttonTextSize;
+        Color buttonInk;  // of the labels, at the buttons' own size
         /// Whether a tutorial step keeps a press of the stage from closing the window.
         bool (*tutorialHoldsStage)();
         /// What the cup and the heart fill, from their places; none: their frames' own size.

@@ -82,8 +82,8 @@ double PagedMapFace::layOutPhoneBar(std::initializer_list<Node*> others) {
     scaled(pageNav_);
     for (Node* other : others) scaled(other);
     scaled(backBtn);
-    pageNav_->setPosition((width - pageNav_->width() * scaleX) / 2,
-                          top + (barHeight * scaleY - pageNav_->height() * scaleY) / 2);
+    // Scaled already: its width and height are as drawn.
+    pageNav_->setPosition((width - pageNav_->width()) / 2, top + (barHeight * scaleY - pageNav_->height()) / 2);
     // Its picture comes as it reaches the stage, and stands as high as the bar.
     backBtn->setPosition(6 * scaleX, top + (barHeight - phone::backHeight) / 2 * scaleY);
 

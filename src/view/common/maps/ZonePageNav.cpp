@@ -24,7 +24,7 @@ void ZonePageNav::build() {
     leftBtn_ = add(makeArrow(LEFT, {.skin = "zonePageLeft"}), {8, 6});
     rightBtn_ = add(makeArrow(RIGHT, {.skin = "zonePageRight"}), {8 + phoneArrowsApart, 6});
     pageField_ =
-        addLabel(this, "1", {60, 14, 96, 40}, {.size = 30, .color = 0xFFFFFF, .align = Align::Center, .bold = true});
+        addLabel(this, "1", {60, 9, 96, 50}, {.size = 36, .color = 0xFFFFFF, .align = Align::Center, .bold = true});
 }
 
 void WebZonePageNav::build() {
@@ -35,7 +35,7 @@ void WebZonePageNav::build() {
     input_->setDefaultFormat({.size = 14, .color = 0xFFFFFF, .bold = true, .align = Align::Center});
     input_->maxChars = 4;
     input_->edited.connect(this, &WebZonePageNav::typed);
-    go_ = add(Button::create(tr(goText), {this, &WebZonePageNav::go}, {.skin = "webZonePageGo", .size = 13}),  // Go
+    go_ = add(Button::create(tr(goText), {this, &WebZonePageNav::go}, {.skin = "webZonePageGo"}),  // Go
               {tabletGoX, 5});
     rightBtn_ = add(makeArrow(RIGHT, {.skin = "webZonePageRight"}), {tabletRightX, 5});
     pageField_ = input_;
