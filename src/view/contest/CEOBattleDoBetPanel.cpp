@@ -57,7 +57,6 @@ const CEOBattleDoBetPanelBase::Look phoneLook{.background = "panel520_540Bg",
                                               .textSize = 24,
                                               .dropHead = nullptr,
                                               .dropEntry = nullptr,
-                                              .submitSkin = "huhangstartbtn",
                                               .submitAt = {200, 456}};
 const CEOBattleDoBetPanelBase::Look tabletLook{.background = "web328_381PanelBg",
                                                .card = {.size = {108, 185},
@@ -85,7 +84,6 @@ const CEOBattleDoBetPanelBase::Look tabletLook{.background = "web328_381PanelBg"
                                                .textSize = 13,
                                                .dropHead = "webSecretaryMainDrop",
                                                .dropEntry = "webSecretaryDrop",
-                                               .submitSkin = "webButtonRed",
                                                .submitAt = {120, 300}};
 
 /// The whole part of the number that the text begins with; 0 when it begins with none, or with one too large to hold.
@@ -197,9 +195,9 @@ void CEOBattleDoBetPanelBase::initPanel() {
     combobox_->setTextsize(look.textSize);
     peilvTxt_ =
         addLabel(this, Joins::words(tr(10012), "1:0"), look.odds, {.size = look.textSize, .color = ink});  // Odds
-    submit_ = add(Button::create(tr(10011), {this, &CEOBattleDoBetPanelBase::submitHandler},               // Submit
-                                 {.skin = look.submitSkin, .size = look.textSize, .color = white}),
-                  look.submitAt);
+    // The button and its label as the widget gives them, in the window's text size.
+    submit_ = add(Button::create(tr(10011), {this, &CEOBattleDoBetPanelBase::submitHandler}, {.size = look.textSize}),
+                  look.submitAt);  // Submit
 }
 
 void CEOBattleDoBetPanelBase::willShow() { initBackground(look_.background); }
