@@ -5,6 +5,7 @@
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
 #include "components/DropDownMenu.h"
+#include "lang/Texts.h"
 #include "model/CEOBattleModel.h"
 #include "net/MessageType.h"
 #include "net/message/s2c/CeowarGCMessage.h"
@@ -334,6 +335,15 @@ TEST_P(Contest, TheBetsSubmitIsTheWidgetsOwnButtonInTheWindowsTextSize) {
     EXPECT_EQ(label.size, GameConfig::isPhone() ? 24 : 13);
     EXPECT_GE(submit->getLabel()->letterScale(), 0.82);
     EXPECT_FALSE(submit->getLabel()->overflows());
+    // "Amount" and the odds take the window's size and nothing else: a plain field's black.
+    const std::vector<TextField*> fields = player.all<TextField>();
+    const auto amount = std::ranges::find(fields, tr(10010), &TextField::text);
+    ASSERT_NE(amount, fields.end());
+    for (const TextField* field : {*amount, bet->odds()}) {
+        EXPECT_EQ(field->defaultFormat().color, 0x000000u) << field->text();
+        EXPECT_FALSE(field->defaultFormat().bold) << field->text();
+        EXPECT_EQ(field->defaultFormat().size, GameConfig::isPhone() ? 24 : 13) << field->text();
+    }
 }
 
 TEST_P(Contest, ABetIsPlacedAndTheNodeShowsIt) {
