@@ -28,7 +28,6 @@ namespace {
 constexpr const char* markSheet = "ceoBattleDoBetEffect";
 constexpr int markFrameTime = 100;
 constexpr Color white = 0xFFFFFF, outlineColor = 0xEF9C1A;
-constexpr Color ink = 0x5A3A1A;  // dark, on the light ground of the window
 constexpr double outlineWidth = 4, outlineCorner = 7;
 
 const CEOBattleDoBetPanelBase::Look phoneLook{.background = "panel520_540Bg",
@@ -57,7 +56,6 @@ const CEOBattleDoBetPanelBase::Look phoneLook{.background = "panel520_540Bg",
                                               .textSize = 24,
                                               .dropHead = nullptr,
                                               .dropEntry = nullptr,
-                                              .submitSkin = "huhangstartbtn",
                                               .submitAt = {200, 456}};
 const CEOBattleDoBetPanelBase::Look tabletLook{.background = "web328_381PanelBg",
                                                .card = {.size = {108, 185},
@@ -85,7 +83,6 @@ const CEOBattleDoBetPanelBase::Look tabletLook{.background = "web328_381PanelBg"
                                                .textSize = 13,
                                                .dropHead = "webSecretaryMainDrop",
                                                .dropEntry = "webSecretaryDrop",
-                                               .submitSkin = "webButtonRed",
                                                .submitAt = {120, 300}};
 
 /// The whole part of the number that the text begins with; 0 when it begins with none, or with one too large to hold.
@@ -191,15 +188,15 @@ void CEOBattleDoBetPanelBase::initPanel() {
     }
     addPicture(this, look.versus, look.versusAt);
     addPicture(this, look.coin, look.coinAt);
-    addLabel(this, tr(10010), {look.amountAt.x, look.amountAt.y}, {.size = look.textSize, .color = ink});  // Amount
+    // The window gives these two its text size alone: the plain field's black, which reads on the window's ground.
+    addLabel(this, tr(10010), {look.amountAt.x, look.amountAt.y}, {.size = look.textSize});  // Amount
     combobox_ = add(DropDownMenu::create({this, &CEOBattleDoBetPanelBase::changeMoneyHandler}), look.dropAt);
     if (look.dropHead) combobox_->setDownMenuSkin(look.dropHead, look.dropEntry);
     combobox_->setTextsize(look.textSize);
-    peilvTxt_ =
-        addLabel(this, Joins::words(tr(10012), "1:0"), look.odds, {.size = look.textSize, .color = ink});  // Odds
-    submit_ = add(Button::create(tr(10011), {this, &CEOBattleDoBetPanelBase::submitHandler},               // Submit
-                                 {.skin = look.submitSkin, .size = look.textSize, .color = white}),
-                  look.submitAt);
+    peilvTxt_ = addLabel(this, Joins::words(tr(10012), "1:0"), look.odds, {.size = look.textSize});  // Odds
+    // The button and its label as the widget gives them, in the window's text size.
+    submit_ = add(Button::create(tr(10011), {this, &CEOBattleDoBetPanelBase::submitHandler}, {.size = look.textSize}),
+                  look.submitAt);  // Submit
 }
 
 void CEOBattleDoBetPanelBase::willShow() { initBackground(look_.background); }

@@ -83,7 +83,6 @@ public:
         Rect odds;
         int textSize;
         const char *dropHead, *dropEntry;  // null for the widget's own
-        const char* submitSkin;
         Point submitAt;
     };
 

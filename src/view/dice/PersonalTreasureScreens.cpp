@@ -55,9 +55,7 @@ const PersonalTreasureView::Look phonePersonalLook{
     .captions = {{{60, 120, 150, 30}, {250, 120, 150, 30}, {60, 165, 150, 30}, {250, 165, 150, 30}}},
     .valueGap = 8,
     .textSize = 24,
-    .captionInk = 0xFFFFFF,
     .countInk = 0x1E7A1E,  // a green that reads on the sky without an edge
-    .captionEdge = 0x2A1A0A,
     .rollAt = {220, 620},
     .trayAt = {180, 370},
     .cupAway = {260, -260},
@@ -81,9 +79,7 @@ const PersonalTreasureView::Look webPersonalLook{
     .captions = {{{40, 60, 100, 20}, {180, 60, 100, 20}, {40, 86, 100, 20}, {180, 86, 100, 20}}},
     .valueGap = 6,
     .textSize = 13,
-    .captionInk = 0x5A3A1A,  // dark on the window's light ground
     .countInk = 0x1E7A1E,
-    .captionEdge = std::nullopt,
     .rollAt = {60, 300},
     .trayAt = {45, 140},
     .cupAway = {150, -150},

@@ -107,15 +107,14 @@ void PersonalTreasureView::ShakeResult::writePrizes(const std::vector<MoneyBond>
 
 void PersonalTreasureView::build() {
     const Look& look = look_;
-    const Label text{.size = look.textSize, .color = look.captionInk, .outline = look.captionEdge};
+    // The screen gives the counters no look but the shakes' green: a plain field's black, which reads on the sky of
+    // the phone's window and on the tablet's light ground.
+    const Label text{.size = look.textSize};
     for (std::size_t i = 0; i < values.size(); ++i) {
         const Rect& box = look.captions[i];
         const auto caption = addLabel(this, tr(captionTexts[i]) + ":", {box.x, box.y}, text);
         Label value = text;
-        if (i >= 2) {  // the shakes left stand in green alone
-            value.color = look.countInk;
-            value.outline = std::nullopt;
-        }
+        if (i >= 2) value.color = look.countInk;  // the shakes left stand in green
         values[i] = addLabel(this, "", {box.x + caption->width() + look.valueGap, box.y, box.width, box.height}, value);
     }
     const auto makeRules = [&] {

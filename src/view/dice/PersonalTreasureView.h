@@ -78,8 +78,7 @@ public:
         std::array<Rect, counters> captions;
         double valueGap;
         int textSize;
-        Color captionInk, countInk;        // the counters' captions, and the numbers of shakes left
-        std::optional<Color> captionEdge;  // keeps them legible over a picture
+        Color countInk;  // the numbers of shakes left; the captions and the other counters stand plain
         Point rollAt, trayAt, cupAway, stripAt, bubbleAt, resultAt;
         const DotResult::Look* tray;
         const TalkPop::Look* bubble;

@@ -113,8 +113,8 @@ void LoginModuleBase::build() {
 }
 
 void LoginModuleBase::addFields() {
-    TextField* nameLabel = addFieldFrame(look_.name);
-    TextField* passwordLabel = addFieldFrame(look_.password);
+    TextField* nameLabel = addFieldFrame(look_.name, true);
+    TextField* passwordLabel = addFieldFrame(look_.password, true);
     addWording({this, [=, this] {
                     nameLabel->setText(tr(look_.nameLabel));
                     passwordLabel->setText(tr(look_.passwordLabel));

@@ -159,14 +159,14 @@ void LoginPage::addFootButton(int textId, double place, Callback<> click) {
     addWording({this, [button, textId] { button->setLabel(tr(textId)); }});
 }
 
-Ref<TextField> LoginPage::addFieldFrame(const Rect& field) {
+Ref<TextField> LoginPage::addFieldFrame(const Rect& field, bool boldLabel) {
     // Text sits at the top of its field, so the frame is centred on the line and not on the field.
     const Rect line{field.x, inLine(field).y, field.width, pageLook.inputSize * inputLineSpacing};
     const Rect frame = line.inflated(fieldPadding, 4);
     addFrame(this, pageLook.field, frame);
     const double left = panel_.x + panelMargin, height = pageLook.textSize * lineSpacing;
     return addLabel(this, "", {left, std::floor(line.center().y - height / 2), field.x - labelGap - left, height},
-                    {.size = pageLook.textSize, .color = textColor, .align = Align::Right, .bold = true});
+                    {.size = pageLook.textSize, .color = textColor, .align = Align::Right, .bold = boldLabel});
 }
 
 Ref<InputField> LoginPage::addNameField(const Rect& field, int maxChars) {

@@ -82,7 +82,8 @@ protected:
     /// A button of the row at the panel's foot; `place` is how far its middle lies from the canvas's.
     void addFootButton(int textId, double place, Callback<> click);
     /// The picture behind an input, with a label to its left.
-    Ref<TextField> addFieldFrame(const Rect& field);
+    /// The weight of the label is the form's own: the login form writes its labels bold, the registration form plain.
+    Ref<TextField> addFieldFrame(const Rect& field, bool boldLabel);
     Ref<InputField> addNameField(const Rect& field, int maxChars);
     /// The input floats above the tree, so its place on the stage is worked out from the one on the canvas.
     Ref<PassWordText> makePasswordField(const Rect& field, double stageLift = 0, Callback<> onFocusOut = {}) const;

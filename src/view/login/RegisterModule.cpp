@@ -140,7 +140,7 @@ void RegisterModuleBase::build() {
 }
 
 void RegisterModuleBase::addRow(Tip& tip, const Rect& field, int labelId, const std::string& tipKey) {
-    TextField* label = addFieldFrame(field);
+    TextField* label = addFieldFrame(field, false);
     tip.field = addLabel(this, "", {}, {.size = look_.tipSize, .align = Align::Right});
     tip.field->setPosition(field.right() + tipOverhang - tip.field->width(), field.bottom() + look_.tipGap);
     tip.show(tipKey, hintColor);

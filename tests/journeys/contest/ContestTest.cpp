@@ -5,6 +5,7 @@
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
 #include "components/DropDownMenu.h"
+#include "lang/Texts.h"
 #include "model/CEOBattleModel.h"
 #include "net/MessageType.h"
 #include "net/message/s2c/CeowarGCMessage.h"
@@ -12,6 +13,7 @@
 #include "platform/display/Node.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
+#include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
@@ -314,6 +316,34 @@ TEST_P(Contest, LongNamesThatBeginAlikeReadApartInThePriceRank) {
         shown.insert(name->text());
     }
     EXPECT_EQ(shown.size(), names.size()) << *shown.begin();
+}
+
+TEST_P(Contest, TheBetsSubmitIsTheWidgetsOwnButtonInTheWindowsTextSize) {
+    reach(2);
+    tapContest();
+    player.tap(operation(5)->button());
+    player.wait(300ms);
+    auto* bet = window<CEOBattleDoBetPanelBase>();
+    ASSERT_TRUE(bet);
+    Button* submit = bet->submit();
+    // The window gives its button no skin and no label look: the widget's, at the window's text size (24 / 13).
+    EXPECT_EQ(submit->skin()->image(), EmbedResource::getEmbedResource("button"));
+    const TextFormat& label = submit->getLabel()->defaultFormat();
+    EXPECT_EQ(label.color, 0x491B00u);
+    EXPECT_TRUE(label.bold);
+    EXPECT_EQ(label.align, Align::Center);
+    EXPECT_EQ(label.size, GameConfig::isPhone() ? 24 : 13);
+    EXPECT_GE(submit->getLabel()->letterScale(), 0.82);
+    EXPECT_FALSE(submit->getLabel()->overflows());
+    // "Amount" and the odds take the window's size and nothing else: a plain field's black.
+    const std::vector<TextField*> fields = player.all<TextField>();
+    const auto amount = std::ranges::find(fields, tr(10010), &TextField::text);
+    ASSERT_NE(amount, fields.end());
+    for (const TextField* field : {*amount, bet->odds()}) {
+        EXPECT_EQ(field->defaultFormat().color, 0x000000u) << field->text();
+        EXPECT_FALSE(field->defaultFormat().bold) << field->text();
+        EXPECT_EQ(field->defaultFormat().size, GameConfig::isPhone() ? 24 : 13) << field->text();
+    }
 }
 
 TEST_P(Contest, ABetIsPlacedAndTheNodeShowsIt) {

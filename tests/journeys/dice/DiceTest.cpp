@@ -874,6 +874,25 @@ TEST_P(PersonalDice, TheShakesLeftStandInGreenAlone) {
     }
 }
 
+/// The captions and the first two counters have no look of their screen's: a plain field's black, with no edge.
+TEST_P(PersonalDice, TheCaptionsAndTheFirstCountersStandPlainInBlack) {
+    PersonalTreasureView* view = open();
+    const std::vector<TextField*> fields = player.all<TextField>();
+    std::vector<const TextField*> plain{view->values[0].get(), view->values[1].get()};
+    for (const int caption : {20177, 20178, 20179, 20180}) {  // Luck, Practice, Shake, Reshake
+        const auto found = std::ranges::find(fields, tr(caption) + ":", &TextField::text);
+        ASSERT_NE(found, fields.end()) << tr(caption);
+        plain.push_back(*found);
+    }
+    for (const TextField* field : plain) {
+        ASSERT_FALSE(field->text().empty());
+        EXPECT_EQ(field->formatAt(0).color, 0x000000u) << field->text();
+        EXPECT_FALSE(field->formatAt(0).bold) << field->text();
+        EXPECT_TRUE(field->filters().empty()) << field->text();
+        EXPECT_FALSE(field->overflows()) << field->text();
+    }
+}
+
 TEST_P(PersonalDice, ARollPlaysItsCupAndResultAndAChangeOfLuckKeepsTheLeadingSixes) {
     PersonalTreasureView* view = open();
     EXPECT_EQ(view->values[1]->text(), "240");

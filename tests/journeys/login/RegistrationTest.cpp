@@ -78,6 +78,21 @@ TEST_P(Registration, ABrokenRulesTipIsPlainRed) {
     }
 }
 
+/// The form leaves its texts' sizes and colours to the screen and gives no weight: the field labels stand plain, while
+/// the login form, whose fonts are the screen's, keeps its own bold ones.
+TEST_P(Registration, TheFieldsLabelsStandPlain) {
+    const std::vector<int> labels = GameConfig::isPhone() ? std::vector{406, 561, 560} : std::vector{396, 197, 560};
+    const std::vector<TextField*> fields = player.all<TextField>();
+    for (const int id : labels) {
+        const auto label = std::ranges::find_if(fields, [&](const TextField* one) {
+            return one->text().starts_with(tr(id)) && one->defaultFormat().align == Align::Right;
+        });
+        ASSERT_NE(label, fields.end()) << tr(id);
+        EXPECT_FALSE((*label)->defaultFormat().bold) << tr(id);
+        EXPECT_FALSE((*label)->overflows()) << tr(id);
+    }
+}
+
 TEST_P(Registration, ARefusalOrABadReplyKeepsTheForm) {
     fill(LoginScript::taken, "123456", "123456");
     EXPECT_TRUE(player.sees(tr(378)));  // the account has existed
