@@ -70,17 +70,16 @@ void CampBattleView::addStanding() {
     // 1-key Inspire
     inspire =
         add(Button::create<ButtonWithTips>(tr(20127), {this, [] { CampwarCGMessage::CG_CAMPWAR_ONEKEY_ENCOURAGE(); }},
-                                           {.skin = look.buttonSkin, .color = 0xFFFFFF, .index = look.inspireIndex}),
+                                           {.skin = look.inspireSkin, .index = look.inspireIndex}),
             look.inspire);
     inspire->tipsId = oneKeyTip;
     inspire->tipsWidth = look.inspireTipWidth;
-    battleStart =
-        add(Button::create<ButtonWithEffect>(tr("camp_war_can_zhan"), {this, &CampBattleView::join},
-                                             {.skin = look.buttonSkin, .color = 0xFFFFFF, .index = look.joinIndex}),
-            look.join);
+    battleStart = add(Button::create<ButtonWithEffect>(tr("camp_war_can_zhan"), {this, &CampBattleView::join},
+                                                       {.skin = look.joinSkin, .index = look.joinIndex}),
+                      look.join);
     battleStart->effectFlag = ButtonWithEffect::CAMP_WAR;
     battleStop = add(Button::create(tr("camp_war_stop_war"), {this, &CampBattleView::stopTapped},  // Stop
-                                    {.skin = look.buttonSkin, .color = 0xFFFFFF, .index = look.stopIndex}),
+                                    {.skin = look.stopSkin, .index = look.stopIndex}),
                      look.join);
     battleStop->setVisible(false);
 }

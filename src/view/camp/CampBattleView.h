@@ -50,7 +50,7 @@ public:
         Color standingInk, factionInk, encourageInk;
         MoneyLook money;
         Point honor, gold;
-        const char* buttonSkin;
+        const char *inspireSkin, *joinSkin, *stopSkin;
         Point inspire, join;  // the stop button stands where join does
         int inspireIndex, joinIndex, stopIndex;
         int inspireTipWidth;

@@ -1,0 +1,25 @@
+#include "support/game/LabelLooks.h"
+
+#include <fmt/format.h>
+
+#include "components/Button.h"
+#include "components/Names.h"
+#include "platform/text/TextField.h"
+#include "platform/text/TextFormat.h"
+#include "shell/Tree.h"
+
+std::string drawnLook(const TextField* label) {
+    if (!label) return "no label";
+    const TextFormat format = label->formatAt(0);
+    std::string look = fmt::format("{:g} 0x{:06X}", format.size, format.color);
+    if (format.bold) look += " bold";
+    if (!label->filters().empty()) look += " glow";
+    const double scale = label->letterScale();
+    if (scale < readableScale || label->overflows() || label->numLines() > 1)
+        look += fmt::format(" at {:.2f}{}", scale, label->numLines() > 1 ? " on lines" : "");
+    return look;
+}
+
+std::string drawnLook(const Button* button) { return button ? drawnLook(button->getLabel()) : "no button"; }
+
+std::string defaultButtonLook() { return GameConfig::isPhone() ? "24 0x491B00 bold" : "16 0x491B00 bold"; }
