@@ -27,7 +27,7 @@ void GroupBattleLobby::build() {
                              {.size = look_.textSize(), .color = 0xC8C8C8, .align = Align::Center});  // No team yet
     kuaiSuJiaRuBtn =
         add(Button::create(tr(look_.fastJoinText), {this, [] { MultimissionCGMessage::CG_QUICK_JOIN_IN(); }},
-                           {.skin = look_.buttonSkin, .size = look_.textSize()}),
+                           {.skin = look_.buttonSkin, .stretch = look_.fastJoinSize}),
             look_.fastJoin);  // Fast join
     createTeamPanel = add(make<CreateTeam>(), look_.panes);
     teamInfoPanel = add(make<TeamInfo>(), look_.panes);

@@ -14,7 +14,8 @@ std::string drawnLook(const TextField* label) {
     std::string look = fmt::format("{:g} 0x{:06X}", format.size, format.color);
     if (format.bold) look += " bold";
     if (!label->filters().empty()) look += " glow";
-    const double scale = label->letterScale();
+    // Letters shrunk to their box, then the line narrowed to its face.
+    const double scale = label->letterScale() * label->scaleX();
     if (scale < readableScale || label->overflows() || label->numLines() > 1)
         look += fmt::format(" at {:.2f}{}", scale, label->numLines() > 1 ? " on lines" : "");
     return look;
