@@ -68,7 +68,7 @@ void FormationSheet::build() {
     name_ = addLabel(this, "", look_.name, name);
     const Label effect{.size = look_.effectSize(), .color = 0xFFFFFF, .multiline = true};
     effect_ = addLabel(this, "", look_.effect, effect);
-    const ButtonOptions buttons{.skin = look_.buttonSkin, .size = look_.buttonSize()};
+    const ButtonOptions buttons{.skin = look_.buttonSkin};
     upgradeButton =
         add(Button::create(tr(upgradeText), {this, &FormationSheet::upgrade}, buttons), look_.upgrade);  // Upgrade
     defaultButton = add(Button::create(tr(defaultText), {this, &FormationSheet::setDefault}, buttons),

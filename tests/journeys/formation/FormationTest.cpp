@@ -19,6 +19,7 @@
 #include "shell/constants/RoleProperties.h"
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
 #include "view/common/frame/FaceManager.h"
@@ -550,6 +551,37 @@ TEST_P(FormationGallery, TheEditorWithLongValues) {
     player.receive(gc::GC_SHOW_ARRAY_PANEL{formations, shown});
     galleryShot(player.shotName("formation-long"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The sheet's Upgrade and Default label themselves as the widget does; the prompt's effect and conditions, with
+/// ten-digit values, are drawn to their last letter, which no clip of the prompt or its window cuts.
+TEST_P(FormationGallery, TheButtonsTakeTheWidgetsLabelAndThePromptsLinesAreDrawnWhole) {
+    tapFunction(player, MainFuncButtonType::BUZHEN);
+    player.wait(1s);
+    const auto& sheet = GameConfig::isPhone() ? *BuzhenFace::ins.lock()->sheet : *WebBuzhenPanel::ins.lock()->sheet;
+    EXPECT_EQ(drawnLook(sheet.upgradeButton.get()), defaultButtonLook()) << "Upgrade";
+    // The formation shown is the default one.
+    ASSERT_FALSE(sheet.defaultButton->enable());
+    EXPECT_EQ(drawnLook(sheet.defaultButton.get()), defaultButtonLook() + " greyed") << "Default";
+    player.tap(sheet.upgradeButton);
+    player.wait(300ms);
+    const auto prompt = ScreenProbe::prompt<ZhenxingUpgradeBase>(PanelType::PANEL_ZHENXING_UPGRADE);
+    ASSERT_TRUE(prompt);
+    prompt->setData(1, 2000000000, 2000000000, 2000000000, 2000000000);
+    player.wait(100ms);
+    galleryShot(player.shotName("formation-upgrade-long"));
+    int fields = 0;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->parent() != prompt.get() || field->text().find("2000000000") == std::string::npos) continue;
+        ++fields;
+        // The end of its widest line.
+        const Point end = field->localToGlobal({field->rangeBounds(0, 0).x + field->textWidth() - 1, 4});
+        for (const Node* node = field; node; node = node->parent()) {
+            if (node->clipRect())
+                EXPECT_TRUE(node->clipRect()->contains(node->globalToLocal(end))) << "the end of " << field->text();
+        }
+    }
+    EXPECT_EQ(fields, 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "components/Button.h"
 #include "components/Names.h"
+#include "platform/display/Filter.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextFormat.h"
 #include "shell/Tree.h"
@@ -13,7 +14,8 @@ std::string drawnLook(const TextField* label) {
     const TextFormat format = label->formatAt(0);
     std::string look = fmt::format("{:g} 0x{:06X}", format.size, format.color);
     if (format.bold) look += " bold";
-    if (!label->filters().empty()) look += " glow";
+    for (const Filter& filter : label->filters())
+        look += std::holds_alternative<ColorMatrixFilter>(filter) ? " greyed" : " glow";
     // Letters shrunk to their box, then the line narrowed to its face.
     const double scale = label->letterScale() * label->scaleX();
     if (scale < readableScale || label->overflows() || label->numLines() > 1)

@@ -6,8 +6,9 @@ class TextField;
 class Button;
 
 /// A label as it is drawn: the size and the ink of its first letter, "bold" where it is, "glow" where a filter draws
-/// around it, and, where its letters do not stand whole on one line at `readableScale` of their size or more, the
-/// scale that they do stand at: "24 0x491B00 bold", "16 0xFFFFFF glow", "24 0x491B00 bold at 0.70".
+/// around it, "greyed" where one takes its colour away (a disabled button's), and, where its letters do not stand whole
+/// on one line at `readableScale` of their size or more, the scale that they do stand at: "24 0x491B00 bold", "16
+/// 0xFFFFFF glow", "24 0x491B00 bold at 0.70".
 std::string drawnLook(const TextField* label);
 /// The same for a button's label.
 std::string drawnLook(const Button* button);
