@@ -283,6 +283,24 @@ TEST_P(Chamber, ANewChamberShowsItsTabsAndEachAsksForItsPage) {
     EXPECT_EQ(player.sent(), frames({{6623, ""}}));
 }
 
+/// The tabs wear the tab bar's own pictures on the phone, the tablet's tab pictures on the tablet.
+TEST_P(Chamber, TheTabsWearTheTabBarsPictures) {
+    createChamber(player);
+    const auto picture = [&](std::size_t tab) {
+        for (const Node* child : tabBar(player)->itemList().at(tab)->children()) {
+            const auto* skin = dynamic_cast<const Bitmap*>(child);
+            for (const char* key :
+                 {"jingjichangSelected", "jingjichangUnselected", "webTapBarSelected", "webTapbarUnselected"}) {
+                if (skin && skin->image() == EmbedResource::getEmbedResource(key).get()) return std::string(key);
+            }
+        }
+        return std::string("another");
+    };
+    const bool phone = GameConfig::isPhone();
+    EXPECT_EQ(picture(0), phone ? "jingjichangSelected" : "webTapBarSelected");
+    EXPECT_EQ(picture(1), phone ? "jingjichangUnselected" : "webTapbarUnselected");
+}
+
 TEST_P(Chamber, AMemberOfTagOneHasFourTabs) {
     createChamber(player);
     player.tap("Step Down");
