@@ -20,6 +20,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
 #include "utils/StringUtil.h"
@@ -299,6 +300,13 @@ TEST_P(Chamber, TheTabsWearTheTabBarsPictures) {
     const bool phone = GameConfig::isPhone();
     EXPECT_EQ(picture(0), phone ? "jingjichangSelected" : "webTapBarSelected");
     EXPECT_EQ(picture(1), phone ? "jingjichangUnselected" : "webTapbarUnselected");
+}
+
+/// The list's Search labels itself as the widget does, and the tablet's page number is a pager's, not bold.
+TEST_P(Chamber, TheListsSearchAndPageNumberTakeTheWidgetsLooks) {
+    openChamber(player);
+    EXPECT_EQ(drawnLook(list(player)->searchButton.get()), defaultButtonLook());
+    if (!GameConfig::isPhone()) EXPECT_EQ(drawnLook(player.all<PageNav>().back()->pageField()), "14 0xFFFFFF");
 }
 
 TEST_P(Chamber, AMemberOfTagOneHasFourTabs) {
