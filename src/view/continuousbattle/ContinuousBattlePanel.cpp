@@ -209,7 +209,7 @@ void ContinuousBattlePanelBase::initBeforeRun(Sprite* layer) {
     needs = addLabel(layer, "", {look_.needsPlace.x, look_.needsPlace.y, look_.needsWidth},
                      {.size = look_.textSize - 2, .color = look_.headingColor, .leading = 4, .markup = true});
     startButton = layer->add(Button::create(tr("start_sao_dang"), {this, &ContinuousBattlePanelBase::start},
-                                            {.skin = look_.buttonSkin, .color = 0xFFFFFF, .stretch = look_.buttonSize}),
+                                            {.skin = look_.buttonSkin, .stretch = look_.buttonSize}),
                              look_.start);
     choice_.setSelectedIndex(0);
     choice_.selectedIndexSet.connect(this, [this](int) { drawNeeds(); });
@@ -225,7 +225,7 @@ void ContinuousBattlePanelBase::initRunning(Sprite* layer) {
         addLabel(layer, tr("tan_pan_times"), in(look_.leftBox, look_.roundsHeading, look_.headingSize), heading);
     roundsLeft = addLabel(layer, "", in(look_.leftBox, look_.rounds, look_.textSize),
                           {.size = look_.textSize, .color = 0xFFFFFF, .markup = true});
-    const ButtonOptions options{.skin = look_.buttonSkin, .color = 0xFFFFFF, .stretch = look_.buttonSize};
+    const ButtonOptions options{.skin = look_.buttonSkin, .stretch = look_.buttonSize};
     // Stop
     stopButton = layer->add(
         Button::create(tr(323), {this, [] { CleanmissionCGMessage::CG_STOP_CLEAN_MISSION(1); }}, options), look_.stop);

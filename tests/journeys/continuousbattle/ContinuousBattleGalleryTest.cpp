@@ -2,6 +2,7 @@
 #include "components/CheckBox.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "view/campaign/MissionMap.h"
 #include "view/campaign/MissionMapFace.h"
@@ -51,6 +52,19 @@ TEST_P(ContinuousBattleGallery, SweepSetUpRunAndEnd) {
     player.tap(window().finishButton.get());
     player.wait(500ms);
     shot("ended");
+}
+
+/// Start, Stop and Finish label themselves as the widget does, whole on one line.
+TEST_P(ContinuousBattleGallery, TheButtonsTakeTheWidgetsLabel) {
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    player.tap(player.all<MissionMapFaceBase>().at(0)->map()->saoDangBar.get());
+    player.wait(500ms);
+    EXPECT_EQ(drawnLook(window().startButton.get()), defaultButtonLook()) << "Start";
+    player.tap(window().startButton.get());
+    player.wait(1s);
+    EXPECT_EQ(drawnLook(window().stopButton.get()), defaultButtonLook()) << "Stop";
+    EXPECT_EQ(drawnLook(window().finishButton.get()), defaultButtonLook()) << "Finish";
 }
 
 }  // namespace
