@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int oneKeyTip = 7685;
-constexpr Color checkInk = 0x4A2A12;
 constexpr int noble = 1, royal = 2;
 
 }  // namespace
@@ -39,16 +38,20 @@ void CampBattleView::build() {
     ranks = add(look.makeRanks(*this), look.ranksAt);
     addFrame(this, look.recordsFrame, look.recordsBox);
     records = add(look.makeRecords(), look.recordsAt);
+    // The box's own look, at a size of the tree's where it has one.
+    const auto labelled = [&look](CheckBox& box, std::string_view text) {
+        look.checkSize != 0 ? box.setLabel(text, look.checkSize) : box.setLabel(text);
+    };
     allReports = add(CheckBox::create({.index = 0, .inGroup = true}), look.allReports);
-    allReports->setLabel(tr("camp_war_all_zhan_bao"), look.textSize, checkInk);  // All reports
+    labelled(*allReports, tr("camp_war_all_zhan_bao"));  // All reports
     personalReports = add(CheckBox::create({.index = 1, .inGroup = true}), look.personalReports);
-    personalReports->setLabel(tr("camp_war_self_zhan_bao"), look.textSize, checkInk);  // Personal report
+    labelled(*personalReports, tr("camp_war_self_zhan_bao"));  // Personal report
     choice_.setItemList(std::vector{allReports, personalReports});
     choice_.setSelectedIndex(0);
     choice_.selectedIndexSet.connect(this, &CampBattleView::showList);
     battleAutomatic =
         add(CheckBox::create<CheckBoxWithDelay>({.radio = false}, {this, &CampBattleView::autoTapped}), look.automatic);
-    battleAutomatic->setLabel(tr("camp_war_auto_battle"), look.textSize, checkInk);  // Auto-join
+    labelled(*battleAutomatic, tr("camp_war_auto_battle"));  // Auto-join
     battleAutomatic->setVisible(false);
     addStanding();
     follow();

@@ -43,6 +43,7 @@ public:
         Point recordsAt;
         std::size_t recordsLength;  // of each list
         Point allReports, personalReports, automatic;
+        int checkSize;  // of the check boxes' labels; 0 for the box's own
         const char* standingFrame;
         Rect standingBox;
         Rect faction;  // empty on a tree that does not name it

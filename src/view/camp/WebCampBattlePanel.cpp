@@ -226,6 +226,7 @@ const CampBattleView::Look look{
     .allReports = {164, 264},
     .personalReports = {290, 264},
     .automatic = {470, 264},
+    .checkSize = textSize,  // the box's own 24 would not hold the three in the row
     .standingFrame = "webBlackRectBg",
     .standingBox = {160, 318, 440, 128},
     .faction = {},

@@ -458,6 +458,12 @@ TEST_P(CampBattleLooks, TheButtonsAndTheLeadersNamesTakeTheirLooks) {
         if (text->touchable() && text->text() == "Quinn") name = text;
     }
     ASSERT_NE(name, nullptr);
+    const auto labelOf = [](const CheckBox* box) -> const TextField* {
+        for (const Node* child : box->children()) {
+            if (const auto* label = dynamic_cast<const TextField*>(child)) return label;
+        }
+        return nullptr;
+    };
     struct Case {
         const char* what;
         std::function<std::string()> shown;
@@ -468,6 +474,11 @@ TEST_P(CampBattleLooks, TheButtonsAndTheLeadersNamesTakeTheirLooks) {
         {"Enter Battle", [&] { return drawnLook(view.battleStart.get()); }, defaultButtonLook(), defaultButtonLook()},
         {"Stop", [&] { return drawnLook(view.battleStop.get()); }, defaultButtonLook(), defaultButtonLook()},
         {"a leader's name", [&] { return drawnLook(name); }, "20 0xFFFFFF", "13 0xFFF100 bold"},
+        // The check box's own look; the tablet's size is its own.
+        {"All reports", [&] { return drawnLook(labelOf(view.allReports.get())); }, "24 0x6D2C0B", "13 0x6D2C0B"},
+        {"Personal report", [&] { return drawnLook(labelOf(view.personalReports.get())); }, "24 0x6D2C0B",
+         "13 0x6D2C0B"},
+        {"Auto-join", [&] { return drawnLook(labelOf(view.battleAutomatic.get())); }, "24 0x6D2C0B", "13 0x6D2C0B"},
     };
     for (const Case& one : cases) EXPECT_EQ(one.shown(), GameConfig::isPhone() ? one.phone : one.tablet) << one.what;
     EXPECT_TRUE(name->formatAt(0).underline);
