@@ -226,7 +226,7 @@ void BossBattlePanelBase::initPanel() {
     autoBox =
         add(CheckBox::create<CheckBoxWithDelay>({.radio = false}, {this, &BossBattlePanelBase::clickBattleAutoHandler}),
             look_.autoBox);
-    autoBox->setHtmlLabel(tr("camp_war_auto_battle"), look_.textSize, 0x4A2A12);  // Auto-join
+    autoBox->setHtmlLabel(tr("camp_war_auto_battle"));  // Auto-join
     autoBox->setVisible(false);
     // An offer that came before the window was made waits for its fight.
     canShowAutoBattle_ = ActivityModelLocator::getInstance()->bossAutoOffer == 1;

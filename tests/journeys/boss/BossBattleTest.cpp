@@ -6,6 +6,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "view/boss/BloodBar.h"
 #include "view/boss/BossBattlePanel.h"
@@ -283,6 +284,18 @@ TEST_P(BossBattle, AnOfferBeforeTheWindowShowsInItsFight) {
     player.wait(100ms);
     ASSERT_FALSE(windowShown());
     EXPECT_TRUE(receive(fight()).autoBox->visible());
+}
+
+/// The auto-join box's label is the check box's own.
+TEST_P(BossBattle, TheAutoJoinBoxTakesTheCheckBoxsLabel) {
+    LinkManager::link("43-3");
+    player.wait(61s);
+    ASSERT_TRUE(window().autoBox->visible());
+    const TextField* label = nullptr;
+    for (const Node* child : window().autoBox->children()) {
+        if (const auto* text = dynamic_cast<const TextField*>(child)) label = text;
+    }
+    EXPECT_EQ(drawnLook(label), "24 0x6D2C0B");
 }
 
 /// A ranking that came before the window was ever made stands in the fight that opens it.
