@@ -22,6 +22,7 @@ struct Look {
     Rect hint;
     const char *buttonSkin, *inviteSkin;
     TextStyle::TextSize textSize;
+    int checkSize;  // of the auto start box's label; 0 for the box's own
     int hintText, inviteText, startText, leaveText, autoText;
 };
 const Look phoneLook{
@@ -34,6 +35,7 @@ const Look phoneLook{
     .buttonSkin = "huhangstartbtn",
     .inviteSkin = "groupBattleInviteBtn",  // wide enough for "Invite randomly"
     .textSize = 20,
+    .checkSize = 20,      // at the box's own 24 it runs past the pane
     .hintText = 20202,    // Invite randomly the latest passers
     .inviteText = 20203,  // Invite randomly
     .startText = 20204,   // Start
@@ -50,6 +52,7 @@ const Look tabletLook{
     .buttonSkin = "webButtonRed",
     .inviteSkin = "webButtonRed",
     .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
+    .checkSize = 0,
     .hintText = 10289,    // Invite randomly a recent winner
     .inviteText = 10290,  // Invite
     .startText = 10291,   // Start
@@ -82,7 +85,9 @@ void TeamInfo::build() {
                     at.invite);  // Invite randomly
     infoTxt = addLabel(this, tr(at.hintText), at.hint, {.size = at.textSize(), .color = 0xC8C8C8, .multiline = true});
     checkBox = add(CheckBox::create({.radio = false}, {this, &TeamInfo::autoStart}), at.autoStart);
-    checkBox->setLabel(tr(at.autoText), at.textSize(), 0xFFFFFF);  // Auto start
+    // White, as the box's own brown does not read on the dark pane.
+    checkBox->setLabel(tr(at.autoText), at.checkSize != 0 ? at.checkSize : checkBox->labelTextSize,
+                       0xFFFFFF);  // Auto start
     leaveBtn->setVisible(false);
     startBtn->setVisible(false);
     randomBtn->setVisible(false);

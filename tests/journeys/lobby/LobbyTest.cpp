@@ -416,6 +416,12 @@ TEST_P(LobbyLooks, TheButtonsTakeTheWidgetsLabel) {
     }
     ASSERT_TRUE(team.startBtn->enable());
     EXPECT_EQ(drawnLook(team.startBtn.get()), defaultButtonLook()) << "Start";
+    // The box's own size where it holds its row, in white on the dark pane.
+    const TextField* autoStart = nullptr;
+    for (const Node* child : team.checkBox->children()) {
+        if (const auto* label = dynamic_cast<const TextField*>(child)) autoStart = label;
+    }
+    EXPECT_EQ(drawnLook(autoStart), GameConfig::isPhone() ? "20 0xFFFFFF" : "24 0xFFFFFF") << "Auto start";
 }
 
 class LobbyGallery : public testing::TestWithParam<TreeAndLanguage> {
