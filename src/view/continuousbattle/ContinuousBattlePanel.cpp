@@ -29,6 +29,7 @@ namespace phone {
 constexpr ContinuousBattlePanelBase::Look look{
     .headingSize = 24,
     .textSize = 22,
+    .checkSize = 0,
     .listSize = 24,
     .needsValueSize = 20,
     .headingColor = 0xFFE28A,
@@ -76,6 +77,7 @@ namespace tablet {
 constexpr ContinuousBattlePanelBase::Look look{
     .headingSize = 14,
     .textSize = 13,
+    .checkSize = 13,  // at the box's own 24 the labels run past their boxes
     .listSize = 13,
     .needsValueSize = 14,
     .headingColor = 0xFFE28A,
@@ -188,7 +190,9 @@ void ContinuousBattlePanelBase::initBeforeRun(Sprite* layer) {
     heading_ = addLabel(layer, tr("tan_pan_times"), in(look_.leftBox, look_.heading, look_.headingSize),
                         heading);  // Negotiations
     allStrength = layer->add(CheckBox::create({.index = 0, .inGroup = true}), look_.allStrengthBox);
-    allStrength->setLabel(tr("used_all_ti_li"), look_.textSize, 0xFFFFFF);  // Use all strength
+    // White, as the box's own brown does not read on the dark box.
+    allStrength->setLabel(tr("used_all_ti_li"), look_.checkSize != 0 ? look_.checkSize : allStrength->labelTextSize,
+                          0xFFFFFF);  // Use all strength
     typedRounds = layer->add(CheckBox::create({.index = 1, .inGroup = true}), look_.typedRoundsBox);
     choice_.setItemList(std::vector{allStrength, typedRounds});
 
@@ -244,7 +248,8 @@ void ContinuousBattlePanelBase::initTargets() {
                       {.size = look_.textSize, .color = 0xFFFFFF});
     targets_ = add(makeTargets(), look_.targets);
     autoSell = add(CheckBox::create({.radio = false}), look_.autoSellBox);
-    autoSell->setLabel(tr(look_.autoSellText), look_.textSize, 0xFFFFFF);
+    autoSell->setLabel(tr(look_.autoSellText), look_.checkSize != 0 ? look_.checkSize : autoSell->labelTextSize,
+                       0xFFFFFF);
 }
 
 void ContinuousBattlePanelBase::setName(std::string_view title) { resetTitle(title); }

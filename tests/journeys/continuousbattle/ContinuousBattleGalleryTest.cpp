@@ -1,5 +1,7 @@
 #include "components/Button.h"
 #include "components/CheckBox.h"
+#include "platform/text/TextField.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
 #include "support/game/LabelLooks.h"
@@ -61,6 +63,16 @@ TEST_P(ContinuousBattleGallery, TheButtonsTakeTheWidgetsLabel) {
     player.tap(player.all<MissionMapFaceBase>().at(0)->map()->saoDangBar.get());
     player.wait(500ms);
     EXPECT_EQ(drawnLook(window().startButton.get()), defaultButtonLook()) << "Start";
+    // The check boxes at the box's own size where they hold their boxes, in white on the dark.
+    const auto labelOf = [](const CheckBox* box) -> const TextField* {
+        for (const Node* child : box->children()) {
+            if (const auto* label = dynamic_cast<const TextField*>(child)) return label;
+        }
+        return nullptr;
+    };
+    const std::string checkLook = GameConfig::isPhone() ? "24 0xFFFFFF" : "13 0xFFFFFF";
+    EXPECT_EQ(drawnLook(labelOf(window().allStrength.get())), checkLook) << "Use all strength";
+    EXPECT_EQ(drawnLook(labelOf(window().autoSell.get())), checkLook) << "Auto-sell";
     player.tap(window().startButton.get());
     player.wait(1s);
     EXPECT_EQ(drawnLook(window().stopButton.get()), defaultButtonLook()) << "Stop";
