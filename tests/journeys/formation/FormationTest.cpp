@@ -569,7 +569,6 @@ TEST_P(FormationGallery, TheButtonsTakeTheWidgetsLabelAndThePromptsLinesAreDrawn
     ASSERT_TRUE(prompt);
     prompt->setData(1, 2000000000, 2000000000, 2000000000, 2000000000);
     player.wait(100ms);
-    galleryShot(player.shotName("formation-upgrade-long"));
     int fields = 0;
     for (const TextField* field : player.all<TextField>()) {
         if (field->parent() != prompt.get() || field->text().find("2000000000") == std::string::npos) continue;
@@ -582,6 +581,10 @@ TEST_P(FormationGallery, TheButtonsTakeTheWidgetsLabelAndThePromptsLinesAreDrawn
         }
     }
     EXPECT_EQ(fields, 2);
+    // The longest that a player meets: the highest level and members, a ten-digit cost.
+    prompt->setData(1, 99, 9, 200, 2000000000);
+    player.wait(100ms);
+    galleryShot(player.shotName("formation-upgrade-long"));
 }
 
 }  // namespace
