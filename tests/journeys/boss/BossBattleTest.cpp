@@ -298,6 +298,23 @@ TEST_P(BossBattle, TheAutoJoinBoxTakesTheCheckBoxsLabel) {
     EXPECT_EQ(drawnLook(label), "24 0x6D2C0B");
 }
 
+/// The boss's name and the large countdown stand in their inks alone, neither bold nor outlined.
+TEST_P(BossBattle, TheNameAndTheCountdownAreInTheirInksAlone) {
+    LinkManager::link("43-3");
+    player.wait(200ms);
+    const TextField* name = nullptr;
+    for (const TextField* text : player.all<TextField>()) {
+        if (text->text().starts_with("Tycoon Grumble")) name = text;
+    }
+    ASSERT_NE(name, nullptr);
+    const auto weight = [](const TextField* text) {
+        return std::string(text->formatAt(0).bold ? "bold" : "plain") + (text->filters().empty() ? "" : " outlined");
+    };
+    EXPECT_EQ(weight(name), "plain") << "the name";
+    EXPECT_EQ(weight(window().countdownText.get()), "plain") << "the countdown";
+    EXPECT_EQ(window().countdownText->formatAt(0).color, Color(0xFFF100));
+}
+
 /// A ranking that came before the window was ever made stands in the fight that opens it.
 TEST_P(BossBattle, ARankingBeforeTheWindowStandsInItsFight) {
     gc::GC_BOSS_RANK rank{.ownDamage = 1200, .ownPercentage = 12.3f};

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/DropDownMenu.h"
@@ -422,6 +424,10 @@ TEST_P(LobbyLooks, TheButtonsTakeTheWidgetsLabel) {
         if (const auto* label = dynamic_cast<const TextField*>(child)) autoStart = label;
     }
     EXPECT_EQ(drawnLook(autoStart), GameConfig::isPhone() ? "20 0xFFFFFF" : "24 0xFFFFFF") << "Auto start";
+    // The leader's mark in its orange alone.
+    const TextField* mark = team.seat(0)->leaderMark.get();
+    ASSERT_TRUE(mark->visible());
+    EXPECT_EQ(drawnLook(mark), fmt::format("{:g} 0xFFB000", mark->formatAt(0).size)) << "[Leader]";
 }
 
 class LobbyGallery : public testing::TestWithParam<TreeAndLanguage> {
