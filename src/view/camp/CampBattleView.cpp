@@ -61,7 +61,7 @@ void CampBattleView::addStanding() {
     const Look& look = look_;
     addFrame(this, look.standingFrame, look.standingBox);
     if (!look.faction.empty())
-        faction = addLabel(this, "", look.faction, {.size = look.textSize, .color = look.factionInk, .bold = true});
+        faction = addLabel(this, "", look.faction, {.size = look.textSize, .color = look.factionInk});
     const Label card{.size = look.textSize, .color = look.standingInk};
     mostKill = addLabel(this, "", look.mostKill, card);
     currentKill = addLabel(this, "", look.currentKill, card);

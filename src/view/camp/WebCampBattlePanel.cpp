@@ -263,7 +263,7 @@ void WebCampBattlePanel::initPanel() {
     initBackground("web760_460PanelBg");
     setTitle(tr("camp_war"));  // Camp War
     showCloseBtn({this, [this] { view_->leave(); }});
-    const Label heading{.size = textSize + 1, .color = 0xFFE28A, .bold = true};
+    const Label heading{.size = textSize + 1, .color = 0xFFE28A};
     for (int side = 0; side < 2; ++side) {
         const double x = side == 0 ? 16 : 614;
         addFrame(this, "webBlackRectBg", {x, 50, 130, 396});

@@ -185,7 +185,7 @@ void ContinuousBattlePanelBase::initPanel() {
 }
 
 void ContinuousBattlePanelBase::initBeforeRun(Sprite* layer) {
-    const Label heading{.size = look_.headingSize, .color = look_.headingColor, .bold = true};
+    const Label heading{.size = look_.headingSize, .color = look_.headingColor};
     const Label body{.size = look_.textSize, .color = 0xFFFFFF};
     heading_ = addLabel(layer, tr("tan_pan_times"), in(look_.leftBox, look_.heading, look_.headingSize),
                         heading);  // Negotiations
@@ -220,7 +220,7 @@ void ContinuousBattlePanelBase::initBeforeRun(Sprite* layer) {
 }
 
 void ContinuousBattlePanelBase::initRunning(Sprite* layer) {
-    const Label heading{.size = look_.headingSize, .color = look_.headingColor, .bold = true};
+    const Label heading{.size = look_.headingSize, .color = look_.headingColor};
     const Label body{.size = look_.textSize, .color = 0x33FF00, .markup = true};
     timeHeading_ = addLabel(layer, tr(310), in(look_.leftBox, look_.timeHeading, look_.headingSize), heading);  // Time
     timeLeft = addLabel(layer, "", in(look_.leftBox, look_.time, look_.textSize), body);
@@ -240,7 +240,7 @@ void ContinuousBattlePanelBase::initRunning(Sprite* layer) {
 }
 
 void ContinuousBattlePanelBase::initTargets() {
-    const Label heading{.size = look_.headingSize, .color = look_.headingColor, .bold = true};
+    const Label heading{.size = look_.headingSize, .color = look_.headingColor};
     // Stage Rw
     targetHeading_ =
         addLabel(this, tr("customs_pass_prize"), in(look_.rightBox, look_.targetHeading, look_.headingSize), heading);

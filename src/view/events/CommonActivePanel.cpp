@@ -142,8 +142,7 @@ void CommonActivePanelBase::initPanel() {
     figure_ =
         info_->add(make<GameImage>(GameImageType::GAME_COMMON, true, Callback<>{this, [this] { placeFigure(); }}));
     const Label text{.size = look.textSize, .color = ColorUtil::RGB_BROWN};
-    levelTxt = addLabel(info_.get(), "", {look.level.x, look.level.y},
-                        {.size = look.textSize, .color = look.levelInk, .bold = true});
+    levelTxt = addLabel(info_.get(), "", {look.level.x, look.level.y}, {.size = look.textSize, .color = look.levelInk});
     donateBtn =
         info_->add(Button::create("", {this, &CommonActivePanelBase::donate}, {.skin = look.buttonSkin}), look.donate);
     countDownTxt = addLabel(info_.get(), "", {look.countDown.x, look.countDown.y}, text);
@@ -167,7 +166,7 @@ void CommonActivePanelBase::initPanel() {
         rank_ = add(make<Sprite>());
         rank_->setVisible(false);
         addLabel(rank_.get(), tr(20344), {0, 76, designSize().width, 30},  // Don.Rank
-                 {.size = look.textSize, .color = headingBrown, .align = Align::Center, .bold = true});
+                 {.size = look.textSize, .color = headingBrown, .align = Align::Center});
         backBtn = rank_->add(Button::create(tr(20348), {this, [this] { showRank(false); }},  // Back
                                             {.skin = look.buttonSkin}),
                              look.backButton);

@@ -64,7 +64,7 @@ void FormationSheet::build() {
     ground->setWidth(look_.grid.width);
     ground->setHeight(look_.grid.height);
     addSlots();
-    const Label name{.size = look_.nameSize(), .color = 0xFFE08A, .align = Align::Center, .bold = true};
+    const Label name{.size = look_.nameSize(), .color = 0xFFE08A, .align = Align::Center};
     name_ = addLabel(this, "", look_.name, name);
     const Label effect{.size = look_.effectSize(), .color = 0xFFFFFF, .multiline = true};
     effect_ = addLabel(this, "", look_.effect, effect);

@@ -49,7 +49,7 @@ constexpr const char* colon = "：";
 
 void ZhenxingUpgradeBase::initContent() {
     const Look& at = look();
-    const Label caption{.size = at.size(), .color = 0xFFD24A, .bold = true};
+    const Label caption{.size = at.size(), .color = 0xFFD24A};
     const Label body{.size = at.size(), .color = 0xFFFFFF, .multiline = true, .leading = 4};
     double y = contentTop() + at.top;
     addLabel(this, Joins::caption(tr(effectCaption), colon), {at.left, y, at.width, at.captionHeight},

@@ -19,7 +19,7 @@
 #include "view/groupbattle/TeamItem.h"
 
 void GroupBattleLobby::build() {
-    addLabel(this, tr(look_.headerText), look_.header, {.size = look_.textSize(), .color = 0xFFE08A, .bold = true});
+    addLabel(this, tr(look_.headerText), look_.header, {.size = look_.textSize(), .color = 0xFFE08A});
     teams = add(RowList<TeamItem>::create(look_.list, {.make = {this, &GroupBattleLobby::makeRow},
                                                        .fill = {this, &GroupBattleLobby::fillRow}}),
                 look_.listAt);

@@ -7,6 +7,7 @@
 #include "components/CheckBox.h"
 #include "components/Names.h"
 #include "components/Scroller.h"
+#include "lang/Texts.h"
 #include "model/ActivityModelLocator.h"
 #include "model/CampWarModel.h"
 #include "model/ModelWriter.h"
@@ -482,4 +483,10 @@ TEST_P(CampBattleLooks, TheButtonsAndTheLeadersNamesTakeTheirLooks) {
     };
     for (const Case& one : cases) EXPECT_EQ(one.shown(), GameConfig::isPhone() ? one.phone : one.tablet) << one.what;
     EXPECT_TRUE(name->formatAt(0).underline);
+    // Bold but for the buttons: the frame's title and the tablet's leaders alone.
+    const Node* screen = GameConfig::isPhone() ? static_cast<const Node*>(player.all<CampBattleFace>().at(0))
+                                               : player.all<WebCampBattlePanel>().at(0);
+    std::vector<std::string> bold{tr("camp_war")};
+    if (!GameConfig::isPhone()) bold.emplace_back("Quinn");
+    EXPECT_EQ(boldTexts(screen), bold);
 }

@@ -73,6 +73,8 @@ TEST_P(ContinuousBattleGallery, TheButtonsTakeTheWidgetsLabel) {
     const std::string checkLook = GameConfig::isPhone() ? "24 0xFFFFFF" : "13 0xFFFFFF";
     EXPECT_EQ(drawnLook(labelOf(window().allStrength.get())), checkLook) << "Use all strength";
     EXPECT_EQ(drawnLook(labelOf(window().autoSell.get())), checkLook) << "Auto-sell";
+    // Bold but for the buttons: the title alone.
+    EXPECT_EQ(boldTexts(&window()).size(), 1u) << (boldTexts(&window()).empty() ? "" : boldTexts(&window()).back());
     player.tap(window().startButton.get());
     player.wait(1s);
     EXPECT_EQ(drawnLook(window().stopButton.get()), defaultButtonLook()) << "Stop";

@@ -345,6 +345,10 @@ TEST_P(EventLooks, TheButtonsTakeTheWidgetsLabel) {
     for (const Button* button : {donation->donateBtn.get(), donation->rankBtn.get(), donation->backBtn.get()}) {
         if (button) read("the donation's", button);
     }
+    // Bold but for the buttons: the frame's title and the tablet bar's own label alone; the level and the rank's
+    // heading are plain.
+    EXPECT_EQ(boldTexts(donation).size(), GameConfig::isPhone() ? 1u : 2u)
+        << (boldTexts(donation).empty() ? "" : boldTexts(donation).back());
     PanelManager::getInstance()->closeCurrentPanel();
     player.wait(600ms);
     if (GameConfig::isPhone()) {

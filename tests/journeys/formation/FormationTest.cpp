@@ -563,10 +563,13 @@ TEST_P(FormationGallery, TheButtonsTakeTheWidgetsLabelAndThePromptsLinesAreDrawn
     // The formation shown is the default one.
     ASSERT_FALSE(sheet.defaultButton->enable());
     EXPECT_EQ(drawnLook(sheet.defaultButton.get()), defaultButtonLook() + " greyed") << "Default";
+    // Bold but for the buttons: the frame's title alone, and nothing of the prompt.
+    EXPECT_EQ(boldTexts(&sheet), std::vector<std::string>{}) << "the sheet";
     player.tap(sheet.upgradeButton);
     player.wait(300ms);
     const auto prompt = ScreenProbe::prompt<ZhenxingUpgradeBase>(PanelType::PANEL_ZHENXING_UPGRADE);
     ASSERT_TRUE(prompt);
+    EXPECT_EQ(boldTexts(prompt.get()), std::vector<std::string>{}) << "the prompt";
     prompt->setData(1, 2000000000, 2000000000, 2000000000, 2000000000);
     player.wait(100ms);
     int fields = 0;

@@ -428,6 +428,10 @@ TEST_P(LobbyLooks, TheButtonsTakeTheWidgetsLabel) {
     const TextField* mark = team.seat(0)->leaderMark.get();
     ASSERT_TRUE(mark->visible());
     EXPECT_EQ(drawnLook(mark), fmt::format("{:g} 0xFFB000", mark->formatAt(0).size)) << "[Leader]";
+    // Bold but for the buttons: the frame's title alone.
+    const Node* screen = GameConfig::isPhone() ? static_cast<const Node*>(GroupBattleFace::ins.lock().get())
+                                               : WebGroupBattlePanel::ins.lock().get();
+    EXPECT_EQ(boldTexts(screen), std::vector<std::string>{tr(GameConfig::isPhone() ? 20188 : 10274)});
 }
 
 class LobbyGallery : public testing::TestWithParam<TreeAndLanguage> {

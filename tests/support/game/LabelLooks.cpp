@@ -5,6 +5,7 @@
 #include "components/Button.h"
 #include "components/Names.h"
 #include "platform/display/Filter.h"
+#include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextFormat.h"
 #include "shell/Tree.h"
@@ -26,3 +27,17 @@ std::string drawnLook(const TextField* label) {
 std::string drawnLook(const Button* button) { return button ? drawnLook(button->getLabel()) : "no button"; }
 
 std::string defaultButtonLook() { return GameConfig::isPhone() ? "24 0x491B00 bold" : "16 0x491B00 bold"; }
+
+std::vector<std::string> boldTexts(const Node* node) {
+    std::vector<std::string> found;
+    if (const auto* text = dynamic_cast<const TextField*>(node)) {
+        if (text->length() > 0 && text->formatAt(0).bold && !dynamic_cast<const Button*>(text->parent()))
+            found.push_back(text->text());
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
+        for (const Node* child : sprite->children()) {
+            for (std::string& text : boldTexts(child)) found.push_back(std::move(text));
+        }
+    }
+    return found;
+}

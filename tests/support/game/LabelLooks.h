@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class TextField;
 class Button;
+class Node;
 
 /// A label as it is drawn: the size and the ink of its first letter, "bold" where it is, "glow" where a filter draws
 /// around it, "greyed" where one takes its colour away (a disabled button's), and, where its letters do not stand whole
@@ -15,3 +17,7 @@ std::string drawnLook(const Button* button);
 
 /// The look that a button's label takes where its screen gives it none: bold, in 0x491B00, at the tree's size.
 std::string defaultButtonLook();
+
+/// The texts under the node, shown or not, whose first letter is bold, but for the buttons' labels, which are bold as
+/// the widget makes them.
+std::vector<std::string> boldTexts(const Node* node);
