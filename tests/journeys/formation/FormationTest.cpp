@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <algorithm>
 #include <vector>
 
@@ -565,6 +566,13 @@ TEST_P(FormationGallery, TheButtonsTakeTheWidgetsLabelAndThePromptsLinesAreDrawn
     EXPECT_EQ(drawnLook(sheet.defaultButton.get()), defaultButtonLook() + " greyed") << "Default";
     // Bold but for the buttons: the frame's title alone, and nothing of the prompt.
     EXPECT_EQ(boldTexts(&sheet), std::vector<std::string>{}) << "the sheet";
+    // A tactic entry's label in white alone, on its plate on the phone and on the strip's dark on the tablet.
+    const auto entries = player.all<ZhenXingItem>();
+    ASSERT_FALSE(entries.empty());
+    for (const Node* child : entries.front()->children()) {
+        if (const auto* label = dynamic_cast<const TextField*>(child))
+            EXPECT_EQ(drawnLook(label), fmt::format("{:g} 0xFFFFFF", label->formatAt(0).size)) << label->text();
+    }
     player.tap(sheet.upgradeButton);
     player.wait(300ms);
     const auto prompt = ScreenProbe::prompt<ZhenxingUpgradeBase>(PanelType::PANEL_ZHENXING_UPGRADE);
