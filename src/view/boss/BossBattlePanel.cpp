@@ -178,7 +178,7 @@ void BossBattlePanelBase::initPanel() {
     const auto info = [&](Point at) { return Rect{at.x, at.y, look_.infoBox.right() - at.x - 4, line}; };
     const auto content = [&](Point at) { return Rect{at.x, at.y, look_.contentBox.right() - at.x - 8, line}; };
     name_ = addLabel(this, "", {look_.name.x, look_.name.y, info(look_.name).width, double(look_.nameSize + 12)},
-                     {.size = look_.nameSize, .color = 0xFFFFFF, .bold = true, .outline = 0x2A1608});
+                     {.size = look_.nameSize, .color = 0xFFFFFF});
     if (look_.levelApart) level_ = addLabel(this, "", info(look_.level), {.size = look_.textSize, .color = 0xFFF100});
     encourageText = addLabel(this, effect(0), info(look_.encourage), {.size = look_.textSize, .color = 0x33FF00});
     participants = addLabel(this, "", info(look_.participants), text);
@@ -189,8 +189,7 @@ void BossBattlePanelBase::initPanel() {
     waiting_ = add(make<Sprite>());
     addLabel(waiting_.get(), tr(525) + ":", content(look_.waitingLabel), text);  // Will start soon
     countdownText =
-        addLabel(waiting_.get(), "00:00", {},
-                 {.size = look_.bigSize, .color = 0xFFF100, .align = Align::Center, .bold = true, .outline = 0x2A1608});
+        addLabel(waiting_.get(), "00:00", {}, {.size = look_.bigSize, .color = 0xFFF100, .align = Align::Center});
     countdownText->setPosition(look_.countdown);
     centerAt(countdownText.get(), look_.countdown.x);
     // Arrival of BOSS: Daily 10:00,15:00
@@ -226,7 +225,7 @@ void BossBattlePanelBase::initPanel() {
     autoBox =
         add(CheckBox::create<CheckBoxWithDelay>({.radio = false}, {this, &BossBattlePanelBase::clickBattleAutoHandler}),
             look_.autoBox);
-    autoBox->setHtmlLabel(tr("camp_war_auto_battle"), look_.textSize, 0x4A2A12);  // Auto-join
+    autoBox->setHtmlLabel(tr("camp_war_auto_battle"));  // Auto-join
     autoBox->setVisible(false);
     // An offer that came before the window was made waits for its fight.
     canShowAutoBattle_ = ActivityModelLocator::getInstance()->bossAutoOffer == 1;

@@ -98,7 +98,7 @@ private:
         const auto background = addPicture(this, "campRankBg");
         medal_ = addPicture(this, "rankNum1", {4, 4});
         name_ = addLabel(this, "", {44, 6, background->width() - 46, 28},
-                         {.size = textSize - 2, .color = 0xFFF100, .touchable = true, .bold = true, .markup = true});
+                         {.size = textSize - 2, .color = Ink::onDark, .touchable = true, .markup = true});
         name_->linkActivated.connect(this, [](const std::string& link) { CampWar::openPlayerMenu(link, {}); });
         streak_ = addLabel(this, "", {0, background->height() - 28, background->width(), 24},
                            {.size = textSize - 6, .color = 0xFF66FF, .align = Align::Center});
@@ -160,7 +160,8 @@ const CampBattleView::Look look{
     .recordsLength = CampBattleFace::recordsLength,
     .allReports = {30, 604},
     .personalReports = {230, 604},
-    .automatic = {440, 604},
+    .automatic = {460, 604},
+    .checkSize = 0,
     .standingFrame = "employeeModelBg",
     .standingBox = {20, 656, 600, 196},
     .faction = {40, 666, 390, 30},
@@ -175,7 +176,9 @@ const CampBattleView::Look look{
     .money = {.offset = {40, 4}, .size = textSize, .color = 0x4A2A12},
     .honor = {36, 800},
     .gold = {246, 800},
-    .buttonSkin = "huhangbtnBg",
+    .inspireSkin = "campInspireBtn",  // wider than the others', for its longer label
+    .joinSkin = "huhangbtnBg",
+    .stopSkin = "huhangbtnBg",
     .inspire = {440, 670},
     .join = {440, 760},
     .inspireIndex = 0,

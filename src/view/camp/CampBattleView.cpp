@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int oneKeyTip = 7685;
-constexpr Color checkInk = 0x4A2A12;
 constexpr int noble = 1, royal = 2;
 
 }  // namespace
@@ -39,16 +38,20 @@ void CampBattleView::build() {
     ranks = add(look.makeRanks(*this), look.ranksAt);
     addFrame(this, look.recordsFrame, look.recordsBox);
     records = add(look.makeRecords(), look.recordsAt);
+    // The box's own look, at a size of the tree's where it has one.
+    const auto labelled = [&look](CheckBox& box, std::string_view text) {
+        look.checkSize != 0 ? box.setLabel(text, look.checkSize) : box.setLabel(text);
+    };
     allReports = add(CheckBox::create({.index = 0, .inGroup = true}), look.allReports);
-    allReports->setLabel(tr("camp_war_all_zhan_bao"), look.textSize, checkInk);  // All reports
+    labelled(*allReports, tr("camp_war_all_zhan_bao"));  // All reports
     personalReports = add(CheckBox::create({.index = 1, .inGroup = true}), look.personalReports);
-    personalReports->setLabel(tr("camp_war_self_zhan_bao"), look.textSize, checkInk);  // Personal report
+    labelled(*personalReports, tr("camp_war_self_zhan_bao"));  // Personal report
     choice_.setItemList(std::vector{allReports, personalReports});
     choice_.setSelectedIndex(0);
     choice_.selectedIndexSet.connect(this, &CampBattleView::showList);
     battleAutomatic =
         add(CheckBox::create<CheckBoxWithDelay>({.radio = false}, {this, &CampBattleView::autoTapped}), look.automatic);
-    battleAutomatic->setLabel(tr("camp_war_auto_battle"), look.textSize, checkInk);  // Auto-join
+    labelled(*battleAutomatic, tr("camp_war_auto_battle"));  // Auto-join
     battleAutomatic->setVisible(false);
     addStanding();
     follow();
@@ -58,7 +61,7 @@ void CampBattleView::addStanding() {
     const Look& look = look_;
     addFrame(this, look.standingFrame, look.standingBox);
     if (!look.faction.empty())
-        faction = addLabel(this, "", look.faction, {.size = look.textSize, .color = look.factionInk, .bold = true});
+        faction = addLabel(this, "", look.faction, {.size = look.textSize, .color = look.factionInk});
     const Label card{.size = look.textSize, .color = look.standingInk};
     mostKill = addLabel(this, "", look.mostKill, card);
     currentKill = addLabel(this, "", look.currentKill, card);
@@ -70,17 +73,16 @@ void CampBattleView::addStanding() {
     // 1-key Inspire
     inspire =
         add(Button::create<ButtonWithTips>(tr(20127), {this, [] { CampwarCGMessage::CG_CAMPWAR_ONEKEY_ENCOURAGE(); }},
-                                           {.skin = look.buttonSkin, .color = 0xFFFFFF, .index = look.inspireIndex}),
+                                           {.skin = look.inspireSkin, .index = look.inspireIndex}),
             look.inspire);
     inspire->tipsId = oneKeyTip;
     inspire->tipsWidth = look.inspireTipWidth;
-    battleStart =
-        add(Button::create<ButtonWithEffect>(tr("camp_war_can_zhan"), {this, &CampBattleView::join},
-                                             {.skin = look.buttonSkin, .color = 0xFFFFFF, .index = look.joinIndex}),
-            look.join);
+    battleStart = add(Button::create<ButtonWithEffect>(tr("camp_war_can_zhan"), {this, &CampBattleView::join},
+                                                       {.skin = look.joinSkin, .index = look.joinIndex}),
+                      look.join);
     battleStart->effectFlag = ButtonWithEffect::CAMP_WAR;
     battleStop = add(Button::create(tr("camp_war_stop_war"), {this, &CampBattleView::stopTapped},  // Stop
-                                    {.skin = look.buttonSkin, .color = 0xFFFFFF, .index = look.stopIndex}),
+                                    {.skin = look.stopSkin, .index = look.stopIndex}),
                      look.join);
     battleStop->setVisible(false);
 }

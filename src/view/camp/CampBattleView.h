@@ -43,6 +43,7 @@ public:
         Point recordsAt;
         std::size_t recordsLength;  // of each list
         Point allReports, personalReports, automatic;
+        int checkSize;  // of the check boxes' labels; 0 for the box's own
         const char* standingFrame;
         Rect standingBox;
         Rect faction;  // empty on a tree that does not name it
@@ -50,7 +51,7 @@ public:
         Color standingInk, factionInk, encourageInk;
         MoneyLook money;
         Point honor, gold;
-        const char* buttonSkin;
+        const char *inspireSkin, *joinSkin, *stopSkin;
         Point inspire, join;  // the stop button stands where join does
         int inspireIndex, joinIndex, stopIndex;
         int inspireTipWidth;

@@ -226,6 +226,7 @@ const CampBattleView::Look look{
     .allReports = {164, 264},
     .personalReports = {290, 264},
     .automatic = {470, 264},
+    .checkSize = textSize,  // the box's own 24 would not hold the three in the row
     .standingFrame = "webBlackRectBg",
     .standingBox = {160, 318, 440, 128},
     .faction = {},
@@ -240,9 +241,11 @@ const CampBattleView::Look look{
     .money = {.offset = {26, 2}, .size = textSize},
     .honor = {172, 404},
     .gold = {330, 404},
-    .buttonSkin = "webButtonRed",
-    .inspire = {500, 330},
-    .join = {500, 390},
+    .inspireSkin = "webCampWarBtn",  // wider than the shared red, for their longer labels
+    .joinSkin = "webCampWarBtn",
+    .stopSkin = "webButtonRed",
+    .inspire = {492, 330},
+    .join = {492, 390},
     .inspireIndex = 0,
     .joinIndex = 2,
     .stopIndex = 3,
@@ -260,7 +263,7 @@ void WebCampBattlePanel::initPanel() {
     initBackground("web760_460PanelBg");
     setTitle(tr("camp_war"));  // Camp War
     showCloseBtn({this, [this] { view_->leave(); }});
-    const Label heading{.size = textSize + 1, .color = 0xFFE28A, .bold = true};
+    const Label heading{.size = textSize + 1, .color = 0xFFE28A};
     for (int side = 0; side < 2; ++side) {
         const double x = side == 0 ? 16 : 614;
         addFrame(this, "webBlackRectBg", {x, 50, 130, 396});

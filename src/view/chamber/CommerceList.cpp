@@ -61,8 +61,7 @@ const Look phoneLook{
     .listFunction = {465, 810},
 };
 const Look tabletLook{
-    .pages = {.pager = {.rowStep = 25, .rows = {15, 85}, .nav = {220, 336}, .navBold = true},
-              .stale = StaleReply::DropUnlessPageZero},
+    .pages = {.pager = {.rowStep = 25, .rows = {15, 85}, .nav = {220, 336}}, .stale = StaleReply::DropUnlessPageZero},
     .heads = {15, 60},
     .pagesPlace = {},
     .appliedOnly = {400, 58},
@@ -116,9 +115,8 @@ void CommerceList::build() {
     };
     nameField = field(own.nameField);
     leaderField = field(own.leaderField);
-    searchButton = add(
-        Button::create(tr(own.searchLabel), {this, &CommerceList::search}, {.skin = own.searchSkin, .color = 0xFFFFFF}),
-        own.search);
+    searchButton =
+        add(Button::create(tr(own.searchLabel), {this, &CommerceList::search}, {.skin = own.searchSkin}), own.search);
     listFunctions_ = make<FunctionButtons<CommerceFuncInfoData>>(this, ButtonPlaces{{own.listFunction}, {-140, 0}});
 }
 

@@ -19,7 +19,7 @@ namespace {
 struct Look {
     TabOptions tabs;
     Point place;
-    const char *selected, *unselected;
+    const char *selected, *unselected;  // none for the tab bar's own
     const char* infoLabel;
     // The tablet's tab empties every view and shows its own at once, asking for its first page; an answer fills the
     // view of its tab only. The phone's tab asks for the page in view and keeps the view shown until the answer,
@@ -30,8 +30,8 @@ struct Look {
 const Look phoneLook{
     .tabs = {.width = 104, .height = 52, .gap = 0, .textSize = 24},
     .place = {60, 108},
-    .selected = "commerceTabSelected",
-    .unselected = "commerceTabUnselected",
+    .selected = nullptr,  // the tab bar's own
+    .unselected = nullptr,
     .infoLabel = "message",  // Info
     .tabShowsAtOnce = false,
 };
@@ -57,7 +57,7 @@ void CommerceTabs::makeTabs() {
     const Look& own = look();
     if (tabs) removeChild(tabs);
     tabs = add(TapBar::create({this, &CommerceTabs::selected}, own.tabs), own.place);
-    tabs->setTapItemSkin(own.selected, own.unselected);
+    if (own.selected) tabs->setTapItemSkin(own.selected, own.unselected);
 }
 
 Sprite* CommerceTabs::view(Tab tab) {

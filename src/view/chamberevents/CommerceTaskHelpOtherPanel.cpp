@@ -72,11 +72,7 @@ const CommerceTaskHelpOtherBase::Look tabletLook{
     .header = {20, 44},
     .rows = {20, 84},
     // The page number stands on the cream under the list.
-    .pages = {.pager = {.rowStep = tabletRowStep,
-                        .nav = {210, 236},
-                        .swiped = false,
-                        .navInk = ColorUtil::RGB_BROWN,
-                        .navBold = true},
+    .pages = {.pager = {.rowStep = tabletRowStep, .nav = {210, 236}, .swiped = false, .navInk = ColorUtil::RGB_BROWN},
               .perPage = CommerceTaskHelpOtherBase::ITEMS},
     .listPage = ShownPage::First,
     .countText = {20, 352, 420, 44},
@@ -120,7 +116,7 @@ void CommerceTaskHelpOtherBase::initPanel() {
         addLabel(this, tr(10097),  // *Can help chamber members refresh quest 5 times per day.\n*Chance:5
                  look.countText, {.size = look.textSize - 2, .color = ColorUtil::RGB_BROWN, .multiline = true});
     backBtn = add(Button::create(tr(10006), {this, [] { CommercequestCGMessage::CG_COMEBACK_QUEST(); }},  // Back
-                                 {.skin = look.backSkin, .size = look.textSize, .color = 0xFFFFFF}),
+                                 {.skin = look.backSkin}),
                   look.back);
     NResponder::add(ApplicationCMD::QUEST_HELP_ASKED, this, &CommerceTaskHelpOtherBase::setPanelTimeInfo);
     NResponder::add(ApplicationCMD::QUEST_HELP_GIVEN, this, &CommerceTaskHelpOtherBase::opCallBack);

@@ -45,13 +45,10 @@ void CommerceTaskHelpRow::build() {
     count_ = addLabel(this, "", {look.count, 0, look.button - look.count - 4, line}, text);
     time_ = addLabel(this, "", {look.button, 0, 90, line}, text);
     time_->setVisible(false);
-    helpBtn = add(Button::create<ButtonWithTips>("", {this, &CommerceTaskHelpRow::tapped},
-                                                 {.skin = look.buttonSkin,
-                                                  .size = look.textSize,
-                                                  .color = 0xFFFFFF,
-                                                  .index = 0,
-                                                  .swipesItsPage = look.turnsItsPage}),
-                  {look.button, -4});
+    helpBtn =
+        add(Button::create<ButtonWithTips>("", {this, &CommerceTaskHelpRow::tapped},
+                                           {.skin = look.buttonSkin, .index = 0, .swipesItsPage = look.turnsItsPage}),
+            {look.button, -4});
 }
 
 void CommerceTaskHelpRow::setData(const std::optional<Member>& member) {

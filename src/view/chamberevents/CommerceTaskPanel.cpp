@@ -89,14 +89,13 @@ void CommerceTaskPanelBase::initPanel() {
     timer_->stopsWith(*this);
     const Label caption{.size = look.textSize, .color = ColorUtil::TitleLableColor};
     const Label text{.size = look.textSize, .color = ColorUtil::RGB_BROWN};
-    const double width = look.buttonX - look.valueX - 8;
+    const double width = look.helpX - look.valueX - 8;  // up to the wide buttons
     const auto row = [&](int index) { return look.rowY[index]; };
     const Button::Click tap{this, &CommerceTaskPanelBase::tapped};
     const auto small = [&](std::string_view label, int index) {
-        ButtonOptions options{.skin = index == askHelp ? look.helpSkin : look.smallSkin,
-                              .size = look.textSize,
-                              .color = 0xFFFFFF,
-                              .index = index};
+        // The two of the longer labels take the wider picture.
+        const bool wide = index == askHelp || index == refreshType;
+        ButtonOptions options{.skin = wide ? look.helpSkin : look.smallSkin, .index = index};
         if (index != refreshType || !look.refreshTips) return Button::create(label, tap, options);
         const auto button = Button::create<ButtonWithTips>(label, tap, options);
         button->tipsId = refreshTip;
@@ -111,7 +110,7 @@ void CommerceTaskPanelBase::initPanel() {
     taskTypeTxt_ = addLabel(this, "", {look.valueX, row(1), width / 2, double(look.textSize + 8)}, text);
     taskProgressTxt_ =
         addLabel(this, "", {look.valueX + width / 2, row(1), width / 2, double(look.textSize + 8)}, text);
-    refreshTypeBtn = add(small(tr(refreshTypeText), refreshType), {look.buttonX, row(1) - 8});
+    refreshTypeBtn = add(small(tr(refreshTypeText), refreshType), {look.helpX, row(1) - 8});
 
     taskTypeShowTxt_ =
         addLabel(this, "", {look.captionX, row(2), designSize().width - 2 * look.captionX, look.descHeight},
@@ -135,7 +134,7 @@ void CommerceTaskPanelBase::initPanel() {
         reward.amount = addLabel(this, "", {look.rewardX[cell] + look.textSize + 14, row(4)}, text);
     }
 
-    const ButtonOptions big{.skin = look.bigSkin, .size = look.textSize, .color = 0xFFFFFF};
+    const ButtonOptions big{.skin = look.bigSkin};
     ButtonOptions assist = big, operation = big;
     assist.index = giveHelp;
     operation.index = operate;

@@ -87,7 +87,7 @@ void CatFoodRow::build() {
     cost_ = addLabel(this, "", {textX, top + 3 * line, width, line}, text);
     feedBtn = add(Button::create<ButtonWithTips>(tr("feed"),  // Feed
                                                  {this, [this] { FeedcatCGMessage::CG_FEED_ACTION(foodType_); }},
-                                                 {.skin = look.feedSkin, .size = look.textSize}),
+                                                 {.skin = look.feedSkin}),
                   inRow ? Point{300, 34} : Point{49, top + 4 * line + 2});
 }
 

@@ -29,6 +29,7 @@ namespace phone {
 constexpr ContinuousBattlePanelBase::Look look{
     .headingSize = 24,
     .textSize = 22,
+    .checkSize = 0,
     .listSize = 24,
     .needsValueSize = 20,
     .headingColor = 0xFFE28A,
@@ -76,6 +77,7 @@ namespace tablet {
 constexpr ContinuousBattlePanelBase::Look look{
     .headingSize = 14,
     .textSize = 13,
+    .checkSize = 13,  // at the box's own 24 the labels run past their boxes
     .listSize = 13,
     .needsValueSize = 14,
     .headingColor = 0xFFE28A,
@@ -183,12 +185,14 @@ void ContinuousBattlePanelBase::initPanel() {
 }
 
 void ContinuousBattlePanelBase::initBeforeRun(Sprite* layer) {
-    const Label heading{.size = look_.headingSize, .color = look_.headingColor, .bold = true};
+    const Label heading{.size = look_.headingSize, .color = look_.headingColor};
     const Label body{.size = look_.textSize, .color = 0xFFFFFF};
     heading_ = addLabel(layer, tr("tan_pan_times"), in(look_.leftBox, look_.heading, look_.headingSize),
                         heading);  // Negotiations
     allStrength = layer->add(CheckBox::create({.index = 0, .inGroup = true}), look_.allStrengthBox);
-    allStrength->setLabel(tr("used_all_ti_li"), look_.textSize, 0xFFFFFF);  // Use all strength
+    // White, as the box's own brown does not read on the dark box.
+    allStrength->setLabel(tr("used_all_ti_li"), look_.checkSize != 0 ? look_.checkSize : allStrength->labelTextSize,
+                          0xFFFFFF);  // Use all strength
     typedRounds = layer->add(CheckBox::create({.index = 1, .inGroup = true}), look_.typedRoundsBox);
     choice_.setItemList(std::vector{allStrength, typedRounds});
 
@@ -209,14 +213,14 @@ void ContinuousBattlePanelBase::initBeforeRun(Sprite* layer) {
     needs = addLabel(layer, "", {look_.needsPlace.x, look_.needsPlace.y, look_.needsWidth},
                      {.size = look_.textSize - 2, .color = look_.headingColor, .leading = 4, .markup = true});
     startButton = layer->add(Button::create(tr("start_sao_dang"), {this, &ContinuousBattlePanelBase::start},
-                                            {.skin = look_.buttonSkin, .color = 0xFFFFFF, .stretch = look_.buttonSize}),
+                                            {.skin = look_.buttonSkin, .stretch = look_.buttonSize}),
                              look_.start);
     choice_.setSelectedIndex(0);
     choice_.selectedIndexSet.connect(this, [this](int) { drawNeeds(); });
 }
 
 void ContinuousBattlePanelBase::initRunning(Sprite* layer) {
-    const Label heading{.size = look_.headingSize, .color = look_.headingColor, .bold = true};
+    const Label heading{.size = look_.headingSize, .color = look_.headingColor};
     const Label body{.size = look_.textSize, .color = 0x33FF00, .markup = true};
     timeHeading_ = addLabel(layer, tr(310), in(look_.leftBox, look_.timeHeading, look_.headingSize), heading);  // Time
     timeLeft = addLabel(layer, "", in(look_.leftBox, look_.time, look_.textSize), body);
@@ -225,7 +229,7 @@ void ContinuousBattlePanelBase::initRunning(Sprite* layer) {
         addLabel(layer, tr("tan_pan_times"), in(look_.leftBox, look_.roundsHeading, look_.headingSize), heading);
     roundsLeft = addLabel(layer, "", in(look_.leftBox, look_.rounds, look_.textSize),
                           {.size = look_.textSize, .color = 0xFFFFFF, .markup = true});
-    const ButtonOptions options{.skin = look_.buttonSkin, .color = 0xFFFFFF, .stretch = look_.buttonSize};
+    const ButtonOptions options{.skin = look_.buttonSkin, .stretch = look_.buttonSize};
     // Stop
     stopButton = layer->add(
         Button::create(tr(323), {this, [] { CleanmissionCGMessage::CG_STOP_CLEAN_MISSION(1); }}, options), look_.stop);
@@ -236,7 +240,7 @@ void ContinuousBattlePanelBase::initRunning(Sprite* layer) {
 }
 
 void ContinuousBattlePanelBase::initTargets() {
-    const Label heading{.size = look_.headingSize, .color = look_.headingColor, .bold = true};
+    const Label heading{.size = look_.headingSize, .color = look_.headingColor};
     // Stage Rw
     targetHeading_ =
         addLabel(this, tr("customs_pass_prize"), in(look_.rightBox, look_.targetHeading, look_.headingSize), heading);
@@ -244,7 +248,8 @@ void ContinuousBattlePanelBase::initTargets() {
                       {.size = look_.textSize, .color = 0xFFFFFF});
     targets_ = add(makeTargets(), look_.targets);
     autoSell = add(CheckBox::create({.radio = false}), look_.autoSellBox);
-    autoSell->setLabel(tr(look_.autoSellText), look_.textSize, 0xFFFFFF);
+    autoSell->setLabel(tr(look_.autoSellText), look_.checkSize != 0 ? look_.checkSize : autoSell->labelTextSize,
+                       0xFFFFFF);
 }
 
 void ContinuousBattlePanelBase::setName(std::string_view title) { resetTitle(title); }

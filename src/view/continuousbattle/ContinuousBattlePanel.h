@@ -45,6 +45,7 @@ public:
 public:
     struct Look {
         int headingSize, textSize;
+        int checkSize;       // of the check boxes' labels; 0 for the box's own
         int listSize;        // of the targets
         int needsValueSize;  // of the figures of the needs
         Color headingColor;

@@ -43,7 +43,7 @@ void DiscountRow::build() {
                                     [this] {  // Go to
                                         if (!activityUi_.empty()) LinkManager::link(activityUi_);
                                     }},
-                                   {.skin = "huhangbtnBg", .size = look.textSize, .color = 0xFFFFFF}),
+                                   {.skin = "huhangbtnBg"}),
                     {look.size.width - 136, (look.size.height - 52) / 2});
         return;
     }

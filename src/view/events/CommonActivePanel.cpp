@@ -142,11 +142,9 @@ void CommonActivePanelBase::initPanel() {
     figure_ =
         info_->add(make<GameImage>(GameImageType::GAME_COMMON, true, Callback<>{this, [this] { placeFigure(); }}));
     const Label text{.size = look.textSize, .color = ColorUtil::RGB_BROWN};
-    levelTxt = addLabel(info_.get(), "", {look.level.x, look.level.y},
-                        {.size = look.textSize, .color = look.levelInk, .bold = true});
-    donateBtn = info_->add(Button::create("", {this, &CommonActivePanelBase::donate},
-                                          {.skin = look.buttonSkin, .size = look.textSize, .color = 0xFFFFFF}),
-                           look.donate);
+    levelTxt = addLabel(info_.get(), "", {look.level.x, look.level.y}, {.size = look.textSize, .color = look.levelInk});
+    donateBtn =
+        info_->add(Button::create("", {this, &CommonActivePanelBase::donate}, {.skin = look.buttonSkin}), look.donate);
     countDownTxt = addLabel(info_.get(), "", {look.countDown.x, look.countDown.y}, text);
     countDownTxt->setVisible(false);
     progressTxt = addLabel(info_.get(), tr(look.progressCaption), {look.progressText.x, look.progressText.y}, text);
@@ -163,14 +161,14 @@ void CommonActivePanelBase::initPanel() {
         topDonorTxt = addLabel(info_.get(), tr(20342), {look.topDonor.x, look.topDonor.y, topDonorWidth, 30.0},
                                text);                                                       // Mostly from:
         rankBtn = info_->add(Button::create(tr(20341), {this, [this] { showRank(true); }},  // Don.Rank
-                                            {.skin = look.buttonSkin, .size = look.textSize, .color = 0xFFFFFF}),
+                                            {.skin = look.buttonSkin}),
                              look.rankButton);
         rank_ = add(make<Sprite>());
         rank_->setVisible(false);
         addLabel(rank_.get(), tr(20344), {0, 76, designSize().width, 30},  // Don.Rank
-                 {.size = look.textSize, .color = headingBrown, .align = Align::Center, .bold = true});
+                 {.size = look.textSize, .color = headingBrown, .align = Align::Center});
         backBtn = rank_->add(Button::create(tr(20348), {this, [this] { showRank(false); }},  // Back
-                                            {.skin = look.buttonSkin, .size = look.textSize, .color = 0xFFFFFF}),
+                                            {.skin = look.buttonSkin}),
                              look.backButton);
         donorsHolder = rank_.get();
     }

@@ -51,7 +51,6 @@ const FormationSheet::Look sheetLook{
     .effectBreak = "\n",
     .nextLevel = &nextLevelMembers,
     .buttonSkin = "button",
-    .buttonSize = 24,
     .upgrade = {413, 459},
     .setDefault = {413, 525},
 };

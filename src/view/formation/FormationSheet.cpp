@@ -64,11 +64,11 @@ void FormationSheet::build() {
     ground->setWidth(look_.grid.width);
     ground->setHeight(look_.grid.height);
     addSlots();
-    const Label name{.size = look_.nameSize(), .color = 0xFFE08A, .align = Align::Center, .bold = true};
+    const Label name{.size = look_.nameSize(), .color = 0xFFE08A, .align = Align::Center};
     name_ = addLabel(this, "", look_.name, name);
     const Label effect{.size = look_.effectSize(), .color = 0xFFFFFF, .multiline = true};
     effect_ = addLabel(this, "", look_.effect, effect);
-    const ButtonOptions buttons{.skin = look_.buttonSkin, .size = look_.buttonSize()};
+    const ButtonOptions buttons{.skin = look_.buttonSkin};
     upgradeButton =
         add(Button::create(tr(upgradeText), {this, &FormationSheet::upgrade}, buttons), look_.upgrade);  // Upgrade
     defaultButton = add(Button::create(tr(defaultText), {this, &FormationSheet::setDefault}, buttons),

@@ -48,7 +48,6 @@ public:
         const char* effectBreak;  // between the effect now and what the next level brings
         std::string (*nextLevel)(const DetailArrayData& shown);
         const char* buttonSkin;
-        TextStyle::TextSize buttonSize;
         Point upgrade, setDefault;
     };
     static constexpr int slotCount = 9;

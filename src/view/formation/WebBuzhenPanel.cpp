@@ -47,7 +47,6 @@ const FormationSheet::Look sheetLook{
     .effectBreak = "\n \n",
     .nextLevel = &nextLevelEffect,
     .buttonSkin = "webButtonYellow",
-    .buttonSize = TextStyle::WEB_INFO_TEXT_SIZE,
     .upgrade = {398, 357},
     .setDefault = {476, 357},
 };

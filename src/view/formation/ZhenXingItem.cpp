@@ -58,8 +58,7 @@ void ZhenXingItem::build() {
     icon_ = add(make<GameImage>(GameImageType::GAME_COMMON, true), look().icon.topLeft());
     icon_->setWidth(look().icon.width);
     icon_->setHeight(look().icon.height);
-    label_ = addLabel(this, "", look().label,
-                      {.size = look().labelSize(), .color = 0xFFFFFF, .align = Align::Center, .outline = 0x3A2410});
+    label_ = addLabel(this, "", look().label, {.size = look().labelSize(), .color = 0xFFFFFF, .align = Align::Center});
     const Rect box = background_->boundsIn(this);
     // The line lies wholly inside the entry, so that none of it shows at the edge of the strip's next page.
     frame_ = GeometricModelUtil::getSimpleRectangle(frameThickness, frameColor, box.width - frameThickness,

@@ -49,7 +49,7 @@ constexpr const char* colon = "：";
 
 void ZhenxingUpgradeBase::initContent() {
     const Look& at = look();
-    const Label caption{.size = at.size(), .color = 0xFFD24A, .bold = true};
+    const Label caption{.size = at.size(), .color = 0xFFD24A};
     const Label body{.size = at.size(), .color = 0xFFFFFF, .multiline = true, .leading = 4};
     double y = contentTop() + at.top;
     addLabel(this, Joins::caption(tr(effectCaption), colon), {at.left, y, at.width, at.captionHeight},
@@ -60,9 +60,12 @@ void ZhenxingUpgradeBase::initContent() {
     addLabel(this, Joins::caption(tr(termsCaption), colon), {at.left, y, at.width, at.captionHeight}, caption);  // Req.
     y += at.captionHeight;
     terms_ = addLabel(this, "", {at.left, y, at.fieldWidth, at.termsHeight}, body);
-    // The fields reach past the picture, whose words end well within it; a tap beside the picture stays a tap on the
-    // dimmed screen rather than one on the prompt, which would close it.
-    setClipRect(childAt(0)->boundsIn(this));
+}
+
+/// The fields reach past the picture and draw their words whole; a tap beside the picture is none of the prompt's, so
+/// that only the picture closes it.
+void ZhenxingUpgradeBase::tapItem(Event& event) {
+    if (childAt(0)->boundsIn(this).contains(globalToLocal(event.stagePoint))) PromptPanel::tapItem(event);
 }
 
 void ZhenxingUpgradeBase::setData(int formationId, int nextLevel, int members, int companyLevel, int practice) {

@@ -7,6 +7,7 @@
 class ZhenxingUpgradeBase : public PromptPanel, public IZhenxingUpgrade {
 public:
     void setData(int formationId, int nextLevel, int members, int companyLevel, int practice) override;
+    void tapItem(Event& event) override;
 
 protected:
     ZhenxingUpgradeBase() : PromptPanel(PanelType::PANEL_ZHENXING_UPGRADE, true) {}

@@ -33,10 +33,10 @@ const Look phoneLook{
     .caption = {20, 14, 160, 30},
     .info = {20, 74, 520, 130},
     .menu = {180, 10},
-    .create = {400, 8},
+    .create = {380, 8},
     .menuLimit = 5,
     .buttonSkin = "huhangstartbtn",
-    .createSize = {150, 52},  // wide enough for "Create team" at the size of "Fast join"
+    .createSize = {170, 52},  // wide enough for "Create team" at the size of "Fast join"
     .textSize = 22,
     .captionText = 20200,  // Choose map
     .createText = 20201,   // Create team
@@ -65,7 +65,7 @@ void CreateTeam::build() {
     addLabel(this, tr(at.captionText), at.caption, {.size = at.textSize(), .color = 0xFFE08A});  // Choose map
     info_ = addLabel(this, "", at.info, {.size = at.textSize(), .color = 0xFFFFFF, .multiline = true, .markup = true});
     createButton = add(Button::create(tr(at.createText), {this, &CreateTeam::create},
-                                      {.skin = at.buttonSkin, .size = at.textSize(), .stretch = at.createSize}),
+                                      {.skin = at.buttonSkin, .stretch = at.createSize}),
                        at.create);  // Create team
     // Last, so that its list opens over the rest.
     areaCombobox = add(DropDownMenu::create({this, &CreateTeam::pick}, {.limit = at.menuLimit}), at.menu);

@@ -20,6 +20,7 @@ const GroupBattleLobby::Look lobbyLook{
     .panes = {40, 584},
     .menuLimit = 5,
     .buttonSkin = "huhangstartbtn",
+    .fastJoinSize = {},
     .textSize = 22,
     .headerText = 20189,    // Teams
     .noTeamText = 20190,    // No team yet

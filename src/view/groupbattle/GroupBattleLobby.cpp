@@ -19,7 +19,7 @@
 #include "view/groupbattle/TeamItem.h"
 
 void GroupBattleLobby::build() {
-    addLabel(this, tr(look_.headerText), look_.header, {.size = look_.textSize(), .color = 0xFFE08A, .bold = true});
+    addLabel(this, tr(look_.headerText), look_.header, {.size = look_.textSize(), .color = 0xFFE08A});
     teams = add(RowList<TeamItem>::create(look_.list, {.make = {this, &GroupBattleLobby::makeRow},
                                                        .fill = {this, &GroupBattleLobby::fillRow}}),
                 look_.listAt);
@@ -27,7 +27,7 @@ void GroupBattleLobby::build() {
                              {.size = look_.textSize(), .color = 0xC8C8C8, .align = Align::Center});  // No team yet
     kuaiSuJiaRuBtn =
         add(Button::create(tr(look_.fastJoinText), {this, [] { MultimissionCGMessage::CG_QUICK_JOIN_IN(); }},
-                           {.skin = look_.buttonSkin, .size = look_.textSize()}),
+                           {.skin = look_.buttonSkin, .stretch = look_.fastJoinSize}),
             look_.fastJoin);  // Fast join
     createTeamPanel = add(make<CreateTeam>(), look_.panes);
     teamInfoPanel = add(make<TeamInfo>(), look_.panes);

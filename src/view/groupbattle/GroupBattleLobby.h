@@ -41,6 +41,7 @@ public:
         Point menu, fastJoin, panes;
         int menuLimit;
         const char* buttonSkin;
+        Size fastJoinSize;  // 0 on a side keeps the skin's
         TextStyle::TextSize textSize;
         int headerText, noTeamText, fastJoinText;
     };

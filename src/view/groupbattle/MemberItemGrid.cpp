@@ -84,7 +84,7 @@ void MemberItemGrid::build() {
     name_ = addLabel(this, "", at.name, {.size = at.textSize(), .color = 0xFFFFFF, .align = at.align});
     level_ = addLabel(this, "", at.level, {.size = at.textSize(), .color = 0xFFE08A, .align = at.align});
     leaderMark = addLabel(this, tr(at.leaderText), at.leader,
-                          {.size = at.textSize(), .color = 0xFFB000, .align = Align::Center, .outline = 0x3A2410});
+                          {.size = at.textSize(), .color = 0xFFB000, .align = Align::Center});
     waiting = addLabel(this, tr(at.waitingText), at.waiting,
                        {.size = at.textSize(), .color = 0xC8C8C8, .align = Align::Center});
     removeButton = add(Button::create("",

@@ -20,19 +20,22 @@ struct Look {
     Point firstSeat, seatStep;
     Point start, invite, autoStart;
     Rect hint;
-    const char* buttonSkin;
+    const char *buttonSkin, *inviteSkin;
     TextStyle::TextSize textSize;
+    int checkSize;  // of the auto start box's label; 0 for the box's own
     int hintText, inviteText, startText, leaveText, autoText;
 };
 const Look phoneLook{
-    .firstSeat = {10, 30},
-    .seatStep = {138, 0},
+    .firstSeat = {0, 30},
+    .seatStep = {134, 0},
     .start = {424, 24},
-    .invite = {424, 88},
+    .invite = {398, 88},
     .autoStart = {424, 156},
     .hint = {10, 212, 540, 28},
     .buttonSkin = "huhangstartbtn",
+    .inviteSkin = "groupBattleInviteBtn",  // wide enough for "Invite randomly"
     .textSize = 20,
+    .checkSize = 20,      // at the box's own 24 it runs past the pane
     .hintText = 20202,    // Invite randomly the latest passers
     .inviteText = 20203,  // Invite randomly
     .startText = 20204,   // Start
@@ -47,7 +50,9 @@ const Look tabletLook{
     .autoStart = {100, 326},
     .hint = {6, 246, 186, 40},
     .buttonSkin = "webButtonRed",
+    .inviteSkin = "webButtonRed",
     .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
+    .checkSize = 0,
     .hintText = 10289,    // Invite randomly a recent winner
     .inviteText = 10290,  // Invite
     .startText = 10291,   // Start
@@ -70,17 +75,19 @@ void TeamInfo::build() {
         memberList.at(std::size_t(index)) =
             add(make<MemberItemGrid>(actions), at.firstSeat + Point{at.seatStep.x * index, at.seatStep.y * index});
     }
-    const ButtonOptions buttons{.skin = at.buttonSkin, .size = at.textSize()};
+    const ButtonOptions buttons{.skin = at.buttonSkin};
     startBtn = add(Button::create(tr(at.startText), {this, [] { MultimissionCGMessage::CG_START_MISSION(); }}, buttons),
                    at.start);  // Start
     leaveBtn = add(Button::create(tr(at.leaveText), {this, [] { MultimissionCGMessage::CG_LEAVE_TEAM(0); }}, buttons),
                    at.start);  // Leave
-    randomBtn =
-        add(Button::create(tr(at.inviteText), {this, [] { MultimissionCGMessage::CG_RANDOM_INVITE(); }}, buttons),
-            at.invite);  // Invite randomly
+    randomBtn = add(Button::create(tr(at.inviteText), {this, [] { MultimissionCGMessage::CG_RANDOM_INVITE(); }},
+                                   {.skin = at.inviteSkin}),
+                    at.invite);  // Invite randomly
     infoTxt = addLabel(this, tr(at.hintText), at.hint, {.size = at.textSize(), .color = 0xC8C8C8, .multiline = true});
     checkBox = add(CheckBox::create({.radio = false}, {this, &TeamInfo::autoStart}), at.autoStart);
-    checkBox->setLabel(tr(at.autoText), at.textSize(), 0xFFFFFF);  // Auto start
+    // White, as the box's own brown does not read on the dark pane.
+    checkBox->setLabel(tr(at.autoText), at.checkSize != 0 ? at.checkSize : checkBox->labelTextSize,
+                       0xFFFFFF);  // Auto start
     leaveBtn->setVisible(false);
     startBtn->setVisible(false);
     randomBtn->setVisible(false);

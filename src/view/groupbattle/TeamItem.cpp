@@ -102,8 +102,7 @@ void TeamItem::build() {
     rewards_ = addLabel(this, "", at.rewards, {.size = at.textSize(), .color = 0xFFFFFF, .markup = true});
     leader_ = addLabel(this, "", at.leader, text);
     status_ = addLabel(this, "", at.status, {.size = at.textSize(), .color = 0xFFE08A, .align = Align::Center});
-    joinButton = add(Button::create(tr(at.joinText), {this, [this] { join_(team_.teamId); }},
-                                    {.skin = at.joinSkin, .size = at.textSize()}),
+    joinButton = add(Button::create(tr(at.joinText), {this, [this] { join_(team_.teamId); }}, {.skin = at.joinSkin}),
                      at.join);  // Join
 }
 

@@ -18,6 +18,7 @@ const GroupBattleLobby::Look lobbyLook{
     .panes = {452, 52},
     .menuLimit = 3,
     .buttonSkin = "webButtonRed",
+    .fastJoinSize = {90, 30},  // wide enough for "Fast Join" at the size of "Create"
     .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
     .headerText = 10275,    // Teams
     .noTeamText = 10276,    // No team

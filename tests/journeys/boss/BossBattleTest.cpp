@@ -6,6 +6,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "view/boss/BloodBar.h"
 #include "view/boss/BossBattlePanel.h"
@@ -283,6 +284,35 @@ TEST_P(BossBattle, AnOfferBeforeTheWindowShowsInItsFight) {
     player.wait(100ms);
     ASSERT_FALSE(windowShown());
     EXPECT_TRUE(receive(fight()).autoBox->visible());
+}
+
+/// The auto-join box's label is the check box's own.
+TEST_P(BossBattle, TheAutoJoinBoxTakesTheCheckBoxsLabel) {
+    LinkManager::link("43-3");
+    player.wait(61s);
+    ASSERT_TRUE(window().autoBox->visible());
+    const TextField* label = nullptr;
+    for (const Node* child : window().autoBox->children()) {
+        if (const auto* text = dynamic_cast<const TextField*>(child)) label = text;
+    }
+    EXPECT_EQ(drawnLook(label), "24 0x6D2C0B");
+}
+
+/// The boss's name and the large countdown stand in their inks alone, neither bold nor outlined.
+TEST_P(BossBattle, TheNameAndTheCountdownAreInTheirInksAlone) {
+    LinkManager::link("43-3");
+    player.wait(200ms);
+    const TextField* name = nullptr;
+    for (const TextField* text : player.all<TextField>()) {
+        if (text->text().starts_with("Tycoon Grumble")) name = text;
+    }
+    ASSERT_NE(name, nullptr);
+    const auto weight = [](const TextField* text) {
+        return std::string(text->formatAt(0).bold ? "bold" : "plain") + (text->filters().empty() ? "" : " outlined");
+    };
+    EXPECT_EQ(weight(name), "plain") << "the name";
+    EXPECT_EQ(weight(window().countdownText.get()), "plain") << "the countdown";
+    EXPECT_EQ(window().countdownText->formatAt(0).color, Color(0xFFF100));
 }
 
 /// A ranking that came before the window was ever made stands in the fight that opens it.

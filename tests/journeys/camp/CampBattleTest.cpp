@@ -1,9 +1,13 @@
+#include <fmt/format.h>
+#include <functional>
+
 #include "app/Feature.h"
 #include "components/ButtonWithEffect.h"
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
 #include "components/Names.h"
 #include "components/Scroller.h"
+#include "lang/Texts.h"
 #include "model/ActivityModelLocator.h"
 #include "model/CampWarModel.h"
 #include "model/ModelWriter.h"
@@ -16,6 +20,7 @@
 #include "shell/GameConfig.h"
 #include "shell/Long.h"
 #include "shell/Tree.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "view/camp/CampBattleFace.h"
 #include "view/camp/CampBattleView.h"
@@ -432,3 +437,56 @@ TEST_P(CampBattle, ARoleChangeBuildsTheFaceAnewAndClearsTheWindow) {
 }
 
 }  // namespace
+
+/// The war's buttons and its leaders' names as they are drawn, in either language.
+class CampBattleLooks : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    Player player = enterGame(std::get<0>(GetParam()), std::get<1>(GetParam()));
+};
+INSTANTIATE_TEST_SUITE_P(, CampBattleLooks, bothTreesAndLanguages);
+
+/// The buttons' labels are the widget's, each whole on one line; a leader's name on the phone is a plain link, on the
+/// tablet the yellow bold line of its row.
+TEST_P(CampBattleLooks, TheButtonsAndTheLeadersNamesTakeTheirLooks) {
+    LinkManager::link("43-6");
+    player.wait(1500ms);
+    player.receive(gc::GC_CAMPWAR_CONWIN_USER_LIST{{{Long(0, 0x5001), "Quinn", 4}}});
+    player.wait(100ms);
+    CampBattleView& view = GameConfig::isPhone() ? *player.all<CampBattleFace>().at(0)->view()
+                                                 : *player.all<WebCampBattlePanel>().at(0)->view();
+    const TextField* name = nullptr;
+    for (const TextField* text : player.all<TextField>()) {
+        if (text->touchable() && text->text() == "Quinn") name = text;
+    }
+    ASSERT_NE(name, nullptr);
+    const auto labelOf = [](const CheckBox* box) -> const TextField* {
+        for (const Node* child : box->children()) {
+            if (const auto* label = dynamic_cast<const TextField*>(child)) return label;
+        }
+        return nullptr;
+    };
+    struct Case {
+        const char* what;
+        std::function<std::string()> shown;
+        std::string phone, tablet;
+    };
+    const Case cases[] = {
+        {"1-key Inspire", [&] { return drawnLook(view.inspire.get()); }, defaultButtonLook(), defaultButtonLook()},
+        {"Enter Battle", [&] { return drawnLook(view.battleStart.get()); }, defaultButtonLook(), defaultButtonLook()},
+        {"Stop", [&] { return drawnLook(view.battleStop.get()); }, defaultButtonLook(), defaultButtonLook()},
+        {"a leader's name", [&] { return drawnLook(name); }, "20 0xFFFFFF", "13 0xFFF100 bold"},
+        // The check box's own look; the tablet's size is its own.
+        {"All reports", [&] { return drawnLook(labelOf(view.allReports.get())); }, "24 0x6D2C0B", "13 0x6D2C0B"},
+        {"Personal report", [&] { return drawnLook(labelOf(view.personalReports.get())); }, "24 0x6D2C0B",
+         "13 0x6D2C0B"},
+        {"Auto-join", [&] { return drawnLook(labelOf(view.battleAutomatic.get())); }, "24 0x6D2C0B", "13 0x6D2C0B"},
+    };
+    for (const Case& one : cases) EXPECT_EQ(one.shown(), GameConfig::isPhone() ? one.phone : one.tablet) << one.what;
+    EXPECT_TRUE(name->formatAt(0).underline);
+    // Bold but for the buttons: the frame's title and the tablet's leaders alone.
+    const Node* screen = GameConfig::isPhone() ? static_cast<const Node*>(player.all<CampBattleFace>().at(0))
+                                               : player.all<WebCampBattlePanel>().at(0);
+    std::vector<std::string> bold{tr("camp_war")};
+    if (!GameConfig::isPhone()) bold.emplace_back("Quinn");
+    EXPECT_EQ(boldTexts(screen), bold);
+}

@@ -20,6 +20,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
 #include "utils/StringUtil.h"
@@ -281,6 +282,31 @@ TEST_P(Chamber, ANewChamberShowsItsTabsAndEachAsksForItsPage) {
         }
     }
     EXPECT_EQ(player.sent(), frames({{6623, ""}}));
+}
+
+/// The tabs wear the tab bar's own pictures on the phone, the tablet's tab pictures on the tablet.
+TEST_P(Chamber, TheTabsWearTheTabBarsPictures) {
+    createChamber(player);
+    const auto picture = [&](std::size_t tab) {
+        for (const Node* child : tabBar(player)->itemList().at(tab)->children()) {
+            const auto* skin = dynamic_cast<const Bitmap*>(child);
+            for (const char* key :
+                 {"jingjichangSelected", "jingjichangUnselected", "webTapBarSelected", "webTapbarUnselected"}) {
+                if (skin && skin->image() == EmbedResource::getEmbedResource(key).get()) return std::string(key);
+            }
+        }
+        return std::string("another");
+    };
+    const bool phone = GameConfig::isPhone();
+    EXPECT_EQ(picture(0), phone ? "jingjichangSelected" : "webTapBarSelected");
+    EXPECT_EQ(picture(1), phone ? "jingjichangUnselected" : "webTapbarUnselected");
+}
+
+/// The list's Search labels itself as the widget does, and the tablet's page number is a pager's, not bold.
+TEST_P(Chamber, TheListsSearchAndPageNumberTakeTheWidgetsLooks) {
+    openChamber(player);
+    EXPECT_EQ(drawnLook(list(player)->searchButton.get()), defaultButtonLook());
+    if (!GameConfig::isPhone()) EXPECT_EQ(drawnLook(player.all<PageNav>().back()->pageField()), "14 0xFFFFFF");
 }
 
 TEST_P(Chamber, AMemberOfTagOneHasFourTabs) {

@@ -1,7 +1,10 @@
 #include "components/Button.h"
 #include "components/CheckBox.h"
+#include "platform/text/TextField.h"
+#include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "view/campaign/MissionMap.h"
 #include "view/campaign/MissionMapFace.h"
@@ -51,6 +54,31 @@ TEST_P(ContinuousBattleGallery, SweepSetUpRunAndEnd) {
     player.tap(window().finishButton.get());
     player.wait(500ms);
     shot("ended");
+}
+
+/// Start, Stop and Finish label themselves as the widget does, whole on one line.
+TEST_P(ContinuousBattleGallery, TheButtonsTakeTheWidgetsLabel) {
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    player.tap(player.all<MissionMapFaceBase>().at(0)->map()->saoDangBar.get());
+    player.wait(500ms);
+    EXPECT_EQ(drawnLook(window().startButton.get()), defaultButtonLook()) << "Start";
+    // The check boxes at the box's own size where they hold their boxes, in white on the dark.
+    const auto labelOf = [](const CheckBox* box) -> const TextField* {
+        for (const Node* child : box->children()) {
+            if (const auto* label = dynamic_cast<const TextField*>(child)) return label;
+        }
+        return nullptr;
+    };
+    const std::string checkLook = GameConfig::isPhone() ? "24 0xFFFFFF" : "13 0xFFFFFF";
+    EXPECT_EQ(drawnLook(labelOf(window().allStrength.get())), checkLook) << "Use all strength";
+    EXPECT_EQ(drawnLook(labelOf(window().autoSell.get())), checkLook) << "Auto-sell";
+    // Bold but for the buttons: the title alone.
+    EXPECT_EQ(boldTexts(&window()).size(), 1u) << (boldTexts(&window()).empty() ? "" : boldTexts(&window()).back());
+    player.tap(window().startButton.get());
+    player.wait(1s);
+    EXPECT_EQ(drawnLook(window().stopButton.get()), defaultButtonLook()) << "Stop";
+    EXPECT_EQ(drawnLook(window().finishButton.get()), defaultButtonLook()) << "Finish";
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Contrast.h"
 #include "support/game/Hud.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
 #include "utils/ColorUtil.h"
@@ -350,8 +351,9 @@ TEST_P(ChamberEvents, TheQuestsWindowsAndTheCongressTakeTheirSkinsAndLetters) {
     player.wait(300ms);
     std::vector<Case> cases{
         {"the quest's Change", [&] { return quest()->nitianBtn->skinKey(); }, "huhangbtnBg", "button"},
-        {"the quest's Refresh Type", [&] { return quest()->refreshTypeBtn->skinKey(); }, "huhangbtnBg", "button"},
-        // The default look, wide enough for its longer word.
+        // The default look, wide enough for their longer words.
+        {"the quest's Refresh Type", [&] { return quest()->refreshTypeBtn->skinKey(); }, "commerceTaskHelpBtn",
+         "webCommerceTaskHelpBtn"},
         {"the quest's SOS Refresh", [&] { return quest()->helpRefreshBtn->skinKey(); }, "commerceTaskHelpBtn",
          "webCommerceTaskHelpBtn"},
         {"the SOS Refresh's letters", [&] { return readsWhole(quest()->helpRefreshBtn->getLabel()); }, "whole",
@@ -649,6 +651,53 @@ TEST_P(ChamberEvents, TheCongressSeatsEightAndEndsInThePrompt) {
     player.wait(600ms);
     EXPECT_TRUE(player.all<InfoSurePanelBase>().empty());
     EXPECT_TRUE(player.all<TradeCongressBase>().empty()) << "OK closes both";
+}
+
+/// The chamber's event windows in either language.
+class ChamberEventLooks : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    Player player = std::apply(enterGame, GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, ChamberEventLooks, bothTreesAndLanguages);
+
+/// Every button of the quest, help, cat and event list windows labels itself as the widget does, whole on one line,
+/// and the help window's page number is a pager's.
+TEST_P(ChamberEventLooks, TheButtonsAndThePageNumberTakeTheWidgetsLooks) {
+    std::vector<std::pair<std::string, std::string>> shown;  // what, and how it is drawn
+    const auto read = [&](std::string what, const Button* button) {
+        shown.emplace_back(what + " \"" + (button ? button->label() : "") + "\"", drawnLook(button));
+    };
+    LinkManager::link("30-1");
+    player.wait(300ms);
+    auto* quest = player.all<CommerceTaskPanelBase>().at(0);
+    player.tap(quest->opTaskBtn.get());  // the quest is looked at: every button shows
+    player.wait(300ms);
+    for (const Button* button : {quest->nitianBtn.get(), quest->refreshTypeBtn.get(), quest->helpRefreshBtn.get(),
+                                 quest->assistBtn.get(), quest->opTaskBtn.get()})
+        read("the quest's", button);
+    player.tap(quest->assistBtn.get());
+    player.wait(300ms);
+    auto* help = player.all<CommerceTaskHelpOtherBase>().at(0);
+    read("the help window's", help->backBtn.get());
+    read("a member's", help->rows->row(0)->helpBtn.get());
+    std::string pageNumber = "no pager";
+    if (!GameConfig::isPhone()) pageNumber = drawnLook(player.all<PageNav>().back()->pageField());
+    EXPECT_EQ(pageNumber, GameConfig::isPhone() ? "no pager" : "14 0x351300") << "brown on the cream, not bold";
+
+    LinkManager::link("30-2");
+    player.wait(300ms);
+    read("the cat's", player.all<CommerceWeiYangPanelBase>().at(0)->foodRows->row(0)->feedBtn.get());
+    PanelManager::getInstance()->closeCurrentPanel();
+    player.wait(600ms);
+
+    openFunction(player, MainFuncButtonType::COMMERCE_ACTIVITY);
+    tapFunction(player, MainFuncButtonType::COMMERCE_ACTIVITY);
+    player.wait(300ms);
+    auto* events = player.all<CommerceActivityListPanelBase>().at(0);
+    read("an event's", events->bars->row(1)->joinBtn.get());
+    read("an event's", events->bars->row(3)->joinBtn.get());
+
+    for (const auto& [what, look] : shown) EXPECT_EQ(look, defaultButtonLook()) << what;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
 #include "support/game/Hud.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "view/boss/BossBattlePanel.h"
 #include "view/common/frame/PanelManager.h"
@@ -317,6 +318,47 @@ TEST_P(Events, ABossEventsChangeReachesItsWindowOnlyWhileItShows) {
     EXPECT_TRUE(player.all<BossBattlePanelBase>().empty());
     player.receive(gc::GC_ACTIVITY_UPDATE{event(3, 1)});
     EXPECT_THAT(eventIds(player), IsEmpty()) << "the closed window keeps the current key, and asks for nothing";
+}
+
+/// The server's event windows in either language.
+class EventLooks : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    Player player = std::apply(enterGame, GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, EventLooks, bothTreesAndLanguages);
+
+/// The buttons of the event list, the discount festival and the donation label themselves as the widget does, whole
+/// on one line.
+TEST_P(EventLooks, TheButtonsTakeTheWidgetsLabel) {
+    std::vector<std::pair<std::string, std::string>> shown;  // what, and how it is drawn
+    const auto read = [&](std::string what, const Button* button) {
+        shown.emplace_back(what + " \"" + (button ? button->label() : "") + "\"", drawnLook(button));
+    };
+    openFunction(player, MainFuncButtonType::ACTIVITY);
+    tapFunction(player, MainFuncButtonType::ACTIVITY);
+    player.wait(300ms);
+    auto* list = player.all<ActivityListPanelBase>().at(0);
+    read("an event's", list->bars->row(0)->joinBtn.get());
+    player.tap(list->bars->row(0)->joinBtn.get());  // the donation
+    player.wait(300ms);
+    auto* donation = player.all<CommonActivePanelBase>().at(0);
+    for (const Button* button : {donation->donateBtn.get(), donation->rankBtn.get(), donation->backBtn.get()}) {
+        if (button) read("the donation's", button);
+    }
+    // Bold but for the buttons: the frame's title and the tablet bar's own label alone; the level and the rank's
+    // heading are plain.
+    EXPECT_EQ(boldTexts(donation).size(), GameConfig::isPhone() ? 1u : 2u)
+        << (boldTexts(donation).empty() ? "" : boldTexts(donation).back());
+    PanelManager::getInstance()->closeCurrentPanel();
+    player.wait(600ms);
+    if (GameConfig::isPhone()) {
+        openFunction(player, MainFuncButtonType::ACTIVITY_1111);
+        tapFunction(player, MainFuncButtonType::ACTIVITY_1111);
+        player.wait(300ms);
+        read("an offer's", player.all<Activity1111PanelBase>().at(0)->rows->row(0)->goBtn.get());
+    }
+    for (const auto& [what, look] : shown) EXPECT_EQ(look, defaultButtonLook()) << what;
+    EXPECT_EQ(shown.size(), GameConfig::isPhone() ? 5u : 2u);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <algorithm>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "shell/constants/RoleProperties.h"
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
 #include "view/common/frame/FaceManager.h"
@@ -550,6 +552,50 @@ TEST_P(FormationGallery, TheEditorWithLongValues) {
     player.receive(gc::GC_SHOW_ARRAY_PANEL{formations, shown});
     galleryShot(player.shotName("formation-long"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The sheet's Upgrade and Default label themselves as the widget does; the prompt's effect and conditions, with
+/// ten-digit values, are drawn to their last letter, which no clip of the prompt or its window cuts.
+TEST_P(FormationGallery, TheButtonsTakeTheWidgetsLabelAndThePromptsLinesAreDrawnWhole) {
+    tapFunction(player, MainFuncButtonType::BUZHEN);
+    player.wait(1s);
+    const auto& sheet = GameConfig::isPhone() ? *BuzhenFace::ins.lock()->sheet : *WebBuzhenPanel::ins.lock()->sheet;
+    EXPECT_EQ(drawnLook(sheet.upgradeButton.get()), defaultButtonLook()) << "Upgrade";
+    // The formation shown is the default one.
+    ASSERT_FALSE(sheet.defaultButton->enable());
+    EXPECT_EQ(drawnLook(sheet.defaultButton.get()), defaultButtonLook() + " greyed") << "Default";
+    // Bold but for the buttons: the frame's title alone, and nothing of the prompt.
+    EXPECT_EQ(boldTexts(&sheet), std::vector<std::string>{}) << "the sheet";
+    // A tactic entry's label in white alone, on its plate on the phone and on the strip's dark on the tablet.
+    const auto entries = player.all<ZhenXingItem>();
+    ASSERT_FALSE(entries.empty());
+    for (const Node* child : entries.front()->children()) {
+        if (const auto* label = dynamic_cast<const TextField*>(child))
+            EXPECT_EQ(drawnLook(label), fmt::format("{:g} 0xFFFFFF", label->formatAt(0).size)) << label->text();
+    }
+    player.tap(sheet.upgradeButton);
+    player.wait(300ms);
+    const auto prompt = ScreenProbe::prompt<ZhenxingUpgradeBase>(PanelType::PANEL_ZHENXING_UPGRADE);
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(boldTexts(prompt.get()), std::vector<std::string>{}) << "the prompt";
+    prompt->setData(1, 2000000000, 2000000000, 2000000000, 2000000000);
+    player.wait(100ms);
+    int fields = 0;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->parent() != prompt.get() || field->text().find("2000000000") == std::string::npos) continue;
+        ++fields;
+        // The end of its widest line.
+        const Point end = field->localToGlobal({field->rangeBounds(0, 0).x + field->textWidth() - 1, 4});
+        for (const Node* node = field; node; node = node->parent()) {
+            if (node->clipRect())
+                EXPECT_TRUE(node->clipRect()->contains(node->globalToLocal(end))) << "the end of " << field->text();
+        }
+    }
+    EXPECT_EQ(fields, 2);
+    // The longest that a player meets: the highest level and members, a ten-digit cost.
+    prompt->setData(1, 99, 9, 200, 2000000000);
+    player.wait(100ms);
+    galleryShot(player.shotName("formation-upgrade-long"));
 }
 
 }  // namespace

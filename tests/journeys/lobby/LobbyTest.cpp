@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "components/DropDownMenu.h"
@@ -17,6 +19,7 @@
 #include "shell/constants/BattleType.h"
 #include "standin/scripts/BattleReports.h"
 #include "support/ScreenProbe.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "utils/ColorUtil.h"
 #include "view/common/frame/FaceManager.h"
@@ -383,6 +386,52 @@ TEST_P(Lobby, TheCreatePaneLiesOnItsTreesGround) {
             ground = "blueRect under the whole pane";
     }
     EXPECT_EQ(ground, phone() ? "blueRect under the whole pane" : "none");
+}
+
+/// The lobby's buttons, each in the widget's look and whole on one line, in either language.
+class LobbyLooks : public testing::TestWithParam<TreeAndLanguage> {
+protected:
+    Player player = std::apply(enterGame, GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, LobbyLooks, bothTreesAndLanguages);
+
+TEST_P(LobbyLooks, TheButtonsTakeTheWidgetsLabel) {
+    MultimissionCGMessage::CG_MULTI_MISSION_PANNEL(0);
+    player.wait(600ms);
+    GroupBattleLobby& lobby =
+        GameConfig::isPhone() ? *GroupBattleFace::ins.lock()->lobby : *WebGroupBattlePanel::ins.lock()->lobby;
+    std::vector<std::pair<const char*, const Button*>> buttons{
+        {"Fast join", lobby.kuaiSuJiaRuBtn.get()},
+        {"Create team", lobby.createTeamPanel->createButton.get()},
+        {"a team's Join", lobby.teams->row(0)->joinButton.get()},
+    };
+    player.tap(lobby.createTeamPanel->createButton);
+    player.wait(300ms);
+    const TeamInfo& team = *lobby.teamInfoPanel;
+    ASSERT_TRUE(team.visible());
+    buttons.insert(buttons.end(), {{"Invite randomly", team.randomBtn.get()}, {"Leave", team.leaveBtn.get()}});
+    for (const auto& [what, button] : buttons) EXPECT_EQ(drawnLook(button), defaultButtonLook()) << what;
+    // Start, once the team is full and it may be tapped.
+    for (int invite = 0; invite < 2; ++invite) {
+        player.tap(team.randomBtn);
+        player.wait(600ms);
+    }
+    ASSERT_TRUE(team.startBtn->enable());
+    EXPECT_EQ(drawnLook(team.startBtn.get()), defaultButtonLook()) << "Start";
+    // The box's own size where it holds its row, in white on the dark pane.
+    const TextField* autoStart = nullptr;
+    for (const Node* child : team.checkBox->children()) {
+        if (const auto* label = dynamic_cast<const TextField*>(child)) autoStart = label;
+    }
+    EXPECT_EQ(drawnLook(autoStart), GameConfig::isPhone() ? "20 0xFFFFFF" : "24 0xFFFFFF") << "Auto start";
+    // The leader's mark in its orange alone.
+    const TextField* mark = team.seat(0)->leaderMark.get();
+    ASSERT_TRUE(mark->visible());
+    EXPECT_EQ(drawnLook(mark), fmt::format("{:g} 0xFFB000", mark->formatAt(0).size)) << "[Leader]";
+    // Bold but for the buttons: the frame's title alone.
+    const Node* screen = GameConfig::isPhone() ? static_cast<const Node*>(GroupBattleFace::ins.lock().get())
+                                               : WebGroupBattlePanel::ins.lock().get();
+    EXPECT_EQ(boldTexts(screen), std::vector<std::string>{tr(GameConfig::isPhone() ? 20188 : 10274)});
 }
 
 class LobbyGallery : public testing::TestWithParam<TreeAndLanguage> {

@@ -49,9 +49,8 @@ void ActivityBar::build() {
     desc_ = addLabel(this, "", {textX, 4 + 2 * line, textWidth, line}, text);
     stateTxt = addLabel(this, "", {width - side - 4, (height - line) / 2, side, line},
                         {.size = look.textSize, .color = stateInk, .align = Align::Center});
-    joinBtn = add(
-        Button::create(tr(29), {this, [this] { join_(activityId_); }},  // Join
-                       {.skin = look.joinSkin, .size = look.textSize, .color = 0xFFFFFF, .hitFactor = look.joinHit}));
+    joinBtn = add(Button::create(tr(29), {this, [this] { join_(activityId_); }},  // Join
+                                 {.skin = look.joinSkin, .hitFactor = look.joinHit}));
     // The skin, not the wider area that takes the taps, stands in the middle of the state's column, and so does the
     // glow around it.
     const Rect face = joinBtn->skin()->boundsIn(joinBtn.get());
