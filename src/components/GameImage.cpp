@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/Clock.h"
+#include "platform/display/PictureNames.h"
 #include "resource/EmbedResource.h"
 #include "resource/loading/GameLoader.h"
 #include "utils/StringUtil.h"
@@ -77,6 +78,7 @@ void GameImage::loaded(Image* picture) {
     if (!picture) return failed();
     loader_ = nullptr;
     ++arrivals_;
+    if (PictureNames::of(*picture).empty()) PictureNames::name(*picture, path_);
     if (cache_) LoadingResource::pushBitmapData(type_, path_, picture);
     if (!replaceWhenScaled_ || !image() || picture->width() <= 0 || picture->height() <= 0) return show(picture);
     // The scales that the picture will have here, as `applySize` gives them.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/display/PictureDecoder.h"
+#include "platform/display/PictureNames.h"
 #include "platform/io/Files.h"
 #include "resource/PictureBundle.h"
 #include "shell/GameConfig.h"
@@ -29,6 +30,11 @@ Ref<Image> builtIn(const std::string& name) {
 
 Ref<Image> fromMovie(const std::string& name) { return iosUIMovie ? iosUIMovie->picture(name) : nullptr; }
 
+Ref<Image> named(Ref<Image> picture, const std::string& key) {
+    if (picture) PictureNames::name(*picture, key);
+    return picture;
+}
+
 Ref<Image> reportMissing(const std::string& key) {
     logDebug("获取静态资源资源错误", key);  // error getting a static resource
     pictureMissing().emit(key);
@@ -36,7 +42,7 @@ Ref<Image> reportMissing(const std::string& key) {
 }
 
 Ref<Image> newCommonPicture(const std::string& key) {
-    const auto picture = builtIn(commonName(key));
+    const auto picture = named(builtIn(commonName(key)), key);
     return picture ? picture : reportMissing(key);
 }
 
@@ -47,7 +53,7 @@ Ref<Image> findEmbedResource(const std::string& key) {
     if (const auto cached = cache.find(name); cached != cache.end()) return cached->second;
     for (const auto source : {&builtIn, &fromMovie}) {
         for (const std::string& candidate : {name, commonName(key)}) {
-            if (const auto picture = source(candidate)) return cache[name] = picture;
+            if (const auto picture = source(candidate)) return cache[name] = named(picture, key);
         }
     }
     return nullptr;
@@ -66,6 +72,7 @@ void requestEmbedResource(const std::string& key, Callback<void(Image*)> done) {
         if (!file) continue;
         const auto decoded = [key, name, done, disposed = disposals[name]](Image* picture) {
             if (!picture) return done(getEmbedResource(key));
+            PictureNames::name(*picture, key);
             if (disposals[name] != disposed) return done(picture);
             if (!cache.contains(name)) cache[name] = picture;
             done(cache[name]);

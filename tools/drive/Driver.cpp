@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cxxabi.h>
 #include <algorithm>
@@ -11,7 +12,9 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/Utf.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
+#include "platform/display/PictureNames.h"
 #include "platform/text/TextField.h"
 
 using namespace std::chrono_literals;
@@ -201,13 +204,65 @@ std::string className(const Node& node) {
 std::string filtersOf(const Node& node) {
     std::string out;
     for (const Filter& filter : node.filters()) {
-        if (const auto* glow = std::get_if<GlowFilter>(&filter))
+        if (const auto* glow = std::get_if<GlowFilter>(&filter)) {
             out += fmt::format(" glow={:06X}/{}/{}", glow->color, glow->blurX, glow->strength);
-        else if (const auto* shadow = std::get_if<DropShadowFilter>(&filter))
+            if (glow->alpha != 1) out += fmt::format(" alpha {:.2f}", glow->alpha);
+            if (glow->inner) out += " inner";
+        } else if (const auto* shadow = std::get_if<DropShadowFilter>(&filter)) {
             out += fmt::format(" shadow={:06X}/{}", shadow->color, shadow->distance);
-        else
+            out += fmt::format(" angle {} blur {} strength {}", shadow->angle, shadow->blurX, shadow->strength);
+            if (shadow->alpha != 1) out += fmt::format(" alpha {:.2f}", shadow->alpha);
+        } else {
             out += " filter";
+            if (const auto* bevel = std::get_if<GradientBevelFilter>(&filter)) {
+                out += fmt::format(" bevel={}/{}", bevel->distance, bevel->angle);
+                for (const Color color : bevel->colors) out += fmt::format(" {:06X}", color);
+            } else if (const auto* blur = std::get_if<BlurFilter>(&filter)) {
+                out += fmt::format(" blur={}/{}", blur->blurX, blur->blurY);
+            } else if (const auto* matrix = std::get_if<ColorMatrixFilter>(&filter)) {
+                out += " matrix=" + fmt::format("{}", fmt::join(matrix->matrix, "/"));
+            }
+        }
     }
+    return out;
+}
+
+/// A built-in picture's key or a downloaded one's path.
+std::string pictureOf(const Node& node) {
+    const Image* picture = nullptr;
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&node)) picture = bitmap->image();
+    if (const auto* frame = dynamic_cast<const NineSlice*>(&node)) picture = frame->image();
+    if (!picture) return {};
+    const std::string name = PictureNames::of(*picture);
+    return name.empty() ? " picture drawn" : " picture " + name;
+}
+
+std::string lookOf(const TextFormat& look) {
+    static constexpr const char* aligns[] = {"left", "center", "right"};
+    return fmt::format("size {} color {:06X}{}{}{} {}{}", look.size, look.color, look.bold ? " bold" : "",
+                       look.italic ? " italic" : "", look.underline ? " underline" : "", aligns[int(look.align)],
+                       look.link.empty() ? "" : " link");
+}
+
+/// The stretches of the text that the program or its mark-up gave another look than the field's default.
+std::string runsOf(const TextField& field) {
+    std::vector<std::pair<int, int>> runs;  // start, end
+    for (int at = 0; at < field.length(); ++at) {
+        if (runs.empty() || !(field.formatAt(at) == field.formatAt(runs.back().first)))
+            runs.emplace_back(at, at + 1);
+        else
+            runs.back().second = at + 1;
+    }
+    const bool allDefault =
+        std::ranges::all_of(runs, [&](const auto& run) { return field.formatAt(run.first) == field.defaultFormat(); });
+    std::string out;
+    if (!allDefault) {
+        std::vector<std::string> described;
+        for (const auto& [start, end] : runs)
+            described.push_back(fmt::format("{}-{} {}", start, end, lookOf(field.formatAt(start))));
+        out += " runs " + fmt::format("{}", fmt::join(described, " | "));
+    }
+    if (field.background()) out += fmt::format(" background {:06X}", *field.background());
     return out;
 }
 
@@ -228,7 +283,9 @@ void describeInto(const Node& node, int depth, std::string& out) {
         out += fmt::format(" text size {} color {:06X}{} {} letters {:.2f} lines {}{} \"{}\"", look.size, look.color,
                            look.bold ? " bold" : "", aligns[int(look.align)], field->letterScale(), field->numLines(),
                            field->overflows() ? " CUT" : "", field->text());
+        out += runsOf(*field);
     }
+    out += pictureOf(node);
     out += '\n';
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         for (const Node* child : sprite->children()) describeInto(*child, depth + 1, out);

@@ -5,10 +5,13 @@
 #include <array>
 #include <functional>
 #include <list>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/display/PictureDecoder.h"
+#include "platform/display/PictureNames.h"
 #include "platform/display/Pixels.h"
 #include "platform/display/QtGeometry.h"
 #include "platform/display/Renderer.h"
@@ -25,6 +28,19 @@ constexpr s64 leastScaledLater = 512 * 512;
 constexpr std::size_t mostKeptSlicePixels = 1 << 20;
 
 int paintedRevision = 0;
+
+// Pictures die on any thread that lets go of them last, and also after the end of `main`.
+std::mutex namesLock;
+std::unordered_map<const Image*, std::string>& names() {
+    static auto* const kept = new std::unordered_map<const Image*, std::string>;
+    return *kept;
+}
+
+/// The copy, named as its source.
+Ref<Image> namedLike(Ref<Image> copy, const Image& source) {
+    if (std::string name = PictureNames::of(source); !name.empty()) PictureNames::name(*copy, std::move(name));
+    return copy;
+}
 
 struct ScaledCopy {
     bool flipX, flipY;
@@ -127,7 +143,7 @@ Image::Image(int width, int height, bool transparent, Pixel fill) : data_(std::m
 
 Image::Image(const QImage& pixels) : data_(std::make_unique<Data>()) { data_->pixels = Pixels::stored(pixels); }
 
-Image::~Image() = default;
+Image::~Image() { PictureNames::forget(this); }
 
 Ref<Image> Image::decodeSoon(std::vector<u8> bytes) {
     const std::optional<QSize> size = Pixels::sizeOf(bytes);
@@ -142,7 +158,7 @@ Ref<Image> Image::decodeSoon(std::vector<u8> bytes) {
 int Image::width() const { return data_->soon ? data_->size.width() : data_->pixels.width(); }
 int Image::height() const { return data_->soon ? data_->size.height() : data_->pixels.height(); }
 bool Image::transparent() const { return pixels().hasAlphaChannel(); }
-Ref<Image> Image::clone() const { return make<Image>(pixels()); }
+Ref<Image> Image::clone() const { return namedLike(make<Image>(pixels()), *this); }
 
 const QImage& Image::pixels() const {
     if (const auto soon = std::exchange(data_->soon, nullptr)) {
@@ -169,7 +185,7 @@ QImage& Image::edit() {
 Ref<Image> Image::nineSliced(const Rect& grid, int width, int height) const {
     auto result = make<Image>(width, height);
     paintNineSlices(result->edit(), grid);
-    return result;
+    return namedLike(result, *this);
 }
 
 void Image::drawNineSliced(QPainter& painter, const QRectF& to, const Rect& grid, int width, int height) const {
@@ -220,7 +236,7 @@ void Image::paintNineSlices(QImage& target, const Rect& grid) const {
 std::vector<Ref<Image>> Image::cutRow(int cellWidth, int cellHeight, std::optional<int> trimAlpha) const {
     std::vector<Ref<Image>> cells;
     for (const QImage& cell : Pixels::cutRow(pixels(), cellWidth, cellHeight, trimAlpha))
-        cells.push_back(make<Image>(cell));
+        cells.push_back(namedLike(make<Image>(cell), *this));
     return cells;
 }
 
@@ -398,3 +414,23 @@ void Image::scaleOnThreads(QSize size, bool flipX, bool flipY, Callback<> ready)
     };
     PictureDecoder::scale(*this, size.width(), size.height(), flipX, flipY, {this, came});
 }
+
+namespace PictureNames {
+
+void name(const Image& picture, std::string name) {
+    const std::scoped_lock locked(namesLock);
+    names()[&picture] = std::move(name);
+}
+
+std::string of(const Image& picture) {
+    const std::scoped_lock locked(namesLock);
+    const auto found = names().find(&picture);
+    return found == names().end() ? std::string() : found->second;
+}
+
+void forget(const Image* picture) {
+    const std::scoped_lock locked(namesLock);
+    names().erase(picture);
+}
+
+}  // namespace PictureNames
