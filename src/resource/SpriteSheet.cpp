@@ -1,6 +1,7 @@
 #include "resource/SpriteSheet.h"
 
 #include "platform/display/PictureDecoder.h"
+#include "platform/display/PictureNames.h"
 #include "shell/LogManager.h"
 
 namespace SpriteSheet {
@@ -41,8 +42,9 @@ void parse(const ByteArray& sheet, const std::string& name, Cells cells, Callbac
     }
     // Decoded and cut off the main thread; the answer keeps to the owner of `done`.
     PictureDecoder::decodeCells({sheet.bytes().begin(), sheet.bytes().end()}, {width, height, trimOf(cells)},
-                                {done.owner(), [done](const std::vector<Ref<Image>>* strip) {
+                                {done.owner(), [done, name](const std::vector<Ref<Image>>* strip) {
                                      if (!strip) return done(nullptr);
+                                     for (const Ref<Image>& cell : *strip) PictureNames::name(*cell, name);
                                      const auto list = make<FrameList>();
                                      fill(*list, *strip);
                                      done(list);
