@@ -41,13 +41,17 @@ void SubCompanyPanelBase::initPages(Ref<SubCompanyInfoBase> info, Ref<SubCompany
     NResponder::add(ApplicationCMD::SUBCOMPANY_DIMENSION, info_, &SubCompanyInfoBase::showDimensionInfo);
 }
 
-void SubCompanyPanelBase::tapHandler(int index) { index == branchTab ? showPage(info_) : showPage(income_); }
+void SubCompanyPanelBase::tapHandler(int index) {
+    page_ = index;
+    index == branchTab ? showPage(info_) : showPage(income_);
+}
 void SubCompanyPanelBase::showSubCompanyInfoTap() { tabs_->selectIndex(branchTab); }
 
 void SubCompanyPanelBase::setData(const Ref<const BranchModel>& branch) {
     currentSubCompany = branch;
     info_->setData(*branch);
     income_->setData(*branch);
+    tabs_->selectIndex(page_);
     setTitle(branch->qualifyName);
 }
 

@@ -13,6 +13,7 @@ struct GC_BRANCH_CAN_UPGRADE;
 class SubCompanyPanelBase : public TwoTabPanel, public ISubCompanyPanel {
 public:
     void showSubCompanyInfoTap() override;
+    void setCurrentPage(int page) override { page_ = page; }
     virtual void setData(const Ref<const BranchModel>& branch);
 
 protected:
@@ -25,6 +26,7 @@ private:
 
     Ref<SubCompanyInfoBase> info_;
     Ref<SubCompanyIncomeInfoBase> income_;
+    int page_ = 0;
 };
 
 class SubCompanyPanel final : public SubCompanyPanelBase {

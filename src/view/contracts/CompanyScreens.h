@@ -66,6 +66,8 @@ class ISubCompanyPanel {
 public:
     virtual ~ISubCompanyPanel() = default;
     virtual void showSubCompanyInfoTap() = 0;
+    /// The tab that the next branch record opens on; until it comes the window stays as it is.
+    virtual void setCurrentPage(int page) = 0;
 
     /// The branch that an offer of an upgrade is for. The map sets it before it asks for one.
     Ref<const BranchModel> currentSubCompany;

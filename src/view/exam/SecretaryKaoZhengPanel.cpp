@@ -75,9 +75,8 @@ public:
         const Point margin{(frame->width() - look.head.width) / 2, (frame->height() - look.head.height) / 2};
         head_ = add(make<GameImage>(), frame->position() + margin);
         head_->setSize(look.head.width, look.head.height);
-        const Rect plate{6, look.nameY, box.width - 12, std::round(nameSize_ * 1.5)};
-        addPicture(this, "examNamePlate", plate.topLeft())->setSize(plate.width, plate.height);
-        name_ = addLabel(this, "", plate, {.size = nameSize_, .align = Align::Center});
+        const Rect line{6, look.nameY, box.width - 12, std::round(nameSize_ * 1.5)};
+        name_ = addLabel(this, "", line, {.size = nameSize_, .align = Align::Center});
     }
 
     /// Null empties it.

@@ -176,7 +176,7 @@ void SubCompanyItem::tapItem(Event&) {
 
 void SubCompanyItem::sendIn() {
     askForBranch();
-    if (const auto window = branchWindow()) window->showSubCompanyInfoTap();
+    if (const auto window = branchWindow()) window->setCurrentPage(0);  // the branch tab, when the record comes
     Doors::open(PanelType::PANEL_SUBCOMPANY);
 }
 

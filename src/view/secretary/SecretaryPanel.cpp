@@ -23,12 +23,11 @@ namespace {
 constexpr int ownedTab = 0, hireTab = 1;
 constexpr Point detailPlace{245, 83}, bagPlace{7, 83};
 
-constexpr SecretaryPanelBase::Look secretaryPanelLook{
-    .tabs = {.width = 64, .height = 190, .gap = 8, .vertical = true, .textSize = 24},
-    .selected = "secretaryTabSelected",
-    .unselected = "secretaryTabUnselected",
-    .tabsPlace = {424, 96},
-    .listPlace = {26, 96}};
+constexpr SecretaryPanelBase::Look secretaryPanelLook{.tabs = {.width = 64, .height = 190, .gap = 8, .vertical = true},
+                                                      .selected = "secretaryTabSelected",
+                                                      .unselected = "secretaryTabUnselected",
+                                                      .tabsPlace = {424, 96},
+                                                      .listPlace = {26, 96}};
 constexpr SecretaryPanelBase::Look webSecretaryPanelLook{
     .tabs = {.width = 110, .height = 34, .gap = -5, .textSize = 18},
     .selected = "webTapBarSelected",

@@ -28,10 +28,10 @@ CultivationSheet::Look sheetLook() {
         .mode = {.size = deviceLook().text.content, .color = 0x000000},
         .cost = {.size = deviceLook().text.info, .color = 0x8A4B12},
         .costOffset = {26, 26},
-        .buttonSkin = "secretaryTrainButton",
-        .cultivate = {232, 364},
-        .save = {170, 364},
-        .cancel = {294, 364},
+        .buttonSkin = "",  // the usual button, 76 wide: Cultivate under the middle, Save and Cancel round it
+        .cultivate = {246, 364},
+        .save = {188, 364},
+        .cancel = {304, 364},
         .effect = {78, 160},
     };
 }

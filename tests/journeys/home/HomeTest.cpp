@@ -2,6 +2,7 @@
 #include "components/DeviceLook.h"
 #include "components/MoneyItem.h"
 #include "components/PopUpDownEffect.h"
+#include "components/TapBar.h"
 #include "model/CompanyModelLocator.h"
 #include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
@@ -18,12 +19,15 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/CompanyScript.h"
 #include "standin/scripts/CoolDownScript.h"
+#include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/links/ChatManager.h"
 #include "view/common/links/Doors.h"
 #include "view/common/prompts/PromptPanel.h"
+#include "view/company/SubCompanyIncomeInfo.h"
+#include "view/company/SubCompanyInfo.h"
 #include "view/home/CityPictures.h"
 #include "view/home/CompanyItem.h"
 #include "view/home/FlyUpEffect.h"
@@ -140,6 +144,25 @@ TEST_P(Home, SitesAndBubblesAskForTheirBranch) {
         EXPECT_THAT(player.sent(), ElementsAre(request));
         player.wait(6s);  // the busy mask gives up
     }
+}
+
+TEST_P(Home, TheSendInBubbleTurnsTheBranchWindowToItsBranchTabWhenTheRecordComes) {
+    Mayor player(GetParam());
+    const auto onRevenue = [&] { return player.all<SubCompanyIncomeInfoBase>().size() == 1; };
+    player.tap(&player.lookAt(2));
+    player.wait(1s);
+    player.tap(player.all<TapBar>().back()->itemList().at(1));
+    ASSERT_TRUE(onRevenue());
+    player.tap(ScreenProbe::panel(PanelType::PANEL_SUBCOMPANY)->closeBtn.get());
+    player.server().silence(2011);
+    player.sent();
+
+    player.tap(player.lookAt(2).sendInBtn);
+    EXPECT_THAT(player.sentIds(), ElementsAre(2011));
+    EXPECT_TRUE(onRevenue());
+    player.receive(gc::GC_BRANCH_INFO{player.company().branches.at(1)});
+    EXPECT_FALSE(onRevenue());
+    EXPECT_EQ(player.all<SubCompanyInfoBase>().size(), 1U);
 }
 
 TEST_P(Home, TheOneTapUpgradeIsConfirmedForTheBranchThatAskedForIt) {

@@ -6,6 +6,7 @@
 #include "components/DeviceLook.h"
 #include "components/GameImage.h"
 #include "components/TapBar.h"
+#include "components/TapItem.h"
 #include "lang/Texts.h"
 #include "model/BagModelLocator.h"
 #include "model/ModelWriter.h"
@@ -279,6 +280,18 @@ TEST_P(Secretaries, OnlyTheTabletsWindowHasATitle) {
     EXPECT_GT(bar->boundsIn(window).x, window->width() / 2);
     EXPECT_LE(tabsRight, window->width());
     EXPECT_THAT(player.clippedTexts(), testing::IsEmpty());
+}
+
+/// The tab bar's own label size: 28, and 18 on the iPad.
+TEST_P(Secretaries, TheTabsWriteAtTheTabBarsOwnSize) {
+    open();
+    const std::vector<TapItem*> tabs = player.all<TapItem>();
+    ASSERT_FALSE(tabs.empty());
+    for (const TapItem* tab : tabs) {
+        for (const TextField* label : player.all<TextField>()) {
+            if (label->parent() == tab) EXPECT_EQ(label->formatAt(0).size, phone ? 28 : 18) << tab->label();
+        }
+    }
 }
 
 /// The web draws a tab's label of the usual size larger than the iPad does; the window's tabs name the size they hold.

@@ -1,5 +1,6 @@
 #include "Staff.h"
 #include "components/Button.h"
+#include "lang/Texts.h"
 #include "net/message/c2s/SecretaryCGMessage.h"
 #include "platform/text/TextField.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -126,6 +127,28 @@ TEST_P(Cultivation, TheNameStandsBoldInItsQualitysColourWithNoGlow) {
     EXPECT_TRUE(name->formatAt(0).bold);
     EXPECT_TRUE(name->filters().empty());
     EXPECT_EQ(name->formatAt(0).color, ColorUtil::levelColor(shown.nature - 1));
+}
+
+/// Cultivate, Save and Cancel are the usual button with its own label: the tablet's is 76 wide.
+TEST_P(Cultivation, TheButtonsAreTheUsualButton) {
+    const auto expectUsual = [&](const std::string& label) {
+        const Button* button = nullptr;
+        for (const Button* one : player.all<Button>()) {
+            if (one->onStage() && one->visible() && one->label() == label) button = one;
+        }
+        ASSERT_TRUE(button && button->getLabel()) << label;
+        EXPECT_EQ(button->skinKey(), phone() ? "button" : "") << label;
+        if (!phone()) EXPECT_EQ(button->skin()->width(), 76) << label;
+        const TextFormat& format = button->getLabel()->formatAt(0);
+        EXPECT_EQ(format.color, ColorUtil::DefaultButtonTextColor) << label;
+        EXPECT_EQ(format.size, phone() ? 24 : 16) << label;
+        EXPECT_GE(button->getLabel()->letterScale(), 0.82) << label;
+    };
+    open();
+    expectUsual(tr(215));  // Cultivate
+    propose();
+    expectUsual(tr(16));  // Save
+    expectUsual(tr("qu_xiao"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Cultivation, bothTrees);

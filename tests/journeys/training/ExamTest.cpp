@@ -1,6 +1,10 @@
+#include <set>
+
 #include "Staff.h"
 #include "components/Button.h"
 #include "components/DropDownMenu.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/PictureNames.h"
 #include "platform/text/TextField.h"
 #include "view/common/links/Doors.h"
 
@@ -68,6 +72,31 @@ TEST_P(Exam, TheChooserTakesItsTreesSize) {
         EXPECT_EQ(row->getLabel()->formatAt(0).size, GetParam() == "android" ? 24 : 16);
     }
     EXPECT_EQ(rows, 1);
+}
+
+/// A card draws its box and its head's frame, and the name line on the box.
+TEST_P(Exam, TheCardsNamesStandOnTheirBox) {
+    employ(3);
+    open(0);
+    const bool phone = GetParam() == "android";
+    const std::set<std::string> given{phone ? "blueRect" : "webBlueRect", phone ? "touxiang" : "webEmployeeHeadBg"};
+    const auto drawn = [&](const Node* card) {
+        std::set<std::string> keys;
+        const auto keep = [&](const Node* node, const Image* picture) {
+            const std::string name = picture ? PictureNames::of(*picture) : "";
+            if (node->parent() == card && !name.empty() && !name.ends_with(".png")) keys.insert(name);
+        };
+        for (const Bitmap* one : player.all<Bitmap>()) keep(one, one->image());
+        for (const NineSlice* one : player.all<NineSlice>()) keep(one, one->image());
+        return keys;
+    };
+    int names = 0;
+    for (const TextField* name : player.all<TextField>()) {
+        if (name->text() != "Anna(Lv12)" && name->text() != "Beatrice(Lv12)") continue;
+        ++names;
+        EXPECT_EQ(drawn(name->parent()), given) << name->text();
+    }
+    EXPECT_EQ(names, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Exam, bothTrees);

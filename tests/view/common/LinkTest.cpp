@@ -43,6 +43,7 @@ struct Calls : ICompanyPanel,
     void showCompanyUpgradeinfo() override { called("upgrade"); }
     void refreshCurrentTapInfo() override { called("refresh"); }
     void showSubCompanyInfoTap() override { called("info"); }
+    void setCurrentPage(int) override { called("page"); }
     void showMsgPanel(StaffPage page) override { called(page == StaffPage::List ? "list" : "hire"); }
     void updatePanelData() override { called("update"); }
     void updateHireInfo() override { called("hireInfo"); }
