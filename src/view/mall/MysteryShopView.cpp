@@ -39,7 +39,7 @@ void MysteryShopView::build() {
                                     {.skin = look_.refreshSkin}),
                      look_.refresh);  // Refresh
     refreshBtn->setVisible(false);
-    rows_ = add(RowList<MysteryGoodsRow>::create({}, {.make = {this, [](int) { return make<MysteryGoodsRow>(); }},
+    rows_ = add(RowList<MysteryGoodsRow>::create({}, {.make = {this, [] { return make<MysteryGoodsRow>(); }},
                                                       .fill = {this, &MysteryShopView::fillRow}}),
                 look_.goods);
     if (look_.luckHeadingId != 0) {
