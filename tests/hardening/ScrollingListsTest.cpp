@@ -25,6 +25,7 @@
 #include "hardening/Harness.h"
 #include "platform/display/Stage.h"
 #include "support/SampleWire.h"
+#include "view/common/lists/RowList.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ constexpr int mostListsAMessage = 6;
 constexpr int mostTabs = 8;
 constexpr auto settle = 300ms;
 constexpr int mostDragFrames = 400;
+constexpr int mostPacedFrames = 120;
 constexpr auto springBack = 1200ms;  // a scroller settles in a second
 
 /// Which way a scroller scrolls, when it has more than its window that way.
@@ -86,9 +88,11 @@ bool drag(Player& player, const Weak<Scroller>& weak, DirectionType direction, b
 
 /// Drags each scroller that shows and scrolls to its end and back; says how many went both ways, and notes the class
 /// of what holds each of them.
-int dragEveryList(Player& player, Trail& trail, const std::string& where, std::set<std::string>& holders) {
+int dragEveryList(Player& player, Trail& trail, const std::string& where, std::set<std::string>& holders,
+                  std::set<std::string>& seen) {
     std::vector<Weak<Scroller>> shown;
     for (Scroller* scroller : player.all<Scroller>()) {
+        if (scroller->parent()) seen.insert(classOf(scroller->parent()));
         if (scrolls(*scroller)) shown.emplace_back(scroller);
     }
     int dragged = 0;
@@ -105,6 +109,12 @@ int dragEveryList(Player& player, Trail& trail, const std::string& where, std::s
         if (const Node* holder = scroller->parent()) holders.insert(classOf(holder));
     }
     return dragged;
+}
+
+/// A paced list makes its first rows one a frame, hidden until the last is made.
+void waitForPacedFills(Player& player) {
+    const auto building = [&] { return std::ranges::any_of(player.all<RowListBase>(), &RowListBase::building); };
+    for (int frame = 0; frame < mostPacedFrames && building(); ++frame) player.waitFrames(1);
 }
 
 /// The tab bars that show now and did not at home.
@@ -153,7 +163,7 @@ TEST_P(ScrollingLists, EveryListOfEveryScreenFilledLongDragsToItsEndAndBack) {
 
     SampleWire values(SampleWire::Values::Long, seed);
     int pushed = 0, dragged = 0, reentries = 0, states = 0;
-    std::set<std::string> draggedLists, holders;
+    std::set<std::string> draggedLists, holders, seen;
     // Brings the player back into the game world when a message ended the connection or led to the login.
     const auto stayIn = [&](const RoundScreen& screen) {
         if (player.server().hasClient() && player.inGameWorld()) return true;
@@ -179,9 +189,10 @@ TEST_P(ScrollingLists, EveryListOfEveryScreenFilledLongDragsToItsEndAndBack) {
                 trail.add(fmt::format("{} with list {} long on {}", message.name, list, where));
                 player.server().push(id, *body);
                 player.waitFrames(2);
+                waitForPacedFills(player);
                 ++pushed;
                 if (!stayIn(screen)) return false;
-                const int both = dragEveryList(player, trail, where, holders);
+                const int both = dragEveryList(player, trail, where, holders, seen);
                 if (both > 0) draggedLists.insert(fmt::format("{} by {}", where, message.name));
                 dragged += both;
                 if (!stayIn(screen)) return false;
@@ -224,6 +235,10 @@ TEST_P(ScrollingLists, EveryListOfEveryScreenFilledLongDragsToItsEndAndBack) {
     for (const std::string& list : draggedLists) fmt::print("  dragged: {}\n", list);
     fmt::print("the scrollers dragged, by what holds them:\n");
     for (const std::string& holder : holders) fmt::print("  {}\n", holder);
+    fmt::print("the scrollers seen that no message filled past their window:\n");
+    for (const std::string& holder : seen) {
+        if (!holders.contains(holder)) fmt::print("  {}\n", holder);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ScrollingLists, everyTree);
