@@ -73,7 +73,8 @@ template <class T>
 T SampleWire::number() {
     using Limits = std::numeric_limits<T>;
     switch (values_) {
-        case Values::Tame: return T(1 + random_() % largestTameNumber);
+        case Values::Tame:
+        case Values::Long: return T(1 + random_() % largestTameNumber);
         case Values::Ones: return T(1);
         case Values::Lasting:
             return T(std::min<double>(double(Limits::max()), minute + double(random_() % (hour - minute))));
@@ -86,6 +87,8 @@ T SampleWire::number() {
 }
 
 std::size_t SampleWire::count(std::size_t, Count) {
+    if (values_ == Values::Long) return listsCarried_++ == longList_ ? longListLength : 1;
+    ++listsCarried_;
     if (hugeListLeft_ && random_() % 6 == 0) {
         hugeListLeft_ = false;
         // Past the tables that screens keep of a few hundred, or of thousands.

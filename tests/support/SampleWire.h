@@ -19,7 +19,12 @@ public:
         /// Tame, with numbers of a minute to an hour in milliseconds (as far as the type holds them): the times that
         /// start a screen's countdowns, and amounts of some size.
         Lasting,
+        /// Tame, with one list long (`longList`, counted from 0 in the order that the message carries its lists) and
+        /// every other list of one: a message's lists filled long one at a time, as a list that scrolls needs.
+        Long,
     };
+    /// The length of the long list.
+    static constexpr std::size_t longListLength = 64;
 
     explicit SampleWire(Values values = Values::Tame, u32 seed = 1) : values_(values), random_(seed) {}
 
@@ -27,9 +32,14 @@ public:
     Message sample() {
         Message message{};
         hugeListLeft_ = values_ == Values::Wild;
+        listsCarried_ = 0;
         message.wire(*this);
         return message;
     }
+    /// Which list the next samples make long, with `Values::Long`.
+    void setLongList(int list) { longList_ = list; }
+    /// How many lists the last sample carried, nested ones too.
+    int listsCarried() const { return listsCarried_; }
 
     bool filling() const override { return true; }
     /// How many texts the wild values choose among.
@@ -52,5 +62,6 @@ private:
 
     Values values_;
     bool hugeListLeft_ = false;
+    int longList_ = 0, listsCarried_ = 0;
     std::mt19937 random_;
 };

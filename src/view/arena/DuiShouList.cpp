@@ -97,7 +97,7 @@ constexpr DuiShouListBase::Look webListLook{.step = {cardStep, 0}, .view = {}, .
 class DuiShowPanel final : public Sprite {
 public:
     struct Source {
-        Callback<Ref<DuiShouBar>(int)> make;
+        Callback<Ref<DuiShouBar>()> make;
         Callback<void(DuiShouBar& card, int index)> fill;  // by the opponent's place in the whole list
         Callback<> built;                                  // the cards made one a frame are all there
     };

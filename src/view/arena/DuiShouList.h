@@ -86,7 +86,7 @@ protected:
     /// Shows the first `count` opponents of the model.
     virtual void show(int count) = 0;
     virtual Ref<Node> lastItem() = 0;
-    Ref<DuiShouBar> makeRow(int) { return make<DuiShouBar>(*look_.bar, challenge_); }
+    Ref<DuiShouBar> makeRow() { return make<DuiShouBar>(*look_.bar, challenge_); }
     void fillRow(DuiShouBar& row, int index);
 
     const Look& look_;

@@ -110,7 +110,7 @@ void PaiHangBangListBase::setData() {
     rows_->setCount(int(JingJiChangModelLocator::getInstance()->getPaiHangBangList().size()));
 }
 
-Ref<PaiHangBar> PaiHangBangListBase::makeRow(int) { return make<PaiHangBar>(look_); }
+Ref<PaiHangBar> PaiHangBangListBase::makeRow() { return make<PaiHangBar>(look_); }
 
 void PaiHangBangListBase::fillRow(PaiHangBar& row, int index) {
     const JingJiChangModelLocator* arena = JingJiChangModelLocator::getInstance();

@@ -28,7 +28,7 @@ protected:
 
 private:
     void build() override;
-    Ref<PaiHangBar> makeRow(int index);
+    Ref<PaiHangBar> makeRow();
     void fillRow(PaiHangBar& row, int index);
 
     const Look& look_;

@@ -89,7 +89,7 @@ void ZhanBaoListBase::setData() {
     rows_->setCount(int(JingJiChangModelLocator::getInstance()->getZhanBaoList().size()));
 }
 
-Ref<ZhanBaoBar> ZhanBaoListBase::makeRow(int) { return make<ZhanBaoBar>(look_); }
+Ref<ZhanBaoBar> ZhanBaoListBase::makeRow() { return make<ZhanBaoBar>(look_); }
 
 void ZhanBaoListBase::fillRow(ZhanBaoBar& row, int index) {
     const auto& reports = JingJiChangModelLocator::getInstance()->getZhanBaoList();

@@ -27,7 +27,7 @@ protected:
 
 private:
     void build() override;
-    Ref<ZhanBaoBar> makeRow(int index);
+    Ref<ZhanBaoBar> makeRow();
     void fillRow(ZhanBaoBar& row, int index);
 
     const Look& look_;

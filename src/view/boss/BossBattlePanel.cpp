@@ -373,7 +373,7 @@ void BossBattlePanelBase::setRankList(const gc::GC_BOSS_RANK& rank) {
     ranks_->setCount(int(ranking_.size()));
 }
 
-Ref<RankItem> BossBattlePanelBase::makeRankRow(int) { return make<RankItem>(look_); }
+Ref<RankItem> BossBattlePanelBase::makeRankRow() { return make<RankItem>(look_); }
 
 void BossBattlePanelBase::fillRankRow(RankItem& row, int index) {
     row.setData(index + 1, ranking_.at(std::size_t(index)));

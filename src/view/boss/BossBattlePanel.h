@@ -72,7 +72,7 @@ private:
     void setRankList(const gc::GC_BOSS_RANK& rank);
     void encourageEffect(const gc::GC_WAR_ENCOURAGE& inspire);
     void setAutoCheck(const gc::GC_BOSS_JOIN& join);
-    Ref<RankItem> makeRankRow(int index);
+    Ref<RankItem> makeRankRow();
     void fillRankRow(RankItem& row, int index);
     void showBeforeMessage();
     void showBattlingMessage();

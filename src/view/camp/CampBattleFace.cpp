@@ -122,7 +122,7 @@ private:
     void build() override {
         rows_ = add(RowList<CampRecordItem>::create(
             {.step = {0, recordPitch}, .view = recordsViewSize},
-            {.make = {this, [](int) { return make<CampRecordItem>(); }},
+            {.make = {this, [] { return make<CampRecordItem>(); }},
              .fill = {this, [this](CampRecordItem& row, int index) {
                           const auto& records = CampWarModel::getInstance()->records(list_);
                           row.setData(records.at(records.size() - std::size_t(count_) + std::size_t(index)));
@@ -136,7 +136,7 @@ private:
 Ref<RowListBase> makeRanks(const CampBattleView& owner) {
     return RowList<CampRankInfo>::create(
         {.step = {rankPitch, 0}, .view = {3 * rankPitch, 74}},  // three entries on view, the others scrolled to
-        {.make = {&owner, [](int) { return make<CampRankInfo>(); }},
+        {.make = {&owner, [] { return make<CampRankInfo>(); }},
          .fill = {&owner, [](CampRankInfo& row, int index) {
                       row.setData(index, CampWarModel::getInstance()->leaders().at(std::size_t(index)));
                   }}});

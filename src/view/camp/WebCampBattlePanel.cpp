@@ -151,7 +151,7 @@ private:
                  {.size = textSize, .color = 0xFFE28A});
         rows_ = add(RowList<CampMemberItem>::create(
                         {.step = {0, memberPitch}},
-                        {.make = {this, [this](int) { return make<CampMemberItem>(left_); }},
+                        {.make = {this, [this] { return make<CampMemberItem>(left_); }},
                          .fill = {this, [this](CampMemberItem& row,
                                                int index) { row.setData(members_.at(std::size_t(index))); }}}),
                     {4, memberTop});
@@ -201,7 +201,7 @@ private:
 Ref<RowListBase> makeRanks(const CampBattleView& owner) {
     return RowList<RankInfo>::create(
         {.step = {rankPitch, 0}, .view = {2 * rankPitch + rankText, 64}},  // three leaders, the third whole
-        {.make = {&owner, [](int) { return make<RankInfo>(); }},
+        {.make = {&owner, [] { return make<RankInfo>(); }},
          .fill = {&owner, [](RankInfo& row, int index) {
                       row.setData(index, CampWarModel::getInstance()->leaders().at(std::size_t(index)));
                   }}});

@@ -209,7 +209,7 @@ void RideChangeClothView::fillCells(ItemPage& shown, int page) {
 
 void WebRideChangeClothView::build() {
     cells_ = add(RowList<WebRideClothItem>::create({}, {.make = {this,
-                                                                 [this](int) {
+                                                                 [this] {
                                                                      return make<WebRideClothItem>(
                                                                          Callback<void(WebRideClothItem*)>{
                                                                              this, &WebRideChangeClothView::select});

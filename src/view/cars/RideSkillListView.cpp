@@ -82,7 +82,7 @@ void RideSkillListView::build() {
     NResponder::add(ApplicationCMD::CAR_SKILL_LIST, this, &RideSkillListView::setData);
 }
 
-Ref<RideSkillRow> RideSkillListView::newRow(int) {
+Ref<RideSkillRow> RideSkillListView::newRow() {
     return make<RideSkillRow>(*look().row, Callback<void(RideSkillRow*)>{this, &RideSkillListView::enhance});
 }
 

@@ -29,7 +29,7 @@ public:
 private:
     void build() override;
     void setData(const gc::GC_CAR_SKILL_PANAL& list);
-    Ref<RideSkillRow> newRow(int index);
+    Ref<RideSkillRow> newRow();
     void fill(RideSkillRow& row, int index);
     void enhance(RideSkillRow* row);
 

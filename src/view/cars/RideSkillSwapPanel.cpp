@@ -77,7 +77,7 @@ void RideSkillSwapPanelBase::itemUsed(const gc::GC_CAR_SKILL_ITEM_USE& answer) {
 
 void RideSkillSwapPanelBase::willShow() { initBackground(look_.background); }
 
-Ref<RideSkillRow> RideSkillSwapPanelBase::newRow(int) {
+Ref<RideSkillRow> RideSkillSwapPanelBase::newRow() {
     return make<RideSkillRow>(*look_.row, Callback<void(RideSkillRow*)>{this, &RideSkillSwapPanelBase::use});
 }
 

@@ -32,7 +32,7 @@ protected:
 private:
     void initPanel() override;
     void willShow() override;
-    Ref<RideSkillRow> newRow(int index);
+    Ref<RideSkillRow> newRow();
     void fill(RideSkillRow& row, int index);
     void use(RideSkillRow* row);
     void itemUsed(const gc::GC_CAR_SKILL_ITEM_USE& answer);

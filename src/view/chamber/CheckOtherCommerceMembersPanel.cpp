@@ -57,7 +57,7 @@ void CheckOtherCommerceMembersBase::initPanel() {
                     look_.rankHead ? tr(look_.rankHead) : tr("jing_ji_chang_rank")},  // Member, Lv, Position, Rank
                    look_.textSize, headInk);
     rows_ = RowList<OtherMemberItem>::create({.step = {0, look_.pages.pager.rowStep}},
-                                             {.make = {this, [](int) { return make<OtherMemberItem>(); }},
+                                             {.make = {this, [] { return make<OtherMemberItem>(); }},
                                               .fill = {this, &CheckOtherCommerceMembersBase::fillRow}});
     pages_ = add(
         ServedRowPager::create(look_.pages, rows_, Callback<void(int)>{this, &CheckOtherCommerceMembersBase::askPage}),

@@ -78,7 +78,7 @@ void CommerceActivityInfo::build() {
     if (own.titleLine) addPicture(this, own.titleLine, {own.title.x, own.title.bottom() + 2});
     items_ = RowList<ActivityItem>::create(
         {.step = {0, 0}, .first = own.firstItem},
-        {.make = {this, [](int) { return make<ActivityItem>(); }}, .fill = {this, &CommerceActivityInfo::fillItem}});
+        {.make = {this, [] { return make<ActivityItem>(); }}, .fill = {this, &CommerceActivityInfo::fillItem}});
     if (!own.pages) {
         add(items_, own.list);
         return;

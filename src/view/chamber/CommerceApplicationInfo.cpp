@@ -77,7 +77,7 @@ void CommerceApplicationInfo::build() {
         own.headSize, own.headInk);
     rows_ = RowList<AppliteItem>::create(
         {.step = {0, own.pages.pager.rowStep}},
-        {.make = {this, [](int) { return make<AppliteItem>(); }}, .fill = {this, &CommerceApplicationInfo::fillRow}});
+        {.make = {this, [] { return make<AppliteItem>(); }}, .fill = {this, &CommerceApplicationInfo::fillRow}});
     pages_ = add(ServedRowPager::create(own.pages, rows_,
                                         Callback<void(int)>{forever, &CommerceCGMessage::CG_SELF_COMMERCE_APPLY_LIST}),
                  own.place);

@@ -54,7 +54,7 @@ void CommerceDialyInfo::build() {
     if (!own.time.empty()) addLabel(this, tr(510), own.time, {.size = own.headSize, .color = headInk});  // Time
     rows_ = RowList<DialyItem>::create(
         {.step = {0, own.pages.pager.rowStep}},
-        {.make = {this, [](int) { return make<DialyItem>(); }}, .fill = {this, &CommerceDialyInfo::fillRow}});
+        {.make = {this, [] { return make<DialyItem>(); }}, .fill = {this, &CommerceDialyInfo::fillRow}});
     pages_ =
         add(ServedRowPager::create(own.pages, rows_,
                                    Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_LOG_PANEL}),

@@ -128,7 +128,7 @@ void CommerceList::setData(const gc::GC_OPEN_COMMERCE_PANEL& list) {
     listFunctions_->show(list.buttons);
 }
 
-Ref<CommerceItem> CommerceList::newRow(int) { return make<CommerceItem>(Callback<>{this, &CommerceList::untick}); }
+Ref<CommerceItem> CommerceList::newRow() { return make<CommerceItem>(Callback<>{this, &CommerceList::untick}); }
 
 void CommerceList::fillRow(CommerceItem& row, int index) { row.setData(chambers_.at(std::size_t(index))); }
 

@@ -33,7 +33,7 @@ private:
     void askPage(int pageIndex);
     void search();
     void holdToWidth(InputField* field);
-    Ref<CommerceItem> newRow(int index);
+    Ref<CommerceItem> newRow();
     void fillRow(CommerceItem& row, int index);
 
     Ref<ServedRowPager> pages_;

@@ -49,9 +49,9 @@ void CommerceMembersInfo::build() {
                         tr("today_total_contribute"), tr("total_contribution"), tr("login_in")},
                        headSize, headInk);  // Member, Lv, Position, Arena Rank, Daily, Total, Login
     }
-    rows_ = RowList<CommerceMemberItem>::create({.step = {0, own.pages.pager.rowStep}},
-                                                {.make = {this, [](int) { return make<CommerceMemberItem>(); }},
-                                                 .fill = {this, &CommerceMembersInfo::fillRow}});
+    rows_ = RowList<CommerceMemberItem>::create(
+        {.step = {0, own.pages.pager.rowStep}},
+        {.make = {this, [] { return make<CommerceMemberItem>(); }}, .fill = {this, &CommerceMembersInfo::fillRow}});
     pages_ =
         add(ServedRowPager::create(
                 own.pages, rows_, Callback<void(int)>{forever, &CommerceCGMessage::CG_SHOW_SELF_COMMERCE_MEMBER_PANEL}),

@@ -51,7 +51,7 @@ void CommerceOperateItem::mouseOut(Event&) { highlight_->setVisible(false); }
 void WebOperateList::build() {
     items_ = add(RowList<CommerceOperateItem>::create(
         {.step = {0, look().itemHeight}, .first = {0, listTop}},
-        {.make = {this, [](int) { return make<CommerceOperateItem>(); }}, .fill = {this, &WebOperateList::fillItem}}));
+        {.make = {this, [] { return make<CommerceOperateItem>(); }}, .fill = {this, &WebOperateList::fillItem}}));
 }
 
 void WebOperateList::fillItem(CommerceOperateItem& item, int index) { item.setData(functions_.at(std::size_t(index))); }

@@ -109,7 +109,7 @@ void CommerceTaskHelpOtherBase::initPanel() {
                      {look.header.x + columns[column], look.header.y, columns[column + 1] - columns[column] - 4},
                      {.size = look.headerSize, .color = 0xFFF100, .multiline = true});
     rows = RowList<CommerceTaskHelpRow>::create(
-        {.step = {0, look.rowStep}}, {.make = {this, [this](int) { return make<CommerceTaskHelpRow>(look_.row); }},
+        {.step = {0, look.rowStep}}, {.make = {this, [this] { return make<CommerceTaskHelpRow>(look_.row); }},
                                       .fill = {this, &CommerceTaskHelpOtherBase::fillRow}});
     pages_ = add(HeldRowPager::create(look.pages, rows, {this, [this](int) { buttonPass(); }}), look.rows);
     refreshNumTxt_ =

@@ -157,7 +157,7 @@ void CommerceWeiYangPanelBase::initPanel() {
     }
     foodRows =
         add(RowList<CatFoodRow>::create(
-                look.foods, {.make = {this, [this](int) { return make<CatFoodRow>(look_.food); }},
+                look.foods, {.make = {this, [this] { return make<CatFoodRow>(look_.food); }},
                              .fill = {this, [this](CatFoodRow& row,
                                                    int index) { row.setData(index, foods_.at(std::size_t(index))); }}}),
             look.foodsPlace);
@@ -169,7 +169,7 @@ void CommerceWeiYangPanelBase::initPanel() {
                          {.step = {0, recordStep},
                           .view = {look.recordBox.width - 2 * recordInset, look.recordBox.height - 2 * recordInset}},
                          {.make = {this,
-                                   [this](int) {
+                                   [this] {
                                        const auto line = TextUtils::getTextField("", {.size = 12});
                                        line->setWidth(look_.recordBox.width - 2 * recordInset);
                                        line->linkActivated.connect(this, &CommerceWeiYangPanelBase::recordLinked);

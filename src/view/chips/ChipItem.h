@@ -30,12 +30,14 @@ public:
     /// The chip shown, or null.
     const CommonItem* chip() const { return chip_; }
     int gridIndex() const { return gridIndex_; }
+    /// For a cell that a list fills for another place.
+    void setGridIndex(int index) { gridIndex_ = index; }
 
     bool canSelected = true;
     Callback<void(int gridIndex)> touchHandler;
 
 private:
-    const int gridIndex_;
+    int gridIndex_;
     const Look& look_;
     bool showLabel_ = true;
     Ref<const CommonItem> chip_;

@@ -59,9 +59,9 @@ int ChipList::pageCount() const {
 
 void ChipList::countChips() { chips_ = BagModelLocator::getInstance()->getChipIndexByLevel(level_); }
 
-Ref<ChipItemGridBase> ChipList::makeCell(int index) {
+Ref<ChipItemGridBase> ChipList::makeCell() {
     const bool swiped = look_.pages.pager.swiped;
-    const auto cell = look_.makeCell(index);
+    const auto cell = look_.makeCell(0);  // its place is the filler's
     cell->setShowLabel(look_.showsCount);
     cell->canSelected = false;  // the ring goes only on a cell that the tab chooses
     cell->canDrag = look_.draggable;
@@ -70,7 +70,6 @@ Ref<ChipItemGridBase> ChipList::makeCell(int index) {
     if (look_.tapRings) cell->touchHandler = {this, [this](int tappedCell) { tapped(tappedCell); }};
     cell->dragEndHandler = {this, [this](Item* dragged) { dragEnded(static_cast<ChipItemBase*>(dragged)); }};
     const auto slot = look_.makeSlot();
-    slot->gridIndex = slot->index = index;
     slot->swipesItsPage = swiped;
     slot->setItem(cell);
     return slot;
@@ -78,7 +77,9 @@ Ref<ChipItemGridBase> ChipList::makeCell(int index) {
 
 void ChipList::fillCell(ChipItemGridBase& slot, int index) {
     slot.setPosition(look_.pages.pager.cellAt(index));
+    slot.gridIndex = slot.index = index;
     ChipItemBase* cell = dynamic_cast<ChipItemBase*>(slot.getItem());
+    cell->setGridIndex(index);
     const std::size_t at = std::size_t(pager_->firstOnPage() + index);
     const auto chip = at < chips_.size() ? BagModelLocator::getInstance()->chipBagDictionary().at(chips_[at]) : nullptr;
     chip ? cell->setData(chip, ItemGridType::SHANG_HUN_CHANGE_ITEM) : cell->clearItem();

@@ -72,7 +72,7 @@ public:
 
 private:
     void build() override;
-    Ref<ChipItemGridBase> makeCell(int index);
+    Ref<ChipItemGridBase> makeCell();
     void fillCell(ChipItemGridBase& slot, int index);
     /// The chips of the level, in the order of the bag.
     void countChips();

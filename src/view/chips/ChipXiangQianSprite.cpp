@@ -528,7 +528,7 @@ void WebChipXiangQianSprite::build() {
     raiseMenus();
 }
 
-Ref<ChipEquipRow> WebChipXiangQianSprite::makeRow(int) {
+Ref<ChipEquipRow> WebChipXiangQianSprite::makeRow() {
     auto row = make<ChipEquipRow>();
     row->tapped = {this, &WebChipXiangQianSprite::select};
     return row;

@@ -181,7 +181,7 @@ private:
     void unmarkEquipment() override;
     void redrawSelectedEquipment() override;
     void select(int position);
-    Ref<ChipEquipRow> makeRow(int);
+    Ref<ChipEquipRow> makeRow();
     void fillRow(ChipEquipRow& row, int position);
 
     Ref<RowList<ChipEquipRow>> rows_;

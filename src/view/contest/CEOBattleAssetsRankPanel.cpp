@@ -84,10 +84,9 @@ void CEOBattleAssetsRankPanelBase::initPanel() {
     addLabel(this, StringUtil::format(look.headerText, tr(10008), tr(10000)),
              {look.header.x, look.header.y},  // Player, Price
              {.size = look.headerSize, .color = headerInk, .bold = true});
-    items_ =
-        add(RowList<ListItem>::create(look.rows, {.make = {this, [this](int) { return make<ListItem>(look_.row); }},
-                                                  .fill = {this, &CEOBattleAssetsRankPanelBase::fillRow}}),
-            look.rowsAt);
+    items_ = add(RowList<ListItem>::create(look.rows, {.make = {this, [this] { return make<ListItem>(look_.row); }},
+                                                       .fill = {this, &CEOBattleAssetsRankPanelBase::fillRow}}),
+                 look.rowsAt);
 }
 
 void CEOBattleAssetsRankPanelBase::willShow() { initBackground(look_.background); }

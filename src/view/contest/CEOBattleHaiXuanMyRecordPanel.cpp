@@ -128,7 +128,7 @@ void CEOBattleHaiXuanMyRecordPanelBase::initPanel() {
         addLabel(this, tr(headers[i]), {look.headers[i].x, look.headers[i].y},
                  {.size = look.headerSize, .color = headerInk, .bold = true});
     }
-    rows_ = add(RowList<ListItem>::create(look.rows, {.make = {this, [this](int) { return make<ListItem>(look_.row); }},
+    rows_ = add(RowList<ListItem>::create(look.rows, {.make = {this, [this] { return make<ListItem>(look_.row); }},
                                                       .fill = {this, &CEOBattleHaiXuanMyRecordPanelBase::fillRow}}),
                 look.rowsAt);
     info_ =

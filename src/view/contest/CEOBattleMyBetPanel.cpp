@@ -108,10 +108,9 @@ void CEOBattleMyBetPanelBase::initPanel() {
     addLabel(this, "     " + tr(10017) + std::string(16, ' ') + tr(10021),
              {look.header.x, look.header.y},  // Match, Details
              {.size = look.headerSize, .color = headerInk, .bold = true});
-    itemList_ =
-        add(RowList<ListItem>::create(look.rows, {.make = {this, [this](int) { return make<ListItem>(look_.row); }},
-                                                  .fill = {this, &CEOBattleMyBetPanelBase::fillRow}}),
-            look.rowsAt);
+    itemList_ = add(RowList<ListItem>::create(look.rows, {.make = {this, [this] { return make<ListItem>(look_.row); }},
+                                                          .fill = {this, &CEOBattleMyBetPanelBase::fillRow}}),
+                    look.rowsAt);
     infoTxt_ = addLabel(this, "", look.summary,
                         {.size = look.textSize,
                          .color = white,

@@ -156,7 +156,7 @@ void CEOBattleRecordPanelBase::initPanel() {
                  {look.header.x, look.header.y},
                  {.size = look.headerSize, .color = headerInk, .bold = true});  // Match, ..., Report
     }
-    rows_ = add(RowList<ListItem>::create(look.rows, {.make = {this, [this](int) { return make<ListItem>(look_.row); }},
+    rows_ = add(RowList<ListItem>::create(look.rows, {.make = {this, [this] { return make<ListItem>(look_.row); }},
                                                       .fill = {this, &CEOBattleRecordPanelBase::fillRow}}),
                 look.rowsAt);
     info_ =

@@ -170,7 +170,7 @@ void ContinuousBattlePanelBase::initPanel() {
     tips = addLabel(this, Joins::caption(tr("hook_little_prompt")) + "\n" + tr("hook_msg_prompyt"),
                     {tipsAt.x, tipsAt.y, look_.tipsWidth}, {.size = look_.textSize, .color = 0xFFFFFF, .leading = 6});
     logRows = add(RowList<HookDetailItemBase>::create({.step = {0, 0}, .view = look_.log.size()},
-                                                      {.make = {this, [this](int) { return makeRow(); }},
+                                                      {.make = {this, [this] { return makeRow(); }},
                                                        .fill = {this, &ContinuousBattlePanelBase::fillRow}}),
                   look_.log.topLeft());
     beforeRun_ = add(make<Sprite>());

@@ -119,7 +119,7 @@ void PrizeContiner::build() {
     addPicture(this, "iosChuangGuanPrizeQiDian", look.columnStart);
     cases_ = add(RowList<GuanQiaPrize>::create(
         {.step = look.caseStep, .first = look.firstCase},
-        {.make = {this, [](int) { return make<GuanQiaPrize>(phoneCaseLook); }},
+        {.make = {this, [] { return make<GuanQiaPrize>(phoneCaseLook); }},
          .fill = {this, [this](GuanQiaPrize& box, int i) { box.showDetailMsg(shown_[std::size_t(i)]); }}}));
     hide = add(Button::create<ButtonWithTips>("", {this, [this](Button*) { slide(Slide::hide); }},
                                               {.skin = "iosChuangGuanHide"}),
@@ -152,7 +152,7 @@ void TaskPrizeShow::build() {
     addLabel(this, tr(495) + ":", look.rewardsCaption, {.size = 24, .color = 0xFFFFFF});  // Reward
     items_ = add(RowList<TaskPrizeItem>::create(
                      {.step = look.rewardStep, .view = look.rewardsView},
-                     {.make = {this, [](int) { return make<TaskPrizeItem>(phonePrizeLook); }},
+                     {.make = {this, [] { return make<TaskPrizeItem>(phonePrizeLook); }},
                       .fill = {this, [this](TaskPrizeItem& item, int i) { item.setData(prizes_[std::size_t(i)]); }}}),
                  look.rewardsStrip);
 }

@@ -117,14 +117,14 @@ void TreasuresView::build() {
              {.size = look.textSize, .color = mine, .align = Align::Center});  // Daily Max Pts Rank
     rows_ = RowList<RankItem>::create(
         {.step = {0, look.ranking->pager.rowStep}},
-        {.make = {this, [this](int) { return make<RankItem>(*look_.rank); }},
+        {.make = {this, [this] { return make<RankItem>(*look_.rank); }},
          .fill = {this, [this](RankItem& item, int i) { fillRank(item, ranking_->firstOnPage() + i); }}});
     ranking_ = add(HeldRowPager::create(*look.ranking, rows_), look.rankAt);
     pager_ = ranking_->strip();
     nav_ = ranking_->nav();
     prizes_ = add(RowList<PrizeItem>::create(
         {.step = look.prizeStep, .first = look.prizesAt},
-        {.make = {this, [this](int) { return make<PrizeItem>(*look_.prize); }},
+        {.make = {this, [this] { return make<PrizeItem>(*look_.prize); }},
          .fill = {this, [this](PrizeItem& item, int i) { item.setData(prizesShown_[std::size_t(i)]); }}}));
     grey_ = addFrame(this, look.grey, look.greyArea);
     grey_->setVisible(false);

@@ -53,7 +53,7 @@ void WebChuangGuanControls::build() {
     lucky_ = add(RowList<WebChuangGuanRuYi>::create(
         {.step = look.luckyStep, .first = look.firstLucky},
         {.make = {this,
-                  [this](int) {
+                  [this] {
                       const auto dice = make<WebChuangGuanRuYi>();
                       dice->setState({this, [this](int kind, int face) {
                                           luckyUsable(false);

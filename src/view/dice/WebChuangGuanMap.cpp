@@ -54,7 +54,7 @@ void WebChuangGuanMap::build() {
     layer_ = add(make<Sprite>());
     cases_ = layer_->add(RowList<GuanQiaPrize>::create(
         {.step = {113, 0}, .first = {57, 27}},
-        {.make = {this, [](int) { return make<GuanQiaPrize>(webCaseLook); }},
+        {.make = {this, [] { return make<GuanQiaPrize>(webCaseLook); }},
          .fill = {this, [this](GuanQiaPrize& box, int i) { box.showDetailMsg(casesShown_[std::size_t(i)]); }}}));
     figures_ = make<Sprite>();
     figures_->setTouchable(false);

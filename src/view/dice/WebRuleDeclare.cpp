@@ -50,7 +50,7 @@ void WebRuleDeclare::build() {
     prizes_ =
         task_->add(RowList<TaskPrizeItem>::create(
                        {.step = {0, 30}, .view = {panelWidth - 20, 120}},
-                       {.make = {this, [](int) { return make<TaskPrizeItem>(webPrizeLook); }},
+                       {.make = {this, [] { return make<TaskPrizeItem>(webPrizeLook); }},
                         .fill = {this, [this](TaskPrizeItem& item, int i) { item.setData(shown_[std::size_t(i)]); }}}),
                    {10, 260});
     addFrame(task_, "line", {10, 381, panelWidth - 20, 2});  // closes the rewards off from the buttons

@@ -68,10 +68,8 @@ void EmployeeInfoBarRender::build() {
     press_.completed.connect(this, [this] { brighten(); });
 }
 
-WebEmployeeInfoBar::WebEmployeeInfoBar(int position, Tap onTap)
-    : EmployeeRow(webEmployeeInfoBarLook, std::move(onTap)), frame_(make<Shape>()) {
-    index = position;
-}
+WebEmployeeInfoBar::WebEmployeeInfoBar(Tap onTap)
+    : EmployeeRow(webEmployeeInfoBarLook, std::move(onTap)), frame_(make<Shape>()) {}
 
 void WebEmployeeInfoBar::build() {
     EmployeeRow::build();

@@ -71,7 +71,7 @@ private:
 /// The tablet's row, which stays marked while its employee is on show.
 class WebEmployeeInfoBar final : public EmployeeRow, public IRadioItem {
 public:
-    WebEmployeeInfoBar(int position, Tap onTap);
+    explicit WebEmployeeInfoBar(Tap onTap);
 
     bool selected() const { return frame_->parent() == this; }
     void setSelected(bool selected) override;

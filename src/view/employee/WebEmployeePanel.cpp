@@ -96,11 +96,12 @@ void WebEmployeePanel::updateEmployeeList(bool fromTop) {
     rows_->scrollTo(int(position));
 }
 
-Ref<WebEmployeeInfoBar> WebEmployeePanel::makeRow(int position) {
-    return make<WebEmployeeInfoBar>(position, EmployeeRow::Tap{this, &WebEmployeePanel::openEmployee});
+Ref<WebEmployeeInfoBar> WebEmployeePanel::makeRow() {
+    return make<WebEmployeeInfoBar>(EmployeeRow::Tap{this, &WebEmployeePanel::openEmployee});
 }
 
 void WebEmployeePanel::fillRow(WebEmployeeInfoBar& row, int position) {
+    row.index = position;
     row.setData(staff()->getEmployeeModel(staff()->employeeIdList()[std::size_t(position)]));
     row.setSelected(selected_ && row.employeeId() == *selected_);
 }

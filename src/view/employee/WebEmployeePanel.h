@@ -22,7 +22,7 @@ private:
     void initPanel() override;
     void updateEmployeeInfo();
     void updateEmployeeList(bool fromTop);
-    Ref<WebEmployeeInfoBar> makeRow(int position);
+    Ref<WebEmployeeInfoBar> makeRow();
     void fillRow(WebEmployeeInfoBar& row, int position);
     void openEmployee(Long id);
     /// Frames the row of the employee, or none.

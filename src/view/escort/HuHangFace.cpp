@@ -383,7 +383,7 @@ void HuHangFaceBase::showFeiJi() {
     movetimer_->start();
 }
 
-Ref<FeiJi> HuHangFaceBase::makeFeiJi(int) {
+Ref<FeiJi> HuHangFaceBase::makeFeiJi() {
     const auto plane = make<FeiJi>(totalWidth_);
     if (look_.scaled) deviceLook().widthScale().scale(*plane);
     return plane;

@@ -107,7 +107,7 @@ private:
     void followCoolDown();
     void showCoolDown(int milliseconds);
     void showFeiJi();
-    Ref<FeiJi> makeFeiJi(int index);
+    Ref<FeiJi> makeFeiJi();
     void fillFeiJi(FeiJi& plane, int index);
     void doEnterFrame();
     void doShowPlan();

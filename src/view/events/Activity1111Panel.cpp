@@ -87,7 +87,7 @@ void Activity1111PanelBase::initPanel() {
     rows = add(
         RowList<DiscountRow>::create(
             {.step = {0, look.pitch}, .view = view},
-            {.make = {this, [this](int) { return make<DiscountRow>(look_.row); }},
+            {.make = {this, [this] { return make<DiscountRow>(look_.row); }},
              .fill = {this, [this](DiscountRow& row, int index) { row.setData(&offers_.at(std::size_t(index))); }}}),
         look.rowsPlace);
 }

@@ -152,7 +152,7 @@ void CommonActivePanelBase::initPanel() {
                                         look.rankView ? ProgressBar::Caption::None : ProgressBar::Caption::Fraction),
                       look.bar.topLeft());
     bar_->setValue(0, 1);
-    const auto makeRow = [this](int) {
+    const auto makeRow = [this] {
         return make<DonorRow>(look_.textSize, look_.columns, look_.columnWidths, look_.donorBox.x);
     };
     const auto fillRow = [this](DonorRow& row, int index) { row.setData(index, shownDonors_.at(std::size_t(index))); };

@@ -94,7 +94,7 @@ void FlowersPanelBase::initPanel() {
     flowerIcon_ = head.icon;
     total_ = head.count;
     bunches_ =
-        add(RowList<FlowerItem>::create(look.bunches, {.make = {this, [](int) { return make<FlowerItem>(); }},
+        add(RowList<FlowerItem>::create(look.bunches, {.make = {this, [] { return make<FlowerItem>(); }},
                                                        .fill = {this,
                                                                 [this](FlowerItem& row, int index) {
                                                                     if (index < int(shownBunches_.size()))
@@ -104,7 +104,7 @@ void FlowersPanelBase::initPanel() {
     if (look.records) {
         records_ =
             add(RowList<RecordsItem>::create(
-                    *look.records, {.make = {this, [](int) { return make<RecordsItem>(PanelType::PANEL_SEND_FLOWER); }},
+                    *look.records, {.make = {this, [] { return make<RecordsItem>(PanelType::PANEL_SEND_FLOWER); }},
                                     .fill = {this,
                                              [this](RecordsItem& row, int index) {
                                                  if (index < int(shownGifts_.size()))

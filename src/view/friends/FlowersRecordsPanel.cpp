@@ -72,7 +72,7 @@ void FlowersRecordsBase::initPanel() {
     flowerIcon_ = head.icon;
     total_ = head.count;
     rows_ = RowList<RecordsItem>::create(
-        look.rows, {.make = {this, [](int) { return make<RecordsItem>(PanelType::PANEL_FLOWER_RECORDS); }},
+        look.rows, {.make = {this, [] { return make<RecordsItem>(PanelType::PANEL_FLOWER_RECORDS); }},
                     .fill = {this, [this](RecordsItem& row, int index) {
                                  if (index < int(gifts_.size())) row.setData(gifts_[std::size_t(index)]);
                              }}});

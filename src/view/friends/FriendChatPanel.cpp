@@ -201,7 +201,7 @@ void FriendChatBase::showMsg() {
     if (!lines.empty() && look_.followsNewLines()) history_->scrollTo(int(lines.size()) - 1);
 }
 
-Ref<TextField> FriendChatBase::makeEntry(int) {
+Ref<TextField> FriendChatBase::makeEntry() {
     return TextUtils::createTextField("", {.size = look_.entrySize,
                                            .color = lineInk,
                                            .width = look_.history.view.width,

@@ -55,7 +55,7 @@ private:
     void addButtons();
     void lineFiled(Long partner);
     void showMsg();
-    Ref<TextField> makeEntry(int index);
+    Ref<TextField> makeEntry();
     void fillEntry(TextField& entry, int index);
     std::string markup(const FriendModelLocator::ChatLine& line) const;
 

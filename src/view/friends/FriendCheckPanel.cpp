@@ -55,7 +55,7 @@ void FriendCheckBase::initPanel() {
     tab_->setBarData({tr(look_.tabId)});
     rows_ = add(RowList<WebCheckInfoBar>::create(
                     look_.rows, {.make = {this,
-                                          [this](int) {
+                                          [this] {
                                               return make<WebCheckInfoBar>(Callback<void(WebCheckInfoBar&)>{
                                                   this, [this](WebCheckInfoBar& row) { showSecretary(row.index); }});
                                           }},

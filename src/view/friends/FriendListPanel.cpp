@@ -220,7 +220,7 @@ void FriendListBase::chooseTab(int index) {
     draw();
 }
 
-Ref<FriendItem> FriendListBase::makeRow(int) {
+Ref<FriendItem> FriendListBase::makeRow() {
     return make<FriendItem>(FriendItem::Tapped{this, &FriendListBase::tapRow},
                             Callback<void(FriendItem&)>{this, &FriendListBase::chatWith});
 }

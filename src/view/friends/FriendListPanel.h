@@ -78,7 +78,7 @@ private:
     void drawIfShown(int relationType);
     void draw();
     void chooseTab(int index);
-    Ref<FriendItem> makeRow(int index);
+    Ref<FriendItem> makeRow();
     void fillRow(FriendItem& row, int index);
     void tapRow(FriendItem& row, Event& event);
     void chatWith(FriendItem& row);

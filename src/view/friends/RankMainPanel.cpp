@@ -79,7 +79,7 @@ void RankMainBase::initPanel() {
     noRank_ = addLabel(this, tr(554), look.noRank,  // Rank will refresh at 4:00am tomorrow
                        {.size = look.textSize, .color = yellow, .align = Align::Center, .multiline = true});
     noRank_->setVisible(false);
-    rows_ = RowList<RankRow>::create(look.rows, {.make = {this, [](int) { return make<RankRow>(); }},
+    rows_ = RowList<RankRow>::create(look.rows, {.make = {this, [] { return make<RankRow>(); }},
                                                  .fill = {this, [this](RankRow& row, int index) {
                                                               if (index < int(shown_.size()))
                                                                   row.setData(shown_[std::size_t(index)],

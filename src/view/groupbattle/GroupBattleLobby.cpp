@@ -120,7 +120,7 @@ void GroupBattleLobby::pickMap(int index) {
 
 void GroupBattleLobby::ask() { pickMap(areaInfoCombobox->currentIndex()); }
 
-Ref<TeamItem> GroupBattleLobby::makeRow(int) {
+Ref<TeamItem> GroupBattleLobby::makeRow() {
     return make<TeamItem>(Callback<void(Long)>(this, &GroupBattleLobby::join));
 }
 

@@ -74,7 +74,7 @@ private:
     void showEnd(const gc::GC_NO_MISSION_PANNEL& pane);
     void pickMap(int index);
     void ask();
-    Ref<TeamItem> makeRow(int index);
+    Ref<TeamItem> makeRow();
     void fillRow(TeamItem& row, int index);
     void join(Long teamId);
 

@@ -56,10 +56,9 @@ void GuanQiaContiner::GuanQiaItem::tapItem(Event&) {
 void GuanQiaContiner::build() {
     const Look& look = look_;
     if (look.frame) addFrame(this, look.frame, {0, 0, look.frameSize.width, look.frameSize.height});
-    icons_ =
-        add(RowList<GuanQiaItem>::create({.step = look.step, .first = look.first},
-                                         {.make = {this, [this](int) { return make<GuanQiaItem>(look_.iconSize); }},
-                                          .fill = {this, &GuanQiaContiner::fillIcon}}));
+    icons_ = add(RowList<GuanQiaItem>::create({.step = look.step, .first = look.first},
+                                              {.make = {this, [this] { return make<GuanQiaItem>(look_.iconSize); }},
+                                               .fill = {this, &GuanQiaContiner::fillIcon}}));
 }
 
 void GuanQiaContiner::fillIcon(GuanQiaItem& icon, int index) {

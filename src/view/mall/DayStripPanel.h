@@ -82,7 +82,7 @@ private:
         setTitle(tr(titleId_));
         showCloseBtn();
         addHead();
-        dayList_ = add(RowList<Day>::create(look.days, {.make = {this, [this](int) { return makeDay(); }},
+        dayList_ = add(RowList<Day>::create(look.days, {.make = {this, [this] { return makeDay(); }},
                                                         .fill = {this, [this](Day& day, int i) { fillDay(day, i); }},
                                                         .filled = {this, &DayStripPanel::filled}}),
                        look.daysPlace);

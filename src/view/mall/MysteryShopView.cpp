@@ -44,7 +44,7 @@ void MysteryShopView::build() {
     refresh->tipsId = TipsType::MYSTERY_SHOP_REFRESH;
     refreshBtn = refresh;
     refreshBtn->setVisible(false);
-    rows_ = add(RowList<MysteryGoodsRow>::create({}, {.make = {this, [](int) { return make<MysteryGoodsRow>(); }},
+    rows_ = add(RowList<MysteryGoodsRow>::create({}, {.make = {this, [] { return make<MysteryGoodsRow>(); }},
                                                       .fill = {this, &MysteryShopView::fillRow}}),
                 look_.goods);
     if (look_.luckHeadingId != 0) {

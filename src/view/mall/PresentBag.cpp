@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "components/Button.h"
 #include "components/InputText.h"
 #include "components/MoneyItem.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
-#include "net/message/c2s/PrizeCGMessage.h"
 #include "net/message/s2c/HumanGCMessage.h"
 #include "platform/display/Stage.h"
 #include "shell/GameConfig.h"
@@ -21,30 +19,14 @@ namespace {
 constexpr PresentBagBase::Look phoneLook{
     .rows = {.step = {0, 92}, .view = {440, 356}},
     .listPlace = {20, 118},
-    .firstPack = 0,
+    .redeemRow = false,
     .redeemPlace = {0, 56},
-    .codeCaption = {14, 8, 150, 34},
-    .fieldGround = "passwordInputBg",
-    .codeField = {166, 4, 180, 40},
-    .okSkin = "yellowSmallBtn",
-    .okPlace = {356, 0},
-    .textSize = 22,
-    .ink = 0xFFFFFF,
-    .fieldInk = 0xFFFFFF,
 };
 constexpr PresentBagBase::Look tabletLook{
     .rows = {.step = {0, 54}, .view = {500, 340}},
     .listPlace = {18, 10},
-    .firstPack = 1,
+    .redeemRow = true,
     .redeemPlace = {},
-    .codeCaption = {10, 12, 120, 24},
-    .fieldGround = "webPasswordInputBg",
-    .codeField = {136, 8, 230, 32},
-    .okSkin = "webButtonYellow",
-    .okPlace = {390, 9},
-    .textSize = 16,
-    .ink = 0x5A3A1A,
-    .fieldInk = 0x5A3A1A,
 };
 
 namespace phone {
@@ -52,45 +34,24 @@ constexpr Point badge{10, 0}, diamonds{300, 6};
 constexpr Rect vipLevel{62, 8, 120, 30}, frame{0, 48, 480, 440};
 }  // namespace phone
 
-constexpr double fieldInset = 6;
-
 }  // namespace
 
 void PresentBagBase::build() {
     initContent();
-    rows_ = add(RowList<Sprite>::create(
-                    look_.rows, {.make = {this, &PresentBagBase::makeRow}, .fill = {this, &PresentBagBase::fillRow}}),
+    rows_ = add(RowList<PresentItem>::create(look_.rows, {.make = {this, [] { return make<PresentItem>(); }},
+                                                          .fill = {this, &PresentBagBase::fillRow}}),
                 look_.listPlace);
-    if (look_.firstPack == 0) {
-        addRedeemLine(add(make<Sprite>(), look_.redeemPlace));
+    if (look_.redeemRow) {
+        // The list keeps it first, from the first list on, and never fills it as a pack.
+        const auto redeemRow = make<PresentItem>(true);
+        rows_->setLead(redeemRow);
+        code_ = redeemRow->codeField();
     } else {
-        redeemRow_ = make<Sprite>();
-        addFrame(redeemRow_, PresentItem::look().ground,
-                 {0, 0, PresentItem::look().size.width, PresentItem::look().size.height});
-        addRedeemLine(redeemRow_);
+        code_ = PresentItem::addRedeemLine(add(make<Sprite>(), look_.redeemPlace));
     }
 }
 
-void PresentBagBase::addRedeemLine(Sprite* parent) {
-    addLabel(parent, tr(484) + ":", look_.codeCaption,  // Enter code
-             {.size = look_.textSize, .color = look_.ink, .bold = true});
-    addFrame(parent, look_.fieldGround, look_.codeField);
-    code_ =
-        parent->add(make<InputText>(look_.codeField.width - 2 * fieldInset, look_.codeField.height - fieldInset, ""),
-                    look_.codeField.topLeft() + Point{fieldInset, fieldInset / 2});
-    code_->setDefaultFormat({.size = double(look_.textSize), .color = look_.fieldInk});
-    parent->add(Button::create(tr(63), {this, &PresentBagBase::redeem}, {.skin = look_.okSkin}), look_.okPlace);  // OK
-}
-
-Ref<Sprite> PresentBagBase::makeRow(int index) {
-    if (index < look_.firstPack) return redeemRow_;
-    return make<PresentItem>();
-}
-
-void PresentBagBase::fillRow(Sprite& row, int index) {
-    if (index >= look_.firstPack)
-        static_cast<PresentItem&>(row).setData(packs_.at(std::size_t(index - look_.firstPack)));
-}
+void PresentBagBase::fillRow(PresentItem& row, int index) { row.setData(packs_.at(std::size_t(index))); }
 
 void PresentBagBase::setData(const std::vector<UserPrizeInfoData>& list) {
     packs_ = list;
@@ -107,13 +68,7 @@ void PresentBagBase::getPrizeSucceed(int uniqueId) {
 
 void PresentBagBase::layOut() {
     const bool fromTop = false;
-    rows_->setCount(listed_ ? look_.firstPack + int(packs_.size()) : 0, fromTop);
-}
-
-/// The code goes as it was typed; the field is emptied whether or not anything went.
-void PresentBagBase::redeem() {
-    if (!code_->text().empty()) PrizeCGMessage::CG_PRIZE_ACTIVATIONCODE(code_->text());
-    code_->setText("");
+    rows_->setCount(listed_ ? int(packs_.size()) : 0, fromTop);
 }
 
 PresentBag::PresentBag() : PresentBagBase(phoneLook) {}

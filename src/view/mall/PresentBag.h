@@ -6,6 +6,7 @@
 
 class InputText;
 class MoneyItem;
+class PresentItem;
 class TextField;
 namespace gc {
 struct GC_SHOW_CHARGE_PANEL;
@@ -18,15 +19,8 @@ public:
     struct Look {
         RowLook rows;
         Point listPlace;
-        int firstPack;  // the rows before the packs: the redeem row of the list
-        Point redeemPlace;
-        Rect codeCaption;
-        const char* fieldGround;
-        Rect codeField;
-        const char* okSkin;
-        Point okPlace;
-        int textSize;
-        Color ink, fieldInk;
+        bool redeemRow;     // the redeem line is a row that the list keeps first, or a line of its own above it
+        Point redeemPlace;  // of that line
     };
 
     /// Shows the packs of `list`, one row each, in its order.
@@ -36,6 +30,8 @@ public:
     InputText* codeField() const { return code_; }
     /// The packs that show, in their order.
     const std::vector<UserPrizeInfoData>& packs() const { return packs_; }
+    /// Their rows; the tablet's redeem row is the list's lead, before them.
+    const RowList<PresentItem>* packRows() const { return rows_; }
 
 protected:
     PresentBagBase(Look&&) = delete;
@@ -45,14 +41,10 @@ protected:
 
 private:
     void build() final;
-    void addRedeemLine(Sprite* parent);
-    Ref<Sprite> makeRow(int index);
-    void fillRow(Sprite& row, int index);
+    void fillRow(PresentItem& row, int index);
     void layOut();
-    void redeem();
 
-    Ref<RowList<Sprite>> rows_;
-    Ref<Sprite> redeemRow_;
+    Ref<RowList<PresentItem>> rows_;
     Ref<InputText> code_;
     std::vector<UserPrizeInfoData> packs_;
     bool listed_ = false;

@@ -21,7 +21,8 @@ void ShopItem::build() {
     icon_->setSize(side - 2 * inset, side - 2 * inset);
 }
 
-void ShopItem::setData(const CommonItem* item) {
+void ShopItem::setData(int position, const CommonItem* item) {
+    position_ = position;
     hasGoods_ = item != nullptr;
     name_ = item ? item->name : "";
     rarity_ = item ? item->rarity : 1;

@@ -13,9 +13,9 @@ class ShopItem final : public Sprite, public IComponentTouch {
 public:
     static constexpr double side = 80;
 
-    ShopItem(int position, Callback<void(int)> chosen) : position_(position), chosen_(std::move(chosen)) {}
-    /// Empty without goods.
-    void setData(const CommonItem* item);
+    explicit ShopItem(Callback<void(int)> chosen) : chosen_(std::move(chosen)) {}
+    /// The place on the page that a tap chooses, and its goods; empty without goods.
+    void setData(int position, const CommonItem* item);
     bool hasGoods() const { return hasGoods_; }
     int position() const { return position_; }
 
@@ -27,7 +27,7 @@ public:
 private:
     void build() override;
 
-    const int position_;
+    int position_ = 0;
     const Callback<void(int)> chosen_;
     Ref<GameImage> icon_;
     std::string name_;

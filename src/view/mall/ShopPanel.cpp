@@ -191,8 +191,8 @@ void ShopPanelBase::rebuildPages(int count) {
     pages_->resetList({count, {this, [size](int) -> Ref<Node> { return make<ShopItemPage>(size); }}});
 }
 
-Ref<ShopItem> ShopPanelBase::makeCell(int position) {
-    const auto cell = make<ShopItem>(position, Callback<void(int)>{this, &ShopPanelBase::select});
+Ref<ShopItem> ShopPanelBase::makeCell() {
+    const auto cell = make<ShopItem>(Callback<void(int)>{this, &ShopPanelBase::select});
     if (look_.fixedCells == 0) cell->setScale(cellScale);
     return cell;
 }
@@ -201,7 +201,7 @@ void ShopPanelBase::fillCell(ShopItem& cell, int position) {
     cell.setPosition(look_.firstCell + Point{double(position % look_.columns) * look_.pitch.x,
                                              double(position / look_.columns) * look_.pitch.y});
     const std::size_t at = std::size_t(position);
-    cell.setData(at < goods_.size() ? itemAt(position) : nullptr);
+    cell.setData(position, at < goods_.size() ? itemAt(position) : nullptr);
 }
 
 std::vector<Ref<ShopItem>> ShopPanelBase::cells() const {

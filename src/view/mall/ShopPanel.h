@@ -75,7 +75,7 @@ private:
     /// Makes the pages anew for another count; from another page than the first the list goes back to it, which
     /// asks for it again.
     void rebuildPages(int count);
-    Ref<ShopItem> makeCell(int position);
+    Ref<ShopItem> makeCell();
     void fillCell(ShopItem& cell, int position);
     void select(int position);
     void clearDetail();

@@ -61,7 +61,7 @@ void SignInDayRow::build() {
     button_->setEnable(false);
 }
 
-Ref<Sprite> SignInDayRow::makeReward(int) { return make<Sprite>(); }
+Ref<Sprite> SignInDayRow::makeReward() { return make<Sprite>(); }
 
 /// The icon of its currency, an empty one for a type that has none, and the amount.
 void SignInDayRow::fillReward(Sprite& reward, int index) {

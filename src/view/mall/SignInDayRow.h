@@ -30,7 +30,7 @@ public:
 
 private:
     void build() override;
-    Ref<Sprite> makeReward(int index);
+    Ref<Sprite> makeReward();
     void fillReward(Sprite& reward, int index);
     void sign();
 

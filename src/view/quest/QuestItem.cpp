@@ -58,7 +58,7 @@ void QuestItem::collect() {
     refreshQuestWindow();
 }
 
-WebQuestItem::WebQuestItem(int position, QuestChosen onTap) : QuestRow(std::move(onTap)) { index = position; }
+WebQuestItem::WebQuestItem(QuestChosen onTap) : QuestRow(std::move(onTap)) {}
 
 void WebQuestItem::build() {
     addFrame(this, "webQuestItemBg", {0, 0, size.width, size.height});

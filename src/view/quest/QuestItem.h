@@ -54,7 +54,7 @@ class WebQuestItem final : public QuestRow, public IRadioItem {
 public:
     static constexpr Size size{264, 40};
 
-    WebQuestItem(int position, QuestChosen onTap);
+    explicit WebQuestItem(QuestChosen onTap);
 
     bool selected() const { return outline_->visible(); }
     void setSelected(bool selected) override { outline_->setVisible(selected); }

@@ -74,8 +74,8 @@ void QuestListPanel::filled() { NResponder::dispatch(ApplicationCMD::DATA_GOT); 
 
 WebQuestList::WebQuestList(QuestChosen onTap) : QuestListBase(tabletLook, std::move(onTap)) {}
 
-Ref<QuestRow> WebQuestList::makeRow(int position) {
-    const auto row = make<WebQuestItem>(position, onTap_);
+Ref<QuestRow> WebQuestList::makeRow() {
+    const auto row = make<WebQuestItem>(onTap_);
     row->itemTapped.connect(this, [this](const ComponentTapEvent& tap) { choose(tap.itemTarget->index); });
     return row;
 }

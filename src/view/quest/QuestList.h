@@ -24,7 +24,7 @@ protected:
     QuestListBase(Look&&, QuestChosen) = delete;
     QuestListBase(const Look& look, QuestChosen onTap);
     void build() override;
-    virtual Ref<QuestRow> makeRow(int position) = 0;
+    virtual Ref<QuestRow> makeRow() = 0;
     /// The end of every fill.
     virtual void filled() = 0;
     int questCount() const;
@@ -50,7 +50,7 @@ public:
     explicit QuestListPanel(QuestChosen onTap);
 
 private:
-    Ref<QuestRow> makeRow(int) override { return make<QuestItem>(onTap_); }
+    Ref<QuestRow> makeRow() override { return make<QuestItem>(onTap_); }
     void filled() override;
 };
 
@@ -60,7 +60,7 @@ public:
     explicit WebQuestList(QuestChosen onTap);
 
 private:
-    Ref<QuestRow> makeRow(int position) override;
+    Ref<QuestRow> makeRow() override;
     void fillRow(QuestRow& row, int position) override;
     void filled() override;
     /// The selection goes with the position, whichever row shows it.

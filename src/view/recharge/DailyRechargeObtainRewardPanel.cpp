@@ -71,7 +71,7 @@ void DailyRechargeObtainRewardPanelBase::initPanel() {
     showCloseBtn();
     rows_ =
         RowList<SafeRewardRow>::create({.step = {0, look.rows.pager.rowStep}},
-                                       {.make = {this, [this](int) { return make<SafeRewardRow>(look_.row); }},
+                                       {.make = {this, [this] { return make<SafeRewardRow>(look_.row); }},
                                         .fill = {this, [this](SafeRewardRow& row, int i) {
                                                      row.setData(listData_.at(std::size_t(pages_->firstOnPage() + i)));
                                                  }}});

@@ -52,7 +52,7 @@ void DailyRechargeView::build() {
         addLabel(this, tr(heads[i]), look.heads[i], {.size = look.textSize, .color = 0x8A6A4A, .align = Align::Center});
     rows_ = RowList<DailyRechargeItem>::create(
         {.step = {0, look.rows.pager.rowStep}},
-        {.make = {this, [](int) { return make<DailyRechargeItem>(); }}, .fill = {this, &DailyRechargeView::fill}});
+        {.make = {this, [] { return make<DailyRechargeItem>(); }}, .fill = {this, &DailyRechargeView::fill}});
     tiers_ = add(HeldRowPager::create(look.rows, rows_), look.rowsPlace);
     box_ = add(make<RebateSafeBox>(look.box), look.boxPlace);
     hint_ = addLabel(this, "", look.hint, {.size = look.textSize, .color = 0x5A3A1A, .markup = true});

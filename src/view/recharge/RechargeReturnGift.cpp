@@ -52,7 +52,7 @@ void ReturnGiftBase::initUI() {
     rows_ = RowList<ReturnGiftItem>::create(
         {.step = {0, frame.rows.pager.rowStep}},
         {.make = {this,
-                  [this](int) {
+                  [this] {
                       return make<ReturnGiftItem>(
                           Callback<void(int)>{this, [this](int prizeId) { pick(prizeId, activityId_); }});
                   }},

@@ -13,7 +13,7 @@ void ScoreExchangeGiftBase::initUI() {
     rows_ = RowList<ScoreExchangeGiftItem>::create(
         {.step = {0, frame.rows.pager.rowStep}},
         {.make = {this,
-                  [this](int) {
+                  [this] {
                       return make<ScoreExchangeGiftItem>(
                           Callback<void(int)>{this, [this](int prizeId) {
                                                   AllactivityCGMessage::CG_ACTIVITY_SCORE_PRIZE(prizeId, activityId_);

@@ -171,7 +171,7 @@ void HuntView::writeCounters() {
     }
 }
 
-Ref<HuntLine> HuntView::newLine(int) { return make<HuntLine>(); }
+Ref<HuntLine> HuntView::newLine() { return make<HuntLine>(); }
 
 void HuntView::fillLine(HuntLine& line, int index) {
     const Look& look = look_;

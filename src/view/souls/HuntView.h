@@ -89,7 +89,7 @@ private:
     void tapHunter(int position);
     void tapCell(int bag, int index, bool enabled);
     void pickAll();
-    Ref<HuntLine> newLine(int line);
+    Ref<HuntLine> newLine();
     void fillLine(HuntLine& line, int index);
     bool anySoul() const;
 

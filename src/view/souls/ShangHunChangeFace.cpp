@@ -91,7 +91,7 @@ void ShangHunChangeFace::paged(int index) {
     if (index + 1 != page_.page) ShopCGMessage::CG_SHOP_ITEM_LIST(soulShop, index + 1);
 }
 
-Ref<ShangHunItem> ShangHunChangeFace::newRow(int) {
+Ref<ShangHunItem> ShangHunChangeFace::newRow() {
     auto row = make<ShangHunItem>(phoneOfferLook);
     row->bought = {this, &ShangHunChangeFace::buy};
     return row;

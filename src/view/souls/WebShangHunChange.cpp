@@ -87,7 +87,7 @@ void WebShangHunChange::turned(int index) { ShopCGMessage::CG_SHOP_ITEM_LIST(sou
 
 PageNav* WebShangHunChange::pageNav() const { return pages_->nav(); }
 
-Ref<ShangHunItem> WebShangHunChange::newRow(int) {
+Ref<ShangHunItem> WebShangHunChange::newRow() {
     auto row = make<ShangHunItem>(webOfferLook);
     row->bought = {this, &WebShangHunChange::buy};
     return row;

@@ -22,7 +22,7 @@ private:
     void initPanel() override;
     void showPage(const gc::GC_SHOP_ITEM_LIST_HUNT& page);
     void turned(int index);
-    Ref<ShangHunItem> newRow(int index);
+    Ref<ShangHunItem> newRow();
     void fillRow(ShangHunItem& row, int index);
     void buy(int offerId);
     void setPieces(const s32& pieces);

@@ -118,7 +118,7 @@ void MedalExchangePanelBase::setData(const gc::GC_SKYSCRAPER_BUY_GOLD_STAR_PANNE
     offers->setCount(int(medals_.size()));
 }
 
-Ref<MedalListItem> MedalExchangePanelBase::newRow(int) { return make<MedalListItem>(*look_.row); }
+Ref<MedalListItem> MedalExchangePanelBase::newRow() { return make<MedalListItem>(*look_.row); }
 
 void MedalExchangePanelBase::fill(MedalListItem& row, int index) {
     row.setData(medals_.at(std::size_t(index)));

@@ -42,7 +42,7 @@ protected:
 
 private:
     void initPanel() override;
-    Ref<MedalListItem> newRow(int index);
+    Ref<MedalListItem> newRow();
     void fill(MedalListItem& row, int index);
 
     const Look& look_;

@@ -124,7 +124,7 @@ void ArmyListPanel::close() {
     refresh_.reset();
 }
 
-Ref<ArmyItem> ArmyListPanel::makeRow(int) {
+Ref<ArmyItem> ArmyListPanel::makeRow() {
     return make<ArmyItem>(Callback<void(Long)>(this, [](Long teamId) { TvtwarCGMessage::CG_JOIN_TEAM(teamId); }));
 }
 

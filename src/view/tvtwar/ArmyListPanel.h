@@ -40,7 +40,7 @@ public:
 
 private:
     void build() override;
-    Ref<ArmyItem> makeRow(int index);
+    Ref<ArmyItem> makeRow();
     void fillRow(ArmyItem& row, int index);
 
     std::vector<TvtTeamInfoData> teams_;

@@ -89,7 +89,7 @@ void Battle3v3ScoreRankPanelBase::setPanelData(const gc::GC_TVT_SCORE_RANK& rank
     mItems->setCount(int(ranking_.size()));
 }
 
-Ref<Battle3v3ScoreRankPanelBase::ListItem> Battle3v3ScoreRankPanelBase::makeRow(int) { return make<ListItem>(look_); }
+Ref<Battle3v3ScoreRankPanelBase::ListItem> Battle3v3ScoreRankPanelBase::makeRow() { return make<ListItem>(look_); }
 
 void Battle3v3ScoreRankPanelBase::fillRow(ListItem& row, int index) {
     row.setData(index + 1, ranking_.at(std::size_t(index)));

@@ -44,7 +44,7 @@ protected:
 
 private:
     void initPanel() final;
-    Ref<ListItem> makeRow(int index);
+    Ref<ListItem> makeRow();
     void fillRow(ListItem& row, int index);
 
     const Look& look_;

@@ -74,7 +74,7 @@ void KuaFu3v3ShenHePanelBase::initPanel() {
     addFrame(this, at.listGround, at.list);
     rows = add(RowList<ListItem>::create(
                    {.step = {0, at.rowHeight}, .view = {at.list.width, at.list.height}},
-                   {.make = {this, [](int) { return make<ListItem>(); }},
+                   {.make = {this, [] { return make<ListItem>(); }},
                     .fill = {this, [this](ListItem& row, int i) { row.setData(applicants_.at(std::size_t(i))); }}}),
                at.list.topLeft());
     setShenHeData({});

@@ -166,7 +166,7 @@ void KuaFuArmyListPanel::build() {
     top3->setVisible(false);
     lookSwitch = add(make<KuaFuLookSwitch>(at.lookSwitch, button), at.lookAt);
     rows = RowList<KuaFuArmyItem>::create({.step = {0, at.rowStep}},
-                                          {.make = {this, [](int) { return make<KuaFuArmyItem>(); }},
+                                          {.make = {this, [] { return make<KuaFuArmyItem>(); }},
                                            .fill = {this, [this](KuaFuArmyItem& row, int i) {
                                                         row.setArmyData(list_.teams.at(std::size_t(i)), list_.ownTeamId,
                                                                         list_.page, list_.searchFlag);

@@ -122,7 +122,7 @@ void KuaFuBattleReportPanel::build() {
     world = addLabel(this, "", at.world, {.size = at.textSize, .color = 0xFFF100});
     rows = RowList<KuaFuBattleReportItem>::create(
         {.step = {0, at.rowStep}},
-        {.make = {this, [](int) { return make<KuaFuBattleReportItem>(); }},
+        {.make = {this, [] { return make<KuaFuBattleReportItem>(); }},
          .fill = {this, [this](KuaFuBattleReportItem& row, int i) {
                       row.setBattleReportData(reports_.at(std::size_t(pager->firstOnPage() + i)));
                   }}});

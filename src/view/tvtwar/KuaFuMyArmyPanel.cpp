@@ -181,7 +181,7 @@ void KuaFuMyArmyPanel::build() {
     const Look& at = look();
     members = add(RowList<KuaFuMemberItem>::create(
                       {.step = {0, at.rowStep}},
-                      {.make = {this, [](int) { return make<KuaFuMemberItem>(); }},
+                      {.make = {this, [] { return make<KuaFuMemberItem>(); }},
                        .fill = {this, [this](KuaFuMemberItem& row,
                                              int i) { row.setMemberData(members_.at(std::size_t(i)), mIsLeader); }}}),
                   at.rowsAt);

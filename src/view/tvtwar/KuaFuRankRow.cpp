@@ -30,9 +30,9 @@ Ref<RowList<KuaFuRankRow>> KuaFuRankRow::addList(Sprite* owner, const Look& look
                                                  Callback<void(KuaFuRankRow&, int)> fill) {
     const double width = place.width;
     return owner->add(
-        RowList<KuaFuRankRow>::create({.step = {0, look.height}, .view = {place.width, place.height}},
-                                      {.make = {owner, [&look, width](int) { return make<KuaFuRankRow>(look, width); }},
-                                       .fill = std::move(fill)}),
+        RowList<KuaFuRankRow>::create(
+            {.step = {0, look.height}, .view = {place.width, place.height}},
+            {.make = {owner, [&look, width] { return make<KuaFuRankRow>(look, width); }}, .fill = std::move(fill)}),
         place.topLeft());
 }
 

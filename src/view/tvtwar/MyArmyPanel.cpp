@@ -98,7 +98,7 @@ void MyArmyPanel::setMyArmyList(const gc::GC_SHOW_MY_TEAM_PANEL& team) {
     autoMatch->setSelected(team.autoMatch == 1);
 }
 
-Ref<TeamMemberItem> MyArmyPanel::makeRow(int) { return make<TeamMemberItem>(); }
+Ref<TeamMemberItem> MyArmyPanel::makeRow() { return make<TeamMemberItem>(); }
 
 void MyArmyPanel::fillRow(TeamMemberItem& row, int index) {
     row.setMemberData(members_.at(std::size_t(index)), mIsLeader);

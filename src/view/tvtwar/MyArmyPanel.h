@@ -29,7 +29,7 @@ public:
 
 private:
     void build() override;
-    Ref<TeamMemberItem> makeRow(int index);
+    Ref<TeamMemberItem> makeRow();
     void fillRow(TeamMemberItem& row, int index);
 
     std::vector<TvtTeamMateInfoData> members_;

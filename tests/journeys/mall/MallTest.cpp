@@ -9,6 +9,7 @@
 #include "components/ButtonWithEffect.h"
 #include "components/GameImage.h"
 #include "components/InputText.h"
+#include "components/Scroller.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
@@ -127,6 +128,15 @@ std::vector<const Node*> dotsOf(const ViewScrollHolder* pages) {
     return dots;
 }
 MallPanelBase& mall() { return *ScreenProbe::panel<MallPanelBase>(PanelType::PANEL_CHARGE); }
+
+/// The rows of the packs that show, without the tablet's redeem row.
+std::vector<PresentItem*> packRows(const Player& player) {
+    std::vector<PresentItem*> rows;
+    for (PresentItem* row : player.all<PresentItem>()) {
+        if (!row->redeems()) rows.push_back(row);
+    }
+    return rows;
+}
 
 class Mall : public testing::TestWithParam<std::string> {
 protected:
@@ -533,11 +543,11 @@ TEST_P(Mall, TheVipButtonOpensThePacksWhileSomeWaitAndElseTheVipPage) {
     const std::vector<int> asked = GameConfig::isPhone() ? std::vector<int>{3602, 1816} : std::vector<int>{3602};
     EXPECT_EQ(player.sentIds(), asked);
     EXPECT_EQ(mall().chosenTab(), 2);
-    EXPECT_EQ(player.all<PresentItem>().size(), 3u);
-    player.tap(player.all<PresentItem>().at(0)->pickBtn);
+    EXPECT_EQ(packRows(player).size(), 3u);
+    player.tap(packRows(player).at(0)->pickBtn);
     EXPECT_EQ(player.sent(), frames({{3604, "00000001 00000001 00000029"}}));
     EXPECT_FALSE(player.sees("Newcomer Pack"));
-    EXPECT_EQ(player.all<PresentItem>().size(), 2u);
+    EXPECT_EQ(packRows(player).size(), 2u);
 
     player.tap(mall().closeBtn);
     player.receive(gc::GC_CAN_GET_PRIZE_NUM{0});
@@ -561,10 +571,95 @@ TEST_P(Mall, ACodeIsSentAsTypedAndTheFieldEmpties) {
 TEST_P(Mall, AnEmptyListShowsOnlyTheRedeemLine) {
     openMall(player);
     player.receive(gc::GC_PRIZE_LIST{});
-    EXPECT_THAT(player.all<PresentItem>(), IsEmpty());
+    EXPECT_THAT(packRows(player), IsEmpty());
     EXPECT_TRUE(player.sees(tr(484) + ":"));  // Enter code
     player.receive(gc::GC_PRIZE_SUCCESS{7});
     EXPECT_TRUE(player.sees(tr(484) + ":"));
+}
+
+/// Drags the list by the finger until its end shows, or until its start does.
+void dragToEnd(Player& player, const Scroller& scroller, bool toEnd) {
+    const Rect view = scroller.stageBounds();
+    const Point low{view.center().x, view.bottom() - 8}, high{view.center().x, view.y + 8};
+    for (int drag = 0; drag < 40; ++drag) {
+        if (toEnd ? !scroller.moreBeyondEnd() : scroller.verticalScrollPosition() <= 0) break;
+        toEnd ? player.swipe(low, high, 150ms) : player.swipe(high, low, 150ms);
+    }
+    player.wait(1500ms);
+}
+
+class MallPacks : public testing::TestWithParam<std::string> {
+protected:
+    Player player = enterGame(GetParam());
+};
+INSTANTIATE_TEST_SUITE_P(, MallPacks, everyTree);
+
+// Part 29.111: the pack rows are reused for their places by every later list, and the tablet's redeem row is one
+// further `PresentItem` in redeem mode, always first in the scrolled list. A list long enough to scroll hands its rows
+// to other places as it is dragged: each stays a pack's row, the redeem row stays first, and both still work after.
+TEST_P(MallPacks, TwentyPacksDragToTheEndAndBackAndTheRedeemRowStaysFirst) {
+    // The web has no HUD: there the mall opens by its link code, and the player taps the pack tab.
+    if (GameConfig::isWeb()) {
+        LinkManager::link("22");
+        player.wait(500ms);
+        player.tap(tr(175));  // Pack
+        player.wait(500ms);
+    } else {
+        openMall(player);
+    }
+    ASSERT_EQ(mall().chosenTab(), 2);
+    gc::GC_PRIZE_LIST list;
+    for (int i = 1; i <= 20; ++i) list.prizes.push_back({100 + i, 40 + i, 1, fmt::format("Pack {}", i)});
+    player.receive(list);
+    player.wait(300ms);
+    const RowList<PresentItem>& rows = *mall().packView()->packRows();
+    ASSERT_TRUE(rows.scroller());
+    const Scroller& scroller = *rows.scroller();
+    const bool tablet = !GameConfig::isPhone();
+    const auto* lead = static_cast<const PresentItem*>(rows.lead());
+    ASSERT_EQ(lead != nullptr, tablet);
+    if (tablet) {
+        EXPECT_TRUE(lead->redeems());
+        EXPECT_EQ(lead->codeField(), mall().packView()->codeField());
+    }
+    const auto expectRows = [&](const char* where) {
+        EXPECT_LT(rows.made(), 20) << "a window of rows, " << where;
+        for (int index = rows.firstShown(); index < rows.endShown(); ++index) {
+            const PresentItem* row = rows.row(index);
+            ASSERT_TRUE(row) << index << ", " << where;
+            EXPECT_FALSE(row->redeems()) << index << ", " << where;
+            EXPECT_EQ(row->uniqueId(), 101 + index) << where;
+            if (lead) EXPECT_GT(row->y(), lead->y()) << index << ", " << where;
+        }
+        if (lead) EXPECT_EQ(lead->y(), 0) << "the redeem row first, " << where;
+    };
+    expectRows("at the top");
+    dragToEnd(player, scroller, true);
+    EXPECT_FALSE(scroller.moreBeyondEnd());
+    EXPECT_TRUE(player.sees("Pack 20"));
+    expectRows("at the end");
+    dragToEnd(player, scroller, false);
+    EXPECT_EQ(scroller.verticalScrollPosition(), 0);
+    expectRows("back at the top");
+    EXPECT_TRUE(player.sees(tr(484) + ":"));  // Enter code
+    EXPECT_TRUE(player.sees("Pack 1"));
+
+    player.sent();
+    const auto shown = packRows(player);
+    const auto first = std::ranges::find(shown, 101, &PresentItem::uniqueId);
+    ASSERT_NE(first, shown.end());
+    player.tap((*first)->pickBtn);
+    EXPECT_EQ(player.sent(), frames({{3604, "00000065 00000001 00000029"}}));
+    player.receive(gc::GC_PRIZE_SUCCESS{101});
+    EXPECT_EQ(rows.count(), 19);
+    EXPECT_EQ(rows.row(0)->uniqueId(), 102);
+    player.fill(mall().packView()->codeField(), "GIFT");
+    player.tap(tr(63));  // OK
+    EXPECT_EQ(player.sent(), frames({{3601, "0004 47494654"}}));
+    EXPECT_EQ(mall().packView()->codeField()->text(), "");
+    dragToEnd(player, scroller, true);
+    EXPECT_TRUE(player.sees("Pack 20"));
+    EXPECT_EQ(rows.row(rows.endShown() - 1)->uniqueId(), 120);
 }
 
 TEST_P(Mall, LinkCodeTwentyTwoOpensTheVipPageAndTheTabletAsksOnlyOnAChange) {

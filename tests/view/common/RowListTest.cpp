@@ -20,8 +20,8 @@ struct Rows : PieceBench {
         list = scene->add(RowList<NamedRow>::create(
             look, {.make = {this, &Rows::newRow}, .fill = {this, &Rows::fillRow}, .filled = noting("filled")}));
     }
-    Ref<NamedRow> newRow(int index) {
-        note("made " + std::to_string(index));
+    Ref<NamedRow> newRow() {
+        note("made");
         return make<NamedRow>();
     }
     void fillRow(NamedRow& row, int index) { row.shows = index; }
@@ -44,9 +44,9 @@ TEST_F(Rows, RowsAreMadeOnceAndReusedByIndexWhileTheSurplusIsTakenOut) {
         std::string notes, shown;
     };
     for (const auto& [count, notes, shown] : std::vector<Fill>{
-             {3, "made 0 made 1 made 2 filled", "0@5 1@45 2@85"},
+             {3, "made made made filled", "0@5 1@45 2@85"},
              {1, "filled", "0@5"},
-             {4, "made 3 filled", "0@5 1@45 2@85 3@125"},
+             {4, "made filled", "0@5 1@45 2@85 3@125"},
              {0, "filled", ""},
              {-5, "filled", ""},
          }) {
@@ -84,10 +84,10 @@ TEST_F(Rows, TheFirstFillOfAPacedListMakesOneRowAFrameBehindTheMask) {
     EXPECT_TRUE(MaskLoading::inShowing());
     EXPECT_FALSE(list->scroller()->visible());
     driver.waitFrames(1);
-    EXPECT_EQ(notes() + shown(), "made 0");  // none shows before the last is made
+    EXPECT_EQ(notes() + shown(), "made");  // none shows before the last is made
     list->setCount(2);
     driver.waitFrames(1);
-    EXPECT_EQ(notes() + shown(), "made 1");
+    EXPECT_EQ(notes() + shown(), "made");
     driver.waitFrames(1);
     EXPECT_EQ(notes(), "filled");
     EXPECT_EQ(shown(), "0@0 1@40");
@@ -96,12 +96,12 @@ TEST_F(Rows, TheFirstFillOfAPacedListMakesOneRowAFrameBehindTheMask) {
     EXPECT_TRUE(list->scroller()->visible());
 
     list->setCount(4);  // a later fill is made at once
-    EXPECT_EQ(notes(), "made 2 made 3 filled");
+    EXPECT_EQ(notes(), "made made filled");
     list->forget();
     list->setCount(1);
     EXPECT_TRUE(list->building());
     driver.waitFrames(3);
-    EXPECT_EQ(notes(), "made 0 filled");
+    EXPECT_EQ(notes(), "made filled");
 }
 
 TEST_F(Rows, AHugeCountMakesAWindowOfRowsThatShowTheirRecordsWhereverTheListScrolls) {
@@ -118,7 +118,7 @@ TEST_F(Rows, AHugeCountMakesAWindowOfRowsThatShowTheirRecordsWhereverTheListScro
     };
     show({.step = {0, 40}, .view = {100, 200}});
     list->setCount(10000);
-    EXPECT_EQ(notes(), "made 0 made 1 made 2 made 3 made 4 made 5 made 6 made 7 filled");
+    EXPECT_EQ(notes(), "made made made made made made made made filled");
     expectShown("at the top");
 
     driver.swipe({50, 180}, {50, 20}, 1s);
@@ -139,8 +139,62 @@ TEST_F(Rows, AHugeCountMakesAWindowOfRowsThatShowTheirRecordsWhereverTheListScro
     show({.step = {0, 40}, .view = {100, 200}, .paced = true, .mask = building});
     list->setCount(10000);
     driver.waitFrames(9);
-    EXPECT_EQ(notes(), "filled made 0 made 1 made 2 made 3 made 4 made 5 made 6 made 7 filled");
+    EXPECT_EQ(notes(), "filled made made made made made made made made filled");
     EXPECT_FALSE(MaskLoading::inShowing());
+}
+
+// A scrolling list hands its rows from one index to another, so a maker that could make a row for an index does not
+// build: every row is alike, and what differs by the index is the filler's.
+static_assert(std::is_constructible_v<Callback<Ref<NamedRow>()>, const Object*, Ref<NamedRow> (*)()>);
+static_assert(!std::is_constructible_v<Callback<Ref<NamedRow>()>, const Object*, Ref<NamedRow> (*)(int)>);
+static_assert(!std::is_constructible_v<RowList<NamedRow>::Source, Callback<Ref<NamedRow>(int)>>);
+
+/// A row of another kind, which the list keeps first.
+class LeadRow final : public Sprite {
+public:
+    LeadRow() { graphics().beginFill(0xFF0000).drawRect(0, 0, 100, 30).endFill(); }
+};
+
+TEST_F(Rows, TheLeadGoesFirstAtEveryFillAndIsNeverFilledNorHandedToAnIndex) {
+    show({.step = {0, 40}, .view = {100, 200}, .first = {0, 5}});
+    const auto lead = make<LeadRow>();
+    list->setLead(lead);
+    EXPECT_FALSE(lead->parent()) << "before the first fill";
+    list->setCount(0);
+    EXPECT_EQ(lead->y(), 5);
+    EXPECT_TRUE(lead->onStage());
+    list->setCount(300);
+    EXPECT_EQ(shown().substr(0, 14), "0@45 1@85 2@12");
+    // Dragged to the end and back, each row shows its own record a step below the lead's, and the lead is no row.
+    const auto expectShown = [&](const char* where) {
+        for (int index = list->firstShown(); index < list->endShown(); ++index) {
+            EXPECT_EQ(list->row(index)->shows, index) << where;
+            EXPECT_EQ(list->row(index)->y(), 45 + 40 * index) << where;
+        }
+        EXPECT_EQ(lead->y(), 5) << where;
+        EXPECT_EQ(list->lead(), lead.get()) << where;
+    };
+    for (int drag = 0; drag < 80 && list->scroller()->moreBeyondEnd(); ++drag) driver.swipe({50, 190}, {50, 10}, 100ms);
+    driver.wait(2s);
+    EXPECT_FALSE(list->scroller()->moreBeyondEnd());
+    EXPECT_EQ(list->endShown(), 300);
+    // The last row's bottom at the window's: the lead takes a step.
+    EXPECT_EQ(list->scroller()->verticalScrollPosition(), 45 + 40 * 299 + 30 - 200);
+    expectShown("at the end");
+    for (int drag = 0; drag < 80 && list->scroller()->verticalScrollPosition() > 0; ++drag)
+        driver.swipe({50, 10}, {50, 190}, 100ms);
+    driver.wait(2s);
+    EXPECT_EQ(list->firstShown(), 0);
+    expectShown("back at the top");
+    list->scrollTo(150);
+    expectShown("scrolled to a row");
+    EXPECT_LE(list->made(), 13);  // a window and its margins: the lead is no row of the maker's
+    for (const NamedRow* row : list->rows()) EXPECT_NE(static_cast<const Node*>(row), lead.get());
+    list->forget();
+    EXPECT_FALSE(lead->parent());
+    list->setCount(2);
+    EXPECT_EQ(shown(), "0@45 1@85");
+    EXPECT_EQ(lead->y(), 5);
 }
 
 TEST_F(Rows, AListThatGoesDuringItsPacedFillLeavesNoMask) {

@@ -29,7 +29,7 @@ struct PagerBench : PieceBench {
 
     Ref<RowList<Sprite>> makeRows() {
         return RowList<Sprite>::create({.step = {0, 40}},
-                                       {.make = {this, [](int) { return make<Sprite>(); }},
+                                       {.make = {this, [] { return make<Sprite>(); }},
                                         .fill = {this, [](Sprite& row, int i) { row.setName(std::to_string(i)); }}});
     }
     Callback<void(int)> notingTurns() {

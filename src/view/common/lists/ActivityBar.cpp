@@ -25,7 +25,7 @@ Ref<RowList<ActivityBar>> ActivityBar::makeList(const Object* owner, const Look&
     return RowList<ActivityBar>::create(
         {.step = {0, row}, .view = {look.size.width, barsInView * row}},
         {.make = {owner,
-                  [&look, join](int) {
+                  [&look, join] {
                       return make<ActivityBar>(look, Callback<void(int)>{forever, join});
                   }},
          .fill = std::move(fill)});

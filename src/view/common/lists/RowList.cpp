@@ -39,6 +39,13 @@ void RowListBase::setCount(int count, bool fromTop) {
     showRows();
 }
 
+void RowListBase::setLead(Ref<Node> lead) {
+    if (lead_) lead_->removeFromParent();
+    lead_ = std::move(lead);
+}
+
+Point RowListBase::origin() const { return lead_ ? look_.first + look_.step : look_.first; }
+
 double RowListBase::along() const {
     if (!scroller_ || fromTop_) return 0;
     return look_.step.x != 0 ? scroller_->horizontalScrollPosition() : scroller_->verticalScrollPosition();
@@ -48,7 +55,7 @@ std::pair<int, int> RowListBase::window(double along) const {
     const bool across = look_.step.x != 0;
     const double pitch = across ? look_.step.x : look_.step.y;
     if (!scroller_ || pitch <= 0) return {0, count_};
-    const double view = across ? look_.view.width : look_.view.height, first = across ? look_.first.x : look_.first.y;
+    const double view = across ? look_.view.width : look_.view.height, first = across ? origin().x : origin().y;
     const int from = int(std::floor((along - first) / pitch)) - margin;
     const int to = int(std::ceil((along + view - first) / pitch)) + margin;
     return {std::clamp(from, 0, count_), std::clamp(to, 0, count_)};
@@ -71,18 +78,21 @@ void RowListBase::showWindow(int first, int end, bool fillAll) {
         kept_.insert_or_assign(row->first, std::move(row->second));
         row = shown_.erase(row);
     }
-    // A fill places every row anew, in the order of the indices.
-    if (fillAll) holder()->removeChildren();
+    // A fill places every row anew, in the order of the indices, after the lead.
+    if (fillAll) {
+        holder()->removeChildren();
+        if (lead_) holder()->add(lead_, look_.first);
+    }
     for (int index = first; index < end; ++index) {
         const bool wasShown = shown_.contains(index);
         if (!wasShown) {
             auto kept = kept_.find(index);
             if (kept == kept_.end()) kept = kept_.begin();
-            shown_[index] = kept != kept_.end() ? std::move(kept->second) : makeRow(index);
+            shown_[index] = kept != kept_.end() ? std::move(kept->second) : makeRow();
             if (kept != kept_.end()) kept_.erase(kept);
         }
         if (fillAll || !wasShown) {
-            Node* row = holder()->add(shown_[index], look_.first + look_.step * double(index));
+            Node* row = holder()->add(shown_[index], origin() + look_.step * double(index));
             fillRow(row, index);
         }
     }
@@ -93,10 +103,10 @@ void RowListBase::stretch() {
     content_->graphics().clear();
     const bool all = firstShown() == 0 && endShown() == count_;
     if (all || shown_.empty()) return followWhileShown(false);
-    // The rows not made take the room of one that is.
+    // The rows not made take the room of one that is, from the lead's place on.
     const Node* sample = shown_.begin()->second;
     const Rect own = sample->boundsIn(holder());
-    const Point at = sample->position(), last = look_.step * double(count_ - 1);
+    const Point at = sample->position(), last = look_.step * double(count_ - (lead_ ? 0 : 1));
     const Rect row{own.x - at.x + look_.first.x, own.y - at.y + look_.first.y, own.width, own.height};
     const double left = row.x + std::min(0.0, last.x), top = row.y + std::min(0.0, last.y);
     const double right = row.right() + std::max(0.0, last.x), bottom = row.bottom() + std::max(0.0, last.y);
@@ -133,7 +143,7 @@ void RowListBase::step() {
     if (made() < end - first) {
         int index = first + made();
         while (kept_.contains(index)) ++index;
-        kept_[index] = makeRow(index);
+        kept_[index] = makeRow();
         return;
     }
     stopBuilding();
@@ -174,7 +184,7 @@ void RowListBase::scrollTo(int index) {
         // A row not made lies where its index puts it, as large as one that is.
         const bool across = look_.step.x != 0;
         const Node* sample = shown_.begin()->second;
-        const double start = across ? look_.first.x + look_.step.x * index : look_.first.y + look_.step.y * index;
+        const double start = across ? origin().x + look_.step.x * index : origin().y + look_.step.y * index;
         scroller_->moveTo(start, start + (across ? sample->width() : sample->height()),
                           across ? DirectionType::HORIZOTAL : DirectionType::VERTICAL);
     }

@@ -20,13 +20,18 @@ class RowListBase : public Sprite {
 public:
     /// The rows made beyond each end of the window, so that a short scroll shows rows that are ready.
     static constexpr int margin = 3;
+    /// A row of another kind that goes first, before row 0, from the next fill on: it takes one step of the list, is
+    /// never filled nor moved to an index, and goes with `forget`. The rows follow it a step further on.
+    void setLead(Ref<Node> lead);
+    Node* lead() const { return lead_; }
 
     ~RowListBase() override;
 
     /// Shows rows 0 to `count - 1`. A bare list makes them all; a window makes only those that it shows, and
     /// `margin` more at each end, and as it scrolls it moves the rows that leave it to the indices that come into it.
     /// The rows made before are filled again by their index (a row goes back to the index it last showed where it
-    /// can), the missing ones are made, and those beyond are taken out of the list and kept for a later fill. While no
+    /// can), the missing ones are made, and those beyond are taken out of the list and kept for a later fill. So any
+    /// row may be filled for any index: the maker is given none, and every row that it makes is alike. While no
     /// row has been made, a paced list shows none and makes one a frame behind its mask, then fills and shows them all
     /// in the next frame; a fill meanwhile only changes the count. `fromTop` scrolls back to the first row; otherwise
     /// the list stays where it is. The filler may move its row.
@@ -49,7 +54,7 @@ public:
 protected:
     RowListBase(const RowLook& look, Callback<> filled);
     void build() override;
-    virtual Ref<Node> makeRow(int index) = 0;
+    virtual Ref<Node> makeRow() = 0;
     virtual void fillRow(Node* row, int index) = 0;
     /// Null outside the rows made.
     Node* rowAt(int index) const;
@@ -59,6 +64,8 @@ private:
     Sprite* holder() { return content_ ? content_.get() : this; }
     /// What a paced fill hides.
     Node* hidden() { return scroller_ ? static_cast<Node*>(scroller_) : this; }
+    /// The place of row 0: a step on from the first place when a lead row goes first.
+    Point origin() const;
     /// The indices that a window scrolled this far along shows, with the margin: all of them for a bare list.
     std::pair<int, int> window(double along) const;
     double along() const;
@@ -77,6 +84,7 @@ private:
     const RowLook look_;
     const Callback<> filled_;
     std::map<int, Ref<Node>> shown_, kept_;  // by the index that each shows or last showed
+    Ref<Node> lead_;
     Ref<Sprite> content_;  // of the scroller, whose own area spans the rows not made, so that it scrolls over them
     Ref<Scroller> scroller_;
     int count_ = 0;
@@ -84,7 +92,10 @@ private:
 };
 
 /// A list of rows of one kind, made when first needed and reused by index, in a scrolling window that clips them and
-/// makes only the rows that it shows, so that no count makes more objects than a window holds.
+/// makes only the rows that it shows, so that no count makes more objects than a window holds. A scrolling list hands
+/// a row to another index as it scrolls, so the maker takes no index: each row is made alike, and all that differs by
+/// the index (the record, the look of a place, the index that a tap reports) is the filler's, at each fill. A row of
+/// another kind that stays first is the list's lead (`setLead`), never a row of the maker's.
 ///
 ///     rows_ = add(RowList<QuestRow>::create(look, {.make = {this, &Quests::newRow}, .fill = {this, &Quests::show}}));
 ///     rows_->setCount(int(quests.size()));  // show(row, i) fills the row with quests[i]
@@ -93,7 +104,7 @@ template <class Row>
 class RowList final : public RowListBase {
 public:
     struct Source {
-        Callback<Ref<Row>(int index)> make;
+        Callback<Ref<Row>()> make;  // a row like every other: the list fills it for whichever index it shows
         Callback<void(Row& row, int index)> fill;
         Callback<> filled;  // every fill ends here, a paced one in the frame of its last row
     };
@@ -112,9 +123,9 @@ public:
     }
 
 private:
-    Ref<Node> makeRow(int index) override { return make_(index); }
+    Ref<Node> makeRow() override { return make_(); }
     void fillRow(Node* row, int index) override { fill_(*static_cast<Row*>(row), index); }
 
-    const Callback<Ref<Row>(int)> make_;
+    const Callback<Ref<Row>()> make_;
     const Callback<void(Row&, int)> fill_;
 };

@@ -28,7 +28,7 @@ double startBeside(double point, double length, double scale, double room) {
 
 }  // namespace
 
-OperateItem::OperateItem(int index) : index_(index) {}
+OperateItem::OperateItem() = default;
 
 void OperateItem::build() {
     label_ = add(make<TextField>());
@@ -63,6 +63,7 @@ void OperateContiner::build() {
 
 void OperateContiner::fillRow(OperateItem& row, int index) {
     const auto at = std::size_t(index);
+    row.setIndex(index);
     row.showLabel(labels_[at]);
     row.setEnable(at >= enabled_.size() || enabled_[at]);
     row.callBack = onRow_;

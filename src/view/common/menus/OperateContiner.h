@@ -9,9 +9,11 @@ class TextField;
 /// A row of the menu.
 class OperateItem final : public Sprite, public IComponentTouch {
 public:
-    explicit OperateItem(int index);
+    OperateItem();
     ~OperateItem() override;
 
+    /// The row that a tap reports, which the list sets at each fill.
+    void setIndex(int index) { index_ = index; }
     void showLabel(const std::string& text);
     void setEnable(bool enabled);
 
@@ -23,7 +25,7 @@ public:
 
 private:
     void build() override;
-    const int index_;
+    int index_ = 0;
     bool enabled_ = true;
     Ref<TextField> label_;
 };
@@ -42,7 +44,7 @@ public:
 
 private:
     void build() override;
-    Ref<OperateItem> makeRow(int row) { return make<OperateItem>(row); }
+    Ref<OperateItem> makeRow() { return make<OperateItem>(); }
     void fillRow(OperateItem& row, int index);
 
     std::vector<std::string> labels_;
