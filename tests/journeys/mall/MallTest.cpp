@@ -594,7 +594,7 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(, MallPacks, everyTree);
 
-// Part 29.111: the pack rows are reused for their places by every later list, and the tablet's redeem row is one
+// The pack rows are reused for their places by every later list, and the tablet's redeem row is one
 // further `PresentItem` in redeem mode, always first in the scrolled list. A list long enough to scroll hands its rows
 // to other places as it is dragged: each stays a pack's row, the redeem row stays first, and both still work after.
 TEST_P(MallPacks, TwentyPacksDragToTheEndAndBackAndTheRedeemRowStaysFirst) {
