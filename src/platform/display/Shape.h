@@ -7,6 +7,8 @@
 class Shape : public Node {
 public:
     Graphics& graphics();
+    /// Around what the drawing covers, in the node's own space; empty when nothing is drawn.
+    Rect drawingBounds() const { return graphics_ ? graphics_->bounds() : Rect{}; }
 
 protected:
     Rect contentBounds() const override { return graphics_ ? graphics_->bounds() : Rect{}; }
