@@ -1,9 +1,12 @@
 #include "support/Legibility.h"
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <optional>
+#include <typeinfo>
 #include <variant>
 
 #include "drive/Driver.h"
@@ -26,6 +29,15 @@ Rect openArea(const Node* node) {
         if (node->mask() && node->mask()->parent()) open = open.intersected(node->mask()->stageBounds());
     }
     return open;
+}
+
+std::string holderOf(const Node& node) {
+    const Node* parent = node.parent();
+    if (!parent) return {};
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(*parent).name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 ? name.get() : typeid(*parent).name();
 }
 
 /// Characters of one colour on one line.
@@ -125,15 +137,14 @@ bool covered(const std::vector<Node*>& painted, std::size_t after, Point point) 
     for (std::size_t i = after + 1; i < painted.size(); ++i) {
         const Node* node = painted[i];
         if (dynamic_cast<const TextField*>(node)) continue;
-        // A sprite covers with its own drawing, as a dimmed layer behind a window does, and not with its children's.
-        const auto* shape = dynamic_cast<const Shape*>(node);
-        const Rect own = shape ? node->worldMatrix().mapRect(shape->drawingBounds()) : node->stageBounds();
-        if (!own.intersected(openArea(node)).contains(point)) continue;
-        // A picture covers only where it is not clear, as a button's tap area around its picture is.
-        if (const auto* bitmap = dynamic_cast<const Bitmap*>(node)) {
-            const Point at = bitmap->globalToLocal(point);
-            if (!bitmap->image() || bitmap->image()->alphaAt(int(at.x), int(at.y)) < 32) continue;
-        }
+        // A sprite covers with its own drawing, as a dimmed layer behind a window does, and not with its children's
+        // nor its lines; a picture only where it is not clear, as a button's tap area around its picture is.
+        if (!node->stageBounds().intersected(openArea(node)).contains(point)) continue;
+        const Point at = node->globalToLocal(point);
+        if (const auto* shape = dynamic_cast<const Shape*>(node); shape && !shape->fills(at)) continue;
+        if (const auto* bitmap = dynamic_cast<const Bitmap*>(node);
+            bitmap && (!bitmap->image() || bitmap->image()->alphaAt(int(at.x), int(at.y)) < 32))
+            continue;
         return true;
     }
     return false;
@@ -174,9 +185,10 @@ std::vector<InkOnGround> measureInks() {
             if (box.empty() || coveredAnywhere(painted, index, box)) continue;
             const auto ground = groundOf(box, stretch.ink, *shown, *bare);
             if (!ground) continue;
-            InkOnGround one{field->text(), stretch.ink, *ground & 0xFFFFFF, contrast(stretch.ink, *ground)};
+            InkOnGround one{field->text(), stretch.ink,     *ground & 0xFFFFFF, contrast(stretch.ink, *ground),
+                            false,         holderOf(*field)};
             if (edge && one.ratio < leastContrast && contrast(stretch.ink, *edge) >= leastContrast)
-                one = {field->text(), stretch.ink, *edge, contrast(stretch.ink, *edge), true};
+                one = {field->text(), stretch.ink, *edge, contrast(stretch.ink, *edge), true, holderOf(*field)};
             measured.push_back(std::move(one));
         }
     }

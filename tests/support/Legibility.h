@@ -12,6 +12,7 @@ struct InkOnGround {
     Color ground = 0;  // a picture's pixel, or the colour of the text's own outline or glow
     double ratio = 0;
     bool onItsFilter = false;
+    std::string holder;  // the class of the text's parent, to find the screen by
 };
 
 /// Each stretch of one colour of every text that the stage shows in its own ink, measured against its ground: the

@@ -96,10 +96,17 @@ bool isGiven(const std::string& shot, const InkOnGround& one) {
 }  // namespace
 
 void expectTextsRead(const std::string& shot) {
-    for (const InkOnGround& one : measureInks()) {
+    const char* setting = std::getenv("BREVO_GALLERY_INKS");
+    for (InkOnGround& one : measureInks()) {
+        // A line each, for reading them by script.
+        std::ranges::replace(one.text, '\n', ' ');
+        if (setting && std::string_view(setting) == "all")
+            fmt::print("{}: \"{}\" in #{:06X} reads {:.2f} : 1 on #{:06X}\n", shot, one.text, one.ink, one.ratio,
+                       one.ground);
         if (one.ratio < leastContrast && !isGiven(shot, one))
-            ADD_FAILURE() << fmt::format("{}: \"{}\" in #{:06X} reads {:.2f} : 1 on {} #{:06X}", shot, one.text,
-                                         one.ink, one.ratio, one.onItsFilter ? "its edge" : "the ground", one.ground);
+            ADD_FAILURE() << fmt::format("{}: \"{}\" in #{:06X} reads {:.2f} : 1 on {} #{:06X}, in a {}", shot,
+                                         one.text, one.ink, one.ratio, one.onItsFilter ? "its edge" : "the ground",
+                                         one.ground, one.holder);
     }
 }
 
