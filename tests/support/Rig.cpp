@@ -1,6 +1,7 @@
 #include "support/Rig.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +13,7 @@
 #include "platform/display/PictureDecoder.h"
 #include "platform/io/Files.h"
 #include "resource/EmbedResource.h"
+#include "support/Legibility.h"
 
 namespace {
 
@@ -75,7 +77,38 @@ private:
     std::string program_, storage_;
 };
 
+/// Texts whose screen gives both their colour and what lies beneath them, so that no picture of ours can make them
+/// read: by a part of the shot's name, a part of the text, and its colour.
+struct GivenLook {
+    const char* shot;
+    const char* text;
+    Color ink;
+};
+const std::vector<GivenLook> givenLooks{};
+
+bool isGiven(const std::string& shot, const InkOnGround& one) {
+    return std::ranges::any_of(givenLooks, [&](const GivenLook& given) {
+        return given.ink == one.ink && shot.find(given.shot) != std::string::npos &&
+               one.text.find(given.text) != std::string::npos;
+    });
+}
+
 }  // namespace
+
+void expectTextsRead(const std::string& shot) {
+    const char* setting = std::getenv("BREVO_GALLERY_INKS");
+    for (InkOnGround& one : measureInks()) {
+        // A line each, for reading them by script.
+        std::ranges::replace(one.text, '\n', ' ');
+        if (setting && std::string_view(setting) == "all")
+            fmt::print("{}: \"{}\" in #{:06X} reads {:.2f} : 1 on #{:06X}\n", shot, one.text, one.ink, one.ratio,
+                       one.ground);
+        if (one.ratio < leastContrast && !isGiven(shot, one))
+            ADD_FAILURE() << fmt::format("{}: \"{}\" in #{:06X} reads {:.2f} : 1 on {} #{:06X}, in a {}", shot,
+                                         one.text, one.ink, one.ratio, one.onItsFilter ? "its edge" : "the ground",
+                                         one.ground, one.holder);
+    }
+}
 
 ExpectedFailures::ExpectedFailures() { expecting = this; }
 ExpectedFailures::~ExpectedFailures() { expecting = nullptr; }
@@ -86,6 +119,7 @@ void galleryShot(const std::string& name) {
     const bool inOneLanguage = !name.starts_with("login-servers");
     if (inOneLanguage && LocalManager::languageType() == LocalManager::english)
         EXPECT_THAT(Driver().chineseTexts(), testing::IsEmpty()) << name << " shows Chinese in the English client";
+    if (std::getenv("BREVO_GALLERY_INKS")) expectTextsRead(name);
     if (const char* folder = std::getenv("BREVO_GALLERY")) {
         Driver().screenshot(fmt::format("{}/{}.png", folder, name));
         // The layout in words beside the shot, for holding its places and looks against a table of them.

@@ -19,3 +19,6 @@ public:
 /// Saves a screenshot in the folder that BREVO_GALLERY names, for people to look at; without that variable
 /// the stage is only painted. A shot of the English client fails where a shown text holds Chinese.
 void galleryShot(const std::string& name);
+/// Fails for each text on the stage whose ink reads below 3 : 1 on its ground (`measureInks`), but for those whose
+/// screen gives both. A gallery shot does this when BREVO_GALLERY_INKS is set.
+void expectTextsRead(const std::string& shot);

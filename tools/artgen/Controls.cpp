@@ -33,7 +33,8 @@ void panel(const Brush& b) { sunken(b, inset(b.box, 1), radiusOf(b, 10), b.color
 
 void darkInset(const Brush& b) {
     const double radius = radiusOf(b, 10);
-    sunken(b, inset(b.box, 1), radius, b.color("dark"), b.real("alpha", 0.92));
+    // Deeper than the palette's dark brown, so that red, grey and every quality colour read on it at 3 : 1.
+    sunken(b, inset(b.box, 1), radius, b.color("#181009"), b.real("alpha", 0.96));
     b.painter.strokePath(rounded(inset(b.box, 1), radius), line(faded(paletteColor("gold"), 0.7), 1.4));
 }
 

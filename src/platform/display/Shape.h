@@ -7,6 +7,8 @@
 class Shape : public Node {
 public:
     Graphics& graphics();
+    /// Whether the drawing fills this point of the node's own space.
+    bool fills(Point point) const { return graphics_ && graphics_->hits(point); }
 
 protected:
     Rect contentBounds() const override { return graphics_ ? graphics_->bounds() : Rect{}; }
