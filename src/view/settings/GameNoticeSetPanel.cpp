@@ -13,16 +13,18 @@ namespace {
 constexpr NoticeSetPanelBase::Look phoneLook{
     .textSize = 24,
     .hintId = 97,  // Choose tips
+    .hintLook = {},
     .chooseAll = {40, 100},
-    .hint = {230, 106, 250, 32},
+    .hint = {240, 100, 240, 40},
     .list = {40, 168, 440, 390},
     .rowStep = 56,
 };
 constexpr NoticeSetPanelBase::Look tabletLook{
     .textSize = 16,
     .hintId = 96,  // Choose the consumption tips
+    .hintLook = {.size = 14},
     .chooseAll = {36, 66},
-    .hint = {190, 66, 343, 24},
+    .hint = {170, 68, 363, 24},
     .list = {36, 112, 497, 238},
     .rowStep = 34,
 };
@@ -37,8 +39,7 @@ void NoticeSetPanelBase::initPanel() {
     chooseAll_ =
         add(CheckBox::create({.radio = false}, {this, [this] { tickAll(chooseAll_->selected()); }}), look_.chooseAll);
     chooseAll_->setLabel(tr(248), look_.textSize);  // Choose All
-    addLabel(this, tr(look_.hintId), look_.hint,
-             {.size = look_.textSize - 2, .color = ColorUtil::TextColor, .align = Align::Right});
+    addLabel(this, tr(look_.hintId), look_.hint, look_.hintLook);
     add(make<Shape>())
         ->graphics()
         .beginFill(0xB9783C, 0.6)

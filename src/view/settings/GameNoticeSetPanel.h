@@ -2,6 +2,7 @@
 
 #include "components/CheckBox.h"
 #include "net/message/data/SpendingData.h"
+#include "utils/TextUtils.h"
 #include "view/common/lists/RowList.h"
 #include "view/settings/SettingsWindow.h"
 
@@ -10,6 +11,7 @@ class NoticeSetPanelBase : public SettingsPage {
 public:
     struct Look {
         int textSize, hintId;
+        Label hintLook;  // a plain field's, but for the tablet's size, where a line of 32 does not fit beside the box
         Point chooseAll;
         Rect hint, list;
         double rowStep;
