@@ -337,6 +337,26 @@ TEST_P(ZoneMap, DataForAnotherRoleBringsTheFaceThatRoleNeverOpened) {
     EXPECT_THAT(player.sentIds(), testing::Not(testing::Contains(5001)));
 }
 
+/// The world point window's name and move condition are plain fields in black, not bold, each within its box.
+TEST_P(ZoneMap, TheWorldPointsNameAndConditionStandPlainInBlack) {
+    openDistrict();
+    player.tap(face().worldMapButton.get());
+    player.wait(800ms);
+    if (GameConfig::isPhone())
+        player.tap(player.all<WorldMapFace>().at(0)->mapList().at(0)->point(0));
+    else
+        player.tap(player.all<WebWorldMapFace>().at(0)->map()->pointArr().at(0));
+    player.wait(300ms);
+    auto& panel = *ScreenProbe::panel<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT);
+    ASSERT_TRUE(panel.inShow());
+    for (const TextField* field : {panel.nameLine(), panel.conditionText()}) {
+        ASSERT_FALSE(field->text().empty());
+        EXPECT_EQ(field->formatAt(0).color, 0x000000u) << field->text();
+        EXPECT_FALSE(field->formatAt(0).bold) << field->text();
+        EXPECT_FALSE(field->overflows()) << field->text();
+    }
+}
+
 TEST_P(ZoneMap, TheWorldMapVisitsACityAndLeadsBack) {
     openDistrict();
     player.sent();
