@@ -479,6 +479,26 @@ TEST_P(KuaFu3v3, TheRanksHeadingsStandPlainInBlack) {
     EXPECT_TRUE(noted);
 }
 
+/// The team creation's caption, cost and description are plain fields in black, at 32 on the phone (on the tablet
+/// "Team" at 32 would run under the name's input), each within its box.
+TEST_P(KuaFu3v3, TheTeamCreationsTextsStandPlainInBlack) {
+    auto& create = window<KuaFu3v3CreateTeamPanelBase>(PanelType::PANEL_KUA_FU_3V3_CREATE_TEAM);
+    create.setCreateData({.cost = {{500, 1}}, .desc = "A team costs its leader once."});
+    const TextField* caption = nullptr;
+    for (Node* child : create.children())
+        if (const auto* one = dynamic_cast<const TextField*>(child); one && one->text() == "Team") caption = one;
+    ASSERT_TRUE(caption);
+    for (const TextField* field :
+         std::initializer_list<const TextField*>{caption, create.mCostTxt.get(), create.mDescTxt.get()}) {
+        EXPECT_EQ(field->formatAt(0).size, GameConfig::isPhone() ? 32 : 14) << field->text();
+        EXPECT_EQ(field->formatAt(0).color, 0x000000u) << field->text();
+        EXPECT_FALSE(field->formatAt(0).bold) << field->text();
+        EXPECT_FALSE(field->overflows()) << field->text();
+    }
+    EXPECT_LE(caption->stageBounds().right(), create.mInputTxt->stageBounds().x);
+    EXPECT_LE(create.mDescTxt->stageBounds().bottom(), create.confirm->stageBounds().y);
+}
+
 /// A report of the cross-server list plays on the 3v3 face, and its result goes back to the list.
 TEST_P(KuaFu3v3, AReportOfTheListPlaysOnTheTeamsFaceAndItsResultAsksForTheReports) {
     player.server().on(MessageType::CG_LOOK_BATTLE_REPORT, [this](Request& request) {
