@@ -10,7 +10,7 @@
 class NoticeSetPanelBase : public SettingsPage {
 public:
     struct Look {
-        int textSize, hintId;
+        int hintId;
         Label hintLook;  // a plain field's, but for the tablet's size, where a line of 32 does not fit beside the box
         Point chooseAll;
         Rect hint, list;

@@ -244,7 +244,8 @@ TEST_P(Settings, AFailedWriteClaimsNoSuccess) {
 
 /// The sound page's headings and the spending page's hint have no look of their screens': plain fields, black, left
 /// and not bold, at a plain field's 32 (the tablet's hint at 14, where a line of 32 would run past the window beside
-/// "Choose All"); the boxes' labels are the check box's own, 24 in 0x6D2C0B. None runs into its neighbour.
+/// "Choose All"); the boxes' labels on both pages are the check box's own, 24 in 0x6D2C0B. None runs into its
+/// neighbour.
 TEST_P(Settings, ThePagesHeadingsAndHintStandPlain) {
     const auto field = [&](const std::string& text) -> const TextField* {
         for (const TextField* one : player.all<TextField>())
@@ -287,6 +288,14 @@ TEST_P(Settings, ThePagesHeadingsAndHintStandPlain) {
 
     player.tap("Spending Tips");
     player.receive(gc::GC_PAY_SHOW{{{1, 1, "Buying stamina"}}});
+    for (const char* label : {"Choose All", "Buying stamina"}) {  // the check box's own labels
+        const TextField* one = field(label);
+        ASSERT_TRUE(one) << label;
+        EXPECT_EQ(one->formatAt(0).size, 24) << label;
+        EXPECT_EQ(one->formatAt(0).color, 0x6D2C0Bu) << label;
+        EXPECT_FALSE(one->formatAt(0).bold) << label;
+        EXPECT_FALSE(one->overflows()) << label;
+    }
     const std::string hint = GameConfig::isPhone() ? "Choose tips" : "Choose the consumption tips";
     expectPlain(hint, GameConfig::isPhone() ? 32 : 14);
     EXPECT_FALSE(field(hint)->stageBounds().intersects(field("Choose All")->stageBounds()));
