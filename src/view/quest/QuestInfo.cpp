@@ -18,7 +18,9 @@ namespace phone {
 constexpr QuestInfoBase::Look look{
     .textSize = 22,
     .headingInk = 0xFFD75E,
+    .goalInk = 0xFFF3D6,
     .ink = 0xFFF3D6,
+    .boldHeadings = true,
     .story = {10, 50, 444, 320},
     .chances = {10, 386, 300, 36},
     .button = {330, 376},
@@ -31,8 +33,11 @@ constexpr double amountHeight = 40;
 namespace tablet {
 constexpr QuestInfoBase::Look look{
     .textSize = 16,
-    .headingInk = 0xB4500A,
-    .ink = ColorUtil::TitleLableColor,
+    // Plain fields on the light ground, the goal alone in its brown.
+    .headingInk = 0x000000,
+    .goalInk = ColorUtil::TitleLableColor,
+    .ink = 0x000000,
+    .boldHeadings = false,
     .story = {4, 0, 416, 146},
     .chances = {4, 314, 300, 26},
     .button = {344, 310},
@@ -95,22 +100,22 @@ double QuestInfoBase::writeStory(const QuestData& quest) {
     story_->removeChildren();
     double y = 0;
     addHeading(497, y);  // Details
-    const auto goal = addParagraph(quest.desc, y);
+    const auto goal = addParagraph(quest.desc, y, look_.goalInk);
     goal->setTouchable(true);
     goal->linkActivated.connect(this, [](const std::string& code) { LinkManager::link(code); });
     addHeading(496, y);  // Tips
-    addParagraph(quest.info, y);
+    addParagraph(quest.info, y, look_.ink);
     return y;
 }
 
 void QuestInfoBase::addHeading(int textId, double& y) {
-    const Label look{.size = look_.textSize, .color = look_.headingInk, .bold = true};
+    const Label look{.size = look_.textSize, .color = look_.headingInk, .bold = look_.boldHeadings};
     y += addLabel(story_.get(), heading(textId), {0, y}, look)->height();
 }
 
-Ref<TextField> QuestInfoBase::addParagraph(const std::string& markup, double& y) {
+Ref<TextField> QuestInfoBase::addParagraph(const std::string& markup, double& y, Color ink) {
     const auto paragraph = addLabel(story_.get(), markup, {indent, y, look_.story.width - 2 * indent},
-                                    {.size = look_.textSize, .color = look_.ink, .multiline = true, .markup = true});
+                                    {.size = look_.textSize, .color = ink, .multiline = true, .markup = true});
     y += paragraph->height() + paragraphGap;
     return paragraph;
 }
@@ -173,7 +178,7 @@ WebQuestInfo::WebQuestInfo() : QuestInfoBase(tablet::look), rewards_(make<Sprite
 void WebQuestInfo::build() {
     QuestInfoBase::build();
     addLabel(this, heading(rewardText), tablet::rewardHeading,
-             {.size = tablet::look.textSize, .color = tablet::look.headingInk, .bold = true});
+             {.size = tablet::look.textSize, .color = tablet::look.headingInk, .bold = tablet::look.boldHeadings});
     addFrame(this, "questFrame", tablet::rewardFrame);
     rewardScroller_ =
         add(make<Scroller>(tablet::rewards.size(), DirectionType::VERTICAL, rewards_), tablet::rewards.topLeft());

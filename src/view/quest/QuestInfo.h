@@ -12,7 +12,8 @@ class QuestInfoBase : public Sprite {
 public:
     struct Look {
         int textSize;
-        Color headingInk, ink;
+        Color headingInk, goalInk, ink;  // the headings, the goal text, and the tips and the chances
+        bool boldHeadings;
         Rect story, chances;
         Point button;
         Point amountOffset;  // from its icon
@@ -34,7 +35,7 @@ protected:
     double writeStory(const QuestData& quest);
     /// These add to the story at `y` and move `y` on.
     void addHeading(int textId, double& y);
-    Ref<TextField> addParagraph(const std::string& markup, double& y);
+    Ref<TextField> addParagraph(const std::string& markup, double& y, Color ink);
     /// The icon of a `ConstantType::MONEY_TYPE_...`, and the amount in plain digits.
     void addAmount(Sprite* parent, int moneyType, int amount, Point place) const;
 

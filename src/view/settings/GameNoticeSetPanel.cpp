@@ -11,18 +11,18 @@
 namespace {
 
 constexpr NoticeSetPanelBase::Look phoneLook{
-    .textSize = 24,
     .hintId = 97,  // Choose tips
+    .hintLook = {},
     .chooseAll = {40, 100},
-    .hint = {230, 106, 250, 32},
+    .hint = {240, 100, 240, 40},
     .list = {40, 168, 440, 390},
     .rowStep = 56,
 };
 constexpr NoticeSetPanelBase::Look tabletLook{
-    .textSize = 16,
     .hintId = 96,  // Choose the consumption tips
+    .hintLook = {.size = 14},
     .chooseAll = {36, 66},
-    .hint = {190, 66, 343, 24},
+    .hint = {200, 68, 333, 24},
     .list = {36, 112, 497, 238},
     .rowStep = 34,
 };
@@ -36,9 +36,8 @@ void NoticeSetPanelBase::initPanel() {
     addGround(true);
     chooseAll_ =
         add(CheckBox::create({.radio = false}, {this, [this] { tickAll(chooseAll_->selected()); }}), look_.chooseAll);
-    chooseAll_->setLabel(tr(248), look_.textSize);  // Choose All
-    addLabel(this, tr(look_.hintId), look_.hint,
-             {.size = look_.textSize - 2, .color = ColorUtil::TextColor, .align = Align::Right});
+    chooseAll_->setLabel(tr(248));  // Choose All, as the rows read: the check box's own label
+    addLabel(this, tr(look_.hintId), look_.hint, look_.hintLook);
     add(make<Shape>())
         ->graphics()
         .beginFill(0xB9783C, 0.6)
@@ -66,7 +65,7 @@ void NoticeSetPanelBase::setData(const std::vector<ConsumeConfirmData>& settings
 
 void NoticeSetPanelBase::fillRow(CheckBox& box, int position) {
     const ConsumeConfirmData& setting = settings_[std::size_t(position)];
-    box.setLabel(setting.consumeName, look_.textSize);
+    box.setLabel(setting.consumeName);
     box.setSelected(ticked_[std::size_t(position)]);
 }
 

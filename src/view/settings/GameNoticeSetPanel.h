@@ -2,6 +2,7 @@
 
 #include "components/CheckBox.h"
 #include "net/message/data/SpendingData.h"
+#include "utils/TextUtils.h"
 #include "view/common/lists/RowList.h"
 #include "view/settings/SettingsWindow.h"
 
@@ -9,7 +10,8 @@
 class NoticeSetPanelBase : public SettingsPage {
 public:
     struct Look {
-        int textSize, hintId;
+        int hintId;
+        Label hintLook;  // a plain field's, but for the tablet's size, where a line of 32 does not fit beside the box
         Point chooseAll;
         Rect hint, list;
         double rowStep;

@@ -10,20 +10,19 @@
 
 namespace {
 
-constexpr SoundSetPanelBase::Look phoneLook{.textSize = 24,
-                                            .firstHeading = {44, 104, 432, 36},
+// The headings are plain fields and the boxes' labels the check box's own, on both trees.
+constexpr SoundSetPanelBase::Look phoneLook{.firstHeading = {44, 104, 432, 40},
                                             .rowStep = 114,
                                             .controlX = 72,
                                             .boxY = 46,
                                             .sliderY = 60,
                                             .sliderPlaces = 180,
                                             .sliderLength = 160};
-constexpr SoundSetPanelBase::Look tabletLook{.textSize = 18,
-                                             .firstHeading = {60, 88, 150, 28},
+constexpr SoundSetPanelBase::Look tabletLook{.firstHeading = {44, 82, 226, 40},
                                              .rowStep = 68,
-                                             .controlX = 220,
-                                             .boxY = 3,
-                                             .sliderY = 10,
+                                             .controlX = 276,
+                                             .boxY = 6,
+                                             .sliderY = 14,
                                              .sliderPlaces = 97,
                                              .sliderLength = 117};
 
@@ -56,13 +55,13 @@ void SoundSetPanelBase::initPanel() {
 
 double SoundSetPanelBase::addHeading(int row, const std::string& text) {
     const Rect box = look_.firstHeading.moved({0, row * look_.rowStep});
-    addLabel(this, text, box, {.size = look_.textSize, .color = ColorUtil::TitleLableColor, .bold = true});
+    addLabel(this, text, box);
     return box.y;
 }
 
 Ref<CheckBox> SoundSetPanelBase::addBox(double y, int labelId, Callback<> onTap) {
     const auto box = add(CheckBox::create({.radio = false}, std::move(onTap)), {look_.controlX, y + look_.boxY});
-    box->setLabel(tr(labelId), look_.textSize);
+    box->setLabel(tr(labelId));
     return box;
 }
 

@@ -10,7 +10,6 @@ class SliderBar;
 class SoundSetPanelBase : public SettingsPage {
 public:
     struct Look {
-        int textSize;
         Rect firstHeading;
         double rowStep;
         double controlX, boxY, sliderY;     // the last two from the top of a heading

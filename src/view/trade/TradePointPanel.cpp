@@ -17,8 +17,7 @@
 namespace {
 
 constexpr int outputText = 509, timeText = 510, occupyText = 511, tipText = 508;  // Output, Time, Occupy, the tip
-constexpr Color ink = 0x4A2A0A, captionInk = 0x8A4B12;
-constexpr int attackText = 94, rushText = 251, quitText = 68;  // ATK, Popular, Quit
+constexpr int attackText = 94, rushText = 251, quitText = 68;                     // ATK, Popular, Quit
 
 /// An action's button, which also tells its tip while it is disabled.
 class FunctionItem final : public Button {
@@ -79,14 +78,16 @@ void TradePointPanelBase::initPanel() {
                     {look.building.x + look.building.width * 0.1, look.building.y + look.building.height * 0.1});
     building_->setWidth(look.building.width * 0.8);
     building_->setHeight(look.building.height * 0.8);
-    holderName_ = addLabel(this, "", look.holder, {.size = look.textSize, .color = ink, .align = Align::Center});
+    // Plain fields in black, at the window's size: at 32 neither a twenty-letter holder with his level nor the tip
+    // holds its box.
+    holderName_ = addLabel(this, "", look.holder, {.size = look.textSize, .align = Align::Center});
 
-    const Label text{.size = look.textSize, .color = ink};
+    const Label text{.size = look.textSize};
     const double valueWidth = width() - look.valueX - look.captions.y / 4;
     const auto line = [&](int caption, int row) {
         const double y = look.captions.y + look.lineStep * row;
         addLabel(this, Joins::caption(tr(caption), look.colon), {look.captions.x, y, look.valueX - look.captions.x, 30},
-                 {.size = look.textSize, .color = captionInk});
+                 text);
         return addLabel(this, "", {look.valueX, y, valueWidth, 30}, text);
     };
     output_ = line(outputText, 0);  // Output
@@ -96,8 +97,7 @@ void TradePointPanelBase::initPanel() {
     occupy_->setWordWrap(true);
     occupy_->setHeight(look.lineStep * 2);
     defaultTip_ = tr(tipText);  // Occupy this business center to earn gold
-    tip_ = addLabel(this, defaultTip_, look.tip,
-                    {.size = look.textSize, .color = ink, .align = Align::Center, .multiline = true});
+    tip_ = addLabel(this, defaultTip_, look.tip, {.size = look.textSize, .multiline = true});
 
     const std::array<int, 3> labels{attackText, rushText, quitText};
     for (int place = 0; place < 3; ++place) {

@@ -16,7 +16,8 @@ constexpr Battle3v3ScoreRankPanelBase::Look phoneLook{
     .plate = nullptr,
     .list = {26, 116, 470, 230},
     .rowHeight = 40,
-    .header = {26, 78, 470, 32},
+    .header = {26, 76, 470, 38},
+    .headingSize = 32,
     .headerText = 20116,  // Rank
     .rankColumn = {0, 4, 80, 32},
     .nameColumn = {80, 4, 230, 32},
@@ -26,7 +27,7 @@ constexpr Battle3v3ScoreRankPanelBase::Look phoneLook{
     .ownRank = {280, 370, 200, 32},
     .plateMargin = 0,
     .captionGap = 8,
-    .ownColor = 0x6B3A10,  // dark, on the light ground
+    .ownColor = 0x000000,  // a plain field's, on the light ground
     .textSize = 22,
 };
 constexpr Battle3v3ScoreRankPanelBase::Look tabletLook{
@@ -36,6 +37,7 @@ constexpr Battle3v3ScoreRankPanelBase::Look tabletLook{
     .list = {14, 66, 280, 190},
     .rowHeight = 24,
     .header = {14, 44, 280, 20},
+    .headingSize = 13,
     .headerText = 0,
     .rankColumn = {},
     .nameColumn = {6, 3, 180, 20},
@@ -49,7 +51,12 @@ constexpr Battle3v3ScoreRankPanelBase::Look tabletLook{
     .textSize = 13,
 };
 
-constexpr Color separator = 0x8899AA, headerColor = 0x8A4A00;  // dark, on the light strip above the rows
+constexpr Color separator = 0x8899AA;
+
+/// A column's place in the heading line.
+Rect headingOf(const Rect& column, const Rect& header) {
+    return {header.x + column.x, header.y, column.width, header.height};
+}
 
 }  // namespace
 
@@ -61,11 +68,11 @@ void Battle3v3ScoreRankPanelBase::initPanel() {
     initBackground(look.background);
     setTitle(tr(20115));  // Pts Rank
     showCloseBtn();
-    const Label heading{.size = look.textSize, .color = headerColor, .align = Align::Center, .bold = true};
-    const Point top = look.header.topLeft();
-    if (look.headerText != 0) addLabel(this, tr(look.headerText), look.rankColumn.moved(top), heading);  // Rank
-    addLabel(this, tr(20117), look.nameColumn.moved(top), heading);                                      // Player
-    addLabel(this, tr(20118), look.pointsColumn.moved(top), heading);                                    // Pts
+    // One bold line, its titles over the columns.
+    const Label heading{.size = look.headingSize, .align = Align::Center, .bold = true};
+    if (look.headerText != 0) addLabel(this, tr(look.headerText), headingOf(look.rankColumn, look.header), heading);
+    addLabel(this, tr(20117), headingOf(look.nameColumn, look.header), heading);    // Player
+    addLabel(this, tr(20118), headingOf(look.pointsColumn, look.header), heading);  // Pts
     addFrame(this, look.listGround, look.list);
     mItems = add(RowList<ListItem>::create({.step = {0, look.rowHeight}, .view = {look.list.width, look.list.height}},
                                            {.make = {this, &Battle3v3ScoreRankPanelBase::makeRow},

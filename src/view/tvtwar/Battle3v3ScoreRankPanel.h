@@ -21,8 +21,9 @@ public:
         const char* plate;  // under the own points and rank; none on the phone
         Rect list;
         double rowHeight;
-        Rect header;
-        int headerText;                             // 0: no rank column in the header
+        Rect header;      // the heading line: its columns' x and width are the rows'
+        int headingSize;  // a plain field's 32, where the line between the title and the list holds it
+        int headerText;   // 0: no rank column in the header
         Rect rankColumn, nameColumn, pointsColumn;  // in a row; an empty rank column joins the rank to the name
         bool shortPoints;                           // 123456 as "12" and the ten-thousand word
         Rect ownPoints, ownRank;

@@ -17,18 +17,20 @@ struct Look {
     Rect caption, name, cost, desc;
     Point cancel, confirm;
     int textSize;
+    int labelSize;  // of the caption, cost and description: a plain field's 32 where "Team" holds before the input
 };
 const Look phoneLook{
     .background = "panel522_442Bg",
     .nameGround = "minggeItemName",
     .buttonSkin = "huhangstartbtn",
-    .caption = {60, 120, 100, 36},
+    .caption = {60, 116, 100, 44},
     .name = {170, 116, 280, 44},
-    .cost = {60, 190, 400, 34},
-    .desc = {60, 236, 400, 90},
+    .cost = {60, 186, 400, 40},
+    .desc = {60, 234, 400, 108},
     .cancel = {100, 350},
     .confirm = {296, 350},
     .textSize = 24,
+    .labelSize = 32,
 };
 const Look tabletLook{
     .background = "web308_314PanelBg",
@@ -41,12 +43,10 @@ const Look tabletLook{
     .cancel = {60, 256},
     .confirm = {170, 256},
     .textSize = 14,
+    .labelSize = 14,
 };
 /// Both trees build the same window.
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
-
-// Dark, on the light ground of the window in both trees.
-constexpr Color ink = 0x5A3A1A, costInk = 0xB84A00;
 
 // Refused as they are typed: the space and the punctuation of both alphabets, quoted for `InputField::allowed`.
 constexpr const char* refused = "^ !@#$%\\^&*()\\-_=+{}[]|;:'<>?/,.\"。；‘“：？》《";
@@ -58,15 +58,16 @@ void KuaFu3v3CreateTeamPanelBase::initPanel() {
     initBackground(at.background);
     setTitle(tr(20212));  // Create team
     showCloseBtn();
-    addLabel(this, tr(20213), at.caption, {.size = at.textSize, .color = ink});  // Team
+    // Plain fields, on the light ground of the window in both trees.
+    addLabel(this, tr(20213), at.caption, {.size = at.labelSize});  // Team
     addFrame(this, at.nameGround, at.name);
     mInputTxt = add(make<InputField>(), at.name.topLeft() + Point{8, (at.name.height - at.textSize * 1.4) / 2});
     mInputTxt->setSize(at.name.width - 16, at.textSize * 1.4);
     mInputTxt->setDefaultFormat({.size = double(at.textSize), .color = 0xFFFFFF});
     mInputTxt->maxChars = NAME_LENGTH;
     mInputTxt->allowed = refused;
-    mCostTxt = addLabel(this, "", at.cost, {.size = at.textSize, .color = costInk});
-    mDescTxt = addLabel(this, "", at.desc, {.size = at.textSize, .color = ink, .multiline = true});
+    mCostTxt = addLabel(this, "", at.cost, {.size = at.labelSize});
+    mDescTxt = addLabel(this, "", at.desc, {.size = at.labelSize, .multiline = true});
     const ButtonOptions button{.skin = at.buttonSkin};
     cancel = add(Button::create(tr(20214), {this, [this] { close(); }}, button), at.cancel);  // Cancel
     confirm = add(Button::create(tr(20215), {this, &KuaFu3v3CreateTeamPanelBase::create}, button),

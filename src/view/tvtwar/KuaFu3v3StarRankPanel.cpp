@@ -11,6 +11,7 @@ struct Look {
     const char *background, *listGround;
     int title, teamHeader;
     Rect header, list;
+    int headingSize;         // a plain field's 32, where the line between the title and the list holds it
     KuaFuRankRow::Look row;  // team, points
 };
 const Look phoneLook{
@@ -18,8 +19,9 @@ const Look phoneLook{
     .listGround = "blackRectBg",
     .title = 20278,       // Pts Rank
     .teamHeader = 20279,  // Team
-    .header = {26, 78, 470, 32},
+    .header = {26, 76, 470, 38},
     .list = {26, 116, 470, 290},
+    .headingSize = 32,
     .row = {.columns = {{10, 4, 300, 32}, {310, 4, 160, 32}}, .height = 40, .textSize = 22},
 };
 const Look tabletLook{
@@ -29,6 +31,7 @@ const Look tabletLook{
     .teamHeader = 20282,  // Player
     .header = {14, 44, 280, 20},
     .list = {14, 66, 280, 230},
+    .headingSize = 13,
     .row = {.columns = {{6, 3, 180, 20}, {186, 3, 90, 20}}, .height = 24, .textSize = 13},
 };
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
@@ -42,7 +45,7 @@ void KuaFu3v3StarRankPanelBase::initPanel() {
     initBackground(at.background);
     setTitle(tr(at.title));
     showCloseBtn();
-    KuaFuRankRow::addHeadings(this, at.row, at.header.topLeft(), {at.teamHeader, pointsHeader});
+    KuaFuRankRow::addHeadings(this, at.row, at.header, {at.teamHeader, pointsHeader}, at.headingSize);
     addFrame(this, at.listGround, at.list);
     rows = KuaFuRankRow::addList(this, at.row, at.list,
                                  {this, [this](KuaFuRankRow& row, int i) {

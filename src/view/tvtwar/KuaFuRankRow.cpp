@@ -7,8 +7,6 @@
 
 namespace {
 
-// Dark, on the light ground of the window above the list.
-constexpr Color headingInk = 0x8A4A00;
 constexpr Color lineColor = 0xAAB4C8;
 constexpr double lineAlpha = 0.4;
 
@@ -40,9 +38,11 @@ void KuaFuRankRow::setTexts(const std::vector<std::string>& texts) {
     for (std::size_t i = 0; i < columns.size() && i < texts.size(); ++i) columns[i]->setText(texts[i]);
 }
 
-void KuaFuRankRow::addHeadings(Sprite* parent, const Look& look, Point top, const std::vector<int>& headings) {
+void KuaFuRankRow::addHeadings(Sprite* parent, const Look& look, const Rect& header, const std::vector<int>& headings,
+                               int size) {
     for (std::size_t i = 0; i < look.columns.size() && i < headings.size(); ++i) {
-        addLabel(parent, tr(headings[i]), look.columns[i].moved(top),
-                 {.size = look.textSize, .color = headingInk, .align = alignOf(i, look.columns.size()), .bold = true});
+        const Rect& column = look.columns[i];
+        addLabel(parent, tr(headings[i]), {header.x + column.x, header.y, column.width, header.height},
+                 {.size = size, .align = alignOf(i, look.columns.size()), .bold = true});
     }
 }

@@ -25,8 +25,9 @@ public:
 
     /// The texts of the columns, from the first.
     void setTexts(const std::vector<std::string>& texts);
-    /// The columns' headings in bold, a text id each, with the columns' places moved by `top`.
-    static void addHeadings(Sprite* parent, const Look& look, Point top, const std::vector<int>& headings);
+    /// The columns' headings, one bold line in `header`, a text id each over its column, in letters of `size`.
+    static void addHeadings(Sprite* parent, const Look& look, const Rect& header, const std::vector<int>& headings,
+                            int size);
 
     std::vector<Ref<TextField>> columns;
 

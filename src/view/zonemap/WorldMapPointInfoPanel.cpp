@@ -61,9 +61,9 @@ void WorldMapPointInfoPanelBase::initPanel() {
                 {look.logo.x + look.logo.width * 0.07, look.logo.y + look.logo.height * 0.07});
     logo_->setWidth(look.logo.width * 0.86);
     logo_->setHeight(look.logo.height * 0.86);
-    name_ = addLabel(this, tr(vacancyText), look.name,  // Open Vacancy
-                     {.size = look.textSize + 2, .color = 0x4A2A0A, .bold = true});
-    condition_ = addLabel(this, "", look.condition, {.size = look.textSize, .color = 0x8A4B12, .multiline = true});
+    // Plain fields in black, at the window's sizes: at 32 a long city's name does not hold its line.
+    name_ = addLabel(this, tr(vacancyText), look.name, {.size = look.textSize + 2});  // Open Vacancy
+    condition_ = addLabel(this, "", look.condition, {.size = look.textSize, .multiline = true});
     addFrame(this, "promptPanelBg", look.message);
     message_ =
         addLabel(this, "", {look.message.x + 10, look.message.y + 8, look.message.width - 20, look.message.height - 16},

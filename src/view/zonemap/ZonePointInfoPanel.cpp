@@ -28,7 +28,6 @@ constexpr int titleText = 55, vacancyText = 361, bonusText = 475;  // Area Info,
 constexpr int durationText = 473, promisingText = 472, luckyText = 476, costText = 474;
 constexpr int wordLength = 80;
 constexpr int secondsAnHour = 3600;
-constexpr Color panelInk = 0x4A2A0A;
 
 const ZonePointInfoPanelBase::Look phoneLook{.background = "panel520_540Bg",
                                              .headFrame = "touxiang",
@@ -101,7 +100,8 @@ void ZonePointInfoPanelBase::initPanel() {
     const auto plate = addPicture(this, look.plate, look.name.topLeft());
     plate->setWidth(look.name.width);
     plate->setHeight(look.name.height);
-    const Label text{.size = look.textSize, .color = panelInk};
+    // Plain fields in black, at the window's size: at 32 a ten-digit bonus does not hold its line.
+    const Label text{.size = look.textSize};
     name_ = addLabel(this, tr(vacancyText), look.name,  // Open Vacancy
                      {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center});
     name_->setY(look.name.y + (look.name.height - name_->height()) / 2);
@@ -125,7 +125,7 @@ void ZonePointInfoPanelBase::initPanel() {
     }
     if (look.hint) {
         addLabel(this, tr(costText), {0, look.hintY, width(), 20},  // Seizing an area costs 5 Strength
-                 {.size = look.textSize, .color = 0x6B3A10, .align = Align::Center});
+                 {.size = look.textSize, .align = Align::Center});
     }
 }
 

@@ -133,6 +133,31 @@ TEST_P(Quest, TheGoalLinksIntoTheGameAndARewardAsksForItsTooltip) {
     EXPECT_EQ(player.sent(), frames({{2232, "0000251c 0000"}, {MessageType::CG_GET_ENEMY_ROUTE, "00000007"}}));
 }
 
+/// The tablet detail gives the goal text its brown and nothing else a look: the headings, the tips and the chances are
+/// plain fields in black, not bold. (The phone's detail stands on a dark ground, where black would not read.)
+TEST_P(Quest, TheTabletDetailsHeadingsTipsAndChancesStandPlain) {
+    if (GameConfig::isPhone()) GTEST_SKIP() << "the phone's detail is on a dark ground";
+    openQuests(player);
+    player.tap("Daily");
+    player.tap("Good Neighbours");
+    const auto field = [&](const std::string& text) -> const TextField* {
+        for (const TextField* one : player.all<TextField>())
+            if (one->text() == text) return one;
+        ADD_FAILURE() << text;
+        return nullptr;
+    };
+    for (const std::string text :
+         {"Details:", "Tips:", "Reward:", "A company that keeps moving keeps earning.", "Chance 10"}) {
+        const TextField* one = field(text);
+        if (!one) continue;
+        EXPECT_EQ(one->formatAt(0).color, 0x000000u) << text;
+        EXPECT_FALSE(one->formatAt(0).bold) << text;
+        EXPECT_FALSE(one->overflows()) << text;
+    }
+    if (const TextField* goal = field("Help a friend's company (Go)"))
+        EXPECT_EQ(goal->formatAt(0).color, 0x6D2C0Bu) << "the goal's own font";
+}
+
 TEST_P(Quest, TheEffectOfAFinishedQuestOpensNothingAndEnds) {
     player.receive(gc::GC_FINISH_QUEST{});
     EXPECT_THAT(player.all<QuestPanelBase>(), IsEmpty());

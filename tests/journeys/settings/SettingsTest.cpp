@@ -242,6 +242,66 @@ TEST_P(Settings, AFailedWriteClaimsNoSuccess) {
     EXPECT_LT(SoundManager::musicVolume(), 1);
 }
 
+/// The sound page's headings and the spending page's hint have no look of their screens': plain fields, black, left
+/// and not bold, at a plain field's 32 (the tablet's hint at 14, where a line of 32 would run past the window beside
+/// "Choose All"); the boxes' labels on both pages are the check box's own, 24 in 0x6D2C0B. None runs into its
+/// neighbour.
+TEST_P(Settings, ThePagesHeadingsAndHintStandPlain) {
+    const auto field = [&](const std::string& text) -> const TextField* {
+        for (const TextField* one : player.all<TextField>())
+            if (one->text() == text) return one;
+        ADD_FAILURE() << text;
+        return nullptr;
+    };
+    const auto expectPlain = [&](const std::string& text, int size) {
+        const TextField* one = field(text);
+        if (!one) return;
+        const TextFormat& look = one->formatAt(0);
+        EXPECT_EQ(look.size, size) << text;
+        EXPECT_EQ(look.color, 0x000000u) << text;
+        EXPECT_FALSE(look.bold) << text;
+        EXPECT_EQ(one->defaultFormat().align, Align::Left) << text;
+        EXPECT_TRUE(one->filters().empty()) << text;
+        EXPECT_FALSE(one->overflows()) << text;
+    };
+    openMenu(player);
+    player.tap("Sound");
+    for (const char* heading : {"Sound:", "Music:", "Sound Effect:", "Quality:"}) expectPlain(heading, 32);
+    for (const char* label : {"Sound Off", "Color decides quality"}) {
+        const TextField* one = field(label);
+        ASSERT_TRUE(one) << label;
+        EXPECT_EQ(one->formatAt(0).size, 24) << label;
+        EXPECT_EQ(one->formatAt(0).color, 0x6D2C0Bu) << label;
+        EXPECT_FALSE(one->formatAt(0).bold) << label;
+        EXPECT_FALSE(one->overflows()) << label;
+    }
+    for (const char* heading : {"Sound:", "Quality:"}) {
+        const TextField* one = field(heading);
+        ASSERT_TRUE(one);
+        for (const CheckBox* box : player.all<CheckBox>())
+            EXPECT_FALSE(one->stageBounds().intersects(box->stageBounds())) << heading;
+    }
+    for (const SliderBar* bar : player.all<SliderBar>())
+        for (const char* heading : {"Music:", "Sound Effect:"})
+            EXPECT_FALSE(field(heading)->stageBounds().intersects(bar->stageBounds())) << heading;
+    closeWindow(player);
+
+    player.tap("Spending Tips");
+    player.receive(gc::GC_PAY_SHOW{{{1, 1, "Buying stamina"}}});
+    for (const char* label : {"Choose All", "Buying stamina"}) {  // the check box's own labels
+        const TextField* one = field(label);
+        ASSERT_TRUE(one) << label;
+        EXPECT_EQ(one->formatAt(0).size, 24) << label;
+        EXPECT_EQ(one->formatAt(0).color, 0x6D2C0Bu) << label;
+        EXPECT_FALSE(one->formatAt(0).bold) << label;
+        EXPECT_FALSE(one->overflows()) << label;
+    }
+    const std::string hint = GameConfig::isPhone() ? "Choose tips" : "Choose the consumption tips";
+    expectPlain(hint, GameConfig::isPhone() ? 32 : 14);
+    EXPECT_FALSE(field(hint)->stageBounds().intersects(field("Choose All")->stageBounds()));
+    EXPECT_LE(field(hint)->stageBounds().right(), player.all<BasePanel>().back()->stageBounds().right());
+}
+
 TEST_P(Settings, SpendingConfirmationsAreChosenAndSent) {
     openMenu(player);
     player.tap("Spending Tips");

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "components/Button.h"
 #include "net/MessageType.h"
 #include "net/message/s2c/SilveroreGCMessage.h"
@@ -98,6 +100,42 @@ TEST_P(Trade, TheHoldersNamesReadAsNamesOnTheMapAndInTheWindow) {
         player.tap(panel().closeBtn.get());
         player.wait(300ms);
     }
+}
+
+/// The centre's window has no look of its own: its holder (centred under the building), captions, values and tip are
+/// plain fields in black, the tip left-aligned; none runs out of its box.
+TEST_P(Trade, TheCentresWindowStandsPlainInBlack) {
+    openTrade();
+    tapCentre(2);
+    player.receive(gc::GC_SHOW_SILVERORE_DLG{.sceneId = 31,
+                                             .page = 0,
+                                             .silveroreIndex = 2,
+                                             .output = 32767,
+                                             .timeLeft = 3600000,
+                                             .occupierName = "Alex",
+                                             .occupierLevel = 22,
+                                             .hint = "Occupy this business center to earn gold"});
+    player.wait(1100ms);
+    ASSERT_TRUE(panel().inShow());
+    std::vector<const TextField*> fields{panel().holderName(), panel().outputLine(), panel().timeLine(),
+                                         panel().occupyLine(), panel().tipLine()};
+    const std::vector<TextField*> shown = player.all<TextField>();
+    for (const std::string caption : {"Output", "Time", "Occupy"}) {
+        const auto found = std::ranges::find_if(shown, [&](const TextField* field) {
+            return field->text() == caption + ":" || field->text() == caption + "：";
+        });
+        ASSERT_NE(found, shown.end()) << caption;
+        fields.push_back(*found);
+    }
+    for (const TextField* field : fields) {
+        ASSERT_FALSE(field->text().empty());
+        EXPECT_EQ(field->formatAt(0).color, 0x000000u) << field->text();
+        EXPECT_FALSE(field->formatAt(0).bold) << field->text();
+        EXPECT_TRUE(field->filters().empty()) << field->text();
+        EXPECT_FALSE(field->overflows()) << field->text();
+    }
+    EXPECT_EQ(panel().holderName()->defaultFormat().align, Align::Center);
+    EXPECT_EQ(panel().tipLine()->defaultFormat().align, Align::Left);
 }
 
 TEST_P(Trade, AnotherPlayersCentreIsAttacked) {

@@ -5,6 +5,7 @@
 
 #include "components/Button.h"
 #include "components/PageNav.h"
+#include "lang/Texts.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/s2c/BattleGCMessage.h"
 #include "platform/display/Bitmap.h"
@@ -39,6 +40,7 @@
 #include "view/tvtwar/KuaFu3v3CreateTeamPanel.h"
 #include "view/tvtwar/KuaFu3v3OutFace.h"
 #include "view/tvtwar/KuaFu3v3ShenHePanel.h"
+#include "view/tvtwar/KuaFu3v3StarRankPanel.h"
 #include "view/tvtwar/KuaFu3v3TeamInfoPanel.h"
 #include "view/tvtwar/KuaFu3v3Top20TeamPanel.h"
 #include "view/tvtwar/KuaFuArmyListPanel.h"
@@ -439,6 +441,62 @@ TEST_P(KuaFu3v3, TheWindowsSendTheirRequests) {
     player.wait(300ms);
     EXPECT_EQ(kuaFuSent(player),
               frames({{13216, fmt::format("{:08x} {:08x} 00000000 00000000", first.high, first.low)}}));
+}
+
+/// The cross-server ranks' headings are one bold line in a plain field's black, at 32 on the phone (the tablet's
+/// strip between the title and the list is 20 high), over the list and clear of it; the registered teams' note under
+/// the list is black too, at the rows' size.
+TEST_P(KuaFu3v3, TheRanksHeadingsStandPlainInBlack) {
+    const bool phone = GameConfig::isPhone();
+    const auto expectHeadings = [&](BasePanel& panel, const Node& list, const std::vector<std::string>& texts,
+                                    int tabletSize) {
+        for (const std::string& text : texts) {
+            const TextField* heading = nullptr;
+            for (Node* child : panel.children())
+                if (const auto* one = dynamic_cast<const TextField*>(child); one && one->text() == text) heading = one;
+            ASSERT_TRUE(heading) << text;
+            EXPECT_EQ(heading->formatAt(0).size, phone ? 32 : tabletSize) << text;
+            EXPECT_EQ(heading->formatAt(0).color, 0x000000u) << text;
+            EXPECT_TRUE(heading->formatAt(0).bold) << text;
+            EXPECT_FALSE(heading->overflows()) << text;
+            EXPECT_LE(heading->stageBounds().bottom(), list.stageBounds().y + 0.5) << text;
+        }
+    };
+    auto& stars = window<KuaFu3v3StarRankPanelBase>(PanelType::PANEL_KUA_FU_3V3_STAR_RANK);
+    stars.setPanelData({{"1", "Wolves", "1200"}});
+    expectHeadings(stars, *stars.rows, {phone ? "Team" : "Player", "Pts"}, 13);
+
+    auto& teams = window<KuaFu3v3Top20TeamPanelBase>(PanelType::PANEL_KUA_FU_3V3_SIGN_TEAM);
+    teams.setPanelData({.teams = {{1, "Wolves", "Ann", 9}}, .kind = 0});
+    expectHeadings(teams, *teams.rows, {"Team", "Leader", "Pts"}, 12);
+    bool noted = false;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->text() != tr(20295)) continue;
+        noted = true;
+        EXPECT_EQ(field->formatAt(0).color, 0x000000u);
+        EXPECT_FALSE(field->overflows());
+    }
+    EXPECT_TRUE(noted);
+}
+
+/// The team creation's caption, cost and description are plain fields in black, at 32 on the phone (on the tablet
+/// "Team" at 32 would run under the name's input), each within its box.
+TEST_P(KuaFu3v3, TheTeamCreationsTextsStandPlainInBlack) {
+    auto& create = window<KuaFu3v3CreateTeamPanelBase>(PanelType::PANEL_KUA_FU_3V3_CREATE_TEAM);
+    create.setCreateData({.cost = {{500, 1}}, .desc = "A team costs its leader once."});
+    const TextField* caption = nullptr;
+    for (Node* child : create.children())
+        if (const auto* one = dynamic_cast<const TextField*>(child); one && one->text() == "Team") caption = one;
+    ASSERT_TRUE(caption);
+    for (const TextField* field :
+         std::initializer_list<const TextField*>{caption, create.mCostTxt.get(), create.mDescTxt.get()}) {
+        EXPECT_EQ(field->formatAt(0).size, GameConfig::isPhone() ? 32 : 14) << field->text();
+        EXPECT_EQ(field->formatAt(0).color, 0x000000u) << field->text();
+        EXPECT_FALSE(field->formatAt(0).bold) << field->text();
+        EXPECT_FALSE(field->overflows()) << field->text();
+    }
+    EXPECT_LE(caption->stageBounds().right(), create.mInputTxt->stageBounds().x);
+    EXPECT_LE(create.mDescTxt->stageBounds().bottom(), create.confirm->stageBounds().y);
 }
 
 /// A report of the cross-server list plays on the 3v3 face, and its result goes back to the list.

@@ -507,6 +507,44 @@ TEST_P(Tvtwar, TheRankingsNamesReadAsNames) {
     }
 }
 
+/// The points rank's heading is one bold line in a plain field's black, at 32 on the phone (the tablet's strip between
+/// the title and the list is 20 high), over the list and clear of it; the own points and rank stand in a plain field's
+/// black on the phone's light ground (at the rows' 22: two ten-digit values at 32 run past the window), white on the
+/// tablet's dark plates.
+TEST_P(Tvtwar, ThePointsRanksHeadingAndOwnLinesStandPlain) {
+    open();
+    tapRank();
+    player.wait(300ms);
+    player.receive(gc::GC_TVT_SCORE_RANK{.ownScore = 2147483647, .ownRank = 1000000000});
+    auto* ranking = player.all<Battle3v3ScoreRankPanelBase>().at(0);
+    const auto field = [&](const std::string& text) -> const TextField* {
+        for (Node* child : ranking->children())
+            if (const auto* one = dynamic_cast<const TextField*>(child); one && one->text() == text) return one;
+        ADD_FAILURE() << text;
+        return nullptr;
+    };
+    const bool phone = GameConfig::isPhone();
+    std::vector<std::string> headings{"Player", "Pts"};
+    if (phone) headings.insert(headings.begin(), "Rank");
+    for (const std::string& text : headings) {
+        const TextField* heading = field(text);
+        ASSERT_TRUE(heading) << text;
+        EXPECT_EQ(heading->formatAt(0).size, phone ? 32 : 13) << text;
+        EXPECT_EQ(heading->formatAt(0).color, 0x000000u) << text;
+        EXPECT_TRUE(heading->formatAt(0).bold) << text;
+        EXPECT_FALSE(heading->overflows()) << text;
+        EXPECT_LE(heading->stageBounds().bottom(), ranking->mItems->stageBounds().y + 0.5) << text;
+    }
+    for (const TextField* own : std::initializer_list<const TextField*>{
+             field("My Pts:"), field("Rank:"), ranking->mScoreTxt.get(), ranking->mRankTxt.get()}) {
+        ASSERT_TRUE(own);
+        EXPECT_EQ(own->formatAt(0).color, phone ? 0x000000u : 0xFFFFFFu) << own->text();
+        EXPECT_FALSE(own->formatAt(0).bold) << own->text();
+        EXPECT_FALSE(own->overflows()) << own->text();
+    }
+    EXPECT_LE(ranking->mRankTxt->stageBounds().right(), ranking->stageBounds().right());
+}
+
 TEST_P(Tvtwar, AnUnknownSecretaryIsSentBackUnlessAnotherIsPicked) {
     open();
     const auto& hired = SecretaryModelLocator::getInstance()->secretaryIdList();

@@ -171,6 +171,29 @@ TEST_P(ZoneMap, ALotTapOpensItsWindowWhoseButtonsWaitForTheLotsOwnData) {
     EXPECT_FALSE(lotPanel().inShow());
 }
 
+/// The lot window's bonus and protection lines, and the tablet's cost hint (centred at the bottom), are plain fields
+/// in black; none runs out of its box.
+TEST_P(ZoneMap, TheLotWindowsLinesStandPlainInBlack) {
+    openDistrict();
+    tapLot(1);
+    ASSERT_TRUE(lotPanel().inShow());
+    player.receive(gc::GC_SHOW_CITY_DLG{.holderName = "Jordan", .logo = "4", .pos = 1, .incomeRate = 1234567890});
+    player.wait(300ms);
+    std::vector<const TextField*> lines{lotPanel().bonusLine(), lotPanel().protectionLine()};
+    if (!GameConfig::isPhone()) {
+        for (const TextField* field : player.all<TextField>())
+            if (field->text() == "Seizing an area costs 5 Strength") lines.push_back(field);
+        ASSERT_EQ(lines.size(), 3u) << "the cost hint";
+        EXPECT_EQ(lines.back()->defaultFormat().align, Align::Center);
+    }
+    for (const TextField* field : lines) {
+        ASSERT_FALSE(field->text().empty());
+        EXPECT_EQ(field->formatAt(0).color, 0x000000u) << field->text();
+        EXPECT_FALSE(field->formatAt(0).bold) << field->text();
+        EXPECT_FALSE(field->overflows()) << field->text();
+    }
+}
+
 TEST_P(ZoneMap, TheOwnLotSavesAChangedLeaveWordOnly) {
     openDistrict();
     tapLot(5);
@@ -312,6 +335,26 @@ TEST_P(ZoneMap, DataForAnotherRoleBringsTheFaceThatRoleNeverOpened) {
     EXPECT_EQ(shownFace(), FaceType::FACE_ZONE_MAP);
     EXPECT_TRUE(player.sees("Harbour District"));
     EXPECT_THAT(player.sentIds(), testing::Not(testing::Contains(5001)));
+}
+
+/// The world point window's name and move condition are plain fields in black, not bold, each within its box.
+TEST_P(ZoneMap, TheWorldPointsNameAndConditionStandPlainInBlack) {
+    openDistrict();
+    player.tap(face().worldMapButton.get());
+    player.wait(800ms);
+    if (GameConfig::isPhone())
+        player.tap(player.all<WorldMapFace>().at(0)->mapList().at(0)->point(0));
+    else
+        player.tap(player.all<WebWorldMapFace>().at(0)->map()->pointArr().at(0));
+    player.wait(300ms);
+    auto& panel = *ScreenProbe::panel<WorldMapPointInfoPanelBase>(PanelType::PANEL_WORLD_POINT);
+    ASSERT_TRUE(panel.inShow());
+    for (const TextField* field : {panel.nameLine(), panel.conditionText()}) {
+        ASSERT_FALSE(field->text().empty());
+        EXPECT_EQ(field->formatAt(0).color, 0x000000u) << field->text();
+        EXPECT_FALSE(field->formatAt(0).bold) << field->text();
+        EXPECT_FALSE(field->overflows()) << field->text();
+    }
 }
 
 TEST_P(ZoneMap, TheWorldMapVisitsACityAndLeadsBack) {
