@@ -198,6 +198,64 @@ TEST_P(Arena, TheTopRanksNumberIsLargeAndTheNameOnAPlate) {
     }
 }
 
+TEST_P(Arena, TheStandingsTextsWriteAtTheTextsOwnLookWhereNoneIsGiven) {
+    open();
+    const auto coolDown = make<CdQueueInfoData>();
+    coolDown->cdTypeInt = CDType::ARENA_TIAOZHAN;
+    coolDown->currTimeDiff = 3905 * 1000;
+    coolDown->opened = 1;
+    player.receive(gc::GC_HUMAN_CD_QUEUE_UPDATE{{coolDown}});
+    player.wait(1100ms);
+    const bool phone = GameConfig::isPhone();
+    struct Case {
+        std::string text;
+        int at;  // the letter whose look is read
+        int size;
+        Color color;
+    };
+    // Where no look is given a text is the text field's own: 32 and black. The countdowns keep a size that holds
+    // their line (22 on the phone), as every text of the tablets' corners and box (16); the figures on the plates
+    // are 16.
+    const std::vector<Case> cases = phone ? std::vector<Case>{{"Alex", 0, 32, 0xFFFFFF},
+                                                              {"Rank", 0, 32, 0},
+                                                              {"12", 0, 32, 0},
+                                                              {"Wins", 0, 32, 0},
+                                                              {"3", 0, 32, 0},
+                                                              {"Repu.", 0, 32, 0},
+                                                              {"4200", 0, 32, 0},
+                                                              {"Rank Rw", 0, 32, 0},
+                                                              {"1,560", 0, 32, 0},
+                                                              {"Chance 5", 0, 32, 0},
+                                                              {"Chance 5", 7, 32, 0xFF0000},
+                                                              {"Next collection", 0, 22, 0},
+                                                              {"Next Challenge", 0, 22, 0},
+                                                              {"01:05:04", 0, 22, 0xFF2929}}
+                                          : std::vector<Case>{{"Lv.32", 0, 16, 0},
+                                                              {"12", 0, 16, 0},
+                                                              {"4200", 0, 16, 0},
+                                                              {"Rank Rw:", 0, 16, 0},
+                                                              {"1,560", 0, 16, 0},
+                                                              {"Time before next collection:", 0, 16, 0},
+                                                              {"Time before next challenge:", 0, 16, 0},
+                                                              {"05:04", 0, 16, 0xFF2929},
+                                                              {"Chance 5", 0, 16, 0xFFFFFF}};
+    // The standing and the challenges, not the tabs and the lists.
+    const TextField *name = textStarting("Alex"), *challenges = textStarting("Chance");
+    ASSERT_TRUE(name && challenges);
+    for (const Case& c : cases) {
+        const TextField* shown = nullptr;
+        for (const TextField* field : player.all<TextField>())
+            if (field->text() == c.text && field->visible() &&
+                (field->parent() == name->parent() || field->parent() == challenges->parent()))
+                shown = field;
+        ASSERT_TRUE(shown) << c.text;
+        EXPECT_EQ(shown->formatAt(c.at).size, c.size) << c.text;
+        EXPECT_EQ(shown->formatAt(c.at).color, c.color) << c.text;
+        EXPECT_FALSE(shown->formatAt(c.at).bold) << c.text;
+        EXPECT_FALSE(shown->overflows()) << c.text;
+    }
+}
+
 TEST_P(Arena, BuyingChallengesFollowsTheOfferAndItsAnswer) {
     open();
     Button* buy = arena()->buyButton();
