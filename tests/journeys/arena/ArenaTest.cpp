@@ -256,6 +256,49 @@ TEST_P(Arena, TheStandingsTextsWriteAtTheTextsOwnLookWhereNoneIsGiven) {
     }
 }
 
+TEST_P(Arena, TheListsWriteInTheTextsOwnInk) {
+    open();
+    const bool phone = GameConfig::isPhone();
+    // No ink is given the lists' texts: theirs is the text field's own, black. The phone's level takes its size too;
+    // every other keeps one that holds a long name or figure in its place.
+    const auto expectInk = [&](const Node* row, const std::string& what, bool opponent = false) {
+        int texts = 0;
+        for (const TextField* field : player.all<TextField>()) {
+            const Node* up = field;
+            while (up && up != row) up = up->parent();
+            if (!up || field->text().empty() || dynamic_cast<const Button*>(field->parent())) continue;
+            ++texts;
+            EXPECT_EQ(field->formatAt(0).color, 0u) << what << ": " << field->text();
+            if (field->text().starts_with("Lv.") && opponent)
+                EXPECT_EQ(field->formatAt(0).size, phone ? 32 : 13) << what << ": " << field->text();
+            EXPECT_FALSE(field->overflows()) << what << ": " << field->text();
+        }
+        EXPECT_GE(texts, opponent ? 3 : 1) << what;
+    };
+    ASSERT_FALSE(player.all<DuiShouBar>().empty());
+    expectInk(player.all<DuiShouBar>().at(0), "opponent", true);
+    tapTab(1);
+    player.wait(1s);
+    const TextField* first = textStarting("1.");
+    ASSERT_TRUE(first);
+    expectInk(first->parent(), "top rank");
+    // A fight makes a report.
+    tapTab(0);
+    player.wait(1s);
+    player.tap(player.all<DuiShouBar>().at(0));
+    player.tap(waitForResult()->confirmButton);
+    player.wait(1s);
+    tapTab(2);
+    player.wait(1s);
+    const Node* report = nullptr;  // the row of the replay's link or button, below the tab of the same name
+    for (const TextField* field : player.all<TextField>())
+        if (field->text() == (phone ? "Report" : "Check") &&
+            (!report || field->localToGlobal().y > report->localToGlobal().y))
+            report = field;
+    ASSERT_TRUE(report);
+    expectInk(phone ? report->parent() : report->parent()->parent(), "report");
+}
+
 TEST_P(Arena, BuyingChallengesFollowsTheOfferAndItsAnswer) {
     open();
     Button* buy = arena()->buyButton();
