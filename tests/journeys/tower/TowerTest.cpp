@@ -290,6 +290,27 @@ TEST_P(TowerOnThePhone, TheUnusedPiecesTurnBySwipesAcrossTheirPages) {
                                    .control = [&] { return piece()->stageBounds().center(); }});
 }
 
+TEST_P(Tower, TheAddStarInfoWritesInTheTextsOwnInkFromTheLeft) {
+    EquipAddStarPanelBase* window = openUnused();
+    ASSERT_TRUE(player.sees("→"));
+    // The info is given a size (24 on the phone, 13 on the tablets) and nothing else: the text field's own ink,
+    // black, and its alignment, from the left. Only the no-equipment text is centred across the window.
+    const int size = GameConfig::isPhone() ? 24 : 13;
+    for (const auto& [field, what] : {std::pair{window->nameLine.get(), "name"},
+                                      {window->beforeAttrs.get(), "now"},
+                                      {window->arrows.get(), "arrows"},
+                                      {window->afterAttrs.get(), "after"},
+                                      {window->costLines.get(), "cost"}}) {
+        ASSERT_FALSE(field->text().empty()) << what;
+        EXPECT_EQ(field->formatAt(0).size, size) << what;
+        EXPECT_EQ(field->formatAt(0).color, 0u) << what;
+        EXPECT_EQ(field->formatAt(0).align, Align::Left) << what;
+        EXPECT_FALSE(field->formatAt(0).bold) << what;
+    }
+    EXPECT_EQ(window->noItemText->formatAt(0).color, 0u);
+    EXPECT_EQ(window->noItemText->formatAt(0).align, Align::Center);
+}
+
 TEST_P(Tower, AWornPieceIsDescribedAsAnUnusedOneIs) {
     openFunction(player, MainFuncButtonType::EQUIP_ADD_STAR);
     tapFunction(player, MainFuncButtonType::EQUIP_ADD_STAR);
