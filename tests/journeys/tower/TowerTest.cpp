@@ -97,6 +97,29 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(, Tower, bothTrees);
 
+TEST_P(Tower, TheTowersLinesWriteInTheTextsOwnSizeAndTheHintInItsInk) {
+    SkyscraperFaceBase* face = openTower();
+    player.receive(gc::GC_SKYSCRAPER_PANNEL{0, 104, 0, 0, 9, 3, "Rival", 3, 0, 99999, 1, "Hint", ""});
+    const bool phone = GameConfig::isPhone();
+    // The lines are given their ink, white, and no size: the text field's own, 32, on the phone; the tablets' rows
+    // hold them at 13. The hint is given nothing: black.
+    const std::string floor = "Located    No.9Tier";
+    int lines = 0, hints = 0;
+    for (const TextField* field : player.all<TextField>()) {
+        const bool line =
+            field->text() == floor || field->text().starts_with("Progress") || field->text().starts_with("Luck");
+        if (!line && field->text() != "Hint") continue;
+        lines += line;
+        hints += !line;
+        EXPECT_EQ(field->formatAt(0).size, phone ? 32 : 13) << field->text();
+        EXPECT_EQ(field->formatAt(0).color, line ? 0xFFFFFFu : 0u) << field->text();
+        EXPECT_FALSE(field->overflows()) << field->text();
+    }
+    EXPECT_EQ(lines, 3);
+    EXPECT_EQ(hints, 1);
+    EXPECT_EQ(face->reason()->defaultFormat().size, phone ? 32 : 13);
+}
+
 TEST_P(Tower, TheFightControlFollowsTheServer) {
     SkyscraperFaceBase* face = openTower();
     EXPECT_TRUE(player.sees("Skyscraper")) << "the title on its banner";
