@@ -263,7 +263,7 @@ void HuHangFaceBase::initControls() {
                   {tiaozhanTime_->x() + 80, look_.counters.y});
 
     const Label notice{
-        .size = look_.scaled ? 22 : noticeSize, .color = noticeYellow, .align = Align::Center, .outline = Color(0)};
+        .size = look_.scaled ? 32 : noticeSize, .color = noticeYellow, .align = Align::Center, .outline = Color(0)};
     const double width = look_.noticeWidth > 0 ? look_.noticeWidth : StageManager::stageWidth();
     const double noticeX = look_.noticeWidth > 0 ? look_.counters.x : 0;
     shengWangJiaChengTime_ = addLabel(top_, "", {noticeX, look_.notices, width, lineHeight}, notice);

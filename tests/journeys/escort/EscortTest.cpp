@@ -435,6 +435,19 @@ TEST_P(Escort, TheCountersAndTheEscortLabelStandInTheirLooks) {
         EXPECT_FALSE(field->overflows()) << text;
     }
     EXPECT_EQ(counters, 3);
+    // The reputation notices are given their ink, yellow with a black glow, and on the tablets their size, 16; the
+    // phone's are the text field's own, 32.
+    int notices = 0;
+    for (const TextField* field : player.all<TextField>()) {
+        const TextFormat& look = field->formatAt(0);
+        if (field->text().empty() || look.color != Color(0xFFF100) || look.align != Align::Center ||
+            field->filters().size() != 1)
+            continue;
+        ++notices;
+        EXPECT_EQ(field->formatAt(0).size, phone ? 32 : 16) << field->text();
+        EXPECT_FALSE(field->overflows()) << field->text();
+    }
+    EXPECT_EQ(notices, 2);
     const TextField* label = nullptr;
     for (const Node* child : lane()->escortButton()->children())
         if (const auto* line = dynamic_cast<const TextField*>(child)) label = line;
