@@ -38,8 +38,11 @@ constexpr DuiShouBar::Look phoneBarLook{
     .emblem = "duiShouChallenge",
     .emblemPlace = {322, 18},
     .button = false,
+    // The name and the rank keep a size that holds a name of twenty letters and a rank of five figures in their
+    // places; the level takes the text field's own.
     .textSize = 22,
-    .ink = 0xFFFFFF,
+    .levelSize = 32,
+    .ink = 0,
     .hover = false,
     .roomWidth = 0,
 };
@@ -58,8 +61,10 @@ constexpr DuiShouBar::Look webBarLook{
     .emblem = "webDuiShouChallenge",
     .emblemPlace = {15, 142},
     .button = true,
+    // In the text field's own size nothing of a card 70 wide would hold.
     .textSize = 13,
-    .ink = 0xFFFFFF,
+    .levelSize = 13,
+    .ink = 0,
     .hover = true,
     .roomWidth = 70,
 };
@@ -142,14 +147,14 @@ void DuiShouBar::build() {
     if (look_.headFrame) headFrame_ = addPicture(this, look_.headFrame, {look_.head.x - 8, look_.head.y - 4});
     head_ = add(make<GameImage>(), look_.head.topLeft());
     head_->setSize(look_.head.width, look_.head.height);
-    const Label text{.size = look_.textSize, .color = look_.ink, .align = Align::Center};
+    // Centred on its plate: the name on the phone, the rank on the tablets.
+    const Label centred{.size = look_.textSize, .color = look_.ink, .align = Align::Center};
+    const Label text{.size = look_.textSize, .color = look_.ink};
     const Rect plate = look_.rankCaption ? look_.name : look_.rank;
     addPicture(this, look_.namePlate, plate.topLeft())->setSize(plate.width, plate.height);
-    name_ = addLabel(this, "", look_.name, text);
-    level_ = addLabel(this, "", look_.level, text);
-    rank_ =
-        addLabel(this, "", look_.rank,
-                 look_.rankCaption ? text : Label{.size = look_.textSize, .color = 0xFFFFFF, .align = Align::Center});
+    name_ = addLabel(this, "", look_.name, look_.rankCaption ? centred : text);
+    level_ = addLabel(this, "", look_.level, {.size = look_.levelSize, .color = look_.ink});
+    rank_ = addLabel(this, "", look_.rank, look_.rankCaption ? text : centred);
     if (look_.button) {
         const auto challenge =
             add(Button::create("", {this, &DuiShouBar::challengeNow}, {.skin = look_.emblem}), look_.emblemPlace);

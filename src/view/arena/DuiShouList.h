@@ -28,6 +28,7 @@ public:
         Point emblemPlace;
         bool button;  // the emblem is a push button of its own
         int textSize;
+        int levelSize;
         Color ink;
         bool hover;  // a mouse over the row lightens it
         // The width of the row's own area, which runs down to the foot of its challenge button: its touches are the

@@ -20,6 +20,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "resource/PathProxy.h"
 #include "shell/CDManager.h"
@@ -70,7 +71,11 @@ const JingJiChangFaceBase::Look phoneLook{
     .rank = {176, 26, 200, 34},
     .wins = {176, 66, 200, 34},
     .honor = {386, 26, 240, 34},
-    .textSize = 22,
+    .text = {},
+    // Each countdown is one line with its caption at the right of a row already taken by the rank or the wins, or
+    // by the challenges: at the letters of the others the time would run past the screen's edge.
+    .timedText = {.size = 22},
+    .plateText = {},
     .rewardLine = {20, 112, 600, 34},
     .rewardCaptioned = true,
     .collection = {386, 66, 240, 34},
@@ -84,7 +89,6 @@ const JingJiChangFaceBase::Look phoneLook{
     .gift = {600, 180},
     .giftReach = {.left = 8, .top = 36, .right = 8},
     .challenges = {20, 154, 220, 34},
-    .challengeSize = 22,
     .buySkin = "addTiaozhantimes",
     .buyGap = 10,
     .buyShownAtFirst = false,
@@ -120,7 +124,11 @@ const JingJiChangFaceBase::Look tabletLook{
     .rank = {20, 48, 110, 30},
     .wins = {140, 48, 110, 30},
     .honor = {260, 48, 110, 30},
-    .textSize = 16,
+    // The rows of the upper corners and of the box's bottom are a line of 16 high; larger letters would be cut
+    // off or run out of the box.
+    .text = {.size = 16},
+    .timedText = {.size = 16},
+    .plateText = {.size = 16},
     .rewardLine = {600, 14, 380, 26},
     .rewardCaptioned = false,
     .collection = {600, 44, 380, 26},
@@ -131,7 +139,6 @@ const JingJiChangFaceBase::Look tabletLook{
     // every screen, which lie over its left part. The picture is as large as a finger's touch.
     .gift = {936, 74},
     .challenges = {260, 428, 150, 26},
-    .challengeSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
     .buySkin = "webAddTimesBg",
     .buyGap = 5,
     .buyShownAtFirst = true,
@@ -179,7 +186,7 @@ void JingJiChangFaceBase::initFace() {
             background->setSize(StageManager::stageWidth(), StageManager::stageHeight());
     }
     if (look_.band > 0) {
-        // A dark band keeps the white texts of the upper block readable over the sky.
+        // A dark band keeps the white name, news and notice of the upper block readable over the sky.
         const auto band = add(make<Shape>());
         band->graphics()
             .beginFill(0, bandAlpha)
@@ -200,16 +207,16 @@ void JingJiChangFaceBase::initFace() {
 
 void JingJiChangFaceBase::addUpper() {
     Sprite* top = upper_;
-    const Label white{.size = look_.textSize, .color = 0xFFFFFF};
+    const Label& text = look_.text;
     name_ = addLabel(
         top, "", look_.name,
         {.size = look_.nameSize, .color = 0xFFFFFF, .align = look_.level.width > 0 ? Align::Left : Align::Center});
-    if (look_.level.width > 0) level_ = addLabel(top, "", look_.level, white);
+    if (look_.level.width > 0) level_ = addLabel(top, "", look_.level, text);
     const auto figureRow = [&](int caption, const Rect& row, const char* icon) {
-        if (!look_.plate) return addLabelRow(top, tr(caption), row, white);
+        if (!look_.plate) return addLabelRow(top, tr(caption), row, text);
         addPicture(top, look_.plate, row.topLeft())->setSize(row.width, row.height);
         addPicture(top, icon, row.topLeft() + Point{4, 3});
-        return addLabel(top, "", {row.x + 30, row.y + 3, row.width - 34, row.height - 6}, white);
+        return addLabel(top, "", {row.x + 30, row.y + 3, row.width - 34, row.height - 6}, look_.plateText);
     };
     rank_ = figureRow(rankText, look_.rank, "webArenaRankIcon");
     wins_ = figureRow(winsText, look_.wins, "webArenaWinsIcon");
@@ -217,39 +224,41 @@ void JingJiChangFaceBase::addUpper() {
 
     // The reward: "Rank Rw", the coin and the gold, then the reputation.
     const Rect& line = look_.rewardLine;
-    const auto caption = addLabel(top, look_.plate ? Joins::caption(tr(rewardText)) : tr(rewardText), line, white);
+    const auto caption = addLabel(top, look_.plate ? Joins::caption(tr(rewardText)) : tr(rewardText), line, text);
     double x = line.x + caption->textWidth() + 8;
     addPicture(top, "coinIcon", {x, line.y})->setSize(line.height - 4, line.height - 4);
     x += line.height;
-    rewardGold_ = addLabel(top, "0", {x, line.y, 110, line.height}, white);
+    rewardGold_ = addLabel(top, "0", {x, line.y, 110, line.height}, text);
     x += 110;
     if (look_.rewardCaptioned) {
-        const auto honorCaption = addLabel(top, tr(honorText) + " ", {x, line.y, 100, line.height}, white);
+        const auto honorCaption = addLabel(top, tr(honorText) + " ", {x, line.y, 100, line.height}, text);
         x += honorCaption->textWidth() + 6;
     } else {
         addPicture(top, "webArenaHonorIcon", {x, line.y + 2});
         x += 26;
     }
-    rewardHonor_ = addLabel(top, "0", {x, line.y, line.x + line.width - x, line.height}, white);
+    rewardHonor_ = addLabel(top, "0", {x, line.y, line.x + line.width - x, line.height}, text);
 
-    collection_ = addLabel(top, tr(look_.collectionCaption) + (look_.plate ? ":" : ""), look_.collection, white);
+    collection_ =
+        addLabel(top, tr(look_.collectionCaption) + (look_.plate ? ":" : ""), look_.collection, look_.timedText);
     collectionTime_ = addLabel(
         top, "", {look_.collection.x + collection_->textWidth() + 8, look_.collection.y, 120, look_.collection.height},
-        {.size = look_.textSize, .color = countdownRed});
+        {.size = look_.timedText.size, .color = countdownRed});
     collection_->setVisible(!look_.collectionOnlyWhileCounting);
     gift_ = top->add(Button::create("", {forever, &ArenaCGMessage::CG_OPEN_RANK_BONUS},
                                     {.skin = look_.giftSkin, .hitReach = look_.giftReach}),
                      look_.gift);
 
-    challenges_ = addLabel(top, "", look_.challenges, {.size = look_.challengeSize(), .markup = true});
+    challenges_ = addLabel(top, "", look_.challenges, {.markup = true});
     buy_ =
         Button::create("", {forever, &ArenaCGMessage::CG_BUY_CHALLENGE_TIME}, {.skin = look_.buySkin, .hitFactor = 2});
     top->add(buy_, {look_.challenges.x + look_.challenges.width, look_.challenges.y});
     buy_->setVisible(look_.buyShownAtFirst);
-    coolDownCaption_ = addLabel(top, tr(look_.coolDownCaption) + (look_.plate ? ":" : ""), look_.coolDown, white);
+    coolDownCaption_ =
+        addLabel(top, tr(look_.coolDownCaption) + (look_.plate ? ":" : ""), look_.coolDown, look_.timedText);
     coolDownTime_ = addLabel(
         top, "", {look_.coolDown.x + coolDownCaption_->textWidth() + 8, look_.coolDown.y, 110, look_.coolDown.height},
-        {.size = look_.textSize, .color = countdownRed});
+        {.size = look_.timedText.size, .color = countdownRed});
     speedUp_ = Button::create("",
                               {this,
                                [] {
@@ -491,9 +500,8 @@ Ref<PaiHangBangListBase> JingJiChangFace::makePaiHangBang() { return make<PaiHan
 Ref<ZhanBaoListBase> JingJiChangFace::makeZhanBao() { return make<ZhanBaoList>(); }
 
 std::string JingJiChangFace::challengesText(int left) const {
-    return colored(tr(chanceText) + " ", 0xFFFFFF, {.size = look_.challengeSize()}) +
-           colored(std::to_string(left), 0xFF0000, {.size = look_.challengeSize()}) +
-           colored(tr(timesText), 0xFFFFFF, {.size = look_.challengeSize()});  // (CN "次")
+    return escapeMarkup(tr(chanceText) + " ") + colored(std::to_string(left), 0xFF0000) +
+           escapeMarkup(tr(timesText));  // (CN "次")
 }
 
 std::string JingJiChangFace::coolDownText(int seconds) const { return TimeString::getTimeFormat(seconds); }

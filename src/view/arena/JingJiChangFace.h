@@ -5,6 +5,7 @@
 #include "components/TapItem.h"
 #include "net/message/data/ArenaData.h"
 #include "utils/TextStyle.h"
+#include "utils/TextUtils.h"
 #include "view/common/frame/BaseFace.h"
 
 class Bitmap;
@@ -35,7 +36,9 @@ public:
         Rect level;         // of no width where the level is not shown
         const char* plate;  // behind the rank, the wins and the reputation; none writes their captions instead
         Rect rank, wins, honor;
-        int textSize;
+        Label text;       // the captions and the figures that stand beside them
+        Label timedText;  // the two countdowns' captions; their times are red
+        Label plateText;  // the figures on the plates
         Rect rewardLine;
         bool rewardCaptioned;  // "Repu." between the amounts, else a small icon
         Rect collection;       // "Next collection" and its countdown
@@ -45,7 +48,6 @@ public:
         Point gift;
         HitReach giftReach;  // the room around the gift that its touches may take
         Rect challenges;
-        TextStyle::TextSize challengeSize;
         const char* buySkin;
         double buyGap;
         bool buyShownAtFirst;

@@ -34,15 +34,14 @@ private:
     void build() override {
         if (look_.ground) addPicture(this, look_.ground);
         if (look_.divider) addPicture(this, look_.divider, {0, look_.step.y - 2})->setWidth(look_.view.width - 10);
-        desc_ = addLabel(this, "", look_.desc,
-                         {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
+        desc_ = addLabel(this, "", look_.desc, {.size = look_.textSize, .multiline = true, .markup = true});
         if (look_.replaySkin) {
             add(Button::create(tr(checkText), {this, &ZhanBaoBar::replay}, {.skin = look_.replaySkin}), look_.replay);
             return;
         }
         // Report
         const auto link = addLabel(this, tr(replayLink), {look_.replay.x, look_.replay.y, 160, 30},
-                                   {.size = look_.textSize, .color = 0x7CFC6A, .touchable = true, .markup = true});
+                                   {.size = look_.textSize, .touchable = true, .markup = true});
         link->linkActivated.connect(this, [this](const std::string&) { replay(); });
     }
 

@@ -107,16 +107,15 @@ void GuanQiaSlipContentBase::build() {
     description_ = addLabel(this, "", {margin, margin, inner, look_.textSize * 3.2},
                             {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true, .bold = true});
     const double labelY = margin + look_.textSize * 3.4;
-    addLabel(this, Joins::caption(tr(rewardText)), {margin, labelY},
-             {.size = look_.textSize, .color = 0xFFE08A, .bold = true});
+    const auto caption = addLabel(this, Joins::caption(tr(rewardText)), {margin, labelY});
     // No wider than a page, so that nothing of the next one shows.
     const Rect window{0, 0, std::min(look_.window.width, look_.pageWidth), look_.window.height};
     pager_ = add(ViewScrollHolder::create(
                      {.pageWidth = look_.pageWidth, .dots = true, .slipWidth = look_.slipWidth, .window = window}),
-                 {margin, labelY + look_.textSize * 1.6});
+                 {margin, labelY + std::max(caption->height(), look_.textSize * 1.6)});
     pager_->buttomBarPostionYOffset = look_.textSize * 1.6;  // below the names
     practiceIcon_ = make<Bitmap>(EmbedResource::getEmbedResource("yueliIcon"));
-    practiceValue_ = TextUtils::createTextField("", {.size = look_.textSize, .color = 0xFFFFFF});
+    practiceValue_ = TextUtils::createTextField("", {.color = 0xFFFFFF});
     practiceIcon_->setPosition(inner / 2, labelY);
     practiceValue_->setPosition(inner / 2 + practiceIcon_->width() + 4, labelY);
     setY(StageManager::stageHeight() - background_->height() * scaleY());

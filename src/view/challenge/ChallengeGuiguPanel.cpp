@@ -92,7 +92,7 @@ const ChallengeGuiguPanelBase::Look phoneDuelLook{.background = "panel520_540Bg"
                                                   .nameSize = 24,
                                                   .addSize = 24,
                                                   .riskSize = 24,
-                                                  .noteSize = 18,
+                                                  .noteSize = 32,
                                                   .priceSize = 16,
                                                   .avatarPath = &PathProxy::getSecretaryHeadPath,
                                                   .logsSteps = true,
@@ -141,7 +141,7 @@ const ChallengeGuiguPanelBase::Look tabletDuelLook{.background = "webTiaoZhanGui
                                                    .nameSize = 14,
                                                    .addSize = 14,
                                                    .riskSize = 14,
-                                                   .noteSize = 12,
+                                                   .noteSize = 12,  // the text field's own runs out of its box
                                                    .priceSize = 0,
                                                    .avatarPath = &PathProxy::getSecretarySmallBodyPath,
                                                    .logsSteps = false,
@@ -160,7 +160,7 @@ void ChallengeGuiguPanelBase::Player::build() {
     const SideLook& side = boss_ ? look_.boss : look_.player;
     addFrame(this, look_.sideFrame, side.frame);
     if (look_.nameFrame) addFrame(this, look_.nameFrame, side.name);
-    name_ = addLabel(this, "", side.name, {.size = look_.nameSize, .color = 0xFFFFFF, .align = side.nameAlign});
+    name_ = addLabel(this, "", side.name, {.size = look_.nameSize, .align = side.nameAlign});
     if (look_.avatarFrame) addFrame(this, look_.avatarFrame, side.avatar);
     avatar_ = add(make<GameImage>(GameImageType::SECRETARY_BODY, true), side.avatar.topLeft());
     avatar_->setWidth(side.avatar.width);
@@ -278,9 +278,7 @@ void ChallengeGuiguPanelBase::initPanel() {
     risk_ = add(CheckBox::create({.radio = false}, {this, &ChallengeGuiguPanelBase::toggleRisk}), look.risk);
     risk_->setLabel(tr(20140), look.riskSize, ColorUtil::TitleLableColor);  // Risk
     addLabel(this, tr(20141), look.riskNote,
-             {.size = look.noteSize,
-              .color = ColorUtil::TitleLableColor,
-              .multiline = true});  // Bet at most 5 tokens to get Rw
+             {.size = look.noteSize, .multiline = true});  // Bet at most 5 tokens to get Rw
     for (int n = 1; n <= 3; ++n) {
         const auto button = add(Button::create("", {this, &ChallengeGuiguPanelBase::sendGesture},
                                                {.skin = look.gesturePrefix + std::to_string(n), .index = n}),
@@ -308,8 +306,7 @@ void ChallengeGuiguPanelBase::initPanel() {
         flyHolders_[at] = add(make<Sprite>());
         flyHolders_[at]->setTouchable(false);
         flies_[at] = make<Effect>(flyHolders_[at]);
-        names_[at] =
-            addLabel(this, "", {look.namesFrom.x, look.namesFrom.y}, {.size = look.nameSize, .color = 0xFFF100});
+        names_[at] = addLabel(this, "", {look.namesFrom.x, look.namesFrom.y});
         names_[at]->setVisible(false);
     }
     NResponder::add(ApplicationCMD::CHALLENGE_BOUT, this, &ChallengeGuiguPanelBase::boutArrived);

@@ -56,8 +56,9 @@ const ChipHeChengBase::Look phoneLook{.chips = phoneChips,
                                       .prompt = Point{50, 556},
                                       .chosenName = Rect{50, 596, 250, 30},
                                       .chosenAttributes = Rect{300, 596, 290, 30},
-                                      .textSize = 22,
-                                      .textColor = 0xFFFFFF,
+                                      .textSize = 32,
+                                      .countSize = 28,
+                                      .textColor = 0,
                                       .chosenSize = 22,
                                       .divider = Point{60, 552},
                                       .dividerWidth = 520,
@@ -92,8 +93,11 @@ const ChipHeChengBase::Look webLook{.chips = webChips,
                                     .prompt = std::nullopt,
                                     .chosenName = std::nullopt,
                                     .chosenAttributes = std::nullopt,
+                                    // In the text field's own size the title is cut, Qty runs over the count
+                                    // and the hint out of its line.
                                     .textSize = 13,
-                                    .textColor = ColorUtil::RGB_BROWN,
+                                    .countSize = 13,
+                                    .textColor = 0,
                                     .chosenSize = 13,
                                     .divider = Point{240, 316},
                                     .dividerWidth = 310,
@@ -144,7 +148,7 @@ void ChipHeChengBase::build() {
     const auto skin = addPicture(this, look.countSkin, look.count.topLeft());
     skin->setSize(look.count.width, look.count.height);
     count_ = add(make<InputText>(look.count.width, look.count.height, "0-9"), look.count.topLeft());
-    count_->setDefaultFormat({.size = double(look.textSize), .color = 0xFFFFFF, .align = Align::Center});
+    count_->setDefaultFormat({.size = double(look.countSize), .color = 0xFFFFFF, .align = Align::Center});
     count_->maxChars = maxCountChars;
     count_->edited.connect(this, &ChipHeChengBase::normaliseCount);
     cost_ = addLabel(this, "", look.cost, {.size = look.costSize, .color = costColor, .align = Align::Center});

@@ -45,6 +45,7 @@ public:
         std::optional<Point> prompt;  // "Choose targets"
         std::optional<Rect> chosenName, chosenAttributes;
         int textSize;
+        int countSize;  // of the count field
         Color textColor;
         int chosenSize;
         std::optional<Point> divider;

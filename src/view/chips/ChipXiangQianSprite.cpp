@@ -104,11 +104,12 @@ const ChipXiangQianBase::Look phoneLook{.secretaryMenu = {40, 140},
                                         .recommendLineSize = 24,
                                         .chips = phoneChips,
                                         .chipList = {59, 528},
-                                        .inlayable = {50, 536},
-                                        .intro = {50, 806},
+                                        .inlayableAt = {50, 536},
+                                        .introAt = {50, 806},
                                         .rules = {120, 806, 480, 50},
-                                        .textSize = 18,
-                                        .textColor = 0xFFFFFF,
+                                        .inlayable = {},
+                                        // In the text field's own size the rules would run out under the frame.
+                                        .intro = {.size = 18},
                                         .dividers = {292, 522},
                                         .dividerX = 60,
                                         .dividerWidth = 520,
@@ -137,11 +138,13 @@ const ChipXiangQianBase::Look webLook{.secretaryMenu = {14, 82},
                                       .recommendLineSize = 13,
                                       .chips = webChips,
                                       .chipList = {210, 80},
-                                      .inlayable = {210, 86},
-                                      .intro = {210, 396},
+                                      .inlayableAt = {210, 86},
+                                      .introAt = {210, 396},
                                       .rules = {250, 396, 300, 40},
-                                      .textSize = 12,
-                                      .textColor = ColorUtil::RGB_BROWN,
+                                      // In the text field's own size the caption would lie under the level
+                                      // filter and the cells, and the rules run out of the window.
+                                      .inlayable = {.size = 12},
+                                      .intro = {.size = 12},
                                       .dividers = {252, 386},
                                       .dividerX = 206,
                                       .dividerWidth = 345,
@@ -211,7 +214,7 @@ void ChipXiangQianBase::build() {
         {look.recommend.x + look.recommendText.x, look.recommend.y + look.recommendText.y, look.recommendText.width},
         {.size = look.recommendSize, .color = 0xFFFFFF, .multiline = true});
 
-    addLabel(this, tr(20162), placeOf(look.inlayable), {.size = look.textSize, .color = look.textColor});  // Inlayable:
+    addLabel(this, tr(20162), placeOf(look.inlayableAt), look.inlayable);  // Inlayable:
     list_ = add(make<ChipList>(look.chips), look.chipList);
     list_->tapped = {this, &ChipXiangQianBase::chipTapped};
     list_->pageShown = {this, &ChipXiangQianBase::blankChosenChip};
@@ -222,9 +225,10 @@ void ChipXiangQianBase::build() {
             addLabel(this, "", *look.chosenAttributes, {.size = look.chosenSize, .align = Align::Right});
     }
 
-    addLabel(this, tr(20163), placeOf(look.intro), {.size = look.textSize, .color = look.textColor});  // Intro:
-    const auto rules = addLabel(this, "", {look.rules.x, look.rules.y, look.rules.width},
-                                {.size = look.textSize, .color = look.textColor, .multiline = true});
+    addLabel(this, tr(20163), placeOf(look.introAt), look.intro);  // Intro:
+    Label rulesLook = look.intro;
+    rulesLook.multiline = true;
+    const auto rules = addLabel(this, "", {look.rules.x, look.rules.y, look.rules.width}, rulesLook);
     rules->setMarkup(tr(20164));  // 1. Drag chip icon to inlay/remove.<br>2. Click Lock icon to unlock slot.
 
     NResponder::add(ApplicationCMD::CHIPS_IN_EQUIPMENT, this, &ChipXiangQianBase::refreshEquipChips);

@@ -6,6 +6,7 @@
 #include "components/ItemGridType.h"
 #include "model/ItemBag.h"
 #include "shell/Long.h"
+#include "utils/TextUtils.h"
 #include "view/chips/ChipEquip.h"
 #include "view/chips/ChipList.h"
 #include "view/common/lists/RowList.h"
@@ -44,11 +45,11 @@ public:
         int recommendLineSize;  // the letters of the lines that the server's answer makes
         const ChipList::Look& chips;
         Point chipList;
-        Point inlayable;
-        Point intro;
+        Point inlayableAt;
+        Point introAt;
         Rect rules;
-        int textSize;
-        Color textColor;
+        Label inlayable;               // the caption of the level filter
+        Label intro;                   // "Intro:" and the rules
         std::vector<double> dividers;  // heights of the lines across the tab
         double dividerX, dividerWidth;
         const char* divider;

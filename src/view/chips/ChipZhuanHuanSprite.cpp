@@ -51,10 +51,13 @@ const ChipZhuanHuanBase::Look phoneLook{.chips = phoneChips,
                                         .countInset = 4,
                                         .cost = {260, 486, 330, 30},
                                         .convert = {430, 404},
-                                        .textSize = 22,
-                                        .textColor = 0xFFFFFF,
-                                        .hintSize = 20,
-                                        .costSize = 24,
+                                        .textSize = 32,
+                                        .countSize = 28,
+                                        // In the text field's own size the prompt would run under the level filter.
+                                        .promptSize = 22,
+                                        .textColor = 0,
+                                        .hintSize = 32,
+                                        .costSize = 32,
                                         .bandSize = 22,
                                         .divider = Point{60, 530},
                                         .dividerPicture = "line",
@@ -86,8 +89,12 @@ const ChipZhuanHuanBase::Look webLook{.chips = webChips,
                                       .countInset = 0,
                                       .cost = {250, 370, 180, 20},
                                       .convert = {450, 362},
+                                      // In the text field's own size Qty would run over the count and the hint
+                                      // be cut off.
                                       .textSize = 13,
-                                      .textColor = ColorUtil::RGB_BROWN,
+                                      .countSize = 13,
+                                      .promptSize = 13,
+                                      .textColor = 0,
                                       .hintSize = 13,
                                       .costSize = 13,
                                       .bandSize = 13,
@@ -142,12 +149,15 @@ void ChipZhuanHuanBase::build() {
     skin->setSize(look.count.width, look.count.height);
     count_ = add(make<InputText>(look.count.width - 2 * look.countInset, look.count.height, "0-9"),
                  look.count.topLeft() + Point{look.countInset, 0});
-    count_->setDefaultFormat({.size = double(look.textSize), .color = 0xFFFFFF});
+    count_->setDefaultFormat({.size = double(look.countSize), .color = 0xFFFFFF});
     count_->maxChars = maxCountChars;
     count_->edited.connect(this, &ChipZhuanHuanBase::normaliseCount);
     cost_ = addLabel(this, "", look.cost, {.size = look.costSize, .color = costColor, .align = Align::Center});
     if (look.divider) addPicture(this, look.dividerPicture, *look.divider);
-    if (look.prompt) addLabel(this, tr(20169), placeOf(*look.prompt), plain);  // Choose the ones to be converted
+    if (look.prompt) {
+        addLabel(this, tr(20169), placeOf(*look.prompt),
+                 {.size = look.promptSize, .color = look.textColor});  // Choose the ones to be converted
+    }
     if (look.sourceName) sourceName_ = addLabel(this, "", *look.sourceName, band);
     if (look.sourceAttributes) {
         sourceAttributes_ = addLabel(this, "", *look.sourceAttributes, {.size = look.bandSize, .align = Align::Right});

@@ -40,6 +40,8 @@ public:
         Rect cost;
         Point convert;
         int textSize;
+        int countSize;   // of the count field
+        int promptSize;  // of the prompt above the list
         Color textColor;
         int hintSize, costSize, bandSize;
         std::optional<Point> divider;

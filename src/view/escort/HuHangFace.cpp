@@ -61,7 +61,6 @@ constexpr double topRowGap = 15;
 constexpr double chatTop = 120;
 constexpr Color inspireGreen = 0x33FF00, noticeYellow = 0xFFF100;
 constexpr int noticeSize = 16;
-constexpr Color outlineInk = 0x1A3550;
 constexpr Size phoneCanvas{640, 960};
 
 const HuHangFaceBase::Look phoneLook{
@@ -71,10 +70,10 @@ const HuHangFaceBase::Look phoneLook{
     .diamonds = {220, 14},
     .title = "huhangZiIcon",
     .titlePlace = {420, 8},
-    .textSize = 24,
+    .textSize = 32,
+    .moneySize = 24,
     .lineStep = 40,
     .counters = {20, 84},
-    .countersOutline = Color(outlineInk),
     .inspireX = 250,
     .escortSkin = "huhangstartbtn",
     .speedUpSkin = "huHangSpeedUp",
@@ -108,9 +107,9 @@ constexpr HuHangFaceBase::Look webLook{
     .title = "webhuhangZiIcon",
     .titlePlace = {400, 64},
     .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
+    .moneySize = TextStyle::WEB_CONTENT_TEXT_SIZE,
     .lineStep = 24,
     .counters = {20, 44},
-    .countersOutline = std::nullopt,
     .inspireX = 150,
     .escortSkin = "webButtonRed",
     .speedUpSkin = "webMainsceneQueueArrows",
@@ -222,7 +221,7 @@ bool HuHangFaceBase::shownHere() const {
 
 void HuHangFaceBase::initControls() {
     hasInit_ = true;
-    const MoneyLook money{.offset = {44, 4}, .size = look_.textSize(), .tip = true};
+    const MoneyLook money{.offset = {44, 4}, .size = look_.moneySize(), .tip = true};
     gold_ = top_->add(make<MoneyItem>(MoneyKind::BigGold, money), look_.gold);
     diamonds_ = top_->add(make<MoneyItem>(MoneyKind::BigDiamond, money), look_.diamonds);
     if (const Ref<const HumanInfoData> human = PlayerDataLocator::getInstance()->humanInfo) {
@@ -237,7 +236,7 @@ void HuHangFaceBase::initControls() {
     }
     addPicture(top_, look_.title, look_.titlePlace);
 
-    const Label white{.size = look_.textSize(), .color = 0xFFFFFF, .outline = look_.countersOutline};
+    const Label white{.size = look_.textSize()};
     const double lineHeight = look_.lineStep - 4;
     const auto line = [&](int row, double width = 230) {
         return addLabel(top_, "", {look_.counters.x, look_.counters.y + look_.lineStep * row, width, lineHeight},
@@ -264,7 +263,7 @@ void HuHangFaceBase::initControls() {
                   {tiaozhanTime_->x() + 80, look_.counters.y});
 
     const Label notice{
-        .size = look_.scaled ? 22 : noticeSize, .color = noticeYellow, .align = Align::Center, .outline = Color(0)};
+        .size = look_.scaled ? 32 : noticeSize, .color = noticeYellow, .align = Align::Center, .outline = Color(0)};
     const double width = look_.noticeWidth > 0 ? look_.noticeWidth : StageManager::stageWidth();
     const double noticeX = look_.noticeWidth > 0 ? look_.counters.x : 0;
     shengWangJiaChengTime_ = addLabel(top_, "", {noticeX, look_.notices, width, lineHeight}, notice);

@@ -38,10 +38,10 @@ public:
         const char* title;
         Point titlePlace;
         TextStyle::TextSize textSize;
+        TextStyle::TextSize moneySize;
         double lineStep;
-        Point counters;                        // the first of the three lines; the time left and the buttons follow
-        std::optional<Color> countersOutline;  // of the white counters, against the phone's sky
-        double inspireX;                       // beside the assists line
+        Point counters;   // the first of the three lines; the time left and the buttons follow
+        double inspireX;  // beside the assists line
         const char *escortSkin, *speedUpSkin, *finishSkin, *clearSkin, *hideSkin, *showSkin, *backSkin;
         int escortSize;
         Point buttons;       // the row of the escort, speed-up and finish buttons

@@ -137,18 +137,18 @@ void EquipAddStarPanelBase::initPanel() {
                                           .slipWidth = look.slipWidth,
                                           .window = look.pagerWindow}),
                 look.pager);
-    const Label text{.size = look.textSize, .color = 0xFFFFFF};
-    nameLine = addLabel(this, "", look.name, {.size = look.textSize, .color = 0xFFFFFF, .markup = true});
+    // No ink nor alignment is given the info: the text field's own, black and from the left.
+    const Label text{.size = look.textSize};
+    Label lines = text;
+    lines.multiline = true;
+    nameLine = addLabel(this, "", look.name, {.size = look.textSize, .markup = true});
     title_ = addLabel(this, "", look.title, text);
-    beforeAttrs = addLabel(this, "", look.before,
-                           {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Right, .multiline = true});
-    arrows = addLabel(this, "", look.arrows,
-                      {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true});
-    afterAttrs = addLabel(this, "", look.after, {.size = look.textSize, .color = 0xFFFFFF, .multiline = true});
-    costLines =
-        addLabel(this, "", look.cost, {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
-    noItemText = addLabel(this, tr(339), look.noItem,
-                          {.size = look.noItemSize, .color = 0xFFFFFF, .align = Align::Center});  // no equipment
+    beforeAttrs = addLabel(this, "", look.before, lines);
+    arrows = addLabel(this, "", look.arrows, lines);
+    afterAttrs = addLabel(this, "", look.after, lines);
+    costLines = addLabel(this, "", look.cost, {.size = look.textSize, .multiline = true, .markup = true});
+    noItemText =
+        addLabel(this, tr(339), look.noItem, {.size = look.noItemSize, .align = Align::Center});  // no equipment
     noItemText->setVisible(false);
     exchange = add(Button::create(tr(63), {this, [] { SkyscraperCGMessage::CG_SKYSCRAPER_BUY_GOLD_STAR_PANNEL(); }},
                                   {.size = look.buttonSize, .kind = look.buttonKind}),

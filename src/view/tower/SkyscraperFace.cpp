@@ -58,7 +58,8 @@ const SkyscraperFaceBase::Look phoneTowerLook{.background = "skyscraperBg",
                                               .dropFrom = 270,
                                               .rest = 591,
                                               .back = {23, 860},
-                                              .textSize = 24,
+                                              .textSize = 32,
+                                              .titleSize = 28,
                                               .glow = true,
                                               .fitted = true,
                                               .floorText = 20062,     // Located    No.
@@ -94,7 +95,10 @@ const SkyscraperFaceBase::Look webTowerLook{.background = "webSkyscraperBg",
                                             .dropFrom = 270,
                                             .rest = 373,
                                             .back = {30, 540},
+                                            // In the text field's own size the lines would be cut in their rows and
+                                            // the luck run under the exchange button.
                                             .textSize = 13,
+                                            .titleSize = 17,
                                             .glow = false,
                                             .fitted = false,
                                             .floorText = 20379,     // Located    No.
@@ -135,7 +139,7 @@ void SkyscraperFaceBase::initFace() {
     initBg();
     addPicture(this, look.background);
     const auto banner = addPicture(this, look.title, look.titleAt);
-    const double titleSize = look.textSize + 4, titleHeight = std::ceil(titleSize * 1.35);
+    const double titleSize = look.titleSize, titleHeight = std::ceil(titleSize * 1.35);
     addLabel(this, tr("skyscraper"),  // Skyscraper
              {look.titleAt.x, look.titleAt.y + std::round((banner->height() - titleHeight) / 2), banner->width(),
               titleHeight},
@@ -154,8 +158,7 @@ void SkyscraperFaceBase::initFace() {
                  look.fightAt);  // Enter
     cannotFight_ = addLabel(this, "", look.cannotFight,
                             {.size = look.textSize, .color = grey, .align = Align::Center, .multiline = true});
-    hint_ =
-        addLabel(this, "", look.hint, {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
+    hint_ = addLabel(this, "", look.hint, {.size = look.textSize, .multiline = true, .markup = true});
     enemyName_ = addLabel(this, "", look.enemyName, {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center});
     chief_ = add(make<GameImage>(GameImageType::SECRETARY_BODY, true), look.chief.topLeft());
     chief_->setWidth(look.chief.width);

@@ -32,6 +32,7 @@ public:
         double dropFrom, rest;                         // y of the figures as they drop and where they stay
         Point back;
         int textSize;
+        int titleSize;  // of the word on the title's banner
         bool glow;
         bool fitted;  // to the device, as the phone's faces are
         int floorText, tierText, progressText, luckText, passedText;

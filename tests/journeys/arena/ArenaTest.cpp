@@ -198,6 +198,107 @@ TEST_P(Arena, TheTopRanksNumberIsLargeAndTheNameOnAPlate) {
     }
 }
 
+TEST_P(Arena, TheStandingsTextsWriteAtTheTextsOwnLookWhereNoneIsGiven) {
+    open();
+    const auto coolDown = make<CdQueueInfoData>();
+    coolDown->cdTypeInt = CDType::ARENA_TIAOZHAN;
+    coolDown->currTimeDiff = 3905 * 1000;
+    coolDown->opened = 1;
+    player.receive(gc::GC_HUMAN_CD_QUEUE_UPDATE{{coolDown}});
+    player.wait(1100ms);
+    const bool phone = GameConfig::isPhone();
+    struct Case {
+        std::string text;
+        int at;  // the letter whose look is read
+        int size;
+        Color color;
+    };
+    // Where no look is given a text is the text field's own: 32 and black. The countdowns keep a size that holds
+    // their line (22 on the phone), as every text of the tablets' corners and box (16); the figures on the plates
+    // are 16.
+    const std::vector<Case> cases = phone ? std::vector<Case>{{"Alex", 0, 32, 0xFFFFFF},
+                                                              {"Rank", 0, 32, 0},
+                                                              {"12", 0, 32, 0},
+                                                              {"Wins", 0, 32, 0},
+                                                              {"3", 0, 32, 0},
+                                                              {"Repu.", 0, 32, 0},
+                                                              {"4200", 0, 32, 0},
+                                                              {"Rank Rw", 0, 32, 0},
+                                                              {"1,560", 0, 32, 0},
+                                                              {"Chance 5", 0, 32, 0},
+                                                              {"Chance 5", 7, 32, 0xFF0000},
+                                                              {"Next collection", 0, 22, 0},
+                                                              {"Next Challenge", 0, 22, 0},
+                                                              {"01:05:04", 0, 22, 0xFF2929}}
+                                          : std::vector<Case>{{"Lv.32", 0, 16, 0},
+                                                              {"12", 0, 16, 0},
+                                                              {"4200", 0, 16, 0},
+                                                              {"Rank Rw:", 0, 16, 0},
+                                                              {"1,560", 0, 16, 0},
+                                                              {"Time before next collection:", 0, 16, 0},
+                                                              {"Time before next challenge:", 0, 16, 0},
+                                                              {"05:04", 0, 16, 0xFF2929},
+                                                              {"Chance 5", 0, 16, 0xFFFFFF}};
+    // The standing and the challenges, not the tabs and the lists.
+    const TextField *name = textStarting("Alex"), *challenges = textStarting("Chance");
+    ASSERT_TRUE(name && challenges);
+    for (const Case& c : cases) {
+        const TextField* shown = nullptr;
+        for (const TextField* field : player.all<TextField>())
+            if (field->text() == c.text && field->visible() &&
+                (field->parent() == name->parent() || field->parent() == challenges->parent()))
+                shown = field;
+        ASSERT_TRUE(shown) << c.text;
+        EXPECT_EQ(shown->formatAt(c.at).size, c.size) << c.text;
+        EXPECT_EQ(shown->formatAt(c.at).color, c.color) << c.text;
+        EXPECT_FALSE(shown->formatAt(c.at).bold) << c.text;
+        EXPECT_FALSE(shown->overflows()) << c.text;
+    }
+}
+
+TEST_P(Arena, TheListsWriteInTheTextsOwnInk) {
+    open();
+    const bool phone = GameConfig::isPhone();
+    // No ink is given the lists' texts: theirs is the text field's own, black. The phone's level takes its size too;
+    // every other keeps one that holds a long name or figure in its place.
+    const auto expectInk = [&](const Node* row, const std::string& what, bool opponent = false) {
+        int texts = 0;
+        for (const TextField* field : player.all<TextField>()) {
+            const Node* up = field;
+            while (up && up != row) up = up->parent();
+            if (!up || field->text().empty() || dynamic_cast<const Button*>(field->parent())) continue;
+            ++texts;
+            EXPECT_EQ(field->formatAt(0).color, 0u) << what << ": " << field->text();
+            if (field->text().starts_with("Lv.") && opponent)
+                EXPECT_EQ(field->formatAt(0).size, phone ? 32 : 13) << what << ": " << field->text();
+            EXPECT_FALSE(field->overflows()) << what << ": " << field->text();
+        }
+        EXPECT_GE(texts, opponent ? 3 : 1) << what;
+    };
+    ASSERT_FALSE(player.all<DuiShouBar>().empty());
+    expectInk(player.all<DuiShouBar>().at(0), "opponent", true);
+    tapTab(1);
+    player.wait(1s);
+    const TextField* first = textStarting("1.");
+    ASSERT_TRUE(first);
+    expectInk(first->parent(), "top rank");
+    // A fight makes a report.
+    tapTab(0);
+    player.wait(1s);
+    player.tap(player.all<DuiShouBar>().at(0));
+    player.tap(waitForResult()->confirmButton);
+    player.wait(1s);
+    tapTab(2);
+    player.wait(1s);
+    const Node* report = nullptr;  // the row of the replay's link or button, below the tab of the same name
+    for (const TextField* field : player.all<TextField>())
+        if (field->text() == (phone ? "Report" : "Check") &&
+            (!report || field->localToGlobal().y > report->localToGlobal().y))
+            report = field;
+    ASSERT_TRUE(report);
+    expectInk(phone ? report->parent() : report->parent()->parent(), "report");
+}
+
 TEST_P(Arena, BuyingChallengesFollowsTheOfferAndItsAnswer) {
     open();
     Button* buy = arena()->buyButton();

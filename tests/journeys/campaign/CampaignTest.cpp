@@ -304,7 +304,10 @@ TEST_P(Campaign, TheMapsTextsStandInTheLooksGivenThem) {
             for (const Node* child : bar->children())
                 if (const auto* line = dynamic_cast<const TextField*>(child)) label = line;
             ASSERT_TRUE(label);
-            if (phone) EXPECT_EQ(label->formatAt(0).size, elite ? 18 : 24) << label->text();
+            // Reset is a button and writes at the button's size; Single and Multiple at the text field's own, but
+            // on the tablets' bar, too narrow for it, at 14.
+            EXPECT_EQ(label->formatAt(0).size, elite ? (phone ? 24 : 16) : (phone ? 32 : 14)) << label->text();
+            EXPECT_FALSE(label->overflows()) << label->text();
             EXPECT_EQ(label->formatAt(0).color, 0xFFFFFFu) << label->text();
             if (!elite) EXPECT_FALSE(label->formatAt(0).bold) << label->text();  // Reset is a button, bold as all
             ASSERT_EQ(label->filters().size(), 1u) << label->text();

@@ -200,6 +200,14 @@ TEST_P(StagePoint, TheDetailsTextsStandInTheirColoursWithoutAnEdge) {
         EXPECT_THAT(row.field->filters(), IsEmpty()) << row.what;
     }
     EXPECT_THAT(caption->filters(), IsEmpty()) << "caption";
+    // No look is given the caption and the practice's size: theirs are the text field's own, 32, and the caption's
+    // ink black.
+    EXPECT_EQ(caption->formatAt(0).size, 32);
+    EXPECT_EQ(caption->formatAt(0).color, 0u);
+    EXPECT_FALSE(caption->formatAt(0).bold);
+    EXPECT_EQ(pane->practice()->formatAt(0).size, 32);
+    EXPECT_FALSE(caption->overflows());
+    EXPECT_FALSE(pane->practice()->overflows());
 }
 
 TEST_P(StagePoint, TheDetailsPageTheDropsAndEmptyTheCellsLeftOver) {

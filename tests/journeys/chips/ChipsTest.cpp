@@ -509,6 +509,57 @@ TEST_P(Chips, TheLevelMenuIsBoundedAndIconsStayInTheirFolder) {
     for (const std::string& path : asked) EXPECT_EQ(path.find("planted"), std::string::npos) << path;
 }
 
+TEST_P(Chips, TheTabsTextsWriteAtTheTextsOwnLookWhereNoneIsGiven) {
+    open();
+    const bool phone = GameConfig::isPhone();
+    struct Case {
+        int tab;
+        std::string text;
+        int size;
+        bool bold;
+    };
+    // No look is given these captions: they are the text field's own, 32 and black, but where that size would not
+    // hold them in their place (the phone's rules and prompt, every caption of the tablet's smaller window). "Qty"
+    // of the synthesis is bold.
+    const std::vector<Case> cases = phone ? std::vector<Case>{{ChipTabs::inlayTab, tr(20162), 32, false},
+                                                              {ChipTabs::inlayTab, tr(20163), 18, false},
+                                                              {ChipTabs::synthTab, tr(20152), 32, false},
+                                                              {ChipTabs::synthTab, tr(20154), 32, false},
+                                                              {ChipTabs::synthTab, tr(20156), 32, true},
+                                                              {ChipTabs::synthTab, tr(20153), 32, false},
+                                                              {ChipTabs::convertTab, tr(20171), 32, false},
+                                                              {ChipTabs::convertTab, tr(20170), 32, false},
+                                                              {ChipTabs::convertTab, tr(20169), 22, false}}
+                                          : std::vector<Case>{{ChipTabs::inlayTab, tr(20162), 12, false},
+                                                              {ChipTabs::inlayTab, tr(20163), 12, false},
+                                                              {ChipTabs::synthTab, tr(20152), 13, false},
+                                                              {ChipTabs::synthTab, tr(20156), 13, true},
+                                                              {ChipTabs::convertTab, tr(20170), 13, false}};
+    for (const Case& c : cases) {
+        if (tabs()->currentSelectedIndex() != c.tab) tab(c.tab);
+        const TextField* shown = nullptr;
+        for (const TextField* field : player.all<TextField>())
+            if (field->text() == c.text && field->visible()) shown = field;
+        ASSERT_TRUE(shown) << c.text;
+        EXPECT_EQ(shown->formatAt(0).size, c.size) << c.text;
+        EXPECT_EQ(shown->formatAt(0).color, 0u) << c.text;
+        EXPECT_EQ(shown->formatAt(0).bold, c.bold) << c.text;
+        EXPECT_FALSE(shown->overflows()) << c.text;
+    }
+    // The count fields are input fields of their own size, 28 and white, on the phone; the tablet's are given 13.
+    tab(ChipTabs::synthTab);
+    int counts = 0;
+    for (const InputText* count : player.all<InputText>()) {
+        const Node* up = count;
+        while (up && up != synth()) up = up->parent();
+        if (!up) continue;
+        ++counts;
+        EXPECT_EQ(count->defaultFormat().size, phone ? 28 : 13);
+        EXPECT_EQ(count->defaultFormat().color, 0xFFFFFFu);
+    }
+    EXPECT_EQ(counts, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Chips, bothTrees);
 
 /// On the phone the inlay tab's equipment, and the chips of every tab, turn by a swipe beyond 174 px, in a loop, and

@@ -426,12 +426,28 @@ TEST_P(Escort, TheCountersAndTheEscortLabelStandInTheirLooks) {
         const std::string& text = field->text();
         if (!(text.starts_with(tr(500)) || text.starts_with(tr(501)) || text.starts_with(tr(502)))) continue;
         ++counters;  // Intercepts, Convoys, Assists
-        EXPECT_EQ(field->formatAt(0).color, Color(0xFFFFFF)) << text;
-        EXPECT_EQ(field->formatAt(0).size, phone ? 24 : deviceLook().text.content) << text;
+        // No look is given them but the tablets' size: the text field's own ink, black, without an edge, and on the
+        // phone its own size, 32.
+        EXPECT_EQ(field->formatAt(0).color, Color(0)) << text;
+        EXPECT_EQ(field->formatAt(0).size, phone ? 32 : deviceLook().text.content) << text;
         EXPECT_FALSE(field->formatAt(0).bold) << text;
-        EXPECT_EQ(field->filters().size(), phone ? 1u : 0u) << text;
+        EXPECT_THAT(field->filters(), testing::IsEmpty()) << text;
+        EXPECT_FALSE(field->overflows()) << text;
     }
     EXPECT_EQ(counters, 3);
+    // The reputation notices are given their ink, yellow with a black glow, and on the tablets their size, 16; the
+    // phone's are the text field's own, 32.
+    int notices = 0;
+    for (const TextField* field : player.all<TextField>()) {
+        const TextFormat& look = field->formatAt(0);
+        if (field->text().empty() || look.color != Color(0xFFF100) || look.align != Align::Center ||
+            field->filters().size() != 1)
+            continue;
+        ++notices;
+        EXPECT_EQ(field->formatAt(0).size, phone ? 32 : 16) << field->text();
+        EXPECT_FALSE(field->overflows()) << field->text();
+    }
+    EXPECT_EQ(notices, 2);
     const TextField* label = nullptr;
     for (const Node* child : lane()->escortButton()->children())
         if (const auto* line = dynamic_cast<const TextField*>(child)) label = line;

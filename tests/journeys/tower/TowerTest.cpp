@@ -97,6 +97,29 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(, Tower, bothTrees);
 
+TEST_P(Tower, TheTowersLinesWriteInTheTextsOwnSizeAndTheHintInItsInk) {
+    SkyscraperFaceBase* face = openTower();
+    player.receive(gc::GC_SKYSCRAPER_PANNEL{0, 104, 0, 0, 9, 3, "Rival", 3, 0, 99999, 1, "Hint", ""});
+    const bool phone = GameConfig::isPhone();
+    // The lines are given their ink, white, and no size: the text field's own, 32, on the phone; the tablets' rows
+    // hold them at 13. The hint is given nothing: black.
+    const std::string floor = "Located    No.9Tier";
+    int lines = 0, hints = 0;
+    for (const TextField* field : player.all<TextField>()) {
+        const bool line =
+            field->text() == floor || field->text().starts_with("Progress") || field->text().starts_with("Luck");
+        if (!line && field->text() != "Hint") continue;
+        lines += line;
+        hints += !line;
+        EXPECT_EQ(field->formatAt(0).size, phone ? 32 : 13) << field->text();
+        EXPECT_EQ(field->formatAt(0).color, line ? 0xFFFFFFu : 0u) << field->text();
+        EXPECT_FALSE(field->overflows()) << field->text();
+    }
+    EXPECT_EQ(lines, 3);
+    EXPECT_EQ(hints, 1);
+    EXPECT_EQ(face->reason()->defaultFormat().size, phone ? 32 : 13);
+}
+
 TEST_P(Tower, TheFightControlFollowsTheServer) {
     SkyscraperFaceBase* face = openTower();
     EXPECT_TRUE(player.sees("Skyscraper")) << "the title on its banner";
@@ -288,6 +311,27 @@ TEST_P(TowerOnThePhone, TheUnusedPiecesTurnBySwipesAcrossTheirPages) {
                                    .threshold = 150,
                                    .ground = [&] { return groundOf(pages->page<Sprite>(pages->currentIndex()).get()); },
                                    .control = [&] { return piece()->stageBounds().center(); }});
+}
+
+TEST_P(Tower, TheAddStarInfoWritesInTheTextsOwnInkFromTheLeft) {
+    EquipAddStarPanelBase* window = openUnused();
+    ASSERT_TRUE(player.sees("→"));
+    // The info is given a size (24 on the phone, 13 on the tablets) and nothing else: the text field's own ink,
+    // black, and its alignment, from the left. Only the no-equipment text is centred across the window.
+    const int size = GameConfig::isPhone() ? 24 : 13;
+    for (const auto& [field, what] : {std::pair{window->nameLine.get(), "name"},
+                                      {window->beforeAttrs.get(), "now"},
+                                      {window->arrows.get(), "arrows"},
+                                      {window->afterAttrs.get(), "after"},
+                                      {window->costLines.get(), "cost"}}) {
+        ASSERT_FALSE(field->text().empty()) << what;
+        EXPECT_EQ(field->formatAt(0).size, size) << what;
+        EXPECT_EQ(field->formatAt(0).color, 0u) << what;
+        EXPECT_EQ(field->formatAt(0).align, Align::Left) << what;
+        EXPECT_FALSE(field->formatAt(0).bold) << what;
+    }
+    EXPECT_EQ(window->noItemText->formatAt(0).color, 0u);
+    EXPECT_EQ(window->noItemText->formatAt(0).align, Align::Center);
 }
 
 TEST_P(Tower, AWornPieceIsDescribedAsAnUnusedOneIs) {
