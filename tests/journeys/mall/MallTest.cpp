@@ -30,6 +30,7 @@
 #include "shell/Tree.h"
 #include "shell/constants/ConstantType.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/PlainFields.h"
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
@@ -617,6 +618,47 @@ TEST_P(Mall, TheSignInListsTheDaysAndSignsTheOpenOne) {
     EXPECT_EQ(player.all<SignInPanelBase>().size(), 1u);
     EXPECT_FALSE(rows[2]->getBtn()->enable());
     EXPECT_TRUE(rows[3]->getBtn()->enable());
+}
+
+class MallOnThePhone : public testing::TestWithParam<Language> {};
+INSTANTIATE_TEST_SUITE_P(, MallOnThePhone, testing::Values(Language::English, Language::Chinese));
+
+/// The level line, the heading and the badge's level have no look of the page's own: plain fields, each whole in its
+/// band and clear of the bar, the diamonds and the list.
+TEST_P(MallOnThePhone, TheVipPagesLevelLineHeadingAndBadgeStandPlain) {
+    Player player = enterGame("android", GetParam());
+    openMall(player);
+    player.tap(std::string("VIP"));
+    const auto pages = [&] { return player.all<VipPanel>(); };
+    ASSERT_TRUE(soon(player, [&] { return !pages().empty() && !pages().front()->badgeLevel()->text().empty(); }));
+    const VipPanel* page = pages().front();
+    const std::vector<const TextField*> heads{page->levelLine(), page->heading(), page->badgeLevel()};
+    for (const TextField* head : heads) expectAPlainField(*head);
+    std::vector<Rect> others;  // the bar, the diamonds and the list
+    for (const Node* child : page->children())
+        if (std::ranges::find(heads, child) == heads.end() && dynamic_cast<const TextField*>(child) == nullptr &&
+            child->visible())
+            others.push_back(child->stageBounds());
+    ASSERT_FALSE(others.empty());
+    for (const TextField* head : heads) {
+        const Rect letters = head->worldMatrix().mapRect(head->rangeBounds(0, head->length()));
+        for (const Rect& other : others) EXPECT_FALSE(letters.intersects(other)) << head->text();
+        for (const TextField* next : heads)
+            if (next != head) EXPECT_FALSE(head->stageBounds().intersects(next->stageBounds())) << head->text();
+    }
+}
+
+/// "Rules" has no look of the window's own: the phone's band over the rules holds it as a plain field.
+TEST_P(MallOnThePhone, TheSignInsRulesCaptionStandsPlain) {
+    Player player = enterGame("android", GetParam());
+    openFunction(player, MainFuncButtonType::SIGN_IN_EACHDAY);
+    tapFunction(player, MainFuncButtonType::SIGN_IN_EACHDAY);
+    const auto panels = [&] { return player.all<SignInPanelBase>(); };
+    ASSERT_TRUE(soon(player, [&] { return !panels().empty() && !player.all<SignInDayRow>().empty(); }));
+    const TextField* caption = panels().front()->rulesCaption();
+    expectAPlainField(*caption);
+    for (const SignInDayRow* day : player.all<SignInDayRow>())
+        EXPECT_FALSE(caption->stageBounds().intersects(day->stageBounds()));
 }
 
 /// A signed day's "Registered" and a due day's "Register" read whole in each language, on buttons within their day.
