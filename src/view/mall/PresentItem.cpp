@@ -40,7 +40,7 @@ void PresentItem::build() {
     const Look& look = PresentItem::look();
     addFrame(this, look.ground, {0, 0, look.size.width, look.size.height});
     addPicture(this, look.chest, look.chestPlace);
-    name_ = addLabel(this, tr(14), look.name, {.size = look.textSize, .color = look.nameInk, .bold = true});  // Chest
+    name_ = addLabel(this, tr(14), look.name, {.size = look.textSize, .color = look.nameInk});  // Chest
     pickBtn =
         add(Button::create(tr(185), {this, &PresentItem::pick}, {.skin = look.pickSkin}), look.pickPlace);  // Pick
 }

@@ -548,6 +548,29 @@ TEST_P(Mall, TheVipButtonOpensThePacksWhileSomeWaitAndElseTheVipPage) {
     EXPECT_TRUE(player.sees("Privileges of VIP4:"));
 }
 
+/// The pack view leaves its sizes and colours to the screen, not a weight or an edge: the code's caption and the packs'
+/// names stand in neither, and the phone's VIP level is the plain field that the VIP page writes beside the same badge.
+TEST_P(Mall, ThePackViewsTextsStandInNeitherBoldNorAnEdge) {
+    openMall(player);
+    ASSERT_EQ(player.all<PresentItem>().size(), 3u);
+    int found = 0;
+    for (const TextField* field : player.all<TextField>()) {
+        const std::string& text = field->text();
+        if (text == "Lv.3") {
+            EXPECT_TRUE(GameConfig::isPhone());
+            expectAPlainField(*field);
+            ++found;
+        } else if (text == tr(484) + ":" || text == "Newcomer Pack" || text == "VIP Pack" || text == "Weekend Pack") {
+            SCOPED_TRACE(text);
+            EXPECT_FALSE(field->formatAt(0).bold);
+            EXPECT_TRUE(field->filters().empty());
+            EXPECT_FALSE(field->overflows());
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, GameConfig::isPhone() ? 5 : 4) << "the caption, three packs and the phone's level";
+}
+
 TEST_P(Mall, ACodeIsSentAsTypedAndTheFieldEmpties) {
     openMall(player);
     player.sent();
