@@ -87,7 +87,11 @@ void VipPanelBase::build() {
         addLabel(this, StringUtil::format(tr(11), 1), look_.heading, head(look_.headingInk));  // Privileges of VIP{0}:
     listContent_ = make<Sprite>();
     const double descriptionWidth = look_.list.width - look_.descriptionX;
-    const Label lines{.size = look_.textSize(), .color = look_.ink, .multiline = true, .leading = listLeading};
+    // The two columns share one size, whichever it is, and the line spacing of 5.
+    const Label lines =
+        look_.plainHeads
+            ? Label{.multiline = true, .leading = listLeading}
+            : Label{.size = look_.textSize(), .color = look_.ink, .multiline = true, .leading = listLeading};
     bullets_ = addLabel(listContent_.get(), "", {0, 0, look_.descriptionX}, lines);
     descriptions_ = addLabel(listContent_.get(), "", {look_.descriptionX, 0, descriptionWidth}, lines);
     scroller_ = add(make<Scroller>(look_.list.size(), DirectionType::VERTICAL, listContent_), look_.list.topLeft());

@@ -23,7 +23,7 @@ public:
         TextStyle::TextSize textSize;
         Color ink, headingInk;
         bool barLabel;
-        bool plainHeads;  // the level line and the heading stand as plain fields, where their band holds one
+        bool plainHeads;  // the level line, the heading and the list stand as plain fields, where their bands hold one
     };
 
     void setData(const gc::GC_SHOW_CHARGE_PANEL& info);

@@ -646,8 +646,8 @@ TEST_P(Mall, TheSignInListsTheDaysAndSignsTheOpenOne) {
 class MallOnThePhone : public testing::TestWithParam<Language> {};
 INSTANTIATE_TEST_SUITE_P(, MallOnThePhone, testing::Values(Language::English, Language::Chinese));
 
-/// The level line, the heading and the badge's level have no look of the page's own: plain fields, each whole in its
-/// band and clear of the bar, the diamonds and the list.
+/// The level line, the heading, the badge's level and the privileges have no look of the page's own: plain fields, the
+/// first three whole in their bands and clear of the bar, the diamonds and the list.
 TEST_P(MallOnThePhone, TheVipPagesLevelLineHeadingAndBadgeStandPlain) {
     Player player = enterGame("android", GetParam());
     openMall(player);
@@ -657,6 +657,7 @@ TEST_P(MallOnThePhone, TheVipPagesLevelLineHeadingAndBadgeStandPlain) {
     const VipPanel* page = pages().front();
     const std::vector<const TextField*> heads{page->levelLine(), page->heading(), page->badgeLevel()};
     for (const TextField* head : heads) expectAPlainField(*head);
+    for (const TextField* column : {page->bullets(), page->privileges()}) expectAPlainField(*column);
     std::vector<Rect> others;  // the bar, the diamonds and the list
     for (const Node* child : page->children())
         if (std::ranges::find(heads, child) == heads.end() && dynamic_cast<const TextField*>(child) == nullptr &&
