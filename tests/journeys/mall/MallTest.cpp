@@ -672,6 +672,21 @@ TEST_P(MallOnThePhone, TheVipPagesLevelLineHeadingAndBadgeStandPlain) {
     }
 }
 
+/// The mystery shop's heading and time have no look of the screen's own: plain fields on the phone, whole in their
+/// bands above the goods.
+TEST_P(MallOnThePhone, TheMysteryShopsHeadingAndTimeStandPlain) {
+    Player player = enterGame("android", GetParam());
+    tapFunction(player, MainFuncButtonType::MYSTICAL_SHOP);
+    const auto shops = [&] { return player.all<MysteryShopView>(); };
+    ASSERT_TRUE(soon(player, [&] { return !shops().empty() && shops().front()->secondsLeft() > 0; }));
+    const MysteryShopView* shop = shops().front();
+    const Rect goods = player.all<MysteryGoodsRow>().at(0)->stageBounds();
+    for (const TextField* text : {shop->heading(), shop->timeText()}) {
+        expectAPlainField(*text);
+        EXPECT_LE(text->stageBounds().bottom(), goods.y + 1) << text->text();
+    }
+}
+
 /// "Rules" has no look of the window's own: the phone's band over the rules holds it as a plain field.
 TEST_P(MallOnThePhone, TheSignInsRulesCaptionStandsPlain) {
     Player player = enterGame("android", GetParam());
