@@ -51,3 +51,5 @@ void ButtonWithPopNum::handlePrizeNum(int count, bool capped) {
 }
 
 void ButtonWithPopNum::resetPosition(int x, int y) { badge_->setPosition(x, y); }
+
+std::string ButtonWithPopNum::text() const { return number_ ? number_->text() : std::string(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/display/Sprite.h"
 
 class Bitmap;
@@ -24,6 +26,8 @@ public:
     void handlePrizeNum(int count, bool capped = true);
     /// From the corner of the control that it sits on.
     void resetPosition(int x, int y);
+    /// What it reads; empty before the first count above 0.
+    std::string text() const;
 
 private:
     void build() override;

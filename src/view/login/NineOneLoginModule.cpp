@@ -98,10 +98,11 @@ void NineOneLoginModuleBase::build() {
     addPicture(look_.logo, look_.logoY);
     loginButton_ = addButton(look_.loginSkin, {this, &NineOneLoginModuleBase::click91Btn});
     serverButton_ = addButton(look_.serverSkin, {this, [this] { chooseServerHandler(); }});
-    serverLine_ = addLabel(
-        this, serverLine(lastServerName, firstNameSize),
-        {middle() - look_.lineWidth / 2, 0, look_.lineWidth, lineHeight},
-        {.size = pageLook.textSize, .color = textColor, .align = Align::Center, .outline = labelGlow, .markup = true});
+    // The line's own words stand as a plain field writes them, centred; only the server's name has a look, a bold
+    // yellow that needs the dark edge to read on the light floor of the scene.
+    serverLine_ = addLabel(this, serverLine(lastServerName, firstNameSize),
+                           {middle() - look_.lineWidth / 2, 0, look_.lineWidth, lineHeight},
+                           {.align = Align::Center, .outline = labelGlow, .markup = true});
     addWording({this, &NineOneLoginModuleBase::showLabels});
     placeRows();
 }

@@ -30,10 +30,12 @@ constexpr double askSpacing = 1000;      // milliseconds between two requests fo
 void MysteryShopView::build() {
     const Label text{.size = look_.textSize, .color = look_.ink};
     const Label small{.size = look_.smallSize, .color = look_.ink, .multiline = true};
-    addLabel(this, tr(10054), look_.heading,
-             {.size = look_.textSize, .color = look_.ink, .bold = true});  // Items Refreshed
+    // The heading and the time have no look of the screen's own: a plain field's, where their bands hold one.
+    const Label head = look_.plainHead ? Label{} : Label{.size = look_.textSize, .color = look_.ink, .bold = true};
+    heading_ = addLabel(this, tr(10054), look_.heading, head);  // Items Refreshed
     interval_ = addLabel(this, tr(intervalBeforeId), look_.interval, text);
-    time_ = addLabel(this, look_.timeBeforeId ? tr(look_.timeBeforeId) : "", look_.time, text);
+    time_ =
+        addLabel(this, look_.timeBeforeId ? tr(look_.timeBeforeId) : "", look_.time, look_.plainHead ? Label{} : text);
     cost_ = addLabel(this, look_.costBeforeId ? tr(look_.costBeforeId) : "", look_.cost, small);
     vipHint_ = addLabel(this, tr(20393), look_.vipHint, small);  // VIP3 and above can refresh items
     vipHint_->setVisible(false);

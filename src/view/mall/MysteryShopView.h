@@ -27,6 +27,7 @@ public:
         int textSize, smallSize;
         Color ink;
         const char* refreshSkin;
+        bool plainHead;  // the heading and the time stand as plain fields, where their bands hold one
     };
 
     MysteryShopView(Look&&) = delete;
@@ -36,6 +37,8 @@ public:
     void setData(const gc::GC_MYSTERY_SHOP_PANNEL& offer);
     int secondsLeft() const { return countDown_.leftTime; }
     TextField* luckList() const { return luck_; }
+    TextField* heading() const { return heading_; }
+    TextField* timeText() const { return time_; }
     Ref<Button> refreshBtn;
 
 private:
@@ -50,7 +53,7 @@ private:
     const Look& look_;
     CountDownTimer countDown_;
     Ref<RowList<MysteryGoodsRow>> rows_;
-    Ref<TextField> interval_, time_, cost_, vipHint_, luck_;
+    Ref<TextField> heading_, interval_, time_, cost_, vipHint_, luck_;
     std::vector<MysteryShopItemInfoData> goods_;
     std::vector<Ref<CommonItem>> items_;
     std::optional<std::int64_t> lastAsk_;  // of an offer that came already due

@@ -11,9 +11,9 @@
 namespace {
 
 const MysteryShopView::Look look{
-    .heading = {40, 116, 300, 34},
+    .heading = {40, 112, 300, 38},
     .interval = {340, 116, 260, 34},
-    .time = {40, 150, 560, 34},
+    .time = {40, 150, 560, 38},
     .cost = {40, 608, 400, 62},
     .vipHint = {40, 616, 560, 40},
     .luck = {40, 726, 560, 130},
@@ -34,6 +34,7 @@ const MysteryShopView::Look look{
     .smallSize = 20,
     .ink = 0x5A3A1A,
     .refreshSkin = "button",
+    .plainHead = true,
 };
 
 constexpr Point back{23, 860};

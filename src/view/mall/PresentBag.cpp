@@ -31,7 +31,7 @@ constexpr PresentBagBase::Look tabletLook{
 
 namespace phone {
 constexpr Point badge{10, 0}, diamonds{300, 6};
-constexpr Rect vipLevel{62, 8, 120, 30}, frame{0, 48, 480, 440};
+constexpr Rect vipLevel{62, 4, 120, 40}, frame{0, 48, 480, 440};
 }  // namespace phone
 
 }  // namespace
@@ -76,7 +76,7 @@ PresentBag::PresentBag() : PresentBagBase(phoneLook) {}
 void PresentBag::initContent() {
     const bool vip = GameConfig::showVip != 0;
     addPicture(this, "vip", phone::badge)->setVisible(vip);
-    vipLevel_ = addLabel(this, "", phone::vipLevel, {.size = 24, .color = 0xFFE08A, .bold = true, .outline = 0x2A1608});
+    vipLevel_ = addLabel(this, "", phone::vipLevel);  // a plain field, as on the VIP page beside the same badge
     vipLevel_->setVisible(vip);
     diamonds_ = add(make<MoneyItem>(MoneyKind::BigDiamond, MoneyLook{.offset = {44, 6}, .size = 22, .color = 0x5A3A1A}),
                     phone::diamonds);

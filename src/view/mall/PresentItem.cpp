@@ -63,8 +63,8 @@ const PresentItem::RedeemLook& PresentItem::redeemLook() { return pickByTree(pho
 
 Ref<InputText> PresentItem::addRedeemLine(Sprite* parent) {
     const RedeemLook& look = redeemLook();
-    addLabel(parent, tr(484) + ":", look.codeCaption,  // Enter code
-             {.size = look.textSize, .color = look.ink, .bold = true});
+    // The pack view's size and ink are ours to choose, but no weight: the caption stands plain.
+    addLabel(parent, tr(484) + ":", look.codeCaption, {.size = look.textSize, .color = look.ink});  // Enter code
     addFrame(parent, look.fieldGround, look.codeField);
     const auto code =
         parent->add(make<InputText>(look.codeField.width - 2 * fieldInset, look.codeField.height - fieldInset, ""),
@@ -88,7 +88,7 @@ void PresentItem::build() {
         return;
     }
     addPicture(this, look.chest, look.chestPlace);
-    name_ = addLabel(this, tr(14), look.name, {.size = look.textSize, .color = look.nameInk, .bold = true});  // Chest
+    name_ = addLabel(this, tr(14), look.name, {.size = look.textSize, .color = look.nameInk});  // Chest
     pickBtn =
         add(Button::create(tr(185), {this, &PresentItem::pick}, {.skin = look.pickSkin}), look.pickPlace);  // Pick
 }

@@ -8,10 +8,11 @@ namespace {
 
 constexpr SignInPanelBase::Look phoneLook{
     .strip = placed(phoneDayStrip, {0, 82}, {460, 400}, {30, 236}),
-    .rulesCaption = {30, 84, 460, 30},
+    .rulesCaption = {30, 78, 460, 40},
     .rules = {30, 118, 460, 104},
     .rulesLabelId = 10052,  // Rules
     .signLabelId = 10030,   // Register
+    .plainCaption = true,
 };
 constexpr SignInPanelBase::Look tabletLook{
     .strip = placed(tabletDayStrip, {116, 0}, {704, 214}, {28, 196}, 290),
@@ -19,6 +20,7 @@ constexpr SignInPanelBase::Look tabletLook{
     .rules = {26, 76, 708, 100},
     .rulesLabelId = 10001,  // Rules
     .signLabelId = 406,     // Register
+    .plainCaption = false,  // the band over the rules is 22 high
 };
 
 constexpr int attendanceTitle = 10098;  // Attendance
@@ -30,8 +32,10 @@ SignInPanelBase::SignInPanelBase(const Look& look)
 
 void SignInPanelBase::addHead() {
     const Look& look = look_;
-    addLabel(this, tr(look.rulesLabelId), look.rulesCaption,
-             {.size = look.strip.textSize, .color = look.strip.ink, .bold = true});
+    // The caption has no look of the window's own: a plain field's, where its band holds one.
+    const Label caption =
+        look.plainCaption ? Label{} : Label{.size = look.strip.textSize, .color = look.strip.ink, .bold = true};
+    rulesCaption_ = addLabel(this, tr(look.rulesLabelId), look.rulesCaption, caption);
     rules_ = TextUtils::createTextField("", {.size = look.strip.textSize,
                                              .color = look.strip.ink,
                                              .width = look.rules.width,

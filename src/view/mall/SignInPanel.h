@@ -15,11 +15,14 @@ public:
         DayStripPanel::Look strip;
         Rect rulesCaption, rules;
         int rulesLabelId, signLabelId;
+        bool plainCaption;  // "Rules" stands as a plain field, where its band holds one
     };
 
     void setData(const std::string& rules, const std::vector<SignInPrizeInfo>& days) override;
     /// For the tutorial; empty before the first days.
     Ref<Button> firstItemSignBtn() const { return firstDayButton(); }
+    /// "Rules", over the rules.
+    TextField* rulesCaption() const { return rulesCaption_; }
 
 protected:
     SignInPanelBase(Look&&) = delete;
@@ -32,7 +35,7 @@ private:
 
     const Look& look_;
     std::vector<SignInPrizeInfo> days_;
-    Ref<TextField> rules_;
+    Ref<TextField> rulesCaption_, rules_;
     Ref<Scroller> rulesView_;
 };
 

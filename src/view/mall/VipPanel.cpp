@@ -18,15 +18,16 @@
 namespace {
 
 constexpr VipPanelBase::Look phoneLook{
-    .levelLine = {10, 52, 460, 30},
+    .levelLine = {10, 48, 460, 40},
     .bar = {10, 92, 250, 22},
-    .heading = {10, 128, 460, 30},
+    .heading = {10, 124, 460, 40},
     .list = {10, 164, 460, 216},
     .descriptionX = 26,
     .textSize = 20,
     .ink = 0x5A3A1A,
     .headingInk = 0xB5470B,
     .barLabel = false,
+    .plainHeads = true,
 };
 constexpr VipPanelBase::Look tabletLook{
     .levelLine = {10, 4, 510, 24},
@@ -38,11 +39,12 @@ constexpr VipPanelBase::Look tabletLook{
     .ink = 0x5A3A1A,
     .headingInk = 0xB5470B,
     .barLabel = true,
+    .plainHeads = false,  // the band over the bar is 24 high
 };
 
 namespace phone {
 constexpr Point badge{10, 0}, diamonds{330, 6}, progressIcon{272, 88};
-constexpr Rect badgeLevel{62, 8, 120, 30}, progress{306, 88, 170, 28}, monthCard{10, 388, 460, 92};
+constexpr Rect badgeLevel{62, 4, 120, 40}, progress{306, 88, 170, 28}, monthCard{10, 388, 460, 92};
 }  // namespace phone
 
 namespace tablet {
@@ -73,15 +75,23 @@ std::string withoutNumber(const std::string& line) {
 }  // namespace
 
 void VipPanelBase::build() {
-    levelLine_ = addLabel(this, "", look_.levelLine, {.size = look_.textSize(), .color = look_.ink, .bold = true});
+    // The level line and the heading have no look of the page's own: a plain field's, where its band holds one.
+    const auto head = [&](Color ink) {
+        return look_.plainHeads ? Label{} : Label{.size = look_.textSize(), .color = ink, .bold = true};
+    };
+    levelLine_ = addLabel(this, "", look_.levelLine, head(look_.ink));
     bar_ = add(make<ProgressBar>(look_.bar.size(),
                                  look_.barLabel ? ProgressBar::Caption::Fraction : ProgressBar::Caption::None),
                look_.bar.topLeft());
-    heading_ = addLabel(this, StringUtil::format(tr(11), 1), look_.heading,  // Privileges of VIP{0}:
-                        {.size = look_.textSize(), .color = look_.headingInk, .bold = true});
+    heading_ =
+        addLabel(this, StringUtil::format(tr(11), 1), look_.heading, head(look_.headingInk));  // Privileges of VIP{0}:
     listContent_ = make<Sprite>();
     const double descriptionWidth = look_.list.width - look_.descriptionX;
-    const Label lines{.size = look_.textSize(), .color = look_.ink, .multiline = true, .leading = listLeading};
+    // The two columns share one size, whichever it is, and the line spacing of 5.
+    const Label lines =
+        look_.plainHeads
+            ? Label{.multiline = true, .leading = listLeading}
+            : Label{.size = look_.textSize(), .color = look_.ink, .multiline = true, .leading = listLeading};
     bullets_ = addLabel(listContent_.get(), "", {0, 0, look_.descriptionX}, lines);
     descriptions_ = addLabel(listContent_.get(), "", {look_.descriptionX, 0, descriptionWidth}, lines);
     scroller_ = add(make<Scroller>(look_.list.size(), DirectionType::VERTICAL, listContent_), look_.list.topLeft());
@@ -125,7 +135,7 @@ VipPanel::VipPanel() : VipPanelBase(phoneLook) {}
 
 void VipPanel::initContent() {
     addPicture(this, "vip", phone::badge)->setVisible(GameConfig::showVip != 0);
-    badgeLevel_ = addLabel(this, "", phone::badgeLevel, {.size = 24, .color = 0xB5470B, .bold = true});
+    badgeLevel_ = addLabel(this, "", phone::badgeLevel);  // a plain field, as the level line
     diamonds_ = add(make<MoneyItem>(MoneyKind::BigDiamond, MoneyLook{.offset = {44, 6}, .size = 22, .color = 0x5A3A1A}),
                     phone::diamonds);
     if (const auto& human = PlayerDataLocator::getInstance()->humanInfo) {

@@ -23,6 +23,7 @@ public:
         TextStyle::TextSize textSize;
         Color ink, headingInk;
         bool barLabel;
+        bool plainHeads;  // the level line, the heading and the list stand as plain fields, where their bands hold one
     };
 
     void setData(const gc::GC_SHOW_CHARGE_PANEL& info);
@@ -30,6 +31,7 @@ public:
     TextField* levelLine() const { return levelLine_; }
     TextField* privileges() const { return descriptions_; }
     TextField* bullets() const { return bullets_; }
+    TextField* heading() const { return heading_; }
 
 protected:
     VipPanelBase(Look&&) = delete;
@@ -53,6 +55,8 @@ private:
 class VipPanel final : public VipPanelBase {
 public:
     VipPanel();
+    /// "Lv." and the level, beside the badge.
+    TextField* badgeLevel() const { return badgeLevel_; }
 
 private:
     void initContent() override;

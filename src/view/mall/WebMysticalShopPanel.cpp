@@ -30,6 +30,7 @@ const MysteryShopView::Look look{
     .smallSize = 13,
     .ink = 0x5A3A1A,
     .refreshSkin = "webButtonYellow",
+    .plainHead = false,  // the bands of the window are 22 high
 };
 
 }  // namespace

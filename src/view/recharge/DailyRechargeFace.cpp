@@ -27,7 +27,7 @@ const DailyRechargeView::Look look{
                        .swiped = true},
              .perPage = 5},
     .rowsPlace = {25, 240},
-    .box = {.picture = "baoxianxiang", .badge = "mainCanGetPrizeNum", .badgePlace = {70, -6}, .textSize = 18},
+    .box = {.picture = "baoxianxiang", .badgePlace = {70, -6}},
     .boxPlace = {490, 100},
     .hint = {40, 800, 560, 40},
     .textSize = 22,

@@ -22,7 +22,7 @@ constexpr DailyRechargeItem::Look phoneLook{
     .firstReward = {156, 10},
     .rewardStep = 72,
     .button = {448, 24},
-    .picked = {448, 30, 110, 34},
+    .picked = {448, 26, 150, 40},
     .textSize = 20,
     .buttonKey = "daily_recharge_ling_qu_li_bao",  // Collect
     .buttonId = 0,
@@ -38,7 +38,7 @@ constexpr DailyRechargeItem::Look tabletLook{
     .firstReward = {140, 3},
     .rewardStep = 60,
     .button = {568, 12},
-    .picked = {560, 16, 120, 22},
+    .picked = {560, 8, 140, 38},
     .textSize = 14,
     .buttonKey = nullptr,
     .buttonId = 185,  // Pick
@@ -78,6 +78,7 @@ void DailyRechargeItem::build() {
     const Look& look = this->look();
     addPicture(this, look.background);
     addPicture(this, look.diamond, look.diamondPlace);
+    // Smaller than a plain field's 32, at which the largest amount would run into the rewards.
     amount_ = addLabel(this, "", look.amount, {.size = look.textSize, .color = 0xB5470B, .bold = true});
     for (std::size_t i = 0; i < rewards_.size(); ++i)
         rewards_[i] = add(make<RebateReward>(look.reward),
@@ -86,8 +87,7 @@ void DailyRechargeItem::build() {
     button_ = add(Button::create(label, {this, [this](Button*) { RewardCGMessage::CG_GET_REWARD_TODAY(rewardId_); }},
                                  {.skin = look.buttonSkin, .swipesItsPage = look.turnsItsPage}),
                   look.button);
-    picked_ = addLabel(this, tr(375), look.picked,  // Picked
-                       {.size = look.textSize, .color = 0x2FA84A, .align = Align::Center, .bold = true});
+    picked_ = addLabel(this, tr(375), look.picked);  // Picked: a plain field, as the tier gives it no look
 }
 
 void DailyRechargeItem::setData(const RewardInfo* tier, int monthTotal) {

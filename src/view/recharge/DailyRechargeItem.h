@@ -57,6 +57,7 @@ public:
     /// Null hides the row. The button is enabled while the month's total reaches the tier.
     void setData(const RewardInfo* tier, int monthTotal);
     Button* button() const { return button_; }
+    TextField* picked() const { return picked_; }
     void touchOnItem(Event&) override {}
     void touchOutItem(Event&) override {}
     void tapItem(Event&) override {}

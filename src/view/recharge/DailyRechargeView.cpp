@@ -1,5 +1,6 @@
 #include "view/recharge/DailyRechargeView.h"
 
+#include "components/ButtonWithPopNum.h"
 #include "components/ProgressBar.h"
 #include "components/TipsHost.h"
 #include "lang/Texts.h"
@@ -12,26 +13,19 @@
 namespace {
 
 constexpr int noGoal = 10000;  // before the first tiers
-constexpr int manyWaiting = 10;
-const std::string many = "N";
 
 }  // namespace
 
 void RebateSafeBox::build() {
     addPicture(this, look_.picture);
-    badge_ = add(make<Sprite>(), look_.badgePlace);
-    const auto ground = addPicture(badge_.get(), look_.badge);
-    count_ = addLabel(badge_.get(), "", {0, 0, ground->width(), ground->height()},
-                      {.size = look_.textSize, .color = 0x5A3A1A, .align = Align::Center, .bold = true});
+    badge_ = add(make<ButtonWithPopNum>());
+    badge_->resetPosition(int(look_.badgePlace.x), int(look_.badgePlace.y));
     setData(0);
 }
 
-void RebateSafeBox::setData(int count) {
-    badge_->setVisible(count > 0);
-    count_->setText(count >= manyWaiting ? many : std::to_string(count));
-}
+void RebateSafeBox::setData(int count) { badge_->handlePrizeNum(count); }  // "N" from 10
 
-std::string RebateSafeBox::badgeText() const { return count_->text(); }
+std::string RebateSafeBox::badgeText() const { return badge_->text(); }
 
 void RebateSafeBox::tapItem(Event&) { Doors::open(PanelType::PANEL_DAILY_RECHARGE_OBTAIN_REWARD); }
 

@@ -6,18 +6,18 @@
 #include "view/common/lists/RowPager.h"
 #include "view/recharge/DailyRechargeItem.h"
 
+class ButtonWithPopNum;
 class ProgressBar;
 namespace gc {
 struct GC_DAY_CHONG_REWARD;
 }
 
-/// The button of the rebate's safe, with the count of what waits in it: "N" from 10.
+/// The button of the rebate's safe, with the count badge of what waits in it: "N" from 10.
 class RebateSafeBox final : public Sprite, public IComponentTouch, public ITips {
 public:
     struct Look {
-        const char *picture, *badge;
+        const char* picture;
         Point badgePlace;
-        int textSize;
     };
     RebateSafeBox(Look&&) = delete;
     explicit RebateSafeBox(const Look& look) : look_(look) {}
@@ -33,8 +33,7 @@ private:
     void build() override;
 
     const Look& look_;
-    Ref<Sprite> badge_;
-    Ref<TextField> count_;
+    Ref<ButtonWithPopNum> badge_;
 };
 
 /// What the phone's face and the tablet's window of the monthly rebate show: the month's total against the goal, the

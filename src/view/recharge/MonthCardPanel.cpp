@@ -20,13 +20,14 @@ constexpr MonthCardPanelBase::Look phoneLook{
                  {"monthCardDes2", {270, 220}},
                  {"monthCardDes3", {40, 330}},
                  {"monthCardDes4", {270, 330}}},
-    .use = {70, 560},
-    .collect = {300, 560},
+    .use = {70, 580},  // below the note's two lines, clear of the Use button's glow
+    .collect = {300, 580},
     .buttonSkin = "yellowSmallBtn",
-    .daysLeft = {40, 450, 440, 40},
-    .note = {40, 494, 440, 56},
-    .textSize = 20,
-    .ink = 0x5A3A1A,
+    // The two lines have no look of the window's own: a plain field's, which reads on the paper.
+    .daysLeft = {40, 446, 440, 40},
+    .note = {40, 486, 440, 74},  // two lines
+    .textSize = 32,
+    .ink = 0x000000,
     .secretary = false,
     .secretaryPlace = {},
 };

@@ -21,7 +21,7 @@ const DailyRechargeView::Look look{
     .heads = {{24, 148, 110, 20}, {150, 148, 260, 20}, {580, 148, 120, 20}},
     .rows = {.pager = {.rowStep = 58, .nav = {300, 234}, .swiped = false, .navInk = 0x5A3A1A}, .perPage = 4},
     .rowsPlace = {20, 170},
-    .box = {.picture = "webbaoxianxiang", .badge = "webMainCanGetPrizeNum", .badgePlace = {44, -4}, .textSize = 12},
+    .box = {.picture = "webbaoxianxiang", .badgePlace = {44, -4}},
     .boxPlace = {660, 46},
     .hint = {30, 430, 520, 22},
     .textSize = 14,

@@ -3,6 +3,8 @@
 #include "components/Button.h"
 #include "lang/Texts.h"
 #include "net/message/s2c/PlayerGCMessage.h"
+#include "platform/Utf.h"
+#include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "standin/scripts/LoginScript.h"
 #include "support/RecordingExtension.h"
@@ -138,6 +140,29 @@ TEST_P(Channels, ASecondChannelStartsItsKitAndKeepsTheForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Channels, bothTrees);
+
+/// The server line's words have no look of their own: a plain field's, centred; the server's name stands in bold
+/// yellow at 28.
+TEST_P(Channels, TheServerLinesWordsStandPlainAndTheNameInBoldYellow) {
+    StorePlayer player(GetParam(), code91);
+    player.launch();
+    const TextField* found = nullptr;
+    for (const TextField* field : player.all<TextField>())
+        if (field->text().starts_with(tr(590))) found = field;  // Current Server:
+    ASSERT_TRUE(found);
+    SCOPED_TRACE(found->text());
+    const TextFormat words = found->formatAt(0);
+    EXPECT_EQ(words.size, 32);
+    EXPECT_EQ(words.color, 0x000000u);
+    EXPECT_FALSE(words.bold);
+    EXPECT_EQ(found->defaultFormat().align, Align::Center);
+    const TextFormat name = found->formatAt(int(Utf::toUtf16(tr(590)).size()));
+    EXPECT_EQ(name.size, 28);
+    EXPECT_EQ(name.color, 0xFFF100u);
+    EXPECT_TRUE(name.bold);
+    EXPECT_FALSE(found->overflows());
+    EXPECT_EQ(found->numLines(), 1);
+}
 
 TEST(ChannelsOnTheTablet, AStoreThatItDoesNotKnowOnlyShowsTheMask) {
     StorePlayer player("ipad", "856003511");

@@ -31,6 +31,7 @@
 #include "shell/Tree.h"
 #include "shell/constants/ConstantType.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/PlainFields.h"
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
@@ -557,6 +558,29 @@ TEST_P(Mall, TheVipButtonOpensThePacksWhileSomeWaitAndElseTheVipPage) {
     EXPECT_TRUE(player.sees("Privileges of VIP4:"));
 }
 
+/// The pack view leaves its sizes and colours to the screen, not a weight or an edge: the code's caption and the packs'
+/// names stand in neither, and the phone's VIP level is the plain field that the VIP page writes beside the same badge.
+TEST_P(Mall, ThePackViewsTextsStandInNeitherBoldNorAnEdge) {
+    openMall(player);
+    ASSERT_EQ(player.all<PresentItem>().size(), 3u);
+    int found = 0;
+    for (const TextField* field : player.all<TextField>()) {
+        const std::string& text = field->text();
+        if (text == "Lv.3") {
+            EXPECT_TRUE(GameConfig::isPhone());
+            expectAPlainField(*field);
+            ++found;
+        } else if (text == tr(484) + ":" || text == "Newcomer Pack" || text == "VIP Pack" || text == "Weekend Pack") {
+            SCOPED_TRACE(text);
+            EXPECT_FALSE(field->formatAt(0).bold);
+            EXPECT_TRUE(field->filters().empty());
+            EXPECT_FALSE(field->overflows());
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, GameConfig::isPhone() ? 5 : 4) << "the caption, three packs and the phone's level";
+}
+
 TEST_P(Mall, ACodeIsSentAsTypedAndTheFieldEmpties) {
     openMall(player);
     player.sent();
@@ -712,6 +736,63 @@ TEST_P(Mall, TheSignInListsTheDaysAndSignsTheOpenOne) {
     EXPECT_EQ(player.all<SignInPanelBase>().size(), 1u);
     EXPECT_FALSE(rows[2]->getBtn()->enable());
     EXPECT_TRUE(rows[3]->getBtn()->enable());
+}
+
+class MallOnThePhone : public testing::TestWithParam<Language> {};
+INSTANTIATE_TEST_SUITE_P(, MallOnThePhone, testing::Values(Language::English, Language::Chinese));
+
+/// The level line, the heading, the badge's level and the privileges have no look of the page's own: plain fields, the
+/// first three whole in their bands and clear of the bar, the diamonds and the list.
+TEST_P(MallOnThePhone, TheVipPagesLevelLineHeadingAndBadgeStandPlain) {
+    Player player = enterGame("android", GetParam());
+    openMall(player);
+    player.tap(std::string("VIP"));
+    const auto pages = [&] { return player.all<VipPanel>(); };
+    ASSERT_TRUE(soon(player, [&] { return !pages().empty() && !pages().front()->badgeLevel()->text().empty(); }));
+    const VipPanel* page = pages().front();
+    const std::vector<const TextField*> heads{page->levelLine(), page->heading(), page->badgeLevel()};
+    for (const TextField* head : heads) expectAPlainField(*head);
+    for (const TextField* column : {page->bullets(), page->privileges()}) expectAPlainField(*column);
+    std::vector<Rect> others;  // the bar, the diamonds and the list
+    for (const Node* child : page->children())
+        if (std::ranges::find(heads, child) == heads.end() && dynamic_cast<const TextField*>(child) == nullptr &&
+            child->visible())
+            others.push_back(child->stageBounds());
+    ASSERT_FALSE(others.empty());
+    for (const TextField* head : heads) {
+        const Rect letters = head->worldMatrix().mapRect(head->rangeBounds(0, head->length()));
+        for (const Rect& other : others) EXPECT_FALSE(letters.intersects(other)) << head->text();
+        for (const TextField* next : heads)
+            if (next != head) EXPECT_FALSE(head->stageBounds().intersects(next->stageBounds())) << head->text();
+    }
+}
+
+/// The mystery shop's heading and time have no look of the screen's own: plain fields on the phone, whole in their
+/// bands above the goods.
+TEST_P(MallOnThePhone, TheMysteryShopsHeadingAndTimeStandPlain) {
+    Player player = enterGame("android", GetParam());
+    tapFunction(player, MainFuncButtonType::MYSTICAL_SHOP);
+    const auto shops = [&] { return player.all<MysteryShopView>(); };
+    ASSERT_TRUE(soon(player, [&] { return !shops().empty() && shops().front()->secondsLeft() > 0; }));
+    const MysteryShopView* shop = shops().front();
+    const Rect goods = player.all<MysteryGoodsRow>().at(0)->stageBounds();
+    for (const TextField* text : {shop->heading(), shop->timeText()}) {
+        expectAPlainField(*text);
+        EXPECT_LE(text->stageBounds().bottom(), goods.y + 1) << text->text();
+    }
+}
+
+/// "Rules" has no look of the window's own: the phone's band over the rules holds it as a plain field.
+TEST_P(MallOnThePhone, TheSignInsRulesCaptionStandsPlain) {
+    Player player = enterGame("android", GetParam());
+    openFunction(player, MainFuncButtonType::SIGN_IN_EACHDAY);
+    tapFunction(player, MainFuncButtonType::SIGN_IN_EACHDAY);
+    const auto panels = [&] { return player.all<SignInPanelBase>(); };
+    ASSERT_TRUE(soon(player, [&] { return !panels().empty() && !player.all<SignInDayRow>().empty(); }));
+    const TextField* caption = panels().front()->rulesCaption();
+    expectAPlainField(*caption);
+    for (const SignInDayRow* day : player.all<SignInDayRow>())
+        EXPECT_FALSE(caption->stageBounds().intersects(day->stageBounds()));
 }
 
 /// A signed day's "Registered" and a due day's "Register" read whole in each language, on buttons within their day.

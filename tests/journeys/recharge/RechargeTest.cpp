@@ -7,6 +7,7 @@
 #include "components/ButtonWithEffect.h"
 #include "components/ButtonWithPopNum.h"
 #include "components/ButtonWithTips.h"
+#include "components/DeviceLook.h"
 #include "components/FitLine.h"
 #include "components/InputText.h"
 #include "components/Names.h"
@@ -34,6 +35,7 @@
 #include "shell/events/HudEvents.h"
 #include "shell/events/RewardEvents.h"
 #include "standin/scripts/LoginScript.h"
+#include "support/PlainFields.h"
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
@@ -552,6 +554,52 @@ protected:
     Player player = std::apply(enterGame, GetParam());
 };
 INSTANTIATE_TEST_SUITE_P(, RechargeInEachLanguage, bothTreesAndLanguages);
+
+/// The safe's count is the count badge's own, white and bold at the badge's size; "Picked" has no look of the tier's.
+TEST_P(RechargeInEachLanguage, TheRebatesSafeCountIsTheCountBadgeAndPickedStandsPlain) {
+    openFunction(player, DAILY_RECHARGE);
+    tapFunction(player, DAILY_RECHARGE);
+    const auto rebates = [&] { return player.all<DailyRechargeView>(); };
+    until([&] { return !rebates().empty() && rebates().front()->box()->badgeText() == "6"; });
+    DailyRechargeView* rebate = rebates().front();
+    const TextField* count = nullptr;
+    for (const TextField* field : player.all<TextField>())
+        if (rebate->box()->contains(field) && field->text() == "6") count = field;
+    ASSERT_TRUE(count);
+    const TextFormat format = count->formatAt(0);
+    EXPECT_EQ(format.color, 0xFFFFFFu);
+    EXPECT_TRUE(format.bold);
+    EXPECT_EQ(format.size, GameConfig::isPhone() ? std::min(28, toInt(20 * deviceLook().widthScale())) : 14);
+    EXPECT_TRUE(count->filters().empty());
+    DailyRechargeItem* first = rebate->tierRows()->row(0);
+    ASSERT_TRUE(first->picked()->visible()) << "collected before";
+    expectAPlainField(*first->picked());
+    EXPECT_LE(first->picked()->stageBounds().right(), first->stageBounds().right()) << "within its row";
+}
+
+class MonthCardOnThePhone : public testing::TestWithParam<Language> {};
+INSTANTIATE_TEST_SUITE_P(, MonthCardOnThePhone, testing::Values(Language::English, Language::Chinese));
+
+/// The days left and the note have no look of the window's own, and the phone's paper holds them as plain fields,
+/// above the buttons.
+TEST_P(MonthCardOnThePhone, TheDaysLeftAndTheNoteStandPlain) {
+    Player player = enterGame("android", GetParam());
+    openFunction(player, MONTH_CARD);
+    tapFunction(player, MONTH_CARD);
+    player.wait(500ms);
+    const auto cards = player.all<MonthCardPanelBase>();
+    ASSERT_EQ(cards.size(), 1u);
+    const MonthCardPanelBase* card = cards.front();
+    int lines = 0;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->parent() != card || field->text().empty() || field->text() == tr("month_card_title")) continue;
+        ++lines;
+        expectAPlainField(*field);
+        for (const Button* button : std::initializer_list<const Button*>{card->useButton(), card->collectButton()})
+            EXPECT_LE(field->stageBounds().bottom(), button->skin()->stageBounds().y + 1) << field->text();
+    }
+    EXPECT_EQ(lines, 2) << "the days left and the note";
+}
 
 TEST_P(RechargeInEachLanguage, TheGuidesFirstOfferIsTheUpperCardAndTheSecondTheLower) {
     openFunction(player, CONSUME_GUIDE);
