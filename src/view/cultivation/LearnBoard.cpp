@@ -28,8 +28,8 @@ LearnBoard::LearnBoard(const Look& look) : look_(look) {}
 
 void LearnBoard::build() {
     const Look& look = look_;
-    addLabel(this, tr(49), look.caption, {.size = look.textSize, .color = ColorUtil::RGB_BROWN});  // Vacancy:
-    counter_ = addLabel(this, "2/3", look.counter, {.size = look.textSize, .color = ColorUtil::RGB_BROWN});
+    addLabel(this, tr(49), look.caption);  // Vacancy:
+    counter_ = addLabel(this, "2/3", look.counter);
     const auto buy =
         add(Button::create<ButtonWithTips>(tr(99), {this, [] { TrainingCGMessage::CG_BUY_TRAINING_QUEUE(); }},
                                            {.skin = look.buttonSkin}),

@@ -25,8 +25,7 @@ public:
 
     struct Look {
         const char *ground, *buttonSkin;
-        int textSize;
-        Rect caption, counter;
+        Rect caption, counter;  // both written as a plain field is
         Point buyButton;
         Rect list;  // one page with its dots
         Point firstCell;

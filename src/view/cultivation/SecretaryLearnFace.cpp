@@ -20,9 +20,8 @@ constexpr Point zonePlace{60, 466};
 
 constexpr LearnBoard::Look phoneBoardLook{.ground = "blackRectBg",
                                           .buttonSkin = "button",
-                                          .textSize = 26,
-                                          .caption = {52, 390, 130, 38},
-                                          .counter = {182, 390, 200, 38},
+                                          .caption = {52, 388, 150, 40},
+                                          .counter = {202, 388, 200, 40},
                                           .buyButton = {446, 377},
                                           .list = {42, 134, 556, 232},
                                           .firstCell = {9, 14},

@@ -17,9 +17,8 @@ constexpr int allDurations = 3, allModes = 4;  // with fewer on offer, the VIP i
 
 constexpr LearnBoard::Look tabletBoardLook{.ground = "webBlackRectBg",
                                            .buttonSkin = "webButtonYellow",
-                                           .textSize = 16,
-                                           .caption = {24, 60, 84, 26},
-                                           .counter = {108, 60, 120, 26},
+                                           .caption = {24, 52, 150, 40},
+                                           .counter = {174, 52, 120, 40},
                                            .buyButton = {324, 54},
                                            .list = {18, 96, 404, 158},
                                            .firstCell = {32, 10},

@@ -1,5 +1,7 @@
 #include "Staff.h"
 #include "components/Button.h"
+#include "components/CheckBox.h"
+#include "components/DeviceLook.h"
 #include "components/Names.h"
 #include "lang/Texts.h"
 #include "model/PlayerDataLocator.h"
@@ -119,14 +121,16 @@ TEST_P(Training, TheSpeedUpReadsAsStopDoes) {
     }
 }
 
-/// The slot counter stands behind its caption as the caption does, plain.
-TEST_P(Training, TheSlotCounterStandsPlainBesideItsCaption) {
+/// The screen's texts that are given no look of their own stand as a plain field does (32, black, plain, on the left):
+/// the slot counter and its caption; and the tablet's "Duration" over its boxes, at their left, at the label size.
+TEST_P(Training, TheCounterAndTheHeadingStandAsAPlainFieldDoes) {
     Player player = enterGame(GetParam());
     tapFunction(player, MainFuncButtonType::SECRETARY_LEARN);
     player.wait(1s);
-    const TextField *caption = nullptr, *counter = nullptr;
+    const TextField *caption = nullptr, *counter = nullptr, *heading = nullptr;
     for (const TextField* field : player.all<TextField>()) {
-        if (field->text() == tr(49)) caption = field;  // Vacancy:
+        if (field->text() == tr(49)) caption = field;   // Vacancy:
+        if (field->text() == tr(217)) heading = field;  // Duration
     }
     ASSERT_TRUE(caption);
     for (const TextField* field : player.all<TextField>()) {
@@ -134,10 +138,22 @@ TEST_P(Training, TheSlotCounterStandsPlainBesideItsCaption) {
         if (field->parent() == caption->parent() && text.size() >= 3 && text[1] == '/') counter = field;
     }
     ASSERT_TRUE(counter);
-    EXPECT_FALSE(counter->formatAt(0).bold);
-    EXPECT_TRUE(counter->filters().empty());
-    EXPECT_EQ(counter->formatAt(0).color, caption->formatAt(0).color);
-    EXPECT_EQ(counter->formatAt(0).size, caption->formatAt(0).size);
+    for (const TextField* field : {caption, counter}) {
+        const TextFormat look = field->formatAt(0);
+        EXPECT_EQ(look.size, 32) << field->text();
+        EXPECT_EQ(look.color, 0x000000u) << field->text();
+        EXPECT_FALSE(look.bold) << field->text();
+        EXPECT_EQ(look.align, Align::Left) << field->text();
+        EXPECT_TRUE(field->filters().empty()) << field->text();
+    }
+    ASSERT_EQ(heading != nullptr, !GameConfig::isPhone());
+    if (heading) {
+        EXPECT_EQ(heading->formatAt(0).size, deviceLook().text.label);
+        EXPECT_EQ(heading->formatAt(0).align, Align::Left);
+        const auto boxes = player.all<CheckBox>();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_NEAR(heading->stageBounds().x, boxes.front()->stageBounds().x, 4);
+    }
 }
 
 TEST_P(Training, ThePagesAndTheChoiceFollowTheStaff) {

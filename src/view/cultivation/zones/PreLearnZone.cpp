@@ -105,8 +105,9 @@ void PreLearnZone::showMissing(int row, int missing) {
 WebPreLearnZone::WebPreLearnZone() { ins = this; }
 
 void WebPreLearnZone::build() {
-    const Label heading{.size = deviceLook().text.label, .color = 0xFFBA4E, .align = Align::Center};
-    addLabel(this, tr(217), {0, 4, tabletZone.width, 26}, heading);  // Duration
+    // Over the boxes, at their left edge.
+    addLabel(this, tr(217), {50, 4, tabletZone.width - 50, 26},
+             {.size = deviceLook().text.label, .color = 0xFFBA4E});  // Duration
     for (int row = 0; row < rowCount; ++row)
         boxes_.push_back(add(CheckBox::create({.index = row, .inGroup = true}), {50, 38 + row * tabletRowStep}));
     setBoxes(boxes_);
