@@ -6,7 +6,6 @@
 #include "net/message/c2s/CommonCGMessage.h"
 #include "net/message/s2c/CommerceGCMessage.h"
 #include "platform/text/TextField.h"
-#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
 #include "view/common/Labels.h"
@@ -51,7 +50,7 @@ void DismissCommerceBase::initPanel() {
     setTitle(tr("commerce_dismiss"));  // Dismiss
     question_ = addLabel(this, "", look_.question,
                          {.size = look_.textSize,
-                          .color = look_.prompt ? 0xFFFFFF : ColorUtil::TitleLableColor,
+                          .color = look_.prompt ? Color(0xFFFFFF) : Color(0x000000),  // the tablet's in the plain field's ink
                           .align = Align::Center,
                           .multiline = true,
                           .bold = !look_.prompt,

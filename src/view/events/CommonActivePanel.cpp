@@ -20,7 +20,6 @@
 #include "shell/LogManager.h"
 #include "shell/NResponder.h"
 #include "shell/events/ActivityEvents.h"
-#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
 #include "utils/WindowCountDown.h"
@@ -36,7 +35,7 @@ const CommonActivePanelBase::Look phoneLook{
     .defaultTitle = 0,
     .figureFoot = {150, 330},
     .level = {40, 80},
-    .levelInk = ColorUtil::RGB_BROWN,
+    .levelInk = 0x000000,  // the plain field's
     .donate = {330, 210},
     .countDown = {330, 272},
     .progressText = {40, 392},
@@ -96,8 +95,7 @@ const CommonActivePanelBase::Look tabletLook{
     .playsStrip = true,
 };
 
-constexpr Color headingBrown = 0x5A3A1A;  // on the cream of the window
-constexpr double topDonorWidth = 440;     // within the phone's window, whatever the name
+constexpr double topDonorWidth = 440;  // within the phone's window, whatever the name
 constexpr Color rowInks[] = {0xFFF100, 0x00B6FE, 0x22AB37};
 constexpr int stripFrameTime = 100, stripPlays = 8;
 constexpr int noCoolDown = 1;  // milliseconds; a cool-down of this or less is none
@@ -141,7 +139,7 @@ void CommonActivePanelBase::initPanel() {
     effect_->setOffsetPostion(look.figureFoot.x, look.figureFoot.y - 100);
     figure_ =
         info_->add(make<GameImage>(GameImageType::GAME_COMMON, true, Callback<>{this, [this] { placeFigure(); }}));
-    const Label text{.size = look.textSize, .color = ColorUtil::RGB_BROWN};
+    const Label text{.size = look.textSize};  // in the plain field's ink
     levelTxt = addLabel(info_.get(), "", {look.level.x, look.level.y}, {.size = look.textSize, .color = look.levelInk});
     donateBtn =
         info_->add(Button::create("", {this, &CommonActivePanelBase::donate}, {.skin = look.buttonSkin}), look.donate);
@@ -166,7 +164,7 @@ void CommonActivePanelBase::initPanel() {
         rank_ = add(make<Sprite>());
         rank_->setVisible(false);
         addLabel(rank_.get(), tr(20344), {0, 76, designSize().width, 30},  // Don.Rank
-                 {.size = look.textSize, .color = headingBrown, .align = Align::Center});
+                 {.size = look.textSize, .align = Align::Center});
         backBtn = rank_->add(Button::create(tr(20348), {this, [this] { showRank(false); }},  // Back
                                             {.skin = look.buttonSkin}),
                              look.backButton);

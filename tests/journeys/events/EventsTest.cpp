@@ -2,6 +2,7 @@
 #include "components/Scroller.h"
 #include "model/ActivityModelLocator.h"
 #include "model/PlayerDataLocator.h"
+#include "lang/Texts.h"
 #include "net/message/c2s/ActivityCGMessage.h"
 #include "net/message/s2c/ActivityGCMessage.h"
 #include "net/message/s2c/AllcomeGCMessage.h"
@@ -359,6 +360,31 @@ TEST_P(EventLooks, TheButtonsTakeTheWidgetsLabel) {
     }
     for (const auto& [what, look] : shown) EXPECT_EQ(look, defaultButtonLook()) << what;
     EXPECT_EQ(shown.size(), GameConfig::isPhone() ? 5u : 2u);
+}
+
+/// The donation's own texts, whose colours no rule gives, stand in the plain field's ink at the window's size: the
+/// cool-down, the progress, the phone's level, top donor and rank heading (the tablet's level stands on the event's
+/// picture, in white).
+TEST_P(EventLooks, TheDonationsTextsStandInThePlainInk) {
+    LinkManager::link("43-9");
+    player.wait(300ms);
+    auto* donation = player.all<CommonActivePanelBase>().at(0);
+    player.tap(donation->donateBtn.get());  // which starts the cool-down
+    player.wait(300ms);
+    const bool phone = GameConfig::isPhone();
+    std::vector<const TextField*> plain{donation->countDownTxt.get(), donation->progressTxt.get()};
+    if (phone) {
+        plain.push_back(donation->levelTxt.get());
+        plain.push_back(donation->topDonorTxt.get());
+        const auto texts = plainTexts(donation);
+        ASSERT_TRUE(texts.contains(tr(20344)));  // Don.Rank, the rank view's heading
+        plain.push_back(texts.at(tr(20344)));
+    }
+    for (const TextField* text : plain) {
+        ASSERT_FALSE(text->text().empty());
+        EXPECT_EQ(text->formatAt(0).color, 0x000000u) << text->text();
+        EXPECT_EQ(text->formatAt(0).size, phone ? 22 : 14) << text->text();
+    }
 }
 
 }  // namespace
