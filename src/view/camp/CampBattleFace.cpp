@@ -174,6 +174,8 @@ const CampBattleView::Look look{
     .standingInk = 0x000000,
     .factionInk = 0x000000,
     .encourageInk = 0x000000,
+    // The plain field's size where the line holds it; the four counters keep the card's, which holds them.
+    .lineSize = 32,
     .money = {.offset = {40, 4}, .size = textSize, .color = 0x4A2A12},
     .honor = {36, 800},
     .gold = {246, 800},

@@ -238,6 +238,7 @@ const CampBattleView::Look look{
     .standingInk = ink,
     .factionInk = 0,
     .encourageInk = 0x33FF00,
+    .lineSize = textSize,
     .money = {.offset = {26, 2}, .size = textSize},
     .honor = {172, 404},
     .gold = {330, 404},

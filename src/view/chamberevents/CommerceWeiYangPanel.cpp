@@ -23,7 +23,7 @@ namespace {
 
 const CommerceWeiYangPanelBase::Look phoneLook{
     .background = "panel520_540Bg",
-    .textSize = 22,
+    .textSize = 32,  // the plain field's, which the window's lines hold
     .showsCat = false,
     .level = {40, 80},
     .spirit = {40, 116},

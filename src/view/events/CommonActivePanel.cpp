@@ -31,6 +31,9 @@ namespace {
 const CommonActivePanelBase::Look phoneLook{
     .background = "panel520_540Bg",
     .textSize = 22,
+    // The plain field's size where the line holds it; the progress keeps the window's, as a ten-digit goal at 32
+    // runs out of the window.
+    .lineSize = 32,
     .background2 = false,
     .defaultTitle = 0,
     .figureFoot = {150, 330},
@@ -64,6 +67,7 @@ const CommonActivePanelBase::Look phoneLook{
 const CommonActivePanelBase::Look tabletLook{
     .background = "web569_417PanelBg",
     .textSize = 14,
+    .lineSize = 14,
     .background2 = true,
     .defaultTitle = 20384,  // Snowman
     .figureFoot = {150, 330},
@@ -140,10 +144,11 @@ void CommonActivePanelBase::initPanel() {
     figure_ =
         info_->add(make<GameImage>(GameImageType::GAME_COMMON, true, Callback<>{this, [this] { placeFigure(); }}));
     const Label text{.size = look.textSize};  // in the plain field's ink
-    levelTxt = addLabel(info_.get(), "", {look.level.x, look.level.y}, {.size = look.textSize, .color = look.levelInk});
+    const Label line{.size = look.lineSize};
+    levelTxt = addLabel(info_.get(), "", {look.level.x, look.level.y}, {.size = look.lineSize, .color = look.levelInk});
     donateBtn =
         info_->add(Button::create("", {this, &CommonActivePanelBase::donate}, {.skin = look.buttonSkin}), look.donate);
-    countDownTxt = addLabel(info_.get(), "", {look.countDown.x, look.countDown.y}, text);
+    countDownTxt = addLabel(info_.get(), "", {look.countDown.x, look.countDown.y}, line);
     countDownTxt->setVisible(false);
     progressTxt = addLabel(info_.get(), tr(look.progressCaption), {look.progressText.x, look.progressText.y}, text);
     bar_ = info_->add(make<ProgressBar>(Size{look.bar.width, look.bar.height},
@@ -157,7 +162,7 @@ void CommonActivePanelBase::initPanel() {
     Sprite* donorsHolder = info_.get();
     if (look.rankView) {
         topDonorTxt = addLabel(info_.get(), tr(20342), {look.topDonor.x, look.topDonor.y, topDonorWidth, 30.0},
-                               text);                                                       // Mostly from:
+                               line);                                                       // Mostly from:
         rankBtn = info_->add(Button::create(tr(20341), {this, [this] { showRank(true); }},  // Don.Rank
                                             {.skin = look.buttonSkin}),
                              look.rankButton);

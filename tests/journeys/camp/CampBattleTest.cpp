@@ -501,8 +501,14 @@ TEST_P(CampBattleLooks, TheStandingAndTheEndTimeStandInThePlainInk) {
     ASSERT_FALSE(view.endTime->text().empty());
     EXPECT_EQ(view.endTime->defaultFormat().color, 0x000000u) << view.endTime->text();
     if (!GameConfig::isPhone()) return;
-    for (const TextField* text : {view.endTime.get(), view.faction.get(), view.mostKill.get(), view.currentKill.get(),
-                                  view.wins.get(), view.losses.get(), view.encourage.get()}) {
+    // The faction and the inspire lines at the plain field's size, which they hold; the counters and the end time
+    // at the card's and the banner's, as the counters at 32 do not hold their boxes.
+    for (const TextField* text : {view.faction.get(), view.encourage.get()}) {
+        ASSERT_FALSE(text->text().empty());
+        EXPECT_EQ(drawnLook(text), "32 0x000000") << text->text();
+    }
+    for (const TextField* text :
+         {view.endTime.get(), view.mostKill.get(), view.currentKill.get(), view.wins.get(), view.losses.get()}) {
         ASSERT_FALSE(text->text().empty());
         EXPECT_EQ(drawnLook(text), "22 0x000000") << text->text();
     }

@@ -428,6 +428,8 @@ TEST_P(Chamber, ADismissalCountsDownAndAsksOnceAtZero) {
     // The tablet's bold question in the plain field's ink; the phone's white on the prompt's dark ground.
     EXPECT_EQ(question->second->formatAt(0).color, GameConfig::isPhone() ? 0xFFFFFFu : 0x000000u);
     EXPECT_EQ(question->second->formatAt(0).bold, !GameConfig::isPhone());
+    EXPECT_EQ(question->second->formatAt(0).size, GameConfig::isPhone() ? 24 : 32) << "the tablet's at the field's own";
+    EXPECT_GE(question->second->letterScale(), readableScale);
     player.sent();
     player.tap(player.all<DismissCommerceBase>().at(0)->okButton);
     player.wait(600ms);

@@ -694,8 +694,8 @@ TEST_P(ChamberEventLooks, TheQuestsCaptionsAndValuesStandInThePlainInk) {
     for (const auto& [words, look] : shown) EXPECT_EQ(look, plain) << words;
 }
 
-/// The cat window's captions and numbers stand in the plain field's ink at the window's size; the tablet's level stays
-/// white on its black patch.
+/// The cat window's captions and numbers stand in the plain field's ink, on the phone at its size too (the tablet's
+/// lines, 26 apart, keep the window's 14); the tablet's level stays white on its black patch.
 TEST_P(ChamberEventLooks, TheCatsCaptionsAndNumbersStandInThePlainInk) {
     LinkManager::link("30-2");
     player.wait(300ms);
@@ -708,7 +708,8 @@ TEST_P(ChamberEventLooks, TheCatsCaptionsAndNumbersStandInThePlainInk) {
     for (const std::string& words : plain) {
         ASSERT_TRUE(texts.contains(words)) << words;
         EXPECT_EQ(texts.at(words)->formatAt(0).color, 0x000000u) << words;
-        EXPECT_EQ(texts.at(words)->formatAt(0).size, phone ? 22 : 14) << words;
+        EXPECT_EQ(texts.at(words)->formatAt(0).size, phone ? 32 : 14) << words;
+        EXPECT_GE(texts.at(words)->letterScale(), readableScale) << words;
     }
     EXPECT_EQ(cat->levelTxt->formatAt(0).color, phone ? 0x000000u : 0xFFFFFFu);
 }
