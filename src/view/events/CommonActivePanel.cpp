@@ -31,8 +31,8 @@ namespace {
 const CommonActivePanelBase::Look phoneLook{
     .background = "panel520_540Bg",
     .textSize = 22,
-    // The plain field's size where the line holds it; the progress keeps the window's, as a ten-digit goal at 32
-    // runs out of the window.
+    // The plain field's size where the line holds it; the progress and the top donor keep the window's, as at 32 a
+    // ten-digit goal runs out of the window and a long Chinese name is cut short.
     .lineSize = 32,
     .background2 = false,
     .defaultTitle = 0,
@@ -162,7 +162,7 @@ void CommonActivePanelBase::initPanel() {
     Sprite* donorsHolder = info_.get();
     if (look.rankView) {
         topDonorTxt = addLabel(info_.get(), tr(20342), {look.topDonor.x, look.topDonor.y, topDonorWidth, 30.0},
-                               line);                                                       // Mostly from:
+                               text);                                                       // Mostly from:
         rankBtn = info_->add(Button::create(tr(20341), {this, [this] { showRank(true); }},  // Don.Rank
                                             {.skin = look.buttonSkin}),
                              look.rankButton);

@@ -373,13 +373,13 @@ TEST_P(EventLooks, TheDonationsTextsStandInThePlainInk) {
     player.tap(donation->donateBtn.get());  // which starts the cool-down
     player.wait(300ms);
     const bool phone = GameConfig::isPhone();
-    // Each with its size: the phone's level, cool-down and top donor at the plain field's, which they hold; the
-    // progress and the rank's heading at the window's.
+    // Each with its size: the phone's level and cool-down at the plain field's, which they hold; the progress, the
+    // top donor and the rank's heading at the window's.
     std::vector<std::pair<const TextField*, int>> plain{{donation->countDownTxt.get(), phone ? 32 : 14},
                                                         {donation->progressTxt.get(), phone ? 22 : 14}};
     if (phone) {
         plain.emplace_back(donation->levelTxt.get(), 32);
-        plain.emplace_back(donation->topDonorTxt.get(), 32);
+        plain.emplace_back(donation->topDonorTxt.get(), 22);
         const auto texts = plainTexts(donation);
         ASSERT_TRUE(texts.contains(tr(20344)));  // Don.Rank, the rank view's heading
         plain.emplace_back(texts.at(tr(20344)), 22);
