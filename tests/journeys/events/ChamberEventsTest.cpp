@@ -714,6 +714,20 @@ TEST_P(ChamberEventLooks, TheCatsCaptionsAndNumbersStandInThePlainInk) {
     EXPECT_EQ(cat->levelTxt->formatAt(0).color, phone ? 0x000000u : 0xFFFFFFu);
 }
 
+/// The help window's count of chances stands in the plain field's ink on the cream.
+TEST_P(ChamberEventLooks, TheHelpWindowsCountStandsInThePlainInk) {
+    LinkManager::link("30-1");
+    player.wait(300ms);
+    player.tap(player.all<CommerceTaskPanelBase>().at(0)->assistBtn.get());
+    player.wait(300ms);
+    const TextField* count = nullptr;
+    for (const auto& [words, field] : plainTexts(player.all<CommerceTaskHelpOtherBase>().at(0))) {
+        if (words.starts_with("*")) count = field;
+    }
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->formatAt(0).color, 0x000000u) << count->text();
+}
+
 /// Every button of the quest, help, cat and event list windows labels itself as the widget does, whole on one line,
 /// and the help window's page number is a pager's.
 TEST_P(ChamberEventLooks, TheButtonsAndThePageNumberTakeTheWidgetsLooks) {
