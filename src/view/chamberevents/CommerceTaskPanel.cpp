@@ -107,8 +107,10 @@ void CommerceTaskPanelBase::initPanel() {
 
     addLabel(this, tr(10256), {look.captionX, row(1)}, caption);  // Type:
     taskTypeTxt_ = addLabel(this, "", {look.valueX, row(1), width / 2, double(look.textSize + 8)}, text);
-    taskProgressTxt_ =
-        addLabel(this, "", {look.valueX + width / 2, row(1), width / 2, double(look.textSize + 8)}, text);
+    // Shown only while the refresh-type button is hidden, so it may run on over that button's place.
+    const double progressX = look.valueX + width / 2;
+    taskProgressTxt_ = addLabel(
+        this, "", {progressX, row(1), designSize().width - look.captionX - progressX, double(look.textSize + 8)}, text);
     refreshTypeBtn = add(small(tr(refreshTypeText), refreshType), {look.helpX, row(1) - 8});
 
     taskTypeShowTxt_ =

@@ -663,7 +663,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, ChamberEventLooks, bothTreesAndLanguages);
 
 /// The quest window's captions and values, whose colours no rule gives, stand in the plain field's ink at the window's
-/// text size; the quality word alone wears its grade's colour.
+/// text size, each whole on its line ("Processing…" too); the quality word alone wears its grade's colour.
 TEST_P(ChamberEventLooks, TheQuestsCaptionsAndValuesStandInThePlainInk) {
     LinkManager::link("30-1");
     player.wait(300ms);
@@ -680,10 +680,7 @@ TEST_P(ChamberEventLooks, TheQuestsCaptionsAndValuesStandInThePlainInk) {
              {tr(10254), tr(10256), tr(10260), tr(10263), std::string("Trade"), tr(10269), std::string("Win"),
               tr(10273), std::string("3W"), std::string("80"), tr(10265)}) {
             const auto found = texts.find(words);
-            if (found != texts.end() && found->second->visible()) {
-                const TextFormat format = found->second->formatAt(0);
-                shown[words] = fmt::format("{:g} 0x{:06X}", format.size, format.color);
-            }
+            if (found != texts.end() && found->second->visible()) shown[words] = drawnLook(found->second);
         }
     };
     read();
