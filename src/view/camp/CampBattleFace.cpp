@@ -145,7 +145,7 @@ Ref<RowListBase> makeRanks(const CampBattleView& owner) {
 const CampBattleView::Look look{
     .textSize = textSize,
     .endTime = {120, 140, 400, 32},  // between the emblems
-    .endTimeInk = ink,
+    .endTimeInk = 0x000000,          // the plain field's, on the banner
     .endTimeAlign = Align::Center,
     .endTimeText = "camp_war_end_time_ios",
     .streaksEmblem = "campWinTimes",
@@ -170,9 +170,12 @@ const CampBattleView::Look look{
     .wins = {300, 700, 130, 30},
     .losses = {300, 732, 130, 30},
     .encourage = {40, 764, 390, 30},
-    .standingInk = 0x4A2A12,  // on the light card
-    .factionInk = 0xB5530A,
-    .encourageInk = 0x1E7A2E,
+    // The standing in the plain field's ink, on the light card.
+    .standingInk = 0x000000,
+    .factionInk = 0x000000,
+    .encourageInk = 0x000000,
+    // The plain field's size where the line holds it; the four counters keep the card's, which holds them.
+    .lineSize = 32,
     .money = {.offset = {40, 4}, .size = textSize, .color = 0x4A2A12},
     .honor = {36, 800},
     .gold = {246, 800},

@@ -61,13 +61,13 @@ void CampBattleView::addStanding() {
     const Look& look = look_;
     addFrame(this, look.standingFrame, look.standingBox);
     if (!look.faction.empty())
-        faction = addLabel(this, "", look.faction, {.size = look.textSize, .color = look.factionInk});
+        faction = addLabel(this, "", look.faction, {.size = look.lineSize, .color = look.factionInk});
     const Label card{.size = look.textSize, .color = look.standingInk};
     mostKill = addLabel(this, "", look.mostKill, card);
     currentKill = addLabel(this, "", look.currentKill, card);
     wins = addLabel(this, "", look.wins, card);
     losses = addLabel(this, "", look.losses, card);
-    encourage = addLabel(this, "", look.encourage, {.size = look.textSize, .color = look.encourageInk});
+    encourage = addLabel(this, "", look.encourage, {.size = look.lineSize, .color = look.encourageInk});
     honorItem_ = add(make<MoneyItem>(MoneyKind::Prestige, look.money), look.honor);
     goldItem_ = add(make<MoneyItem>(MoneyKind::Experience, look.money), look.gold);
     // 1-key Inspire

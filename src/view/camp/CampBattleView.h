@@ -49,6 +49,7 @@ public:
         Rect faction;  // empty on a tree that does not name it
         Rect mostKill, currentKill, wins, losses, encourage;
         Color standingInk, factionInk, encourageInk;
+        int lineSize;  // of the faction and the inspire lines
         MoneyLook money;
         Point honor, gold;
         const char *inspireSkin, *joinSkin, *stopSkin;

@@ -210,7 +210,7 @@ Ref<RowListBase> makeRanks(const CampBattleView& owner) {
 const CampBattleView::Look look{
     .textSize = textSize,
     .endTime = {164, 294, 430, 20},
-    .endTimeInk = 0x4A2A12,
+    .endTimeInk = 0x000000,  // the plain field's, under its two coloured runs
     .endTimeAlign = Align::Left,
     .endTimeText = "camp_war_end_time",
     .streaksEmblem = "webCampWinTimes",
@@ -238,6 +238,7 @@ const CampBattleView::Look look{
     .standingInk = ink,
     .factionInk = 0,
     .encourageInk = 0x33FF00,
+    .lineSize = textSize,
     .money = {.offset = {26, 2}, .size = textSize},
     .honor = {172, 404},
     .gold = {330, 404},

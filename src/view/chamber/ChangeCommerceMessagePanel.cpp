@@ -4,7 +4,6 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/CommerceCGMessage.h"
 #include "platform/text/InputField.h"
-#include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 
@@ -44,7 +43,7 @@ void ChangeCommerceMessageBase::initPanel() {
     showCloseBtn({this, &ChangeCommerceMessageBase::askChamberAgain});
     const auto box = [&](const char* caption, const Rect& area) {
         addLabel(this, tr(caption), {area.x, area.y - labelRise, area.width, labelRise},
-                 {.size = look_.labelSize, .color = ColorUtil::TitleLableColor});
+                 {.size = look_.labelSize});  // in the plain field's ink
         addFrame(this, look_.box, area);
         const auto input = add(make<InputField>(), area.topLeft() + Point{inputMargin, inputMargin});
         TextUtils::setUp(input, "",

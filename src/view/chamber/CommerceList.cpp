@@ -97,6 +97,7 @@ void CommerceList::build() {
     pages_ = add(ServedRowPager::create(own.pages, rows_, Callback<void(int)>{this, &CommerceList::askPage}),
                  own.pagesPlace);
     appliedOnly = add(CheckBox::create({.radio = false}, {this, [this] { askPage(0); }}), own.appliedOnly);
+    // At the box's own 24 the tablet's label runs out of its window from the right end of the heads.
     appliedOnly->setLabel(tr(own.appliedLabel), own.textSize, 0xFFFFFF);
     appliedOnly->setVisible(false);
 

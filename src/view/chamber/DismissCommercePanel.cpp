@@ -6,7 +6,6 @@
 #include "net/message/c2s/CommonCGMessage.h"
 #include "net/message/s2c/CommerceGCMessage.h"
 #include "platform/text/TextField.h"
-#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
 #include "view/common/Labels.h"
@@ -49,13 +48,15 @@ void DismissCommerceBase::initPanel() {
     }
     if (look_.titleSize) titleSize = look_.titleSize;
     setTitle(tr("commerce_dismiss"));  // Dismiss
-    question_ = addLabel(this, "", look_.question,
-                         {.size = look_.textSize,
-                          .color = look_.prompt ? 0xFFFFFF : ColorUtil::TitleLableColor,
-                          .align = Align::Center,
-                          .multiline = true,
-                          .bold = !look_.prompt,
-                          .markup = true});
+    // The tablet's question at the plain field's size, which its box holds.
+    question_ =
+        addLabel(this, "", look_.question,
+                 {.size = look_.prompt ? look_.textSize : 32,
+                  .color = look_.prompt ? Color(0xFFFFFF) : Color(0x000000),  // the tablet's in the plain field's ink
+                  .align = Align::Center,
+                  .multiline = true,
+                  .bold = !look_.prompt,
+                  .markup = true});
     if (look_.rulesBox) {
         addFrame(this, look_.rulesBox, look_.box);
         addLabel(this, tr("shuo_ming") + ":", {look_.box.x + 10, look_.box.y + 6, 120, 22},  // Info

@@ -114,7 +114,7 @@ void CommerceTaskHelpOtherBase::initPanel() {
     pages_ = add(HeldRowPager::create(look.pages, rows, {this, [this](int) { buttonPass(); }}), look.rows);
     refreshNumTxt_ =
         addLabel(this, tr(10097),  // *Can help chamber members refresh quest 5 times per day.\n*Chance:5
-                 look.countText, {.size = look.textSize - 2, .color = ColorUtil::RGB_BROWN, .multiline = true});
+                 look.countText, {.size = look.textSize - 2, .multiline = true});  // in the plain field's ink
     backBtn = add(Button::create(tr(10006), {this, [] { CommercequestCGMessage::CG_COMEBACK_QUEST(); }},  // Back
                                  {.skin = look.backSkin}),
                   look.back);

@@ -10,7 +10,6 @@
 #include "platform/text/TextField.h"
 #include "resource/EmbedResource.h"
 #include "shell/constants/ConstantType.h"
-#include "utils/ColorUtil.h"
 #include "utils/CountDownTimer.h"
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
@@ -87,8 +86,8 @@ void CommerceTaskPanelBase::initPanel() {
                                                  }},
                              Callback<>{this, &CommerceTaskPanelBase::endCountDown});
     timer_->stopsWith(*this);
-    const Label caption{.size = look.textSize, .color = ColorUtil::TitleLableColor};
-    const Label text{.size = look.textSize, .color = ColorUtil::RGB_BROWN};
+    // Captions and values in the plain field's ink, at the window's text size.
+    const Label caption{.size = look.textSize}, text = caption;
     const double width = look.helpX - look.valueX - 8;  // up to the wide buttons
     const auto row = [&](int index) { return look.rowY[index]; };
     const Button::Click tap{this, &CommerceTaskPanelBase::tapped};
@@ -108,23 +107,20 @@ void CommerceTaskPanelBase::initPanel() {
 
     addLabel(this, tr(10256), {look.captionX, row(1)}, caption);  // Type:
     taskTypeTxt_ = addLabel(this, "", {look.valueX, row(1), width / 2, double(look.textSize + 8)}, text);
-    taskProgressTxt_ =
-        addLabel(this, "", {look.valueX + width / 2, row(1), width / 2, double(look.textSize + 8)}, text);
+    // Shown only while the refresh-type button is hidden, so it may run on over that button's place.
+    const double progressX = look.valueX + width / 2;
+    taskProgressTxt_ = addLabel(
+        this, "", {progressX, row(1), designSize().width - look.captionX - progressX, double(look.textSize + 8)}, text);
     refreshTypeBtn = add(small(tr(refreshTypeText), refreshType), {look.helpX, row(1) - 8});
 
     taskTypeShowTxt_ =
         addLabel(this, "", {look.captionX, row(2), designSize().width - 2 * look.captionX, look.descHeight},
-                 {.size = look.textSize,
-                  .color = ColorUtil::RGB_BROWN,
-                  .align = Align::Center,
-                  .multiline = true,
-                  .touchable = true,
-                  .markup = true});
+                 {.size = look.textSize, .align = Align::Center, .multiline = true, .touchable = true, .markup = true});
     taskTypeShowTxt_->linkActivated.connect(this, [](const std::string& code) { LinkManager::link(code); });
 
     addLabel(this, tr(10260), {look.captionX, row(3)}, caption);  // Quality:
     taskPinZhiTxt_ = addLabel(this, "", {look.valueX, row(3), look.helpX - look.valueX - 8, double(look.textSize + 8)},
-                              {.size = look.textSize, .color = ColorUtil::RGB_BROWN, .markup = true});
+                              {.size = look.textSize, .markup = true});
     helpRefreshBtn = add(small(tr(10262), askHelp), {look.helpX, row(3) - 8});  // SOS Refresh
 
     addLabel(this, tr(10263), {look.captionX, row(4)}, caption);  // Reward:

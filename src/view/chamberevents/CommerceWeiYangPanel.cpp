@@ -14,7 +14,6 @@
 #include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
-#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/menus/OperateManager.h"
@@ -24,7 +23,7 @@ namespace {
 
 const CommerceWeiYangPanelBase::Look phoneLook{
     .background = "panel520_540Bg",
-    .textSize = 22,
+    .textSize = 32,  // the plain field's, which the window's lines hold
     .showsCat = false,
     .level = {40, 80},
     .spirit = {40, 116},
@@ -123,7 +122,7 @@ void CommerceWeiYangPanelBase::initPanel() {
     initBackground(look.background);
     setTitle(tr("feed_wealth_cat"));  // Feed Cat
     showCloseBtn();
-    const Label text{.size = look.textSize, .color = ColorUtil::RGB_BROWN};
+    const Label text{.size = look.textSize};  // in the plain field's ink
     const auto tipsText = [&](Point at) {
         const auto field = TextUtils::createTipsTextField(catTip, "", text);
         return add(field, at);

@@ -20,7 +20,6 @@
 #include "shell/LogManager.h"
 #include "shell/NResponder.h"
 #include "shell/events/ActivityEvents.h"
-#include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
 #include "utils/WindowCountDown.h"
@@ -32,11 +31,14 @@ namespace {
 const CommonActivePanelBase::Look phoneLook{
     .background = "panel520_540Bg",
     .textSize = 22,
+    // The plain field's size where the line holds it; the progress and the top donor keep the window's, as at 32 a
+    // ten-digit goal runs out of the window and a long Chinese name is cut short.
+    .lineSize = 32,
     .background2 = false,
     .defaultTitle = 0,
     .figureFoot = {150, 330},
     .level = {40, 80},
-    .levelInk = ColorUtil::RGB_BROWN,
+    .levelInk = 0x000000,  // the plain field's
     .donate = {330, 210},
     .countDown = {330, 272},
     .progressText = {40, 392},
@@ -65,6 +67,7 @@ const CommonActivePanelBase::Look phoneLook{
 const CommonActivePanelBase::Look tabletLook{
     .background = "web569_417PanelBg",
     .textSize = 14,
+    .lineSize = 14,
     .background2 = true,
     .defaultTitle = 20384,  // Snowman
     .figureFoot = {150, 330},
@@ -96,8 +99,7 @@ const CommonActivePanelBase::Look tabletLook{
     .playsStrip = true,
 };
 
-constexpr Color headingBrown = 0x5A3A1A;  // on the cream of the window
-constexpr double topDonorWidth = 440;     // within the phone's window, whatever the name
+constexpr double topDonorWidth = 440;  // within the phone's window, whatever the name
 constexpr Color rowInks[] = {0xFFF100, 0x00B6FE, 0x22AB37};
 constexpr int stripFrameTime = 100, stripPlays = 8;
 constexpr int noCoolDown = 1;  // milliseconds; a cool-down of this or less is none
@@ -141,11 +143,12 @@ void CommonActivePanelBase::initPanel() {
     effect_->setOffsetPostion(look.figureFoot.x, look.figureFoot.y - 100);
     figure_ =
         info_->add(make<GameImage>(GameImageType::GAME_COMMON, true, Callback<>{this, [this] { placeFigure(); }}));
-    const Label text{.size = look.textSize, .color = ColorUtil::RGB_BROWN};
-    levelTxt = addLabel(info_.get(), "", {look.level.x, look.level.y}, {.size = look.textSize, .color = look.levelInk});
+    const Label text{.size = look.textSize};  // in the plain field's ink
+    const Label line{.size = look.lineSize};
+    levelTxt = addLabel(info_.get(), "", {look.level.x, look.level.y}, {.size = look.lineSize, .color = look.levelInk});
     donateBtn =
         info_->add(Button::create("", {this, &CommonActivePanelBase::donate}, {.skin = look.buttonSkin}), look.donate);
-    countDownTxt = addLabel(info_.get(), "", {look.countDown.x, look.countDown.y}, text);
+    countDownTxt = addLabel(info_.get(), "", {look.countDown.x, look.countDown.y}, line);
     countDownTxt->setVisible(false);
     progressTxt = addLabel(info_.get(), tr(look.progressCaption), {look.progressText.x, look.progressText.y}, text);
     bar_ = info_->add(make<ProgressBar>(Size{look.bar.width, look.bar.height},
@@ -166,7 +169,7 @@ void CommonActivePanelBase::initPanel() {
         rank_ = add(make<Sprite>());
         rank_->setVisible(false);
         addLabel(rank_.get(), tr(20344), {0, 76, designSize().width, 30},  // Don.Rank
-                 {.size = look.textSize, .color = headingBrown, .align = Align::Center});
+                 {.size = look.textSize, .align = Align::Center});
         backBtn = rank_->add(Button::create(tr(20348), {this, [this] { showRank(false); }},  // Back
                                             {.skin = look.buttonSkin}),
                              look.backButton);

@@ -42,6 +42,7 @@ public:
     struct Look {
         const char* background;
         int textSize;
+        int lineSize;      // of the level and the cool-down
         bool background2;  // the event's own picture behind the rest
         int defaultTitle;  // 0 for none
         Point figureFoot;  // the middle of the figure's bottom edge

@@ -69,7 +69,6 @@ void CreateTeam::build() {
                        at.create);  // Create team
     // Last, so that its list opens over the rest.
     areaCombobox = add(DropDownMenu::create({this, &CreateTeam::pick}, {.limit = at.menuLimit}), at.menu);
-    areaCombobox->setTextsize(at.textSize());
 }
 
 void CreateTeam::setData(const gc::GC_CREATE_TEAM_PANNEL& pane) {

@@ -38,7 +38,6 @@ void GroupBattleLobby::build() {
     // Last, so that its list opens over the panes.
     areaInfoCombobox =
         add(DropDownMenu::create({this, &GroupBattleLobby::pickMap}, {.limit = look_.menuLimit}), look_.menu);
-    areaInfoCombobox->setTextsize(look_.textSize());
 
     refresh_.ticked.connect(this, &GroupBattleLobby::ask);
     NResponder::add(ApplicationCMD::GROUP_BATTLE_TEAMS, this, &GroupBattleLobby::setFaceData);

@@ -490,3 +490,26 @@ TEST_P(CampBattleLooks, TheButtonsAndTheLeadersNamesTakeTheirLooks) {
     if (!GameConfig::isPhone()) bold.emplace_back("Quinn");
     EXPECT_EQ(boldTexts(screen), bold);
 }
+
+/// The phone's standing and the end time over the banner, whose inks no rule gives, stand in the plain field's; the
+/// tablet's end time keeps its two coloured runs over the same plain field.
+TEST_P(CampBattleLooks, TheStandingAndTheEndTimeStandInThePlainInk) {
+    LinkManager::link("43-6");
+    player.wait(1500ms);
+    CampBattleView& view = GameConfig::isPhone() ? *player.all<CampBattleFace>().at(0)->view()
+                                                 : *player.all<WebCampBattlePanel>().at(0)->view();
+    ASSERT_FALSE(view.endTime->text().empty());
+    EXPECT_EQ(view.endTime->defaultFormat().color, 0x000000u) << view.endTime->text();
+    if (!GameConfig::isPhone()) return;
+    // The faction and the inspire lines at the plain field's size, which they hold; the counters and the end time
+    // at the card's and the banner's, as the counters at 32 do not hold their boxes.
+    for (const TextField* text : {view.faction.get(), view.encourage.get()}) {
+        ASSERT_FALSE(text->text().empty());
+        EXPECT_EQ(drawnLook(text), "32 0x000000") << text->text();
+    }
+    for (const TextField* text :
+         {view.endTime.get(), view.mostKill.get(), view.currentKill.get(), view.wins.get(), view.losses.get()}) {
+        ASSERT_FALSE(text->text().empty());
+        EXPECT_EQ(drawnLook(text), "22 0x000000") << text->text();
+    }
+}

@@ -26,6 +26,7 @@
 #include "utils/StringUtil.h"
 #include "view/chamber/ActivityItem.h"
 #include "view/chamber/AppliteItem.h"
+#include "view/chamber/ChangeCommerceMessagePanel.h"
 #include "view/chamber/CheckOtherCommerceMembersPanel.h"
 #include "view/chamber/CheckOtherCommercePanel.h"
 #include "view/chamber/CommerceActivityInfo.h"
@@ -384,6 +385,12 @@ TEST_P(Chamber, TheNoticeIsEdited) {
     player.tap("Notice");
     player.wait(600ms);
     EXPECT_TRUE(player.sees("Edit Notice"));
+    // Its captions in the plain field's ink at the window's label size.
+    const auto texts = plainTexts(player.all<ChangeCommerceMessageBase>().at(0));
+    for (const std::string& caption : {tr("commerce_notice"), tr("commerce_introduction")}) {  // Notice, Intro
+        ASSERT_TRUE(texts.contains(caption)) << caption;
+        EXPECT_EQ(drawnLook(texts.at(caption)), GameConfig::isPhone() ? "24 0x000000" : "16 0x000000") << caption;
+    }
     player.sent();
     player.tap("Confirm");
     player.wait(600ms);
@@ -415,6 +422,14 @@ TEST_P(Chamber, ADismissalCountsDownAndAsksOnceAtZero) {
     player.tap("Dismiss");
     player.wait(600ms);
     EXPECT_TRUE(player.sees("1. Dismiss after 5Sec."));
+    const auto texts = plainTexts(player.all<DismissCommerceBase>().at(0));
+    const auto question = texts.find("Do you really want to dismiss the chamber?");
+    ASSERT_NE(question, texts.end());
+    // The tablet's bold question in the plain field's ink; the phone's white on the prompt's dark ground.
+    EXPECT_EQ(question->second->formatAt(0).color, GameConfig::isPhone() ? 0xFFFFFFu : 0x000000u);
+    EXPECT_EQ(question->second->formatAt(0).bold, !GameConfig::isPhone());
+    EXPECT_EQ(question->second->formatAt(0).size, GameConfig::isPhone() ? 24 : 32) << "the tablet's at the field's own";
+    EXPECT_GE(question->second->letterScale(), readableScale);
     player.sent();
     player.tap(player.all<DismissCommerceBase>().at(0)->okButton);
     player.wait(600ms);

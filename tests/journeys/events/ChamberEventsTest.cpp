@@ -9,6 +9,7 @@
 #include "components/Names.h"
 #include "components/PageNav.h"
 #include "components/TipsTextField.h"
+#include "lang/Texts.h"
 #include "model/CommerceActivityModelLocator.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/CommerceactivityCGMessage.h"
@@ -20,6 +21,7 @@
 #include "platform/display/Image.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
+#include "platform/text/TextFormat.h"
 #include "resource/Effect.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
@@ -659,6 +661,69 @@ protected:
     Player player = std::apply(enterGame, GetParam());
 };
 INSTANTIATE_TEST_SUITE_P(, ChamberEventLooks, bothTreesAndLanguages);
+
+/// The quest window's captions and values, whose colours no rule gives, stand in the plain field's ink at the window's
+/// text size, each whole on its line ("Processing…" too); the quality word alone wears its grade's colour.
+TEST_P(ChamberEventLooks, TheQuestsCaptionsAndValuesStandInThePlainInk) {
+    LinkManager::link("30-1");
+    player.wait(300ms);
+    auto* quest = player.all<CommerceTaskPanelBase>().at(0);
+    gc::GC_COMMORCE_QUEST accepted =
+        questIn(2, {{.currencyMoneyType = 2, .num = 30000}, {.currencyMoneyType = 4, .num = 80}});
+    accepted.quality = 0;
+    player.receive(accepted);
+    const std::string plain = fmt::format("{} 0x000000", GameConfig::isPhone() ? 24 : 16);
+    std::map<std::string, std::string> shown;  // the words, and how they are drawn
+    const auto read = [&] {
+        const auto texts = plainTexts(quest);
+        for (const std::string& words :
+             {tr(10254), tr(10256), tr(10260), tr(10263), std::string("Trade"), tr(10269), std::string("Win"),
+              tr(10273), std::string("3W"), std::string("80"), tr(10265)}) {
+            const auto found = texts.find(words);
+            if (found != texts.end() && found->second->visible()) shown[words] = drawnLook(found->second);
+        }
+    };
+    read();
+    player.receive(questIn(4));
+    read();
+    ASSERT_EQ(shown.size(), 11u) << "Luck, Type, Quality, Reward, the type, Processing, the description, None, the two "
+                                    "amounts, and at the end Daily quests finished";
+    for (const auto& [words, look] : shown) EXPECT_EQ(look, plain) << words;
+}
+
+/// The cat window's captions and numbers stand in the plain field's ink, on the phone at its size too (the tablet's
+/// lines, 26 apart, keep the window's 14); the tablet's level stays white on its black patch.
+TEST_P(ChamberEventLooks, TheCatsCaptionsAndNumbersStandInThePlainInk) {
+    LinkManager::link("30-2");
+    player.wait(300ms);
+    auto* cat = player.all<CommerceWeiYangPanelBase>().at(0);
+    const bool phone = GameConfig::isPhone();
+    const auto texts = plainTexts(cat);
+    // The caption Fortune Cat (after the phone's level, before the tablet's), Spirit, and the stand-in's numbers.
+    std::vector<std::string> plain{tr("ling_qi") + ":", phone ? tr("wealth_cat") : tr("wealth_cat") + ":", "40/100"};
+    if (phone) plain.push_back(cat->levelTxt->text());
+    for (const std::string& words : plain) {
+        ASSERT_TRUE(texts.contains(words)) << words;
+        EXPECT_EQ(texts.at(words)->formatAt(0).color, 0x000000u) << words;
+        EXPECT_EQ(texts.at(words)->formatAt(0).size, phone ? 32 : 14) << words;
+        EXPECT_GE(texts.at(words)->letterScale(), readableScale) << words;
+    }
+    EXPECT_EQ(cat->levelTxt->formatAt(0).color, phone ? 0x000000u : 0xFFFFFFu);
+}
+
+/// The help window's count of chances stands in the plain field's ink on the cream.
+TEST_P(ChamberEventLooks, TheHelpWindowsCountStandsInThePlainInk) {
+    LinkManager::link("30-1");
+    player.wait(300ms);
+    player.tap(player.all<CommerceTaskPanelBase>().at(0)->assistBtn.get());
+    player.wait(300ms);
+    const TextField* count = nullptr;
+    for (const auto& [words, field] : plainTexts(player.all<CommerceTaskHelpOtherBase>().at(0))) {
+        if (words.starts_with("*")) count = field;
+    }
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->formatAt(0).color, 0x000000u) << count->text();
+}
 
 /// Every button of the quest, help, cat and event list windows labels itself as the widget does, whole on one line,
 /// and the help window's page number is a pager's.

@@ -50,6 +50,8 @@ TEST_P(EventsGallery, TheChamberEventsInTheirStates) {
     player.wait(300ms);
     CommercequestCGMessage::CG_REFRASH_QUEST();
     shoot("quest-looked");
+    CommercequestCGMessage::CG_COMMORCE_QUEST(2);  // accepted: its progress runs on over the hidden refresh
+    shoot("quest-accepted");
     CommercequestCGMessage::CG_COMMORCE_QUEST(3);
     shoot("quest-finished");
 

@@ -1,5 +1,7 @@
 #include "components/Button.h"
+#include "components/Names.h"
 #include "components/Scroller.h"
+#include "lang/Texts.h"
 #include "model/ActivityModelLocator.h"
 #include "model/PlayerDataLocator.h"
 #include "net/message/c2s/ActivityCGMessage.h"
@@ -359,6 +361,35 @@ TEST_P(EventLooks, TheButtonsTakeTheWidgetsLabel) {
     }
     for (const auto& [what, look] : shown) EXPECT_EQ(look, defaultButtonLook()) << what;
     EXPECT_EQ(shown.size(), GameConfig::isPhone() ? 5u : 2u);
+}
+
+/// The donation's own texts, whose colours no rule gives, stand in the plain field's ink: the cool-down, the
+/// progress, the phone's level, top donor and rank heading (the tablet's level stands on the event's picture, in
+/// white).
+TEST_P(EventLooks, TheDonationsTextsStandInThePlainInk) {
+    LinkManager::link("43-9");
+    player.wait(300ms);
+    auto* donation = player.all<CommonActivePanelBase>().at(0);
+    player.tap(donation->donateBtn.get());  // which starts the cool-down
+    player.wait(300ms);
+    const bool phone = GameConfig::isPhone();
+    // Each with its size: the phone's level and cool-down at the plain field's, which they hold; the progress, the
+    // top donor and the rank's heading at the window's.
+    std::vector<std::pair<const TextField*, int>> plain{{donation->countDownTxt.get(), phone ? 32 : 14},
+                                                        {donation->progressTxt.get(), phone ? 22 : 14}};
+    if (phone) {
+        plain.emplace_back(donation->levelTxt.get(), 32);
+        plain.emplace_back(donation->topDonorTxt.get(), 22);
+        const auto texts = plainTexts(donation);
+        ASSERT_TRUE(texts.contains(tr(20344)));  // Don.Rank, the rank view's heading
+        plain.emplace_back(texts.at(tr(20344)), 22);
+    }
+    for (const auto& [text, size] : plain) {
+        ASSERT_FALSE(text->text().empty());
+        EXPECT_EQ(text->formatAt(0).color, 0x000000u) << text->text();
+        EXPECT_EQ(text->formatAt(0).size, size) << text->text();
+        EXPECT_GE(text->letterScale(), readableScale) << text->text();
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "platform/text/TextFormat.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
@@ -411,6 +412,12 @@ TEST_P(LobbyLooks, TheButtonsTakeTheWidgetsLabel) {
     ASSERT_TRUE(team.visible());
     buttons.insert(buttons.end(), {{"Invite randomly", team.randomBtn.get()}, {"Leave", team.leaveBtn.get()}});
     for (const auto& [what, button] : buttons) EXPECT_EQ(drawnLook(button), defaultButtonLook()) << what;
+    // The two map filters' heads at the drop-down's own size and ink.
+    for (const DropDownMenu* menu : {lobby.areaInfoCombobox.get(), lobby.createTeamPanel->areaCombobox.get()}) {
+        const TextFormat head = menu->defaultButton->getLabel()->formatAt(0);
+        EXPECT_EQ(head.size, 16) << menu->defaultButton->label();
+        EXPECT_EQ(head.color, 0x6D2C0Bu) << menu->defaultButton->label();
+    }
     // Start, once the team is full and it may be tapped.
     for (int invite = 0; invite < 2; ++invite) {
         player.tap(team.randomBtn);

@@ -41,3 +41,14 @@ std::vector<std::string> boldTexts(const Node* node) {
     }
     return found;
 }
+
+std::map<std::string, const TextField*> plainTexts(const Node* node) {
+    std::map<std::string, const TextField*> found;
+    if (const auto* text = dynamic_cast<const TextField*>(node)) {
+        if (text->length() > 0 && !dynamic_cast<const Button*>(text->parent())) found.emplace(text->text(), text);
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
+        for (const Node* child : sprite->children()) found.merge(plainTexts(child));
+    }
+    return found;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ std::string drawnLook(const Button* button);
 
 /// The look that a button's label takes where its screen gives it none: bold, in 0x491B00, at the tree's size.
 std::string defaultButtonLook();
+
+/// The texts under the node, shown or not, by their words, but for the buttons' labels: "Luck: " → its field.
+std::map<std::string, const TextField*> plainTexts(const Node* node);
 
 /// The texts under the node, shown or not, whose first letter is bold, but for the buttons' labels, which are bold as
 /// the widget makes them.
