@@ -562,7 +562,7 @@ TEST_P(Mall, TheVipButtonOpensThePacksWhileSomeWaitAndElseTheVipPage) {
 /// names stand in neither, and the phone's VIP level is the plain field that the VIP page writes beside the same badge.
 TEST_P(Mall, ThePackViewsTextsStandInNeitherBoldNorAnEdge) {
     openMall(player);
-    ASSERT_EQ(player.all<PresentItem>().size(), 3u);
+    ASSERT_EQ(packRows(player).size(), 3u);
     int found = 0;
     for (const TextField* field : player.all<TextField>()) {
         const std::string& text = field->text();
