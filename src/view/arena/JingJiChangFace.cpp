@@ -71,10 +71,12 @@ const JingJiChangFaceBase::Look phoneLook{
     .rank = {176, 26, 200, 34},
     .wins = {176, 66, 200, 34},
     .honor = {386, 26, 240, 34},
-    .text = {},
-    // Each countdown is one line with its caption at the right of a row already taken by the rank or the wins, or
-    // by the challenges: at the letters of the others the time would run past the screen's edge.
-    .timedText = {.size = 22},
+    // The captions and figures keep the white: they stand on the background's dark band over the sky, on which the
+    // text field's own black reads at 1.2 : 1, beside the white name and the red times. Each countdown is one line
+    // with its caption at the right of a row already taken by the rank or the wins, or by the challenges: at the
+    // letters of the others the time would run past the screen's edge.
+    .text = {.color = 0xFFFFFF},
+    .timedText = {.size = 22, .color = 0xFFFFFF},
     .plateText = {},
     .rewardLine = {20, 112, 600, 34},
     .rewardCaptioned = true,
@@ -125,9 +127,11 @@ const JingJiChangFaceBase::Look tabletLook{
     .wins = {140, 48, 110, 30},
     .honor = {260, 48, 110, 30},
     // The rows of the upper corners and of the box's bottom are a line of 16 high; larger letters would be cut
-    // off or run out of the box.
-    .text = {.size = 16},
-    .timedText = {.size = 16},
+    // off or run out of the box. The captions of the upper corners and of the box's bottom keep the white: they
+    // stand on the background's dark band and on the box's dark foot, on which the text field's own black reads at
+    // 1.2 to 1.8 : 1, beside the white name and challenges and the red times.
+    .text = {.size = 16, .color = 0xFFFFFF},
+    .timedText = {.size = 16, .color = 0xFFFFFF},
     .plateText = {.size = 16},
     .rewardLine = {600, 14, 380, 26},
     .rewardCaptioned = false,
@@ -500,8 +504,9 @@ Ref<PaiHangBangListBase> JingJiChangFace::makePaiHangBang() { return make<PaiHan
 Ref<ZhanBaoListBase> JingJiChangFace::makeZhanBao() { return make<ZhanBaoList>(); }
 
 std::string JingJiChangFace::challengesText(int left) const {
-    return escapeMarkup(tr(chanceText) + " ") + colored(std::to_string(left), 0xFF0000) +
-           escapeMarkup(tr(timesText));  // (CN "次")
+    // White beside the red count, as the captions of the band.
+    return colored(tr(chanceText) + " ", 0xFFFFFF) + colored(std::to_string(left), 0xFF0000) +
+           colored(tr(timesText), 0xFFFFFF);  // (CN "次")
 }
 
 std::string JingJiChangFace::coolDownText(int seconds) const { return TimeString::getTimeFormat(seconds); }

@@ -107,7 +107,8 @@ void GuanQiaSlipContentBase::build() {
     description_ = addLabel(this, "", {margin, margin, inner, look_.textSize * 3.2},
                             {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true, .bold = true});
     const double labelY = margin + look_.textSize * 3.4;
-    const auto caption = addLabel(this, Joins::caption(tr(rewardText)), {margin, labelY});
+    // The caption keeps its gold: on the reward's dark ground the text field's own black reads at 1.4 : 1.
+    const auto caption = addLabel(this, Joins::caption(tr(rewardText)), {margin, labelY}, {.color = 0xFFE08A});
     // No wider than a page, so that nothing of the next one shows.
     const Rect window{0, 0, std::min(look_.window.width, look_.pageWidth), look_.window.height};
     pager_ = add(ViewScrollHolder::create(

@@ -160,7 +160,8 @@ void ChallengeGuiguPanelBase::Player::build() {
     const SideLook& side = boss_ ? look_.boss : look_.player;
     addFrame(this, look_.sideFrame, side.frame);
     if (look_.nameFrame) addFrame(this, look_.nameFrame, side.name);
-    name_ = addLabel(this, "", side.name, {.size = look_.nameSize, .align = side.nameAlign});
+    // The names keep the white: on the side's blue frame the text field's own black reads at 1.6 : 1.
+    name_ = addLabel(this, "", side.name, {.size = look_.nameSize, .color = 0xFFFFFF, .align = side.nameAlign});
     if (look_.avatarFrame) addFrame(this, look_.avatarFrame, side.avatar);
     avatar_ = add(make<GameImage>(GameImageType::SECRETARY_BODY, true), side.avatar.topLeft());
     avatar_->setWidth(side.avatar.width);

@@ -27,6 +27,8 @@ constexpr double quarterTurn = 90;
 const ChipList::Look& phoneChips = phoneBagChips;
 const ChipList::Look& webChips = webBagChips;
 
+// The phone's captions keep the white: the frames and the dark panel that they stand on are the screen's own, and
+// on them the text field's own black reads at 1.3 to 1.6 : 1.
 const ChipHeChengBase::Look phoneLook{.chips = phoneChips,
                                       .chipList = {59, 600},
                                       .frames = {{40, 140, 560, 140}, {40, 590, 560, 258}},
@@ -58,7 +60,7 @@ const ChipHeChengBase::Look phoneLook{.chips = phoneChips,
                                       .chosenAttributes = Rect{300, 596, 290, 30},
                                       .textSize = 32,
                                       .countSize = 28,
-                                      .textColor = 0,
+                                      .textColor = 0xFFFFFF,
                                       .chosenSize = 22,
                                       .divider = Point{60, 552},
                                       .dividerWidth = 520,

@@ -107,9 +107,12 @@ const ChipXiangQianBase::Look phoneLook{.secretaryMenu = {40, 140},
                                         .inlayableAt = {50, 536},
                                         .introAt = {50, 806},
                                         .rules = {120, 806, 480, 50},
-                                        .inlayable = {},
-                                        // In the text field's own size the rules would run out under the frame.
-                                        .intro = {.size = 18},
+                                        // The captions and the rules keep the white: the dark panel and frame that they
+                                        // stand on are the screen's own, and on them the text field's own black reads
+                                        // at 1.3 to 1.4 : 1. In the text field's own size the rules would run out
+                                        // under the frame.
+                                        .inlayable = {.color = 0xFFFFFF},
+                                        .intro = {.size = 18, .color = 0xFFFFFF},
                                         .dividers = {292, 522},
                                         .dividerX = 60,
                                         .dividerWidth = 520,

@@ -27,6 +27,8 @@ constexpr int promptHold = 0;  // seconds
 constexpr ChipList::Look phoneChips = relabelled(phoneBagChips, {330, -46}, 20165, 20166);  // All, Lv{0}
 constexpr ChipList::Look webChips = relabelled(webBagChips, {0, 0}, 20165, 20166);
 
+// The phone's captions keep the white: the frames and the dark panel that they stand on are the screen's own, and
+// on them the text field's own black reads at 1.3 to 1.6 : 1.
 const ChipZhuanHuanBase::Look phoneLook{.chips = phoneChips,
                                         .chipList = {59, 586},
                                         .frames = {{40, 140, 560, 36}, {40, 180, 560, 196}, {40, 586, 560, 262}},
@@ -55,7 +57,7 @@ const ChipZhuanHuanBase::Look phoneLook{.chips = phoneChips,
                                         .countSize = 28,
                                         // In the text field's own size the prompt would run under the level filter.
                                         .promptSize = 22,
-                                        .textColor = 0,
+                                        .textColor = 0xFFFFFF,
                                         .hintSize = 32,
                                         .costSize = 32,
                                         .bandSize = 22,

@@ -38,7 +38,9 @@ const WebFriendCheckInfo::Look phoneCheckInfoLook{
 const WebFriendCheckInfo::Look tabletCheckInfoLook{
     .body = {6, 6},
     .bodyPath = &PathProxy::getSecretarySmallBodyPath,
-    .namePlate = "webSecretaryNameBg",
+    // A deep plate of its own, without a rim: on the shared one the rim runs under the name, and the pink and purple
+    // of the higher qualities do not read on it.
+    .namePlate = "webFriendCheckNamePlate",
     .name = {6, 196, 130, 18},
     .lines = {146, 6},
     .lineStep = 20,

@@ -158,7 +158,9 @@ void SkyscraperFaceBase::initFace() {
                  look.fightAt);  // Enter
     cannotFight_ = addLabel(this, "", look.cannotFight,
                             {.size = look.textSize, .color = grey, .align = Align::Center, .multiline = true});
-    hint_ = addLabel(this, "", look.hint, {.size = look.textSize, .multiline = true, .markup = true});
+    // The hint keeps the white: on its dark box the text field's own black reads at 1.1 to 1.7 : 1.
+    hint_ =
+        addLabel(this, "", look.hint, {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
     enemyName_ = addLabel(this, "", look.enemyName, {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center});
     chief_ = add(make<GameImage>(GameImageType::SECRETARY_BODY, true), look.chief.topLeft());
     chief_->setWidth(look.chief.width);

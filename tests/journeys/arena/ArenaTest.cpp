@@ -215,30 +215,33 @@ TEST_P(Arena, TheStandingsTextsWriteAtTheTextsOwnLookWhereNoneIsGiven) {
     };
     // Where no look is given a text is the text field's own: 32 and black. The countdowns keep a size that holds
     // their line (22 on the phone), as every text of the tablets' corners and box (16); the figures on the plates
-    // are 16.
-    const std::vector<Case> cases = phone ? std::vector<Case>{{"Alex", 0, 32, 0xFFFFFF},
-                                                              {"Rank", 0, 32, 0},
-                                                              {"12", 0, 32, 0},
-                                                              {"Wins", 0, 32, 0},
-                                                              {"3", 0, 32, 0},
-                                                              {"Repu.", 0, 32, 0},
-                                                              {"4200", 0, 32, 0},
-                                                              {"Rank Rw", 0, 32, 0},
-                                                              {"1,560", 0, 32, 0},
-                                                              {"Chance 5", 0, 32, 0},
+    // are 16. The captions and figures off the plates keep the white: they stand on the background's dark band (on
+    // the tablets also on the box's dark foot), where black reads at 1.2 to 1.8 : 1 beside the white name and the
+    // red times.
+    constexpr Color white = 0xFFFFFF;
+    const std::vector<Case> cases = phone ? std::vector<Case>{{"Alex", 0, 32, white},
+                                                              {"Rank", 0, 32, white},
+                                                              {"12", 0, 32, white},
+                                                              {"Wins", 0, 32, white},
+                                                              {"3", 0, 32, white},
+                                                              {"Repu.", 0, 32, white},
+                                                              {"4200", 0, 32, white},
+                                                              {"Rank Rw", 0, 32, white},
+                                                              {"1,560", 0, 32, white},
+                                                              {"Chance 5", 0, 32, white},
                                                               {"Chance 5", 7, 32, 0xFF0000},
-                                                              {"Next collection", 0, 22, 0},
-                                                              {"Next Challenge", 0, 22, 0},
+                                                              {"Next collection", 0, 22, white},
+                                                              {"Next Challenge", 0, 22, white},
                                                               {"01:05:04", 0, 22, 0xFF2929}}
-                                          : std::vector<Case>{{"Lv.32", 0, 16, 0},
+                                          : std::vector<Case>{{"Lv.32", 0, 16, white},
                                                               {"12", 0, 16, 0},
                                                               {"4200", 0, 16, 0},
-                                                              {"Rank Rw:", 0, 16, 0},
-                                                              {"1,560", 0, 16, 0},
-                                                              {"Time before next collection:", 0, 16, 0},
-                                                              {"Time before next challenge:", 0, 16, 0},
+                                                              {"Rank Rw:", 0, 16, white},
+                                                              {"1,560", 0, 16, white},
+                                                              {"Time before next collection:", 0, 16, white},
+                                                              {"Time before next challenge:", 0, 16, white},
                                                               {"05:04", 0, 16, 0xFF2929},
-                                                              {"Chance 5", 0, 16, 0xFFFFFF}};
+                                                              {"Chance 5", 0, 16, white}};
     // The standing and the challenges, not the tabs and the lists.
     const TextField *name = textStarting("Alex"), *challenges = textStarting("Chance");
     ASSERT_TRUE(name && challenges);

@@ -200,10 +200,10 @@ TEST_P(StagePoint, TheDetailsTextsStandInTheirColoursWithoutAnEdge) {
         EXPECT_THAT(row.field->filters(), IsEmpty()) << row.what;
     }
     EXPECT_THAT(caption->filters(), IsEmpty()) << "caption";
-    // No look is given the caption and the practice's size: theirs are the text field's own, 32, and the caption's
-    // ink black.
+    // No look is given the caption and the practice's size: theirs are the text field's own, 32. The caption keeps
+    // its gold: on the reward's dark ground the text field's own black reads at 1.4 : 1.
     EXPECT_EQ(caption->formatAt(0).size, 32);
-    EXPECT_EQ(caption->formatAt(0).color, 0u);
+    EXPECT_EQ(caption->formatAt(0).color, 0xFFE08Au);
     EXPECT_FALSE(caption->formatAt(0).bold);
     EXPECT_EQ(pane->practice()->formatAt(0).size, 32);
     EXPECT_FALSE(caption->overflows());

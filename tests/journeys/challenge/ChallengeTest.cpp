@@ -205,14 +205,15 @@ TEST_P(Challenge, TheNamesAndTheRiskNoteWriteInTheTextsOwnInk) {
     ChallengeGuiguPanelBase* duel = openDuel();
     const bool phone = GameConfig::isPhone();
     // The names are given their size and alignment only, the note under Risk nothing: the text field's own ink,
-    // black, and on the phone its size, 32 (the tablets' box holds the note at 12).
+    // black, and on the phone its size, 32 (the tablets' box holds the note at 12). The names keep the white: on
+    // the sides' blue frames the text field's own black reads at 1.6 : 1.
     for (const ChallengeGuiguPanelBase::Player* side : {duel->boss(), duel->player()}) {
         const TextField* name = nullptr;
         for (const Node* child : side->children())
             if (const auto* field = dynamic_cast<const TextField*>(child); field && !name) name = field;
         ASSERT_TRUE(name && !name->text().empty());
         EXPECT_EQ(name->formatAt(0).size, phone ? 24 : 14) << name->text();
-        EXPECT_EQ(name->formatAt(0).color, 0u) << name->text();
+        EXPECT_EQ(name->formatAt(0).color, 0xFFFFFFu) << name->text();
     }
     const TextField* note = nullptr;
     for (const TextField* field : player.all<TextField>())

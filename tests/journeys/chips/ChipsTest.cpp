@@ -520,7 +520,8 @@ TEST_P(Chips, TheTabsTextsWriteAtTheTextsOwnLookWhereNoneIsGiven) {
     };
     // No look is given these captions: they are the text field's own, 32 and black, but where that size would not
     // hold them in their place (the phone's rules and prompt, every caption of the tablet's smaller window). "Qty"
-    // of the synthesis is bold.
+    // of the synthesis is bold. The phone's keep the white: on the frames and the dark panel they stand on the
+    // text field's own black reads at 1.3 to 1.6 : 1.
     const std::vector<Case> cases = phone ? std::vector<Case>{{ChipTabs::inlayTab, tr(20162), 32, false},
                                                               {ChipTabs::inlayTab, tr(20163), 18, false},
                                                               {ChipTabs::synthTab, tr(20152), 32, false},
@@ -542,7 +543,7 @@ TEST_P(Chips, TheTabsTextsWriteAtTheTextsOwnLookWhereNoneIsGiven) {
             if (field->text() == c.text && field->visible()) shown = field;
         ASSERT_TRUE(shown) << c.text;
         EXPECT_EQ(shown->formatAt(0).size, c.size) << c.text;
-        EXPECT_EQ(shown->formatAt(0).color, 0u) << c.text;
+        EXPECT_EQ(shown->formatAt(0).color, phone ? 0xFFFFFFu : 0u) << c.text;
         EXPECT_EQ(shown->formatAt(0).bold, c.bold) << c.text;
         EXPECT_FALSE(shown->overflows()) << c.text;
     }

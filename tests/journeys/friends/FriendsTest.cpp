@@ -495,8 +495,10 @@ TEST_P(Friends, TheInspectionsNameStandsOnAPlateOverAPlainExperienceBar) {
     ASSERT_TRUE(info && info->visible());
     const NineSlice* plate = info->namePlate();
     ASSERT_TRUE(plate && plate->visible());
-    EXPECT_EQ(plate->image(),
-              EmbedResource::getEmbedResource(GameConfig::isPhone() ? "minggeItemName" : "webSecretaryNameBg").get());
+    // The tablet's plate is a deep one of its own, on which the higher qualities' pink and purple read.
+    EXPECT_EQ(
+        plate->image(),
+        EmbedResource::getEmbedResource(GameConfig::isPhone() ? "minggeItemName" : "webFriendCheckNamePlate").get());
     const TextField* name = info->name();
     ASSERT_FALSE(name->text().empty());
     const Rect letters = name->worldMatrix().mapRect(name->rangeBounds(0, name->length())),

@@ -102,7 +102,8 @@ TEST_P(Tower, TheTowersLinesWriteInTheTextsOwnSizeAndTheHintInItsInk) {
     player.receive(gc::GC_SKYSCRAPER_PANNEL{0, 104, 0, 0, 9, 3, "Rival", 3, 0, 99999, 1, "Hint", ""});
     const bool phone = GameConfig::isPhone();
     // The lines are given their ink, white, and no size: the text field's own, 32, on the phone; the tablets' rows
-    // hold them at 13. The hint is given nothing: black.
+    // hold them at 13. The hint is given nothing, but keeps the white: on its dark box the text field's own black
+    // reads at 1.1 to 1.7 : 1.
     const std::string floor = "Located    No.9Tier";
     int lines = 0, hints = 0;
     for (const TextField* field : player.all<TextField>()) {
@@ -112,7 +113,7 @@ TEST_P(Tower, TheTowersLinesWriteInTheTextsOwnSizeAndTheHintInItsInk) {
         lines += line;
         hints += !line;
         EXPECT_EQ(field->formatAt(0).size, phone ? 32 : 13) << field->text();
-        EXPECT_EQ(field->formatAt(0).color, line ? 0xFFFFFFu : 0u) << field->text();
+        EXPECT_EQ(field->formatAt(0).color, 0xFFFFFFu) << field->text();
         EXPECT_FALSE(field->overflows()) << field->text();
     }
     EXPECT_EQ(lines, 3);
