@@ -145,7 +145,7 @@ Ref<RowListBase> makeRanks(const CampBattleView& owner) {
 const CampBattleView::Look look{
     .textSize = textSize,
     .endTime = {120, 140, 400, 32},  // between the emblems
-    .endTimeInk = 0x000000,          // the plain field's, on the banner
+    .endTimeInk = ink,               // white: the plain field's black reads 1.8 : 1 on the banner's purple
     .endTimeAlign = Align::Center,
     .endTimeText = "camp_war_end_time_ios",
     .streaksEmblem = "campWinTimes",

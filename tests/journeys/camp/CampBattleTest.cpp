@@ -491,15 +491,17 @@ TEST_P(CampBattleLooks, TheButtonsAndTheLeadersNamesTakeTheirLooks) {
     EXPECT_EQ(boldTexts(screen), bold);
 }
 
-/// The phone's standing and the end time over the banner, whose inks no rule gives, stand in the plain field's; the
-/// tablet's end time keeps its two coloured runs over the same plain field.
+/// The phone's standing, whose inks no rule gives, stands in the plain field's; the tablet's end time keeps its two
+/// coloured runs over the same plain field.
 TEST_P(CampBattleLooks, TheStandingAndTheEndTimeStandInThePlainInk) {
     LinkManager::link("43-6");
     player.wait(1500ms);
     CampBattleView& view = GameConfig::isPhone() ? *player.all<CampBattleFace>().at(0)->view()
                                                  : *player.all<WebCampBattlePanel>().at(0)->view();
     ASSERT_FALSE(view.endTime->text().empty());
-    EXPECT_EQ(view.endTime->defaultFormat().color, 0x000000u) << view.endTime->text();
+    // The phone's end time stays white over the banner's purple, on which the plain field's black reads 1.8 : 1.
+    EXPECT_EQ(view.endTime->defaultFormat().color, GameConfig::isPhone() ? 0xFFFFFFu : 0x000000u)
+        << view.endTime->text();
     if (!GameConfig::isPhone()) return;
     // The faction and the inspire lines at the plain field's size, which they hold; the counters and the end time
     // at the card's and the banner's, as the counters at 32 do not hold their boxes.
@@ -507,8 +509,8 @@ TEST_P(CampBattleLooks, TheStandingAndTheEndTimeStandInThePlainInk) {
         ASSERT_FALSE(text->text().empty());
         EXPECT_EQ(drawnLook(text), "32 0x000000") << text->text();
     }
-    for (const TextField* text :
-         {view.endTime.get(), view.mostKill.get(), view.currentKill.get(), view.wins.get(), view.losses.get()}) {
+    EXPECT_EQ(drawnLook(view.endTime.get()), "22 0xFFFFFF") << view.endTime->text();
+    for (const TextField* text : {view.mostKill.get(), view.currentKill.get(), view.wins.get(), view.losses.get()}) {
         ASSERT_FALSE(text->text().empty());
         EXPECT_EQ(drawnLook(text), "22 0x000000") << text->text();
     }
