@@ -137,18 +137,20 @@ void EquipAddStarPanelBase::initPanel() {
                                           .slipWidth = look.slipWidth,
                                           .window = look.pagerWindow}),
                 look.pager);
-    // No ink nor alignment is given the info: the text field's own, black and from the left.
-    const Label text{.size = look.textSize};
+    // No alignment is given the info: the text field's own, from the left. It stays white, as the box under it is
+    // dark, and the text field's own black does not read on it.
+    const Label text{.size = look.textSize, .color = 0xFFFFFF};
     Label lines = text;
     lines.multiline = true;
-    nameLine = addLabel(this, "", look.name, {.size = look.textSize, .markup = true});
+    nameLine = addLabel(this, "", look.name, {.size = look.textSize, .color = 0xFFFFFF, .markup = true});
     title_ = addLabel(this, "", look.title, text);
     beforeAttrs = addLabel(this, "", look.before, lines);
     arrows = addLabel(this, "", look.arrows, lines);
     afterAttrs = addLabel(this, "", look.after, lines);
-    costLines = addLabel(this, "", look.cost, {.size = look.textSize, .multiline = true, .markup = true});
-    noItemText =
-        addLabel(this, tr(339), look.noItem, {.size = look.noItemSize, .align = Align::Center});  // no equipment
+    costLines =
+        addLabel(this, "", look.cost, {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
+    noItemText = addLabel(this, tr(339), look.noItem,
+                          {.size = look.noItemSize, .color = 0xFFFFFF, .align = Align::Center});  // no equipment
     noItemText->setVisible(false);
     exchange = add(Button::create(tr(63), {this, [] { SkyscraperCGMessage::CG_SKYSCRAPER_BUY_GOLD_STAR_PANNEL(); }},
                                   {.size = look.buttonSize, .kind = look.buttonKind}),

@@ -317,8 +317,9 @@ TEST_P(TowerOnThePhone, TheUnusedPiecesTurnBySwipesAcrossTheirPages) {
 TEST_P(Tower, TheAddStarInfoWritesInTheTextsOwnInkFromTheLeft) {
     EquipAddStarPanelBase* window = openUnused();
     ASSERT_TRUE(player.sees("→"));
-    // The info is given a size (24 on the phone, 13 on the tablets) and nothing else: the text field's own ink,
-    // black, and its alignment, from the left. Only the no-equipment text is centred across the window.
+    // The info is given a size (24 on the phone, 13 on the tablets) and nothing else: the text field's alignment,
+    // from the left, and white, as the text field's own black does not read on the dark box under the info. Only
+    // the no-equipment text is centred across the window.
     const int size = GameConfig::isPhone() ? 24 : 13;
     for (const auto& [field, what] : {std::pair{window->nameLine.get(), "name"},
                                       {window->beforeAttrs.get(), "now"},
@@ -327,11 +328,11 @@ TEST_P(Tower, TheAddStarInfoWritesInTheTextsOwnInkFromTheLeft) {
                                       {window->costLines.get(), "cost"}}) {
         ASSERT_FALSE(field->text().empty()) << what;
         EXPECT_EQ(field->formatAt(0).size, size) << what;
-        EXPECT_EQ(field->formatAt(0).color, 0u) << what;
+        EXPECT_EQ(field->formatAt(0).color, 0xFFFFFFu) << what;
         EXPECT_EQ(field->formatAt(0).align, Align::Left) << what;
         EXPECT_FALSE(field->formatAt(0).bold) << what;
     }
-    EXPECT_EQ(window->noItemText->formatAt(0).color, 0u);
+    EXPECT_EQ(window->noItemText->formatAt(0).color, 0xFFFFFFu);
     EXPECT_EQ(window->noItemText->formatAt(0).align, Align::Center);
 }
 
