@@ -20,8 +20,10 @@ constexpr SignInDayRow::Look phoneLook{
     .size = {460, 76},
     .ground = "signInDayBg",
     .day = {12, 20, 90, 34},
-    .rewards = {.step = {112, 0}, .first = {104, 16}},
-    .rewardsShown = 2,
+    .rewards = {104, 0, 220, 68},
+    .cell = {112, 36},
+    .columns = 2,
+    .middle = true,
     .amount = {44, 8, 64, 28},
     .button = {326, 12},
     .buttonSkin = "button",
@@ -32,8 +34,10 @@ constexpr SignInDayRow::Look tabletLook{
     .size = {110, 210},
     .ground = "webSignInDayBg",
     .day = {6, 8, 98, 22},
-    .rewards = {.step = {0, 40}, .first = {14, 38}},
-    .rewardsShown = 3,
+    .rewards = {14, 38, 90, 124},
+    .cell = {90, 40},
+    .columns = 1,
+    .middle = false,
     .amount = {40, 6, 50, 22},
     .button = {7, 166},
     .buttonSkin = "webSignInDayBtn",
@@ -54,19 +58,15 @@ void SignInDayRow::build() {
     addFrame(this, look.ground, {0, 0, look.size.width, look.size.height});
     day_ =
         addLabel(this, "", look.day, {.size = look.textSize, .color = look.ink, .align = Align::Center, .bold = true});
-    rewardList_ = add(RowList<Sprite>::create(
-        look.rewards, {.make = {this, &SignInDayRow::makeReward}, .fill = {this, &SignInDayRow::fillReward}}));
+    rewardRoom_ = add(make<Sprite>(), look.rewards.topLeft());
     button_ =
         add(Button::create(tr(signLabelId_), {this, &SignInDayRow::sign}, {.skin = look.buttonSkin}), look.button);
     button_->setEnable(false);
 }
 
-Ref<Sprite> SignInDayRow::makeReward() { return make<Sprite>(); }
-
 /// The icon of its currency, an empty one for a type that has none, and the amount.
-void SignInDayRow::fillReward(Sprite& reward, int index) {
+void SignInDayRow::fillReward(Sprite& reward, const MoneyPrizeData& prize) const {
     const Look& look = SignInDayRow::look();
-    const MoneyPrizeData& prize = rewards_.at(std::size_t(index));
     reward.removeChildren();
     reward.add(MoneyItem::getMoneyIcon(prize.moneyType));
     // The amount in decimal, where its box holds it at a readable size; one that it does not takes the short form of
@@ -82,11 +82,15 @@ void SignInDayRow::fillReward(Sprite& reward, int index) {
 void SignInDayRow::setData(const SignInPrizeInfo& day) {
     signId_ = day.signId;
     day_->setText(StringUtil::format(tr(10243), day.dayNum));  // Day {0}
-    // A reward past those that the row has room for would lie over the button or beyond the row: none is made.
-    rewards_.assign(
-        day.moneyPrizeList.begin(),
-        day.moneyPrizeList.begin() + std::min<std::ptrdiff_t>(std::ssize(day.moneyPrizeList), look().rewardsShown));
-    rewardList_->setCount(int(rewards_.size()));
+    // Every reward of the day, in the server's order; the pictures made for a longer day wait off the row.
+    for (std::size_t index = 0; index < day.moneyPrizeList.size(); ++index) {
+        if (index == rewards_.size()) rewards_.push_back(make<Sprite>());
+        fillReward(*rewards_[index], day.moneyPrizeList[index]);
+        rewardRoom_->add(rewards_[index]);
+    }
+    for (std::size_t index = day.moneyPrizeList.size(); index < rewards_.size(); ++index)
+        rewards_[index]->removeFromParent();
+    placeRewards();
     if (day.signState == notYet || day.signState == open) {
         button_->setLabel(tr(signLabelId_));
         button_->setEnable(day.signState == open);
@@ -94,6 +98,29 @@ void SignInDayRow::setData(const SignInPrizeInfo& day) {
         button_->setLabel(tr(signedLabel));
         button_->setEnable(false);
     }
+}
+
+/// The rewards in lines of the row's columns; more of them than the room holds at their size stand smaller, all
+/// within the room, so that none lies over the button or beyond the row.
+void SignInDayRow::placeRewards() {
+    const Look& look = SignInDayRow::look();
+    const auto shown = int(rewardRoom_->numChildren());
+    if (shown == 0) return;
+    const int across = std::min(shown, look.columns);
+    const int lines = (shown + look.columns - 1) / look.columns;
+    // Lines closer than their step, down to the height of a reward, before the rewards stand smaller.
+    const double tall = look.amount.bottom();
+    const double down = lines > 1 ? std::clamp((look.rewards.height - tall) / (lines - 1),
+                                               std::min(tall, look.cell.height), look.cell.height)
+                                  : look.cell.height;
+    for (int index = 0; index < shown; ++index)
+        rewardRoom_->childAt(index)->setPosition(index % look.columns * look.cell.width, index / look.columns * down);
+    const double width = (across - 1) * look.cell.width + look.amount.right();
+    const double height = (lines - 1) * down + tall;
+    const double scale = std::min({1.0, look.rewards.width / width, look.rewards.height / height});
+    rewardRoom_->setScale(scale);
+    const double top = look.middle ? (look.rewards.height - height * scale) / 2 : 0;
+    rewardRoom_->setPosition(look.rewards.x, look.rewards.y + top);
 }
 
 void SignInDayRow::sign() { SigninCGMessage::CG_SIGNIN(signId_); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/message/data/PrizeData.h"
-#include "view/common/lists/RowList.h"
+#include "platform/display/Sprite.h"
 
 class Button;
 class TextField;
@@ -14,9 +14,11 @@ public:
         Size size;
         const char* ground;
         Rect day;
-        RowLook rewards;
-        int rewardsShown;  // as many as the row has room for beside its button
-        Rect amount;       // beside a currency's icon
+        Rect rewards;  // the room beside the day and its button, in which every reward of the day stands
+        Size cell;     // from a reward to the next across and down
+        int columns;   // rewards side by side before the next line
+        bool middle;   // the rewards stand in the middle of their room's height, else at its top
+        Rect amount;   // beside a currency's icon
         Point button;
         const char* buttonSkin;
         int textSize;
@@ -30,14 +32,14 @@ public:
 
 private:
     void build() override;
-    Ref<Sprite> makeReward();
-    void fillReward(Sprite& reward, int index);
+    void fillReward(Sprite& reward, const MoneyPrizeData& prize) const;
+    void placeRewards();
     void sign();
 
     const int signLabelId_;
     s32 signId_ = 0;
-    std::vector<MoneyPrizeData> rewards_;
     Ref<TextField> day_;
-    Ref<RowList<Sprite>> rewardList_;
+    Ref<Sprite> rewardRoom_;
+    std::vector<Ref<Sprite>> rewards_;  // as many as the longest day has had; the day's first ones shown
     Ref<Button> button_;
 };

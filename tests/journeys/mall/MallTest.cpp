@@ -818,26 +818,44 @@ TEST_P(MallInEachLanguage, TheSignInButtonsReadWholeWithinTheirDay) {
     }
 }
 
-TEST_P(Mall, ASignInDayMakesOnlyTheRewardsThatItsRowHasRoomFor) {
-    const auto days = [](int rewards) {
-        gc::GC_SIGNIN_PANNEL panel{"Rules", {}};
-        for (int day = 1; day <= 7; ++day) {
-            SignInPrizeInfo info{.dayNum = day, .signId = 500 + day};
-            for (int j = 0; j < rewards; ++j)
-                info.moneyPrizeList.push_back({ConstantType::MONEY_TYPE_JIN_BI, 1000 + j});
-            panel.days.push_back(info);
-        }
-        return panel;
+/// Every currency of a day stands on its row, in the server's order, however many the day has: inside the row, clear
+/// of its button and of each other; a later day with fewer takes the others off.
+TEST_P(Mall, EveryRewardOfADayStandsOnItsRowClearOfItsButton) {
+    openFunction(player, MainFuncButtonType::SIGN_IN_EACHDAY);
+    tapFunction(player, MainFuncButtonType::SIGN_IN_EACHDAY);
+    ASSERT_TRUE(soon(player, [&] { return !player.all<SignInDayRow>().empty(); }));
+    const auto fill = [&](int rewards) {
+        SignInPrizeInfo day{.dayNum = 1, .signId = 501, .signState = 2};
+        for (int kind = 1; kind <= rewards; ++kind) day.moneyPrizeList.push_back({kind, 100 * kind});
+        player.receive(gc::GC_SIGNIN_PANNEL{"Rules", {day}});
+        player.wait(300ms);
     };
-    player.receive(days(2));
-    player.wait(300ms);
-    const int two = Object::liveCount();
-    player.receive(days(300));
-    player.wait(300ms);
-    // Made whole, the rewards came to some 6,300 objects more; what else lives meanwhile (downloads, pictures on
-    // their way) varies by a hundred or so with the machine.
-    EXPECT_LT(Object::liveCount() - two, 1000) << "seven days of 300 rewards each";
-    EXPECT_TRUE(player.sees("1000"));
+    const auto amounts = [&] {
+        const SignInDayRow* row = player.all<SignInDayRow>().at(0);
+        std::vector<const TextField*> shown;
+        for (const TextField* field : player.all<TextField>())
+            if (row->contains(field) && field->text().ends_with("00")) shown.push_back(field);
+        return shown;
+    };
+    for (const int rewards : {5, 3, 1}) {
+        fill(rewards);
+        const SignInDayRow* row = player.all<SignInDayRow>().at(0);
+        const Rect day = row->stageBounds(), button = row->getBtn()->skin()->stageBounds();
+        const auto shown = amounts();
+        ASSERT_EQ(shown.size(), std::size_t(rewards));
+        std::vector<Rect> boxes;
+        for (std::size_t j = 0; j < shown.size(); ++j) {
+            EXPECT_EQ(shown[j]->text(), std::to_string(100 * (j + 1)));
+            const Rect letters = shown[j]->worldMatrix().mapRect(shown[j]->rangeBounds(0, shown[j]->length()));
+            EXPECT_TRUE(letters.x >= day.x && letters.right() <= day.right() && letters.y >= day.y &&
+                        letters.bottom() <= day.bottom())
+                << rewards << " rewards: " << shown[j]->text();
+            EXPECT_FALSE(letters.intersects(button)) << rewards << " rewards: " << shown[j]->text();
+            for (const Rect& before : boxes)
+                EXPECT_FALSE(letters.intersects(before)) << rewards << " rewards: " << shown[j]->text();
+            boxes.push_back(letters);
+        }
+    }
 }
 
 /// An amount stands in decimal where its box holds it, and takes the short form of the game's money only where not.
