@@ -39,6 +39,7 @@ namespace {
 constexpr RideMainView::Look phoneMainLook{
     .star = "shockStar",
     .frameSkin = "blackRectBg",
+    .attributesSkin = "rideAttributesBg",
     .looksSkin = "huhangstartbtn",
     .skillsSkin = "button",
     .stageUpSkin = "button",
@@ -51,6 +52,7 @@ constexpr RideMainView::Look phoneMainLook{
     .skillCount = {170, 872, 300, 32},
     .help = {},
     .skillCaption = {},
+    .attributesBox = {44, 662, 572, 182},
     .firstStar = {172, 466},
     .looks = {452, 152},
     .skills = {484, 862},
@@ -84,6 +86,7 @@ constexpr RideMainView::Look phoneMainLook{
 constexpr RideMainView::Look tabletMainLook{
     .star = "webRideStar",
     .frameSkin = "webBlackRectBg",
+    .attributesSkin = "webRideAttributesBg",
     .looksSkin = "webButtonRed",
     .skillsSkin = "webButtonRed",
     .stageUpSkin = "webSecretaryLittleBtn",
@@ -96,6 +99,7 @@ constexpr RideMainView::Look tabletMainLook{
     .skillCount = {},
     .help = {16, 40, 544, 54},
     .skillCaption = {322, 286, 176, 20},
+    .attributesBox = {316, 96, 188, 188},
     .firstStar = {65, 344},
     .looks = {322, 378},
     .skills = {404, 378},
@@ -188,13 +192,14 @@ void RideMainView::build() {
     for (int i = 0; i < STAR_MAX; ++i)
         stars_[std::size_t(i)] = addPicture(this, l.star, l.firstStar + Point{l.starStep * i, 0});
     exp_ = add(make<ProgressBar>(Size{l.expWidth, 17}), l.exp);
+    addFrame(this, l.attributesSkin, l.attributesBox);
     for (int i = 0; i < ATTRIBUTES; ++i) {
         const Point place = l.firstAttribute + Point{l.attributeStep.x * (i % l.attributeColumns),
                                                      l.attributeStep.y * (i / l.attributeColumns)};
         attributes_[std::size_t(i)] = addLabel(this, "", {place.x, place.y, l.attributeWidth, l.attributeSize + 8.0},
-                                               {.size = l.attributeSize, .color = white, .outline = 0x000000});
+                                               {.size = l.attributeSize, .color = white});
     }
-    bonus_ = addLabel(this, "", l.bonus, {.size = l.textSize, .color = white, .outline = 0x000000, .markup = true});
+    bonus_ = addLabel(this, "", l.bonus, {.size = l.textSize, .markup = true});
 
     looks = add(Button::create(tr(10188), {this, &RideMainView::tap},  // Change
                                {.skin = l.looksSkin, .color = white, .index = LOOKS}),

@@ -73,9 +73,10 @@ public:
     enum Control { LOOKS, SKILLS, GOLD, DIAMOND, SUPER, STAGE_UP };
 
     struct Look {
-        const char *star, *frameSkin, *looksSkin, *skillsSkin, *stageUpSkin;
+        const char *star, *frameSkin, *attributesSkin, *looksSkin, *skillsSkin, *stageUpSkin;
         Color skillsInk;                                                              // of the skills button's label
         Rect frame, pictureRoom, name, level, bonus, skillCount, help, skillCaption;  // the picture centred in its room
+        Rect attributesBox;  // under the attribute lines and the bonus line, on which their white, black and green read
         Point firstStar, looks, skills, stageUp, firstTraining, trainingStep, firstAttribute, attributeStep, exp,
             firstSkill, resultAt;
         double starStep, expWidth, attributeWidth;
@@ -101,6 +102,7 @@ public:
     TextField* attribute(int line) const { return attributes_.at(std::size_t(line)); }
     TextField* nameLine() const { return name_; }
     TextField* levelLine() const { return level_; }
+    TextField* bonusLine() const { return bonus_; }
     ProgressBar* exp() const { return exp_; }
     Node* picture() const { return picture_; }
 

@@ -25,7 +25,9 @@
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/Legibility.h"
 #include "support/game/Hud.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
 #include "support/game/WebGallery.h"
@@ -526,6 +528,30 @@ TEST_P(Cars, TheSkillsNamesAndLinesStandInTheirColoursAlone) {
         EXPECT_TRUE(colours.contains(line->formatAt(0).color)) << line->text();
     }
     EXPECT_EQ(shown, 5 + 2 + 3 + 2 + 3 + 2 + 2 + 1) << "the rows' lines and grades, the items', the tabs' names";
+}
+
+// The attribute lines are white and the bonus line the text field's black, at the sizes given, with no edge drawn
+// round them: they stand on a ground of their own, on which the white, the black and the bonus's green all read.
+TEST_P(Cars, TheAttributesAndTheBonusLineStandPlainOnAGroundOnWhichTheyRead) {
+    const bool phone = GameConfig::isPhone();
+    RideMainView* car = openCar(player);
+    std::vector<const TextField*> lines{car->bonusLine()};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(drawnLook(car->attribute(i)), phone ? "22 0xFFFFFF" : "14 0xFFFFFF") << car->attribute(i)->text();
+        lines.push_back(car->attribute(i));
+    }
+    const TextField* bonus = car->bonusLine();
+    EXPECT_EQ(drawnLook(bonus), phone ? "24 0x000000" : "14 0x000000");
+    EXPECT_EQ(bonus->formatAt(bonus->length() - 1).color, 0x00FF00u) << bonus->text();
+    std::map<std::string, double> worst;
+    for (const InkOnGround& one : measureInks())
+        for (const TextField* line : lines)
+            if (one.text == line->text())
+                worst[one.text] = std::min(worst.contains(one.text) ? worst[one.text] : 99.0, one.ratio);
+    for (const TextField* line : lines) {
+        ASSERT_TRUE(worst.contains(line->text())) << line->text();
+        EXPECT_GE(worst[line->text()], leastContrast) << line->text();
+    }
 }
 
 // The buttons of the car's screens take their skins and the labels their Parts give: Change white on both trees and
