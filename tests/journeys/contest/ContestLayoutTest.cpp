@@ -675,6 +675,15 @@ TEST_P(ContestLayout, TheRegistrationStandsAsItsTableGives) {
     }
     ASSERT_TRUE(tip) << "the reward's tip";
     EXPECT_EQ(tip->formatAt(0).size, table.tipNameSize) << tip->text();
+    // The window's title, long in English, at the title's size: whole on its line and clear of the close button.
+    const auto fields = player.all<TextField>();
+    const auto title = std::ranges::find_if(fields, [](const TextField* field) { return field->text() == tr(10029); });
+    ASSERT_NE(title, fields.end());
+    EXPECT_EQ((*title)->defaultFormat().size, GameConfig::isPhone() ? 40 : 22);
+    EXPECT_FALSE((*title)->overflows());
+    EXPECT_GE((*title)->letterScale(), readableScale);
+    const Rect letters = (*title)->worldMatrix().mapRect((*title)->rangeBounds(0, (*title)->length()));
+    EXPECT_FALSE(letters.intersects(registration->closeBtn->stageBounds())) << "the title runs under the close button";
     player.tapAt({2, 2});
     player.wait(200ms);
 
