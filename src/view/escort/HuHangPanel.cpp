@@ -25,7 +25,6 @@ constexpr int craftText = 451, openText = 452, closeText = 453;  // Craft now, ã
 constexpr int hoursText = 352, minutesText = 72, secondsText = 199;
 constexpr int kinds = 5, bestKind = 5;
 constexpr int friendsInView = 5;
-constexpr Color paperInk = 0x351300, hintInk = 0x9A4A00;
 
 constexpr JiXing::Look phoneTile{.ground = "huhangTileBg",
                                  .picture = "huhangJiXing",
@@ -76,7 +75,7 @@ constexpr HuHangPanelBase::Look webLook{
     .tilesBox = {20, 48, 529, 100},
     .current = {20, 154, 529, 22},
     .currentAlign = Align::Center,
-    .refreshHint = {446, 250, 104, 80},
+    .refreshHint = {450, 250, 96, 80},
     .refreshHintText = 379,  // May unlock better craft
     .refresh = {458, 206},
     .inviteLabel = {28, 196, 80, 22},
@@ -88,6 +87,8 @@ constexpr HuHangPanelBase::Look webLook{
     .time = {230, 196, 204, 22},
     .reward = {230, 222, 204, 40},
     .inspire = {230, 266, 204, 40},
+    .inviteBox = {20, 188, 194, 170},
+    .refreshBox = {446, 188, 103, 170},
     .inspireButton = {290, 318},
     .start = {290, 370},
     .textSize = 14,
@@ -112,12 +113,12 @@ void HuHangPanelBase::initPanel() {
     initBackground(look_.background);
     setTitle(tr(titleText));  // Convoy
     showCloseBtn();
-    // Dark on the window's paper, white in its boxes.
-    const Label text{.size = look_.textSize, .color = paperInk};
-    const Label hint{.size = look_.hintSize, .color = hintInk, .multiline = true};
-    const Label boxed{.size = look_.textSize, .color = 0xFFFFFF};
-    current_ =
-        addLabel(this, "", look_.current, {.size = look_.textSize, .color = paperInk, .align = look_.currentAlign});
+    // The text field's own black, on the window's paper and in the box under the time, reward and inspire lines alike.
+    const Label text{.size = look_.textSize};
+    const Label hint{.size = look_.hintSize, .multiline = true};
+    for (const Rect& box : {look_.inviteBox, look_.refreshBox})
+        if (!box.empty()) addFrame(this, "huhangInfoBox", box);
+    current_ = addLabel(this, "", look_.current, {.size = look_.textSize, .align = look_.currentAlign});
     const ButtonOptions buttons{};  // the default button, of the tree's usual label
     refresh_ = add(Button::create<ButtonWithTips>(tr(refreshText),
                                                   {forever, &EscortCGMessage::CG_ESCORT_REFRESH_MESSENGER}, buttons),
@@ -145,10 +146,9 @@ void HuHangPanelBase::initPanel() {
     if (look_.dropDownSize) friends_->setTextsize(look_.dropDownSize);
 
     addFrame(this, "huhangInfoBox", look_.infoBox);
-    time_ = addLabel(this, "", look_.time, boxed);
-    reward_ = addLabel(this, "", look_.reward, {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true});
-    inspire_ = addLabel(this, "", look_.inspire,
-                        {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
+    time_ = addLabel(this, "", look_.time, text);
+    reward_ = addLabel(this, "", look_.reward, {.size = look_.textSize, .multiline = true});
+    inspire_ = addLabel(this, "", look_.inspire, {.size = look_.textSize, .multiline = true, .markup = true});
     inspireButton_ = add(Button::create<ButtonWithTips>(tr(inspireButtonText),
                                                         {forever, &EscortCGMessage::CG_ESCORT_ENCOURAGE}, buttons),
                          look_.inspireButton);

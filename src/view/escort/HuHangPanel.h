@@ -33,6 +33,7 @@ public:
         Rect status, hint;
         Point cancel;
         Rect infoBox, time, reward, inspire;
+        Rect inviteBox, refreshBox;  // the tablets' boxes beside the info box; the phone has none
         Point inspireButton, start;
         int textSize, hintSize;
         int dropDownSize;  // 0 keeps the menu's own

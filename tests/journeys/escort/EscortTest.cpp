@@ -22,8 +22,10 @@
 #include "shell/StageManager.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
+#include "support/Legibility.h"
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/WebGallery.h"
 #include "utils/ColorUtil.h"
 #include "view/common/links/Doors.h"
@@ -183,6 +185,53 @@ TEST_P(Escort, TheSetUpWindowStandsOnTheSharedBackground) {
         EXPECT_EQ(button->getLabel()->formatAt(0).size, GameConfig::isPhone() ? 24 : 16) << button->label();
     }
     EXPECT_EQ(buttons, 3);
+}
+
+// The set-up window's texts take no ink of their own: the text field's black, plain, on the paper and in the boxes
+// alike, at the tree's sizes (13 to 16 on the tablets); the inspire line keeps the white and green of its text's own
+// mark-up. The tablets lay the invite area, the lines and Refresh in three boxes side by side; the phone frames the
+// lines alone. Each text reads on its ground.
+TEST_P(Escort, TheSetUpWindowsTextsStandInTheFieldsBlackInTheirBoxes) {
+    open();
+    withoutOwnConvoy();
+    player.tap(lane()->escortButton());
+    player.wait(500ms);
+    ASSERT_TRUE(window() && window()->inShow());
+    const bool phone = GameConfig::isPhone();
+    const int text = phone ? 22 : 14, hint = phone ? 20 : 13;
+    const std::vector<std::pair<std::string, int>> lines{{"Craft now【Airliner】", text},
+                                                         {tr(phone ? 301 : 379), hint},
+                                                         {tr(368), text},
+                                                         {tr(106), hint},
+                                                         {"Time:  40Min0Sec", text},
+                                                         {"Rw:30000  Gold  300  Repu.", text},
+                                                         {"Inspire: +0% HP and ATK", text}};
+    const auto texts = plainTexts(window());
+    std::map<std::string, double> worst;
+    for (const InkOnGround& one : measureInks())
+        worst[one.text] = std::min(worst.contains(one.text) ? worst[one.text] : 99.0, one.ratio);
+    for (const auto& [words, size] : lines) {
+        ASSERT_TRUE(texts.contains(words)) << words;
+        const TextField* field = texts.at(words);
+        const bool inspire = words.starts_with("Inspire");
+        EXPECT_THAT(drawnLook(field),
+                    testing::StartsWith(fmt::format("{} {}", size, inspire ? "0xFFFFFF" : "0x000000")))
+            << words;
+        EXPECT_EQ(drawnLook(field).find("glow"), std::string::npos) << words;
+        if (inspire) EXPECT_EQ(field->formatAt(field->length() - 1).color, 0x33FF00u);
+        ASSERT_TRUE(worst.contains(words)) << words;
+        EXPECT_GE(worst[words], leastContrast) << words;
+    }
+    std::vector<Rect> boxes;
+    for (const Node* child : window()->children())
+        if (const auto* frame = dynamic_cast<const NineSlice*>(child);
+            frame && frame->image() == EmbedResource::getEmbedResource("huhangInfoBox").get())
+            boxes.push_back(frame->stageBounds());
+    ASSERT_EQ(boxes.size(), phone ? 1u : 3u);
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        EXPECT_NEAR(boxes[i].y, boxes[0].y, 0.5) << "side by side";
+        EXPECT_FALSE(boxes[i].intersects(boxes[i - 1])) << "box " << i;
+    }
 }
 
 TEST_P(Escort, TheWindowRefreshesCallsInvitesCancelsInspiresAndStarts) {
