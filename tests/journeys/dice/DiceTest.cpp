@@ -930,6 +930,21 @@ TEST_P(PersonalDice, TheCaptionsAndTheFirstCountersStandPlainInBlack) {
     }
 }
 
+/// The result's title has no look given: white on the panel's dark ground, where the text field's black does not read,
+/// at its own 32 on the phone and at 14 in the tablet's narrower panel, within its box.
+TEST_P(PersonalDice, TheResultsTitleStandsWhiteAtTheTextsOwnSizeWhereThePanelHoldsIt) {
+    PersonalTreasureView* view = open();
+    player.tap(view->rollButton.get());
+    player.wait(3s);
+    ASSERT_TRUE(view->result() && view->result()->visible());
+    const TextField& title = *view->result()->title;
+    EXPECT_EQ(title.text(), "Double Six!");
+    EXPECT_EQ(title.formatAt(0).size, GameConfig::isPhone() ? 32 : 14);
+    EXPECT_EQ(title.formatAt(0).color, 0xFFFFFFu);
+    EXPECT_FALSE(title.formatAt(0).bold);
+    EXPECT_FALSE(title.overflows());
+}
+
 TEST_P(PersonalDice, ARollPlaysItsCupAndResultAndAChangeOfLuckKeepsTheLeadingSixes) {
     PersonalTreasureView* view = open();
     EXPECT_EQ(view->values[1]->text(), "240");
@@ -1075,6 +1090,24 @@ TEST_P(ChamberDice, TheJoinShowsTheRankingOnThePlayersPageAndARollPlaysBeforeThe
     player.tap(view->chamberRules.get());
     player.wait(500ms);
     EXPECT_TRUE(player.sees("Chamber total 2000: a gold case for every member."));
+}
+
+/// The result's title and lines have no look given: white on the panel's dark ground, where the text field's black
+/// does not read, at its own 32 on the phone and at 14 in the tablet's narrower panel; each holds its box.
+TEST_P(ChamberDice, TheResultsLinesStandWhiteAtTheTextsOwnSizeWhereThePanelHoldsThem) {
+    TreasuresView* view = open();
+    player.tap(view->rollButton.get());
+    for (auto waited = 0ms; waited < walkOut && !(view->result() && view->result()->visible()); waited += 100ms)
+        player.wait(100ms);
+    ASSERT_TRUE(view->result() && view->result()->visible());
+    for (const TextField* line :
+         {view->result()->title.get(), view->result()->points.get(), view->result()->total.get()}) {
+        ASSERT_FALSE(line->text().empty());
+        EXPECT_EQ(line->formatAt(0).size, GameConfig::isPhone() ? 32 : 14) << line->text();
+        EXPECT_EQ(line->formatAt(0).color, 0xFFFFFFu) << line->text();
+        EXPECT_FALSE(line->formatAt(0).bold) << line->text();
+        EXPECT_FALSE(line->overflows()) << line->text();
+    }
 }
 
 /// The two rule buttons read whole at their tree's size in each language, side by side and clear of each other.
