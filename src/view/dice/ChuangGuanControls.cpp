@@ -98,7 +98,9 @@ const GuanQiaPrize::Look phoneCaseLook{.barGround = "iosChuangGuanProgressBg",
                                        .upright = true,
                                        .boxAt = {22, 10},
                                        .boxSide = 80};
-const TaskPrizeItem::Look phonePrizeLook{.money = {.offset = {40, 4}, .size = 22, .tip = true}, .shortAmount = true};
+// In black over the board; at 32 an amount would run into the next reward's icon, 115 px on.
+const TaskPrizeItem::Look phonePrizeLook{.money = {.offset = {40, 4}, .size = 22, .color = 0x000000, .tip = true},
+                                         .shortAmount = true};
 
 const char* dieFace(const Die& die) { return dieFaces[die.face() - 1]; }
 
@@ -149,7 +151,8 @@ void PrizeContiner::slide(Slide to) {
 
 void TaskPrizeShow::build() {
     const Look& look = controlsLook;
-    addLabel(this, tr(495) + ":", look.rewardsCaption, {.size = 24, .color = 0xFFFFFF});  // Reward
+    // The text field's own ink, which reads on the board under it; a caption at its own 32 would run into the amounts.
+    addLabel(this, tr(495) + ":", look.rewardsCaption, {.size = 24});  // Reward
     items_ = add(RowList<TaskPrizeItem>::create(
                      {.step = look.rewardStep, .view = look.rewardsView},
                      {.make = {this, [] { return make<TaskPrizeItem>(phonePrizeLook); }},

@@ -19,12 +19,12 @@ const PersonalTreasureView::ShakeResult::Look phoneResultLook{
     .face = "treasureFacePanelResult",
     .unrolled = nullptr,
     .buttonSkin = "huhangstartbtn",
-    .title = {20, 18, 460, 34},
+    .title = {20, 14, 460, 40},  // white at the text field's own 32: its black does not read on the dark panel
     .places = {{{40, 70}, {113, 70}, {186, 70}, {259, 70}, {332, 70}, {405, 70}}},
     .prizes = {30, 150, 440, 70},
     .confirmAt = {70, 228},
     .changeAt = {300, 228},
-    .textSize = 26,
+    .textSize = 32,
     .prizeSize = 24,
     .prizeGap = 8};
 const PersonalTreasureView::ShakeResult::Look webResultLook{

@@ -19,7 +19,7 @@ void TalkPop::build() {
     addFrame(this, look.bubble, look.box);
     text_ = addLabel(this, "",
                      {look.box.x + inset, look.box.y + inset, look.box.width - 2 * inset, look.box.height - 2 * inset},
-                     {.size = look.textSize, .color = 0x4A2A10, .multiline = true, .markup = look.markup});
+                     {.size = look.textSize, .multiline = true, .markup = look.markup});
     setAlpha(0);
     setVisible(false);
     timer_.ticked.connect(this, &TalkPop::fadeOut);

@@ -20,15 +20,17 @@ Ref<Bitmap> phoneBox() {
 }
 Ref<Bitmap> webBox() { return make<Bitmap>(EmbedResource::getEmbedResource("webTreasurePrizeIcon")); }
 
+// The result's lines stand white on the panel's dark ground, where the text field's black does not read; at its own
+// 32 on the phone, at 14 on the tablet, whose 250-wide panel does not hold the day's total at 32.
 const TreasuresView::ShakeResult::Look phoneResultLook{
     .background = "treasureResultPanelBg",
     .face = "treasureFacePanelResult",
     .unrolled = "treasureFacePanelResult1",
-    .title = {20, 18, 460, 34},
+    .title = {20, 14, 460, 40},
     .places = {{{40, 70}, {113, 70}, {186, 70}, {259, 70}, {332, 70}, {405, 70}}},
-    .points = {20, 160, 460, 32},
-    .total = {20, 205, 460, 32},
-    .textSize = 26,
+    .points = {20, 154, 460, 40},
+    .total = {20, 200, 460, 40},
+    .textSize = 32,
     .pointsRise = {250, 264}};  // under the day's total
 const TreasuresView::ShakeResult::Look webResultLook{
     .background = "webTreasureResultPanelBg",

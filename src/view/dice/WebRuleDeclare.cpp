@@ -14,6 +14,8 @@
 
 namespace {
 
+// Gold headings and white text: the text field's black does not read on the panel's dark ground. A heading at the
+// field's own 32 would not stand in the 22 px over its rule.
 constexpr int textSize = 13, headingSize = 14;
 constexpr Color heading = 0xFFE08A, ink = 0xFFFFFF;
 constexpr double panelHeight = 420;
@@ -26,7 +28,7 @@ void WebRuleDeclare::build() {
     addFrame(this, "webBlackRectBg", {0, 0, panelWidth, panelHeight});
     rules_ = add(make<Sprite>());
     addLabel(rules_, tr("chuang_guan_rule_declare"), {10, 8, panelWidth - 20, 20},
-             {.size = headingSize, .color = heading, .bold = true});  // Rules
+             {.size = headingSize, .color = heading});  // Rules
     addFrame(rules_, "line", {10, 32, panelWidth - 20, 2});
     rulesText = TextUtils::createTextField(
         "",
@@ -35,7 +37,7 @@ void WebRuleDeclare::build() {
         make<Scroller>(Size{panelWidth - 20, panelHeight - 50}, DirectionType::VERTICAL, rulesText.get()), {10, 40});
 
     task_ = add(make<Sprite>());
-    const Label headingLook{.size = headingSize, .color = heading, .bold = true};
+    const Label headingLook{.size = headingSize, .color = heading};
     const Label body{.size = textSize, .color = ink, .multiline = true, .markup = true};
     addLabel(task_, tr(497), {10, 8, panelWidth - 20, 20}, headingLook);  // Details
     addFrame(task_, "line", {10, 30, panelWidth - 20, 2});

@@ -67,7 +67,6 @@ const HuntView::Look phoneHuntLook{.hunter = &phoneHunterLook,
                                    .textSize = 24,
                                    .summonTextSize = 18,  // the gap above the last hunter holds no taller line
                                    .boxTextSize = 24,
-                                   .ink = 0x5A3A1A,
                                    .piecesInFull = true,
                                    .fragment = nullptr,
                                    .fragmentFirstCell = {},

@@ -91,7 +91,8 @@ void HuntView::build() {
                look.bagView.topLeft());
     vip_ = add(make<TipPicture>(look.vipPicture, TipsType::SHANGHUN_VIP_TIPS), look.vipAt);
     vip_->setVisible(false);
-    const MoneyLook counter{.offset = {30, 2}, .size = look.textSize, .color = look.ink, .tip = true};
+    // The counters, the hunters' names and their costs stand in the text field's own black on the light ground.
+    const MoneyLook counter{.offset = {30, 2}, .size = look.textSize, .color = 0x000000, .tip = true};
     gold_ = add(make<MoneyItem>(MoneyKind::Gold, counter), look.goldAt);
     diamonds_ = add(make<MoneyItem>(MoneyKind::Diamond, counter), look.diamondsAt);
     pieces_ = add(make<MoneyItem>(MoneyKind::SoulPiece, counter), look.piecesAt);
@@ -255,11 +256,10 @@ void HuntView::refreshHunter() {
                                (position == hunters - 1 ? look.lastArrowShift : Point{}));
             if (!look.hunterNamesAndCosts) continue;
             names_[std::size_t(position)] =
-                addLabel(this, "", {at.x - 13, at.y + 74, 90, 18},
-                         {.size = look.textSize, .color = look.ink, .align = Align::Center});
+                addLabel(this, "", {at.x - 13, at.y + 74, 90, 18}, {.size = look.textSize, .align = Align::Center});
             costs_[std::size_t(position)] =
                 add(make<MoneyItem>(MoneyKind::Gold,
-                                    MoneyLook{.offset = {22, 0}, .size = look.textSize, .color = look.ink}),
+                                    MoneyLook{.offset = {22, 0}, .size = look.textSize, .color = 0x000000}),
                     at + Point{4, 92});
         }
         summon_ =

@@ -54,7 +54,6 @@ public:
         int textSize;             // of the hunters' names and costs and the counters
         int summonTextSize;       // 0 for the tree's usual size
         int boxTextSize;          // of the purple box's label
-        Color ink;                // of the hunters' names and costs and the counters, on the light ground
         bool piecesInFull;        // the fragments with every digit, the others shortened
         const char* fragment;     // the picture that flies to the fragment counter; none
         Point fragmentFirstCell;  // its place over a singly drawn cell

@@ -70,7 +70,6 @@ const HuntView::Look webHuntLook{.hunter = &webHunterLook,
                                  .textSize = 13,
                                  .summonTextSize = 0,
                                  .boxTextSize = 13,  // at the box's usual 24 the label runs under the one-key hunt
-                                 .ink = 0x5A3A1A,
                                  .piecesInFull = false,
                                  .fragment = "websuipianIcon",
                                  .fragmentFirstCell = {50, 80},

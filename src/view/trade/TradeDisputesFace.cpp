@@ -20,13 +20,11 @@ namespace {
 
 constexpr double phoneMapStart = -300;
 
-constexpr PagedMapFace::Look phoneLook{
-    .titlePlate = "zone_map_title", .titleSize = 28, .titleText = 0, .bottomGap = 0, .titleBold = true};
-constexpr PagedMapFace::Look tabletLook{.titlePlate = "webZoneMapTopTitle",
-                                        .titleSize = 18,
-                                        .titleText = 0,
-                                        .bottomGap = PagedMapFace::webBottomGap,
-                                        .titleBold = true};
+// The title at the text field's own size where the plate holds it; the tablet's plate, 260 wide, holds a scene's
+// name only at 18.
+constexpr PagedMapFace::Look phoneLook{.titlePlate = "zone_map_title", .titleSize = 32, .titleText = 0, .bottomGap = 0};
+constexpr PagedMapFace::Look tabletLook{
+    .titlePlate = "webZoneMapTopTitle", .titleSize = 18, .titleText = 0, .bottomGap = PagedMapFace::webBottomGap};
 
 constexpr PagedMapFace::Look onIpad(PagedMapFace::Look web) {
     web.bottomGap = PagedMapFace::ipadBottomGap;

@@ -73,8 +73,11 @@ void WebWorldPoint::build() {
     setTouchable(true);
     picture_ = add(make<GameImage>());
     hitPicture_ = make<GameImage>(GameImageType::GAME_COMMON, true, Callback<>{this, &WebWorldPoint::hitPictureLoaded});
-    name_ = addLabel(this, "", {0, 0, labelWidth, 20},
-                     {.size = 14, .color = 0xFFFFFF, .align = Align::Center, .bold = true, .outline = 0x2A1A00});
+    // The name in the text field's own ink and weight, which read on the open ground the cities stand on. The
+    // description keeps a light ink: the text field's black under its drop shadow blurs into a blot at this size. The
+    // sizes are ours: the description stands 20 px under the name, which a name at the field's own 32 would run into.
+    // The name is centred on its place, which is its city's middle, and the description is centred on the name.
+    name_ = addLabel(this, "", {0, 0, labelWidth, 20}, {.size = 14, .align = Align::Center});
     description_ = addLabel(this, "", {0, descriptionBelow, labelWidth, 18},
                             {.size = 11, .color = 0xFFF4C0, .align = Align::Center});
     description_->setFilters({FilterUtil::dropShadow});

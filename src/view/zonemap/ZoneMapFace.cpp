@@ -33,7 +33,7 @@ constexpr int tickerLines = 2;
 constexpr double barHeight = 80, phoneMapStart = -300;
 
 constexpr ZoneMapFaceBase::Look phoneLook{
-    .page = {.titlePlate = "zone_map_title", .titleSize = 28, .titleText = areaMapText, .bottomGap = 0},
+    .page = {.titlePlate = "zone_map_title", .titleSize = 32, .titleText = areaMapText, .bottomGap = 0},
     .worldSkin = "word_map_button_ios",
     .worldInk = 0xFFFFFF,
     .worldAtOnce = false};

@@ -35,6 +35,7 @@
 #include "support/Frames.h"
 #include "support/Rig.h"
 #include "support/game/Hud.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
@@ -351,6 +352,39 @@ TEST_P(DiceBoardTest, TheThrowsBoxAndTheTaskRewardsTakeTheirPlaces) {
     for (int i = 1; i < rewards.count(); ++i) EXPECT_EQ(rewards.row(i)->x() - rewards.row(i - 1)->x(), 115) << i;
     ASSERT_TRUE(rewards.scroller());
     EXPECT_EQ(rewards.scroller()->width(), 500);
+}
+
+/// No look is given the task's reward caption and amounts, nor the tablet's task headings: on the phone they write in
+/// the text field's own black over the board, at 24 and 22 so that they hold their places; the tablet's headings stand
+/// plain, in the gold that reads on their dark panel.
+TEST_P(DiceBoardTest, TheTasksRewardsAndHeadingsTakeNoLookOfTheirOwn) {
+    openBoard();
+    player.receive(gc::GC_RUSH_PORT_TASK_BOARD{.giveUp = 1,
+                                               .desc = "A task",
+                                               .condition = "Win 1 negotiation",
+                                               .prizes = {{2, 12345}, {3, 99999}, {4, 1234567890}}});
+    if (phone()) {
+        const auto texts = plainTexts(face()->taskPrizes.get());
+        ASSERT_TRUE(texts.contains(tr(495) + ":"));  // Reward
+        EXPECT_EQ(texts.size(), 4u);
+        for (const auto& [text, field] : texts) {
+            EXPECT_EQ(field->formatAt(0).color, 0x000000u) << text;
+            EXPECT_FALSE(field->formatAt(0).bold) << text;
+            EXPECT_TRUE(field->filters().empty()) << text;
+            EXPECT_FALSE(field->overflows()) << text;
+        }
+        return;
+    }
+    const auto texts = plainTexts(web()->rules());
+    for (const std::string& heading :
+         {tr(497), tr("chuang_guan_finish_condition"), tr(495)}) {  // Details, Req., Reward
+        ASSERT_TRUE(texts.contains(heading)) << heading;
+        const TextField* field = texts.at(heading);
+        EXPECT_EQ(field->formatAt(0).color, 0xFFE08Au) << heading;
+        EXPECT_FALSE(field->formatAt(0).bold) << heading;
+        EXPECT_FALSE(field->overflows()) << heading;
+    }
+    EXPECT_THAT(boldTexts(web()->rules()), testing::IsEmpty());
 }
 
 /// Each case's bar fills min(progress, 100) / 100 of its length, 60 on the phone and 63 on the tablet: a short progress
@@ -874,7 +908,8 @@ TEST_P(PersonalDice, TheShakesLeftStandInGreenAlone) {
     }
 }
 
-/// The captions and the first two counters have no look of their screen's: a plain field's black, with no edge.
+/// The captions, the first two counters and the bubble's greeting have no look of their screen's: a plain field's
+/// black, with no edge.
 TEST_P(PersonalDice, TheCaptionsAndTheFirstCountersStandPlainInBlack) {
     PersonalTreasureView* view = open();
     const std::vector<TextField*> fields = player.all<TextField>();
@@ -884,6 +919,8 @@ TEST_P(PersonalDice, TheCaptionsAndTheFirstCountersStandPlainInBlack) {
         ASSERT_NE(found, fields.end()) << tr(caption);
         plain.push_back(*found);
     }
+    // The bubble's line, on its light bubble: the phone greets; the tablet speaks only the server's line.
+    if (GameConfig::isPhone() || !view->bubble()->text()->text().empty()) plain.push_back(view->bubble()->text());
     for (const TextField* field : plain) {
         ASSERT_FALSE(field->text().empty());
         EXPECT_EQ(field->formatAt(0).color, 0x000000u) << field->text();
@@ -891,6 +928,21 @@ TEST_P(PersonalDice, TheCaptionsAndTheFirstCountersStandPlainInBlack) {
         EXPECT_TRUE(field->filters().empty()) << field->text();
         EXPECT_FALSE(field->overflows()) << field->text();
     }
+}
+
+/// The result's title has no look given: white on the panel's dark ground, where the text field's black does not read,
+/// at its own 32 on the phone and at 14 in the tablet's narrower panel, within its box.
+TEST_P(PersonalDice, TheResultsTitleStandsWhiteAtTheTextsOwnSizeWhereThePanelHoldsIt) {
+    PersonalTreasureView* view = open();
+    player.tap(view->rollButton.get());
+    player.wait(3s);
+    ASSERT_TRUE(view->result() && view->result()->visible());
+    const TextField& title = *view->result()->title;
+    EXPECT_EQ(title.text(), "Double Six!");
+    EXPECT_EQ(title.formatAt(0).size, GameConfig::isPhone() ? 32 : 14);
+    EXPECT_EQ(title.formatAt(0).color, 0xFFFFFFu);
+    EXPECT_FALSE(title.formatAt(0).bold);
+    EXPECT_FALSE(title.overflows());
 }
 
 TEST_P(PersonalDice, ARollPlaysItsCupAndResultAndAChangeOfLuckKeepsTheLeadingSixes) {
@@ -1040,6 +1092,24 @@ TEST_P(ChamberDice, TheJoinShowsTheRankingOnThePlayersPageAndARollPlaysBeforeThe
     EXPECT_TRUE(player.sees("Chamber total 2000: a gold case for every member."));
 }
 
+/// The result's title and lines have no look given: white on the panel's dark ground, where the text field's black
+/// does not read, at its own 32 on the phone and at 14 in the tablet's narrower panel; each holds its box.
+TEST_P(ChamberDice, TheResultsLinesStandWhiteAtTheTextsOwnSizeWhereThePanelHoldsThem) {
+    TreasuresView* view = open();
+    player.tap(view->rollButton.get());
+    for (auto waited = 0ms; waited < walkOut && !(view->result() && view->result()->visible()); waited += 100ms)
+        player.wait(100ms);
+    ASSERT_TRUE(view->result() && view->result()->visible());
+    for (const TextField* line :
+         {view->result()->title.get(), view->result()->points.get(), view->result()->total.get()}) {
+        ASSERT_FALSE(line->text().empty());
+        EXPECT_EQ(line->formatAt(0).size, GameConfig::isPhone() ? 32 : 14) << line->text();
+        EXPECT_EQ(line->formatAt(0).color, 0xFFFFFFu) << line->text();
+        EXPECT_FALSE(line->formatAt(0).bold) << line->text();
+        EXPECT_FALSE(line->overflows()) << line->text();
+    }
+}
+
 /// The two rule buttons read whole at their tree's size in each language, side by side and clear of each other.
 class ChamberDiceInEachLanguage : public testing::TestWithParam<TreeAndLanguage> {};
 INSTANTIATE_TEST_SUITE_P(, ChamberDiceInEachLanguage, bothTreesAndLanguages);
@@ -1054,6 +1124,15 @@ TEST_P(ChamberDiceInEachLanguage, TheRuleButtonsReadWhole) {
     const Rect chamber = view->chamberRules->skin()->stageBounds();
     EXPECT_FALSE(personal.intersects(chamber));
     EXPECT_EQ(personal.y, chamber.y);
+}
+
+/// The secretary's greeting writes in the text field's own black on its light bubble, within it.
+TEST_P(ChamberDice, TheBubblesGreetingWritesInTheTextsOwnInk) {
+    const TextField* greeting = open()->bubble()->text();
+    EXPECT_EQ(greeting->text(), tr("treasure_prompt"));
+    EXPECT_EQ(greeting->formatAt(0).color, 0x000000u);
+    EXPECT_FALSE(greeting->formatAt(0).bold);
+    EXPECT_FALSE(greeting->overflows());
 }
 
 TEST_P(ChamberDice, AnEmptyRankingAndAnOwnRankOutsideItMarkNothing) {

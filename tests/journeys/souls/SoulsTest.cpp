@@ -10,6 +10,7 @@
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
+#include "components/MoneyItem.h"
 #include "components/Names.h"
 #include "components/PageNav.h"
 #include "lang/Texts.h"
@@ -39,6 +40,7 @@
 #include "shell/events/SecretaryEvents.h"
 #include "support/ThreadTime.h"
 #include "support/game/Hud.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
 #include "support/game/WebGallery.h"
@@ -924,6 +926,30 @@ TEST_P(Souls, TheHuntsLabelsStandInTheirWidgetsLooks) {
     EXPECT_EQ(box->formatAt(0).color, ColorUtil::TitleLableColor);
     EXPECT_FALSE(box->formatAt(0).bold);
     if (phone()) EXPECT_EQ(box->formatAt(0).size, 24);
+}
+
+/// No look is given the hunt's counters, nor the tablet's hunters' names and costs: they write in the text field's own
+/// black on the light ground, each within its box.
+TEST_P(Souls, TheHuntsCountersAndHuntersWriteInTheTextsOwnInk) {
+    openHunt();
+    ASSERT_TRUE(hunt());
+    std::vector<const TextField*> plain;
+    for (const MoneyItem* item : player.all<MoneyItem>())
+        if (hunt()->contains(item)) plain.push_back(item->moneyText());
+    ASSERT_EQ(plain.size(), phone() ? 3u : 8u);  // gold, diamonds and fragments; the tablet's five costs
+    if (!phone()) {
+        const auto texts = plainTexts(hunt());
+        for (const std::string name : {"Scout", "Agent", "Broker", "Banker", "Tycoon"}) {
+            ASSERT_TRUE(texts.contains(name)) << name;
+            plain.push_back(texts.at(name));
+        }
+    }
+    for (const TextField* field : plain) {
+        ASSERT_FALSE(field->text().empty());
+        EXPECT_EQ(field->formatAt(0).color, 0x000000u) << field->text();
+        EXPECT_FALSE(field->formatAt(0).bold) << field->text();
+        EXPECT_FALSE(field->overflows()) << field->text();
+    }
 }
 
 // The souls screen's buttons, and the exchange's: Rec., Merge and Exch. white as their Parts give, the tablets' Hunt

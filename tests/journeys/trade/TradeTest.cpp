@@ -138,6 +138,21 @@ TEST_P(Trade, TheCentresWindowStandsPlainInBlack) {
     EXPECT_EQ(panel().tipLine()->defaultFormat().align, Align::Left);
 }
 
+/// The scene's name titles the map as the district's does: white and centred, not bold, at the text field's own 32 on
+/// the phone and at 18 on the tablet's narrower plate.
+TEST_P(Trade, TheTitleIsWhiteAndCentredAtTheTextsOwnSizeWhereItsPlateHoldsIt) {
+    openTrade();
+    player.receive(
+        gc::GC_SHOW_SILVERORE_LIST{.sceneId = 40, .title = "Greater Silicon Valley", .page = 1, .pageCount = 2});
+    const TextField& title = *face().titleText();
+    EXPECT_EQ(title.text(), "Greater Silicon Valley");
+    EXPECT_EQ(title.formatAt(0).size, GameConfig::isPhone() ? 32 : 18);
+    EXPECT_EQ(title.formatAt(0).color, 0xFFFFFFu);
+    EXPECT_FALSE(title.formatAt(0).bold);
+    EXPECT_EQ(title.defaultFormat().align, Align::Center);
+    EXPECT_FALSE(title.overflows());
+}
+
 TEST_P(Trade, AnotherPlayersCentreIsAttacked) {
     openTrade();
     player.sent();

@@ -23,6 +23,7 @@
 #include "support/game/Hud.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
+#include "utils/FilterUtil.h"
 #include "view/battle/BattleResultPanel.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
@@ -454,6 +455,30 @@ TEST_P(TabletWorldMap, NewAreaReadsAsAButton) {
     expectTheButtonsOwnLabel(*player.all<WebWorldMapFace>().at(0)->newAreaButton());
 }
 
+/// The cities' names write in the text field's own ink and weight, each centred under its city; the descriptions, with
+/// the drop shadow they are given, in a light ink that the shadow does not blur; each holds its box.
+TEST_P(TabletWorldMap, TheCitiesNamesWriteInTheTextsOwnInkAndTheDescriptionsOverTheirShadow) {
+    openWorldMap(player);
+    const auto points = player.all<WebWorldMapFace>().at(0)->map()->pointArr();
+    ASSERT_EQ(points.size(), 6u);
+    for (const WebWorldPoint* point : points) {
+        struct Case {
+            const TextField* text;
+            Color ink;
+            Filters filters;
+        };
+        for (const Case& c : {Case{point->nameText(), 0x000000, {}},
+                              Case{point->descriptionText(), 0xFFF4C0, {FilterUtil::dropShadow}}}) {
+            ASSERT_FALSE(c.text->text().empty());
+            EXPECT_EQ(c.text->formatAt(0).color, c.ink) << c.text->text();
+            EXPECT_FALSE(c.text->formatAt(0).bold) << c.text->text();
+            EXPECT_EQ(c.text->defaultFormat().align, Align::Center) << c.text->text();
+            EXPECT_EQ(c.text->filters(), c.filters) << c.text->text();
+            EXPECT_FALSE(c.text->overflows()) << c.text->text();
+        }
+    }
+}
+
 /// No city of the three maps stands on the river or the road, and neither they nor a tree lie on a city's name.
 TEST_P(TabletWorldMap, CitiesAndTheirNamesStandOnOpenGround) {
     openWorldMap(player);
@@ -606,6 +631,20 @@ TEST_P(ZoneMap, ADistrictBattleReturnsToTheDistrict) {
 /// The phone's navigator stands in the middle of the bar across the bottom of the screen, "World" 20 of the design's
 /// units to its right and centred on the bar as well, with a white label; the tablet's "Go" and "World" read as their
 /// buttons give them.
+/// The district's name titles the map white and centred, as given, and not bold, at the text field's own 32 where the
+/// plate holds a long name (the phone) and at 18 on the tablet's narrower plate.
+TEST_P(ZoneMap, TheTitleIsWhiteAndCentredAtTheTextsOwnSizeWhereItsPlateHoldsIt) {
+    openDistrict();
+    player.receive(gc::GC_SHOW_DISTRICT{.sceneId = 7, .name = "Greater Silicon Valley", .page = 1, .pageCount = 3});
+    const TextField& title = *face().titleText();
+    EXPECT_EQ(title.text(), "Greater Silicon Valley");
+    EXPECT_EQ(title.formatAt(0).size, GameConfig::isPhone() ? 32 : 18);
+    EXPECT_EQ(title.formatAt(0).color, 0xFFFFFFu);
+    EXPECT_FALSE(title.formatAt(0).bold);
+    EXPECT_EQ(title.defaultFormat().align, Align::Center);
+    EXPECT_FALSE(title.overflows());
+}
+
 TEST_P(ZoneMap, TheNavigatorStandsCentredOverItsBarWithWorldBesideIt) {
     openDistrict();
     player.receive(gc::GC_SHOW_DISTRICT{.sceneId = 7, .name = "Old Town District", .page = 1, .pageCount = 3});

@@ -36,7 +36,7 @@ void PagedMapFace::initFace() {
     titlePlate_ = addPicture(this, look.titlePlate);
     title_ =
         addLabel(this, look.titleText ? tr(look.titleText) : "", {0, 0, titlePlate_->width(), look.titleSize * 1.4},
-                 {.size = look.titleSize, .color = 0xFFFFFF, .align = Align::Center, .bold = look.titleBold});
+                 {.size = look.titleSize, .color = 0xFFFFFF, .align = Align::Center});
     pageNav_ = add(makePageNav());
     addControls();
     showBackBtn({this, &PagedMapFace::goBack});

@@ -20,7 +20,6 @@ public:
         int titleSize;
         int titleText;     // what the title says until a page names its scene; 0 for nothing
         double bottomGap;  // under the tablet's bottom row
-        bool titleBold = false;
     };
     /// The gaps under the tablet's bottom row: the iPad's screen keeps a smaller one than the web page.
     static constexpr double webBottomGap = 12, ipadBottomGap = 4;
