@@ -176,7 +176,8 @@ const CampBattleView::Look look{
     .encourageInk = 0x000000,
     // The plain field's size where the line holds it; the four counters keep the card's, which holds them.
     .lineSize = 32,
-    .money = {.offset = {40, 4}, .size = textSize, .color = 0x4A2A12},
+    // The amounts, in their short form, hold the plain field's look between the two icons.
+    .money = {.offset = {40, 0}, .size = 32, .color = 0x000000},
     .honor = {36, 800},
     .gold = {246, 800},
     .inspireSkin = "campInspireBtn",  // wider than the others', for its longer label

@@ -13,6 +13,7 @@
 #include "shell/NResponder.h"
 #include "shell/constants/ConstantType.h"
 #include "shell/events/ContinuousBattleEvents.h"
+#include "utils/ColorUtil.h"
 #include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "utils/TimeString.h"
@@ -35,6 +36,7 @@ constexpr ContinuousBattlePanelBase::Look look{
     .headingColor = 0xFFE28A,
     .buttonSkin = "huhangstartbtn",
     .buttonSize = {110, 52},
+    .buttonInk = 0xFFFFFF,
     .box = "blackRectBg",
     .inputBackground = "pageNavTextBg",
     .line = nullptr,
@@ -83,6 +85,7 @@ constexpr ContinuousBattlePanelBase::Look look{
     .headingColor = 0xFFE28A,
     .buttonSkin = "webButtonRed",
     .buttonSize = {76, 30},
+    .buttonInk = ColorUtil::DefaultButtonTextColor,
     .box = "webBlackRectBg",
     .inputBackground = "webSecretaryNameBg",
     .line = "webLine",
@@ -212,9 +215,10 @@ void ContinuousBattlePanelBase::initBeforeRun(Sprite* layer) {
 
     needs = addLabel(layer, "", {look_.needsPlace.x, look_.needsPlace.y, look_.needsWidth},
                      {.size = look_.textSize - 2, .color = look_.headingColor, .leading = 4, .markup = true});
-    startButton = layer->add(Button::create(tr("start_sao_dang"), {this, &ContinuousBattlePanelBase::start},
-                                            {.skin = look_.buttonSkin, .stretch = look_.buttonSize}),
-                             look_.start);
+    startButton =
+        layer->add(Button::create(tr("start_sao_dang"), {this, &ContinuousBattlePanelBase::start},
+                                  {.skin = look_.buttonSkin, .color = look_.buttonInk, .stretch = look_.buttonSize}),
+                   look_.start);
     choice_.setSelectedIndex(0);
     choice_.selectedIndexSet.connect(this, [this](int) { drawNeeds(); });
 }
@@ -229,7 +233,7 @@ void ContinuousBattlePanelBase::initRunning(Sprite* layer) {
         addLabel(layer, tr("tan_pan_times"), in(look_.leftBox, look_.roundsHeading, look_.headingSize), heading);
     roundsLeft = addLabel(layer, "", in(look_.leftBox, look_.rounds, look_.textSize),
                           {.size = look_.textSize, .color = 0xFFFFFF, .markup = true});
-    const ButtonOptions options{.skin = look_.buttonSkin, .stretch = look_.buttonSize};
+    const ButtonOptions options{.skin = look_.buttonSkin, .color = look_.buttonInk, .stretch = look_.buttonSize};
     // Stop
     stopButton = layer->add(
         Button::create(tr(323), {this, [] { CleanmissionCGMessage::CG_STOP_CLEAN_MISSION(1); }}, options), look_.stop);

@@ -51,6 +51,7 @@ public:
         Color headingColor;
         const char* buttonSkin;
         Size buttonSize;
+        Color buttonInk;  // of the buttons' labels
         const char *box, *inputBackground, *line;
         const char* roundsLeftText;  // with its mark-up
         const char* dropsText;       // under the stage's rewards

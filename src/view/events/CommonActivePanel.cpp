@@ -34,6 +34,7 @@ const CommonActivePanelBase::Look phoneLook{
     // The plain field's size where the line holds it; the progress and the top donor keep the window's, as at 32 a
     // ten-digit goal runs out of the window and a long Chinese name is cut short.
     .lineSize = 32,
+    .levelSize = 32,
     .background2 = false,
     .defaultTitle = 0,
     .figureFoot = {150, 330},
@@ -67,7 +68,9 @@ const CommonActivePanelBase::Look phoneLook{
 const CommonActivePanelBase::Look tabletLook{
     .background = "web569_417PanelBg",
     .textSize = 14,
+    // At 32 the cool-down runs onto the window's frame and the progress caption onto the bar; the level holds it.
     .lineSize = 14,
+    .levelSize = 32,
     .background2 = true,
     .defaultTitle = 20384,  // Snowman
     .figureFoot = {150, 330},
@@ -145,7 +148,8 @@ void CommonActivePanelBase::initPanel() {
         info_->add(make<GameImage>(GameImageType::GAME_COMMON, true, Callback<>{this, [this] { placeFigure(); }}));
     const Label text{.size = look.textSize};  // in the plain field's ink
     const Label line{.size = look.lineSize};
-    levelTxt = addLabel(info_.get(), "", {look.level.x, look.level.y}, {.size = look.lineSize, .color = look.levelInk});
+    levelTxt =
+        addLabel(info_.get(), "", {look.level.x, look.level.y}, {.size = look.levelSize, .color = look.levelInk});
     donateBtn =
         info_->add(Button::create("", {this, &CommonActivePanelBase::donate}, {.skin = look.buttonSkin}), look.donate);
     countDownTxt = addLabel(info_.get(), "", {look.countDown.x, look.countDown.y}, line);
@@ -168,8 +172,7 @@ void CommonActivePanelBase::initPanel() {
                              look.rankButton);
         rank_ = add(make<Sprite>());
         rank_->setVisible(false);
-        addLabel(rank_.get(), tr(20344), {0, 76, designSize().width, 30},  // Don.Rank
-                 {.size = look.textSize, .align = Align::Center});
+        addLabel(rank_.get(), tr(20344), {look.donorBox.x, look.donorBox.y - 38}, line);     // Don.Rank, over the box
         backBtn = rank_->add(Button::create(tr(20348), {this, [this] { showRank(false); }},  // Back
                                             {.skin = look.buttonSkin}),
                              look.backButton);

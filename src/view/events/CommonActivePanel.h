@@ -42,7 +42,8 @@ public:
     struct Look {
         const char* background;
         int textSize;
-        int lineSize;      // of the level and the cool-down
+        int lineSize;  // of the cool-down and the rank's heading
+        int levelSize;
         bool background2;  // the event's own picture behind the rest
         int defaultTitle;  // 0 for none
         Point figureFoot;  // the middle of the figure's bottom edge

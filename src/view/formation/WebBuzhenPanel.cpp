@@ -5,7 +5,6 @@
 #include "lang/Texts.h"
 #include "model/GuideModelLocator.h"
 #include "model/SecretaryModelLocator.h"
-#include "utils/ColorUtil.h"
 #include "utils/TextStyle.h"
 #include "view/common/Labels.h"
 #include "view/common/PracticeItem.h"
@@ -67,10 +66,9 @@ void WebBuzhenPanel::initPanel() {
     addFrame(this, "webBlackRectBg", infoBox);
     sheet = add(make<FormationSheet>(sheetLook));
     sheet->drawn.connect(this, &WebBuzhenPanel::drawn);
-    const auto points = add(make<PracticeItem>(MoneyLook{.offset = {30, 2},
-                                                         .size = deviceLook().text.info,
-                                                         .color = ColorUtil::RGB_BROWN,  // on the window's cream ground
-                                                         .tip = true}),
+    // In the plain field's ink on the window's cream, at the window's size: at 32 ten digits would run onto the grid.
+    const auto points = add(make<PracticeItem>(MoneyLook{
+                                .offset = {30, 2}, .size = deviceLook().text.info, .color = 0x000000, .tip = true}),
                             practice);
     points->tipsMsgInfo = tr(10240);  // Practice (Used to train secretary, upgrade Tactics, and feed cat)
 }

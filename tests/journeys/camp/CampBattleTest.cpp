@@ -1,10 +1,12 @@
 #include <fmt/format.h>
+#include <algorithm>
 #include <functional>
 
 #include "app/Feature.h"
 #include "components/ButtonWithEffect.h"
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
+#include "components/MoneyItem.h"
 #include "components/Names.h"
 #include "components/Scroller.h"
 #include "lang/Texts.h"
@@ -514,4 +516,21 @@ TEST_P(CampBattleLooks, TheStandingAndTheEndTimeStandInThePlainInk) {
         ASSERT_FALSE(text->text().empty());
         EXPECT_EQ(drawnLook(text), "22 0x000000") << text->text();
     }
+    // The reputation and practice won, at their longest short forms, in the plain field's look, the first ending
+    // before the second's icon.
+    player.receive(gc::GC_OPEN_CAMPWAR_PANEL{.timeLeft = 90000, .honor = 99999, .gold = 99999999});
+    player.wait(100ms);
+    std::vector<const MoneyItem*> won;
+    for (const MoneyItem* money : player.all<MoneyItem>()) {
+        for (const Node* up = money; up; up = up->parent()) {
+            if (up == &view) won.push_back(money);
+        }
+    }
+    ASSERT_EQ(won.size(), 2u);
+    std::ranges::sort(won, {}, [](const MoneyItem* money) { return money->stageBounds().x; });
+    for (const MoneyItem* money : won) {
+        EXPECT_EQ(drawnLook(money->moneyText()), "32 0x000000") << money->moneyText()->text();
+    }
+    EXPECT_EQ(won[0]->moneyText()->text(), "99,999");
+    EXPECT_LT(won[0]->moneyText()->stageBounds().right(), won[1]->bg()->stageBounds().x);
 }

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "components/Button.h"
 #include "components/CheckBox.h"
 #include "platform/text/TextField.h"
@@ -56,13 +58,15 @@ TEST_P(ContinuousBattleGallery, SweepSetUpRunAndEnd) {
     shot("ended");
 }
 
-/// Start, Stop and Finish label themselves as the widget does, whole on one line.
+/// Start, Stop and Finish label themselves as the widget does, whole on one line; the phone's in white, as its window
+/// gives them.
 TEST_P(ContinuousBattleGallery, TheButtonsTakeTheWidgetsLabel) {
     tapFunction(player, MainFuncButtonType::MISSION_MAP);
     player.wait(1s);
     player.tap(player.all<MissionMapFaceBase>().at(0)->map()->saoDangBar.get());
     player.wait(500ms);
-    EXPECT_EQ(drawnLook(window().startButton.get()), defaultButtonLook()) << "Start";
+    const std::string buttonLook = GameConfig::isPhone() ? "24 0xFFFFFF bold" : defaultButtonLook();
+    EXPECT_EQ(drawnLook(window().startButton.get()), buttonLook) << "Start";
     // The check boxes at the box's own size where they hold their boxes, in white on the dark.
     const auto labelOf = [](const CheckBox* box) -> const TextField* {
         for (const Node* child : box->children()) {
@@ -77,8 +81,8 @@ TEST_P(ContinuousBattleGallery, TheButtonsTakeTheWidgetsLabel) {
     EXPECT_EQ(boldTexts(&window()).size(), 1u) << (boldTexts(&window()).empty() ? "" : boldTexts(&window()).back());
     player.tap(window().startButton.get());
     player.wait(1s);
-    EXPECT_EQ(drawnLook(window().stopButton.get()), defaultButtonLook()) << "Stop";
-    EXPECT_EQ(drawnLook(window().finishButton.get()), defaultButtonLook()) << "Finish";
+    EXPECT_EQ(drawnLook(window().stopButton.get()), buttonLook) << "Stop";
+    EXPECT_EQ(drawnLook(window().finishButton.get()), buttonLook) << "Finish";
 }
 
 }  // namespace

@@ -373,21 +373,23 @@ TEST_P(EventLooks, TheDonationsTextsStandInThePlainInk) {
     player.tap(donation->donateBtn.get());  // which starts the cool-down
     player.wait(300ms);
     const bool phone = GameConfig::isPhone();
-    // Each with its size: the phone's level and cool-down at the plain field's, which they hold; the progress, the
-    // top donor and the rank's heading at the window's.
+    // Each with its size: the phone's level, cool-down and rank heading at the plain field's, which they hold; the
+    // progress and the top donor at the window's.
     std::vector<std::pair<const TextField*, int>> plain{{donation->countDownTxt.get(), phone ? 32 : 14},
                                                         {donation->progressTxt.get(), phone ? 22 : 14}};
+    // The tablet's level on the event's picture keeps its white, at the plain field's size, which it holds.
+    EXPECT_EQ(drawnLook(donation->levelTxt.get()), phone ? "32 0x000000" : "32 0xFFFFFF") << donation->levelTxt->text();
     if (phone) {
-        plain.emplace_back(donation->levelTxt.get(), 32);
         plain.emplace_back(donation->topDonorTxt.get(), 22);
         const auto texts = plainTexts(donation);
         ASSERT_TRUE(texts.contains(tr(20344)));  // Don.Rank, the rank view's heading
-        plain.emplace_back(texts.at(tr(20344)), 22);
+        plain.emplace_back(texts.at(tr(20344)), 32);
     }
     for (const auto& [text, size] : plain) {
         ASSERT_FALSE(text->text().empty());
         EXPECT_EQ(text->formatAt(0).color, 0x000000u) << text->text();
         EXPECT_EQ(text->formatAt(0).size, size) << text->text();
+        EXPECT_EQ(text->formatAt(0).align, Align::Left) << text->text();
         EXPECT_GE(text->letterScale(), readableScale) << text->text();
     }
 }

@@ -23,6 +23,7 @@
 #include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
+#include "view/common/PracticeItem.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
@@ -552,6 +553,17 @@ TEST_P(FormationGallery, TheEditorWithLongValues) {
     player.receive(gc::GC_SHOW_ARRAY_PANEL{formations, shown});
     galleryShot(player.shotName("formation-long"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    if (GameConfig::isPhone()) return;
+    // The tablet's practice in the plain field's ink, at the window's size: at 32 its ten digits run onto the grid.
+    std::vector<const PracticeItem*> practice;
+    for (const PracticeItem* points : player.all<PracticeItem>()) {
+        for (const Node* up = points; up; up = up->parent()) {
+            if (up == WebBuzhenPanel::ins.lock().get()) practice.push_back(points);
+        }
+    }
+    ASSERT_EQ(practice.size(), 1u);
+    EXPECT_EQ(practice.front()->moneyText()->text(), "1,999,999,999");
+    EXPECT_EQ(practice.front()->moneyText()->formatAt(0).color, 0x000000u);
 }
 
 /// The sheet's Upgrade and Default label themselves as the widget does; the prompt's effect and conditions, with
