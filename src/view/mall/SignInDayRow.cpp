@@ -38,7 +38,7 @@ constexpr SignInDayRow::Look tabletLook{
     .button = {7, 166},
     .buttonSkin = "webSignInDayBtn",
     .textSize = 14,
-    .ink = 0x5A3A1A,
+    .ink = 0x000000,
 };
 
 // The states of a day.
@@ -52,8 +52,7 @@ const SignInDayRow::Look& SignInDayRow::look() { return pickByTree(phoneLook, ta
 void SignInDayRow::build() {
     const Look& look = SignInDayRow::look();
     addFrame(this, look.ground, {0, 0, look.size.width, look.size.height});
-    day_ =
-        addLabel(this, "", look.day, {.size = look.textSize, .color = look.ink, .align = Align::Center, .bold = true});
+    day_ = addLabel(this, "", look.day, {.size = look.textSize, .color = look.ink});
     rewardList_ = add(RowList<Sprite>::create(
         look.rewards, {.make = {this, &SignInDayRow::makeReward}, .fill = {this, &SignInDayRow::fillReward}}));
     button_ =
