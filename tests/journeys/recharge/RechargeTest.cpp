@@ -98,6 +98,53 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(, Recharge, bothTrees);
 
+/// The texts of the rebate under none of its widgets (the caption, the tablet's rules, the column heads, the hint, the
+/// tiers' amounts) and the safe's entries have no look of the screens' own: black on their paper, neither bold nor
+/// centred, each held by its box. The safe's dates stay bold, as the entries give them.
+TEST_P(Recharge, TheRebatesAndTheSafesTextsStandInBlackWithoutAWeight) {
+    const auto plainTextsOf = [](const Node* node) {
+        std::vector<const TextField*> found;
+        const std::function<void(const Node*)> collect = [&](const Node* each) {
+            if (dynamic_cast<const Button*>(each) || dynamic_cast<const ProgressBar*>(each) ||
+                dynamic_cast<const RebateReward*>(each) || dynamic_cast<const ButtonWithPopNum*>(each) ||
+                dynamic_cast<const PageNav*>(each))
+                return;  // the widgets' own labels
+            if (const auto* text = dynamic_cast<const TextField*>(each); text && text->visible() && text->length())
+                found.push_back(text);
+            if (const auto* sprite = dynamic_cast<const Sprite*>(each))
+                for (const Node* child : sprite->children()) collect(child);
+        };
+        collect(node);
+        return found;
+    };
+    const auto expectBlack = [](const TextField* field) {
+        SCOPED_TRACE(field->text());
+        EXPECT_EQ(field->defaultFormat().color, 0x000000u);
+        EXPECT_FALSE(field->defaultFormat().bold);
+        EXPECT_EQ(field->defaultFormat().align, Align::Left);
+        EXPECT_TRUE(field->filters().empty());
+        EXPECT_FALSE(field->overflows());
+    };
+    open(DAILY_RECHARGE);
+    player.receive(gc::GC_REWARD_OVERTIME_HINT{"2 rewards go into the safe at midnight."});
+    DailyRechargeView* rebate = only<DailyRechargeView>();
+    ASSERT_TRUE(rebate);
+    const auto texts = plainTextsOf(rebate);
+    EXPECT_GE(texts.size(), 8u) << "the caption, the heads, the hint and the amounts";
+    EXPECT_TRUE(std::ranges::find(texts, rebate->hint()) != texts.end());
+    for (const TextField* field : texts) expectBlack(field);
+
+    player.tap(rebate->box());
+    auto* safe = only<DailyRechargeObtainRewardPanelBase>();
+    ASSERT_TRUE(safe);
+    player.wait(300ms);
+    ASSERT_TRUE(player.sees("2026-12-20"));
+    const auto entry = plainTextsOf(safe->entryRows()->row(0));
+    ASSERT_EQ(entry.size(), 1u);
+    expectBlack(entry.front());
+    EXPECT_TRUE(entry.front()->formatAt(0).bold) << "the date";
+}
+
 /// The rebate's tiers and safe as the stand-in fills them: eleven tiers, six kept rewards, 1200 of 3000 diamonds.
 TEST_P(Recharge, TheRebateCollectsAReachedTierAndItsSafeAKeptReward) {
     open(DAILY_RECHARGE);
