@@ -9,6 +9,8 @@
 #include "components/ButtonWithEffect.h"
 #include "components/GameImage.h"
 #include "components/InputText.h"
+#include "components/MoneyItem.h"
+#include "components/ProgressBar.h"
 #include "components/Scroller.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
@@ -592,6 +594,33 @@ TEST_P(Mall, TheVipButtonOpensThePacksWhileSomeWaitAndElseTheVipPage) {
     EXPECT_EQ(player.sentIds(), std::vector<int>{1816});
     EXPECT_TRUE(player.sees("Lv Now: VIP3"));
     EXPECT_TRUE(player.sees("Privileges of VIP4:"));
+}
+
+/// The VIP page's texts (the level line, the heading, the privileges, the phone's progress and notice, the tablet's
+/// missing amount) have no look of the page's own: black on its paper and not bold, each held by its box.
+TEST_P(Mall, TheVipPagesTextsStandInBlackWithoutAWeight) {
+    player.receive(gc::GC_CAN_GET_PRIZE_NUM{0});  // no pack waits: the VIP button opens the VIP page
+    openMall(player);
+    const auto pages = [&] { return player.all<VipPanelBase>(); };
+    ASSERT_TRUE(soon(player, [&] { return !pages().empty() && !pages().front()->levelLine()->text().empty(); }));
+    std::vector<const TextField*> texts;
+    const std::function<void(const Node*)> collect = [&](const Node* node) {
+        if (dynamic_cast<const Button*>(node) || dynamic_cast<const ProgressBar*>(node) ||
+            dynamic_cast<const MoneyItem*>(node))
+            return;  // the widgets' own labels
+        if (const auto* text = dynamic_cast<const TextField*>(node); text && text->length() > 0) texts.push_back(text);
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node))
+            for (const Node* child : sprite->children()) collect(child);
+    };
+    collect(pages().front());
+    EXPECT_GE(texts.size(), GameConfig::isPhone() ? 7u : 5u);
+    for (const TextField* field : texts) {
+        SCOPED_TRACE(field->text());
+        EXPECT_EQ(field->defaultFormat().color, 0x000000u);
+        EXPECT_FALSE(field->defaultFormat().bold);
+        EXPECT_TRUE(field->filters().empty());
+        EXPECT_FALSE(field->overflows());
+    }
 }
 
 /// The pack view leaves its sizes and colours to the screen, not a weight or an edge: the code's caption and the packs'
