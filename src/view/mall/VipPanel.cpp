@@ -127,7 +127,7 @@ VipPanel::VipPanel() : VipPanelBase(phoneLook) {}
 void VipPanel::initContent() {
     addPicture(this, "vip", phone::badge)->setVisible(GameConfig::showVip != 0);
     badgeLevel_ = addLabel(this, "", phone::badgeLevel);  // a plain field, as the level line
-    diamonds_ = add(make<MoneyItem>(MoneyKind::BigDiamond, MoneyLook{.offset = {44, 6}, .size = 22, .color = 0x5A3A1A}),
+    diamonds_ = add(make<MoneyItem>(MoneyKind::BigDiamond, MoneyLook{.offset = {44, 6}, .size = 22, .color = 0x000000}),
                     phone::diamonds);
     if (const auto& human = PlayerDataLocator::getInstance()->humanInfo) {
         BindingUtils::bindSetter({this, [this](int amount) { diamonds_->setText(StringUtil::getMoneyString(amount)); }},

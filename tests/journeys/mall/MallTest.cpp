@@ -596,6 +596,46 @@ TEST_P(Mall, TheVipButtonOpensThePacksWhileSomeWaitAndElseTheVipPage) {
     EXPECT_TRUE(player.sees("Privileges of VIP4:"));
 }
 
+/// The store's "Item" heading and the balances that the store and the VIP page show on their paper have no look of the
+/// screens' own: black, not bold. (The goods' own texts stand in the rarity colours the store gives them.)
+TEST_P(Mall, TheStoresHeadingAndThePaperBalancesStandInBlack) {
+    const auto expectBlack = [](const TextField* field) {
+        SCOPED_TRACE(field->text());
+        EXPECT_EQ(field->defaultFormat().color, 0x000000u);
+        EXPECT_FALSE(field->defaultFormat().bold);
+        EXPECT_FALSE(field->overflows());
+    };
+    const auto balancesOf = [&](const Sprite* screen, const MoneyItem* price) {
+        int found = 0;
+        for (const TextField* field : player.all<TextField>())
+            if (const auto* money = dynamic_cast<const MoneyItem*>(field->parent());
+                money && money != price && screen->contains(money) && !dynamic_cast<const ShopItem*>(money->parent())) {
+                expectBlack(field);
+                ++found;
+            }
+        return found;
+    };
+    openStore(player);
+    const ShopPanelBase* shop = store(player);
+    if (GameConfig::isPhone()) {
+        EXPECT_EQ(balancesOf(shop, shop->costLine()), 2) << "gold and diamonds";
+    } else {
+        bool heading = false;
+        for (const TextField* field : player.all<TextField>())
+            if (field->text() == tr(342) && shop->contains(field)) {  // Item
+                expectBlack(field);
+                heading = true;
+            }
+        EXPECT_TRUE(heading);
+    }
+    player.tap(shop->closeBtn);
+    player.receive(gc::GC_CAN_GET_PRIZE_NUM{0});  // no pack waits: the VIP button opens the VIP page
+    openMall(player);
+    const auto pages = player.all<VipPanelBase>();
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(balancesOf(pages.front(), nullptr), GameConfig::isPhone() ? 1 : 0) << "the phone's diamonds";
+}
+
 /// The VIP page's texts (the level line, the heading, the privileges, the phone's progress and notice, the tablet's
 /// missing amount) have no look of the page's own: black on its paper and not bold, each held by its box.
 TEST_P(Mall, TheVipPagesTextsStandInBlackWithoutAWeight) {
