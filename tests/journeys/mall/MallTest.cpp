@@ -420,6 +420,17 @@ TEST_P(Mall, TheMysteryShopsTextsStandPlainInBlack) {
     }
     EXPECT_EQ(found, 3);
     EXPECT_EQ(shop->timeText()->defaultFormat().size, phone ? 32 : 14);
+
+    // The bought mark keeps its ink on the row's dark ground, where black does not read, and takes no weight or edge.
+    player.tap(player.all<MysteryGoodsRow>().at(0)->buyBtn);
+    int marks = 0;
+    for (const TextField* field : player.all<TextField>())
+        if (field->visible() && field->text() == tr(10033) + "√") {  // Bought
+            EXPECT_FALSE(field->defaultFormat().bold);
+            EXPECT_TRUE(field->filters().empty());
+            ++marks;
+        }
+    EXPECT_EQ(marks, 1);
 }
 
 /// A press on a goods icon shows its item's tooltip by the item's kind; a scroll's is asked of the server, and a kind
