@@ -16,12 +16,12 @@ struct Look {
     const char* fieldSkin;
     Size field;
     int textSize;
-    double titleY, messageY, fieldY;
+    double messageY, fieldY;
 };
 constexpr Look phoneLook{
-    .fieldSkin = "rewardItemBg", .field = {300, 40}, .textSize = 24, .titleY = 20, .messageY = 70, .fieldY = 130};
+    .fieldSkin = "rewardItemBg", .field = {300, 40}, .textSize = 24, .messageY = 80, .fieldY = 136};
 constexpr Look tabletLook{
-    .fieldSkin = "webSecretaryNameBg", .field = {160, 22}, .textSize = 14, .titleY = 8, .messageY = 36, .fieldY = 64};
+    .fieldSkin = "webSecretaryNameBg", .field = {160, 22}, .textSize = 14, .messageY = 48, .fieldY = 72};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 }  // namespace
@@ -29,8 +29,7 @@ const Look& look() { return pickByTree(phoneLook, tabletLook); }
 void AddFriendBase::initContent() {
     const Look& look = ::look();
     const double width = designSize().width;
-    addLabel(this, tr(320), {0, look.titleY, width, look.textSize + 10.0},  // Add Friend
-             {.size = look.textSize + 2, .color = 0xFFF100, .align = Align::Center});
+    setTitle(tr(320));                                                        // Add Friend: the prompt's own title
     addLabel(this, tr(234), {0, look.messageY, width, look.textSize + 10.0},  // Enter the name to add
              {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center});
     const auto skin = addPicture(this, look.fieldSkin);

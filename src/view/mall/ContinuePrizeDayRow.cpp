@@ -37,7 +37,7 @@ constexpr ContinuePrizeDayRow::Look tabletLook{
     .button = {17, 126},
     .buttonSkin = "webButtonYellow",
     .textSize = 14,
-    .ink = 0x5A3A1A,
+    .ink = 0x000000,
     .tipOnPress = true,
 };
 
@@ -51,7 +51,7 @@ const ContinuePrizeDayRow::Look& ContinuePrizeDayRow::look() { return pickByTree
 void ContinuePrizeDayRow::build() {
     const Look& look = ContinuePrizeDayRow::look();
     addFrame(this, look.ground, {0, 0, look.size.width, look.size.height});
-    dayLabel_ = addLabel(this, "", look.day, {.size = look.textSize, .color = look.ink, .bold = true});
+    dayLabel_ = addLabel(this, "", look.day, {.size = look.textSize, .color = look.ink});
     if (look.name.width > 0)
         name_ = addLabel(this, "", look.name, {.size = look.textSize, .color = look.ink, .multiline = true});
     picture_ = add(make<TouchPicture>(look.tipOnPress ? TouchPicture::On::Press : TouchPicture::On::Tap,

@@ -30,12 +30,10 @@ ContinuePrizePanelBase::ContinuePrizePanelBase(const Look& look)
 
 void ContinuePrizePanelBase::addHead() {
     const Look& look = look_;
-    const Label text{.size = look.strip.textSize, .color = look.strip.ink, .multiline = true};
+    const Label text{.size = look.strip.textSize, .multiline = true};
     addLabel(this, Joins::words(tr(465), tr(327)), look.duration, text);            // Duration:; 8 days after 1st login
     addLabel(this, Joins::words(tr(466), tr(look.detailsId)), look.details, text);  // Details:
-    if (look.caption.width > 0)
-        addLabel(this, tr(loginPackTitle), look.caption,
-                 {.size = look.strip.textSize, .color = look.strip.ink, .bold = true});
+    if (look.caption.width > 0) addLabel(this, tr(loginPackTitle), look.caption, {.size = look.strip.textSize});
 }
 
 Ref<ContinuePrizeDayRow> ContinuePrizePanelBase::makeDay() { return make<ContinuePrizeDayRow>(); }

@@ -8,13 +8,12 @@
 #include "view/common/frame/BasePanel.h"
 #include "view/common/lists/RowList.h"
 
-/// Where a window of days puts them, and how it draws its texts.
+/// Where a window of days puts them, and the size of its texts, which stand in a plain field's black.
 struct DayStripLook {
     const char* background;
     RowLook days;
     Point daysPlace;
     int textSize;
-    Color ink;
     bool raisesDataGot;  // each fill of the days tells the tutorial
     bool stepArrows;     // arrows beside the strip move it by one day
     Point leftArrow, rightArrow;
@@ -25,7 +24,6 @@ inline constexpr DayStripLook phoneDayStrip{.background = "panel520_660Bg",
                                             .days = {},
                                             .daysPlace = {},
                                             .textSize = 20,
-                                            .ink = 0x5A3A1A,
                                             .raisesDataGot = true,
                                             .stepArrows = false,
                                             .leftArrow = {},
@@ -34,7 +32,6 @@ inline constexpr DayStripLook tabletDayStrip{.background = "web760_460PanelBg",
                                              .days = {},
                                              .daysPlace = {},
                                              .textSize = 14,
-                                             .ink = 0x5A3A1A,
                                              .raisesDataGot = false,
                                              .stepArrows = true,
                                              .leftArrow = {4, 0},

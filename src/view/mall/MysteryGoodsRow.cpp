@@ -38,7 +38,6 @@ constexpr MysteryGoodsRow::Look phoneLook{
     .ink = 0xFFFFFF,
     .buySkin = "button",
     .boughtInk = 0xFFF100,  // reads on the row's dark ground, as the green did not
-    .boughtEdge = 0x1A2A40,
 };
 constexpr MysteryGoodsRow::Look tabletLook{
     .size = {200, 128},
@@ -53,7 +52,6 @@ constexpr MysteryGoodsRow::Look tabletLook{
     .ink = 0xFFFFFF,  // on the row's dark ground, which holds every quality colour
     .buySkin = "webButtonYellow",
     .boughtInk = 0x22AB37,
-    .boughtEdge = std::nullopt,
 };
 
 constexpr Point tipOffset{40, 40};
@@ -74,9 +72,8 @@ void MysteryGoodsRow::build() {
         addLabel(this, "", look.name, {.size = look.textSize, .color = look.ink, .multiline = true, .markup = true});
     price_ = addLabel(this, "", look.price, {.size = look.textSize, .color = look.ink});
     buyBtn = add(Button::create(tr(10034), {this, &MysteryGoodsRow::buy}, {.skin = look.buySkin}), look.buy);  // Buy
-    bought_ =
-        addLabel(this, tr(10033) + "√", {look.bought.x, look.bought.y, look.price.width, look.price.height},
-                 {.size = look.textSize, .color = look.boughtInk, .bold = true, .outline = look.boughtEdge});  // Bought
+    bought_ = addLabel(this, tr(10033) + "√", {look.bought.x, look.bought.y, look.price.width, look.price.height},
+                       {.size = look.textSize, .color = look.boughtInk});  // Bought
 }
 
 void MysteryGoodsRow::setData(const MysteryShopItemInfoData& goods, Ref<const CommonItem> item) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "net/message/data/CommonItem.h"
 #include "net/message/data/MysteryShopData.h"
 #include "platform/display/Sprite.h"
@@ -27,7 +25,6 @@ public:
         Color ink;
         const char* buySkin;
         Color boughtInk;
-        std::optional<Color> boughtEdge;
     };
     static const Look& look();
 

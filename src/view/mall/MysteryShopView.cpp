@@ -28,10 +28,11 @@ constexpr double askSpacing = 1000;      // milliseconds between two requests fo
 }  // namespace
 
 void MysteryShopView::build() {
-    const Label text{.size = look_.textSize, .color = look_.ink};
-    const Label small{.size = look_.smallSize, .color = look_.ink, .multiline = true};
-    // The heading and the time have no look of the screen's own: a plain field's, where their bands hold one.
-    const Label head = look_.plainHead ? Label{} : Label{.size = look_.textSize, .color = look_.ink, .bold = true};
+    // The shop's texts have no look of the screen's own: a plain field's black, not bold, at 32 where their bands hold
+    // it and at the screen's sizes where they do not.
+    const Label text{.size = look_.textSize};
+    const Label small{.size = look_.smallSize, .multiline = true};
+    const Label head = look_.plainHead ? Label{} : text;
     heading_ = addLabel(this, tr(10054), look_.heading, head);  // Items Refreshed
     interval_ = addLabel(this, tr(intervalBeforeId), look_.interval, text);
     time_ =
@@ -51,12 +52,11 @@ void MysteryShopView::build() {
                 look_.goods);
     if (look_.luckHeadingId != 0) {
         addLabel(this, tr(look_.luckHeadingId), look_.luckHeading,
-                 {.size = look_.textSize, .color = look_.ink, .bold = true});  // Luck Rank
+                 text);  // Luck Rank
     } else {
         addPicture(this, look_.luckPicture, look_.luckHeading.topLeft());
     }
-    luck_ = addLabel(this, "", look_.luck,
-                     {.size = look_.smallSize, .color = look_.ink, .multiline = true, .markup = true});
+    luck_ = addLabel(this, "", look_.luck, {.size = look_.smallSize, .multiline = true, .markup = true});
     luck_->linkActivated.connect(this, &MysteryShopView::linkTapped);
     countDown_.stopsWith(*this);
     on(EventType::RemovedFromStage).connect(this, [this](Event&) { left(); });

@@ -25,7 +25,6 @@ public:
         int timeBeforeId, costBeforeId;                 // 0 for an empty text
         bool asksWhenDue;  // an offer already due asks for the next one, else it only stops the countdown
         int textSize, smallSize;
-        Color ink;
         const char* refreshSkin;
         bool plainHead;  // the heading and the time stand as plain fields, where their bands hold one
     };

@@ -32,7 +32,6 @@ const MysteryShopView::Look look{
     .asksWhenDue = true,
     .textSize = 24,
     .smallSize = 20,
-    .ink = 0x5A3A1A,
     .refreshSkin = "button",
     .plainHead = true,
 };

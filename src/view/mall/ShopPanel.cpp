@@ -50,7 +50,6 @@ constexpr ShopPanelBase::Look phoneLook{
     .buy = {360, 582},
     .textSize = 22,
     .smallSize = 18,
-    .ink = 0x5A3A1A,
     .detailInk = 0xFFFFFF,
     .showPrice = &ShopPanelBase::showCoin,
 };
@@ -80,7 +79,6 @@ constexpr ShopPanelBase::Look tabletLook{
     .buy = {390, 398},
     .textSize = 14,
     .smallSize = 12,
-    .ink = 0x5A3A1A,
     .detailInk = 0xFFFFFF,
     .showPrice = &ShopPanelBase::writePrice,
 };
@@ -130,7 +128,7 @@ void ShopPanelBase::initPanel() {
     if (look_.titleId != 0) setTitle(tr(look_.titleId));
     showCloseBtn();
     if (look_.headingId != 0)
-        addLabel(this, tr(look_.headingId), look_.heading, {.size = look_.textSize, .color = look_.ink, .bold = true});
+        addLabel(this, tr(look_.headingId), look_.heading, {.size = look_.textSize});  // a plain field's black
     addFrame(this, look_.detailGround, look_.detailFrame);
     initContent();
     cells_ = RowList<ShopItem>::create(
@@ -272,8 +270,8 @@ ShopPanel::ShopPanel() : ShopPanelBase(phoneLook, 1) { ins = this; }
 
 void ShopPanel::initContent() {
     gold_ =
-        add(make<MoneyItem>(MoneyKind::Gold, MoneyLook{.offset = {40, 2}, .size = 22, .color = 0x5A3A1A}), phone::gold);
-    diamonds_ = add(make<MoneyItem>(MoneyKind::Diamond, MoneyLook{.offset = {40, 2}, .size = 22, .color = 0x5A3A1A}),
+        add(make<MoneyItem>(MoneyKind::Gold, MoneyLook{.offset = {40, 2}, .size = 22, .color = 0x000000}), phone::gold);
+    diamonds_ = add(make<MoneyItem>(MoneyKind::Diamond, MoneyLook{.offset = {40, 2}, .size = 22, .color = 0x000000}),
                     phone::diamonds);
     if (const auto& human = PlayerDataLocator::getInstance()->humanInfo) {
         BindingUtils::bindSetter({this, [this](int gold) { gold_->setText(StringUtil::getMoneyString(gold)); }},

@@ -39,7 +39,7 @@ public:
         Rect name, quality, description, price, hint;
         Point buy;
         int textSize, smallSize;
-        Color ink, detailInk;
+        Color detailInk;
         /// The price line: a currency's icon and the cost, or a text.
         void (*showPrice)(ShopPanelBase& panel, int moneyType, int cost);
     };
@@ -57,6 +57,9 @@ public:
     int selectedIndex() const { return selected_; }
     /// The cells that lie on a page.
     std::vector<Ref<ShopItem>> cells() const;
+
+    /// The chosen goods' price, in the goods' look.
+    const MoneyItem* costLine() const { return cost_; }
 
     static void showCoin(ShopPanelBase& panel, int moneyType, int cost);
     static void writePrice(ShopPanelBase& panel, int moneyType, int cost);

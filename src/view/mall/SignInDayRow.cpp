@@ -42,7 +42,7 @@ constexpr SignInDayRow::Look tabletLook{
     .button = {7, 166},
     .buttonSkin = "webSignInDayBtn",
     .textSize = 14,
-    .ink = 0x5A3A1A,
+    .ink = 0x000000,
 };
 
 // The states of a day.
@@ -56,8 +56,7 @@ const SignInDayRow::Look& SignInDayRow::look() { return pickByTree(phoneLook, ta
 void SignInDayRow::build() {
     const Look& look = SignInDayRow::look();
     addFrame(this, look.ground, {0, 0, look.size.width, look.size.height});
-    day_ =
-        addLabel(this, "", look.day, {.size = look.textSize, .color = look.ink, .align = Align::Center, .bold = true});
+    day_ = addLabel(this, "", look.day, {.size = look.textSize, .color = look.ink});
     rewardRoom_ = add(make<Sprite>(), look.rewards.topLeft());
     button_ =
         add(Button::create(tr(signLabelId_), {this, &SignInDayRow::sign}, {.skin = look.buttonSkin}), look.button);

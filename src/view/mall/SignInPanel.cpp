@@ -33,14 +33,10 @@ SignInPanelBase::SignInPanelBase(const Look& look)
 void SignInPanelBase::addHead() {
     const Look& look = look_;
     // The caption has no look of the window's own: a plain field's, where its band holds one.
-    const Label caption =
-        look.plainCaption ? Label{} : Label{.size = look.strip.textSize, .color = look.strip.ink, .bold = true};
+    const Label caption = look.plainCaption ? Label{} : Label{.size = look.strip.textSize};
     rulesCaption_ = addLabel(this, tr(look.rulesLabelId), look.rulesCaption, caption);
-    rules_ = TextUtils::createTextField("", {.size = look.strip.textSize,
-                                             .color = look.strip.ink,
-                                             .width = look.rules.width,
-                                             .multiline = true,
-                                             .markup = true});
+    rules_ = TextUtils::createTextField(
+        "", {.size = look.strip.textSize, .width = look.rules.width, .multiline = true, .markup = true});
     rulesView_ = add(make<Scroller>(look.rules.size(), DirectionType::VERTICAL, rules_), look.rules.topLeft());
 }
 

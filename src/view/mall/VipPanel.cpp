@@ -24,8 +24,6 @@ constexpr VipPanelBase::Look phoneLook{
     .list = {10, 164, 460, 216},
     .descriptionX = 26,
     .textSize = 20,
-    .ink = 0x5A3A1A,
-    .headingInk = 0xB5470B,
     .barLabel = false,
     .plainHeads = true,
 };
@@ -36,8 +34,6 @@ constexpr VipPanelBase::Look tabletLook{
     .list = {10, 120, 510, 230},
     .descriptionX = 18,
     .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
-    .ink = 0x5A3A1A,
-    .headingInk = 0xB5470B,
     .barLabel = true,
     .plainHeads = false,  // the band over the bar is 24 high
 };
@@ -75,23 +71,18 @@ std::string withoutNumber(const std::string& line) {
 }  // namespace
 
 void VipPanelBase::build() {
-    // The level line and the heading have no look of the page's own: a plain field's, where its band holds one.
-    const auto head = [&](Color ink) {
-        return look_.plainHeads ? Label{} : Label{.size = look_.textSize(), .color = ink, .bold = true};
-    };
-    levelLine_ = addLabel(this, "", look_.levelLine, head(look_.ink));
+    // The page's texts have no look of its own: a plain field's black, not bold, at 32 where their bands hold it.
+    const Label head = look_.plainHeads ? Label{} : Label{.size = look_.textSize()};
+    levelLine_ = addLabel(this, "", look_.levelLine, head);
     bar_ = add(make<ProgressBar>(look_.bar.size(),
                                  look_.barLabel ? ProgressBar::Caption::Fraction : ProgressBar::Caption::None),
                look_.bar.topLeft());
-    heading_ =
-        addLabel(this, StringUtil::format(tr(11), 1), look_.heading, head(look_.headingInk));  // Privileges of VIP{0}:
+    heading_ = addLabel(this, StringUtil::format(tr(11), 1), look_.heading, head);  // Privileges of VIP{0}:
     listContent_ = make<Sprite>();
     const double descriptionWidth = look_.list.width - look_.descriptionX;
     // The two columns share one size, whichever it is, and the line spacing of 5.
-    const Label lines =
-        look_.plainHeads
-            ? Label{.multiline = true, .leading = listLeading}
-            : Label{.size = look_.textSize(), .color = look_.ink, .multiline = true, .leading = listLeading};
+    const Label lines = look_.plainHeads ? Label{.multiline = true, .leading = listLeading}
+                                         : Label{.size = look_.textSize(), .multiline = true, .leading = listLeading};
     bullets_ = addLabel(listContent_.get(), "", {0, 0, look_.descriptionX}, lines);
     descriptions_ = addLabel(listContent_.get(), "", {look_.descriptionX, 0, descriptionWidth}, lines);
     scroller_ = add(make<Scroller>(look_.list.size(), DirectionType::VERTICAL, listContent_), look_.list.topLeft());
@@ -136,15 +127,15 @@ VipPanel::VipPanel() : VipPanelBase(phoneLook) {}
 void VipPanel::initContent() {
     addPicture(this, "vip", phone::badge)->setVisible(GameConfig::showVip != 0);
     badgeLevel_ = addLabel(this, "", phone::badgeLevel);  // a plain field, as the level line
-    diamonds_ = add(make<MoneyItem>(MoneyKind::BigDiamond, MoneyLook{.offset = {44, 6}, .size = 22, .color = 0x5A3A1A}),
+    diamonds_ = add(make<MoneyItem>(MoneyKind::BigDiamond, MoneyLook{.offset = {44, 6}, .size = 22, .color = 0x000000}),
                     phone::diamonds);
     if (const auto& human = PlayerDataLocator::getInstance()->humanInfo) {
         BindingUtils::bindSetter({this, [this](int amount) { diamonds_->setText(StringUtil::getMoneyString(amount)); }},
                                  human->allBond);
     }
     addPicture(this, "vipProgressDiamond", phone::progressIcon);
-    progress_ = addLabel(this, "", phone::progress, {.size = 20, .color = 0x5A3A1A});
-    const auto notice = addLabel(this, "", phone::monthCard, {.size = 18, .color = 0x5A3A1A, .multiline = true});
+    progress_ = addLabel(this, "", phone::progress, {.size = 20});
+    const auto notice = addLabel(this, "", phone::monthCard, {.size = 18, .multiline = true});
     notice->setMarkup(tr("month_card_desc"));  // Get monthly card; Enjoy value rewards ...
 }
 
@@ -156,9 +147,7 @@ void VipPanel::showRecord(const gc::GC_SHOW_CHARGE_PANEL& info) {
 
 WebVipPanel::WebVipPanel() : VipPanelBase(tabletLook) {}
 
-void WebVipPanel::initContent() {
-    missing_ = addLabel(this, "", tablet::missing, {.size = deviceLook().text.content, .color = look_.ink});
-}
+void WebVipPanel::initContent() { missing_ = addLabel(this, "", tablet::missing, {.size = deviceLook().text.content}); }
 
 void WebVipPanel::showRecord(const gc::GC_SHOW_CHARGE_PANEL& info) {
     missing_->setText(

@@ -21,7 +21,6 @@ public:
         Rect levelLine, bar, heading, list;
         double descriptionX;  // from the list's left, after the bullets
         TextStyle::TextSize textSize;
-        Color ink, headingInk;
         bool barLabel;
         bool plainHeads;  // the level line, the heading and the list stand as plain fields, where their bands hold one
     };

@@ -28,7 +28,6 @@ const MysteryShopView::Look look{
     .asksWhenDue = false,
     .textSize = 14,
     .smallSize = 13,
-    .ink = 0x5A3A1A,
     .refreshSkin = "webButtonYellow",
     .plainHead = false,  // the bands of the window are 22 high
 };

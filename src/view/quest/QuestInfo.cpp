@@ -20,7 +20,6 @@ constexpr QuestInfoBase::Look look{
     .headingInk = 0xFFD75E,
     .goalInk = 0xFFF3D6,
     .ink = 0xFFF3D6,
-    .boldHeadings = true,
     .story = {10, 50, 444, 320},
     .chances = {10, 386, 300, 36},
     .button = {330, 376},
@@ -37,7 +36,6 @@ constexpr QuestInfoBase::Look look{
     .headingInk = 0x000000,
     .goalInk = ColorUtil::TitleLableColor,
     .ink = 0x000000,
-    .boldHeadings = false,
     .story = {4, 0, 416, 146},
     .chances = {4, 314, 300, 26},
     .button = {344, 310},
@@ -109,7 +107,7 @@ double QuestInfoBase::writeStory(const QuestData& quest) {
 }
 
 void QuestInfoBase::addHeading(int textId, double& y) {
-    const Label look{.size = look_.textSize, .color = look_.headingInk, .bold = look_.boldHeadings};
+    const Label look{.size = look_.textSize, .color = look_.headingInk};
     y += addLabel(story_.get(), heading(textId), {0, y}, look)->height();
 }
 
@@ -123,7 +121,7 @@ Ref<TextField> QuestInfoBase::addParagraph(const std::string& markup, double& y,
 void QuestInfoBase::addAmount(Sprite* parent, int moneyType, int amount, Point place) const {
     parent->add(MoneyItem::getMoneyIcon(moneyType), place);
     const Point at = place + look_.amountOffset;
-    addLabel(parent, std::to_string(amount), {at.x, at.y}, {.size = look_.textSize, .color = 0xFFFFFF, .bold = true});
+    addLabel(parent, std::to_string(amount), {at.x, at.y}, {.size = look_.textSize, .color = 0xFFFFFF});
 }
 
 void QuestInfoBase::setButton(const QuestData& quest) {
@@ -157,8 +155,7 @@ QuestInfoPanel::QuestInfoPanel() : QuestInfoBase(phone::look) { ins = this; }
 
 void QuestInfoPanel::build() {
     QuestInfoBase::build();
-    title_ = addLabel(this, tr(253), phone::title,
-                      {.size = 28, .color = 0xFFFFFF, .align = Align::Center, .bold = true});  // Subject
+    title_ = addLabel(this, tr(253), phone::title, {.color = 0xFFFFFF});  // Subject
 }
 
 void QuestInfoPanel::fill(const QuestData& quest) {
@@ -178,7 +175,7 @@ WebQuestInfo::WebQuestInfo() : QuestInfoBase(tablet::look), rewards_(make<Sprite
 void WebQuestInfo::build() {
     QuestInfoBase::build();
     addLabel(this, heading(rewardText), tablet::rewardHeading,
-             {.size = tablet::look.textSize, .color = tablet::look.headingInk, .bold = tablet::look.boldHeadings});
+             {.size = tablet::look.textSize, .color = tablet::look.headingInk});
     addFrame(this, "questFrame", tablet::rewardFrame);
     rewardScroller_ =
         add(make<Scroller>(tablet::rewards.size(), DirectionType::VERTICAL, rewards_), tablet::rewards.topLeft());

@@ -13,7 +13,6 @@ public:
     struct Look {
         int textSize;
         Color headingInk, goalInk, ink;  // the headings, the goal text, and the tips and the chances
-        bool boldHeadings;
         Rect story, chances;
         Point button;
         Point amountOffset;  // from its icon

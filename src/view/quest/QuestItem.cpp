@@ -38,8 +38,8 @@ QuestItem::QuestItem(QuestChosen onTap) : QuestRow(std::move(onTap)) {}
 
 void QuestItem::build() {
     addFrame(this, "questItemBg", {0, 0, size.width, size.height});
-    title_ = addLabel(this, "", phone::title, {.size = 26, .color = ColorUtil::TitleLableColor, .bold = true});
-    summary_ = addLabel(this, "", phone::summary, {.size = 20, .color = ColorUtil::TextColor});
+    title_ = addLabel(this, "", phone::title, {.size = 26});
+    summary_ = addLabel(this, "", phone::summary, {.size = 20});
     newMark_ = addPicture(this, "new", phone::newMark);
     getRewardBtn =
         add(Button::create(tr(20305), {this, &QuestItem::collect}, {.skin = "button"}), phone::collect);  // Collect
@@ -70,7 +70,7 @@ void WebQuestItem::build() {
     outline_->setVisible(false);
     title_ = addLabel(this, "", tablet::title, {.size = 16});
     underWay_ = addLabel(this, "(" + tr(5831) + ")", {0, tablet::underWayY},  // Continuing
-                         {.size = 13, .color = ColorUtil::TextColor});
+                         {.size = 13});
     doneMark_ = addPicture(this, "webQuestSuccess", tablet::doneMark);
 }
 
@@ -78,7 +78,7 @@ void WebQuestItem::showState() {
     const bool finished = quest_ && quest_->finishBtnEnable;
     const bool underWay = quest_ && quest_->cancelBtnEnable && kind_ == QuestKind::Daily;
     doneMark_->setVisible(finished);
-    title_->setTextColor(finished ? tablet::doneInk : ColorUtil::TitleLableColor);
+    title_->setTextColor(finished ? tablet::doneInk : ColorUtil::TitleLableColor);  // the label colour
     underWay_->setVisible(underWay);
     const double room = (finished ? doneMark_->x() : size.width - tablet::margin) - title_->x();
     title_->setWidth(underWay ? room - underWay_->width() : room);

@@ -79,7 +79,7 @@ void DailyRechargeItem::build() {
     addPicture(this, look.background);
     addPicture(this, look.diamond, look.diamondPlace);
     // Smaller than a plain field's 32, at which the largest amount would run into the rewards.
-    amount_ = addLabel(this, "", look.amount, {.size = look.textSize, .color = 0xB5470B, .bold = true});
+    amount_ = addLabel(this, "", look.amount, {.size = look.textSize});
     for (std::size_t i = 0; i < rewards_.size(); ++i)
         rewards_[i] = add(make<RebateReward>(look.reward),
                           {look.firstReward.x + double(i) * look.rewardStep, look.firstReward.y});

@@ -44,8 +44,7 @@ const DailyRechargeObtainRewardPanelBase::Look tabletLook{
 void SafeRewardRow::build() {
     const Look& look = look_;
     addPicture(this, look.box);
-    text_ =
-        addLabel(this, "", look.text, {.size = look.textSize, .color = 0x5A3A1A, .multiline = true, .markup = true});
+    text_ = addLabel(this, "", look.text, {.size = look.textSize, .multiline = true, .markup = true});
     button_ = add(Button::create(tr(185),  // Pick
                                  {this, [this](Button*) { RewardCGMessage::CG_GET_REWARD_IN_CASE(uuid_); }},
                                  {.skin = look.buttonSkin, .swipesItsPage = look.turnsItsPage}),

@@ -35,21 +35,20 @@ void RebateSafeBox::showTips(Event& event) {
 
 void DailyRechargeView::build() {
     const Look& look = look_;
-    const Label text{.size = look.textSize, .color = 0x5A3A1A};
+    // The screen's texts have no look of its own: a plain field's black, at the sizes that their bands hold.
+    const Label text{.size = look.textSize};
     addLabel(this, tr(look.captionKey), look.caption, text);
     bar_ = add(make<ProgressBar>(look.bar.size()), look.bar.topLeft());
     bar_->setValue(0, noGoal);
-    if (look.rulesKey)
-        addLabel(this, tr(look.rulesKey), look.rules, {.size = look.textSize, .color = 0xB5470B, .multiline = true});
+    if (look.rulesKey) addLabel(this, tr(look.rulesKey), look.rules, {.size = look.textSize, .multiline = true});
     const int heads[] = {5946, 5947, 5948};  // Amt, Reward, Status
-    for (std::size_t i = 0; i < std::size(heads); ++i)
-        addLabel(this, tr(heads[i]), look.heads[i], {.size = look.textSize, .color = 0x8A6A4A, .align = Align::Center});
+    for (std::size_t i = 0; i < std::size(heads); ++i) addLabel(this, tr(heads[i]), look.heads[i], text);
     rows_ = RowList<DailyRechargeItem>::create(
         {.step = {0, look.rows.pager.rowStep}},
         {.make = {this, [] { return make<DailyRechargeItem>(); }}, .fill = {this, &DailyRechargeView::fill}});
     tiers_ = add(HeldRowPager::create(look.rows, rows_), look.rowsPlace);
     box_ = add(make<RebateSafeBox>(look.box), look.boxPlace);
-    hint_ = addLabel(this, "", look.hint, {.size = look.textSize, .color = 0x5A3A1A, .markup = true});
+    hint_ = addLabel(this, "", look.hint, {.size = look.textSize, .markup = true});
     NResponder::add(ApplicationCMD::MONTH_RECHARGE_REWARD_OVERTIME_HINT, this,
                     [this](const std::string& hint) { hint_->setMarkup(hint); });  // the server's own mark-up
 }

@@ -84,7 +84,7 @@ int RechargeActivityBase::score() {
 void RechargeActivityBase::build() {
     const Look& look = this->look();
     addFrame(this, look.ground, {0, 0, look.size.width, look.size.height});
-    const Label caption{.size = look.textSize, .color = heads, .bold = true};
+    const Label caption{.size = look.textSize, .color = heads};
     const Label text{.size = look.textSize, .color = ink, .multiline = true, .markup = true};
     const auto row = [&](const Rect& box, const std::string& captionKey) {
         addLabel(this, tr(captionKey), {box.x, box.y, look.captionWidth, box.height}, caption);
@@ -120,7 +120,7 @@ void RechargeActivityBase::initRechargeBtn() {
 
 void RechargeActivityBase::initActivityRewardTxt() {
     const Look& look = this->look();
-    addLabel(this, tr("activity_cn_7"), look.reward, {.size = look.textSize, .color = heads, .bold = true});  // Reward
+    addLabel(this, tr("activity_cn_7"), look.reward, {.size = look.textSize, .color = heads});  // Reward
 }
 
 void RechargeActivityBase::initCurrentScoreTxt() {

@@ -40,8 +40,7 @@ void WebRechargeReturnGift::pick(int prizeId, int activityId) {
 
 void ReturnGiftBase::initUI() {
     const RechargeActivityBase::Look& frame = RechargeActivityBase::look();
-    addLabel(this, tr(look_.barCaptionKey), frame.barCaption,
-             {.size = frame.textSize, .color = 0xB4B4B4, .bold = true});
+    addLabel(this, tr(look_.barCaptionKey), frame.barCaption, {.size = frame.textSize, .color = 0xB4B4B4});
     initProgressBar();
     if (look_.consumeButton) {
         initRechargeBtn();

@@ -44,7 +44,7 @@ constexpr int claimable = 1, notYet = 0, claimed = 2;
 
 void CurrencyFigure::build() {
     icon_ = add(make<Bitmap>());
-    amount_ = addLabel(this, "", {}, {.size = textSize_, .color = 0xFFE38A, .bold = true});
+    amount_ = addLabel(this, "", {}, {.size = textSize_, .color = 0xFFE38A});
 }
 
 void CurrencyFigure::setData(int moneyType, int amount) {

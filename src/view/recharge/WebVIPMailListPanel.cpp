@@ -81,13 +81,13 @@ void WebVIPMailListPanel::initPanel() {
     initBackground("webVipMailListBg");
     setTitle(tr("vip_mail_list"));  // VIP Address List
     showCloseBtn();
-    const Label text{.size = deviceLook().text.content, .color = 0x5A3A1A};
+    const Label text{.size = deviceLook().text.content};
     const auto field = [&](const Rect& row, const std::string& caption) {
         addLabel(this, caption, row, text);
         addFrame(this, "webPasswordInputBg", {fieldX - 4, row.y - 2, fieldWidth + 8, row.height + 4});
         const auto made = add(make<InputText>(fieldWidth, row.height, "0-9"), {fieldX, row.y});
         made->maxChars = fieldLength;
-        made->setDefaultFormat({.size = double(deviceLook().text.content + 4), .color = 0x5A3A1A});
+        made->setDefaultFormat({.size = double(deviceLook().text.content + 4)});
         return made;
     };
     qq_ = field(qqRow, tr("qq_number"));                                          // QQ:
@@ -97,7 +97,7 @@ void WebVIPMailListPanel::initPanel() {
         submitPlace);
     addLabel(this, tr("vip_mail_list_info"),
              note,  // You will get the rewards below after a successful verification ...
-             {.size = deviceLook().text.content, .color = 0xB5470B, .multiline = true});
+             {.size = deviceLook().text.content, .multiline = true});
     for (std::size_t i = 0; i < rewards_.size(); ++i) {
         rewards_[i] = add(make<VipMailReward>(), {firstReward.x + double(i) * rewardStep, firstReward.y});
         rewards_[i]->setData(nullptr);

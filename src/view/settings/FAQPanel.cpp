@@ -1,14 +1,12 @@
 #include "view/settings/FAQPanel.h"
 
 #include "bridge/WebNavigateToURLManager.h"
-#include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
 
 void FAQPanelBase::initPanel() {
     initPage(5938);  // FAQ
     addGround(false);
-    text_ = addLabel(this, "", box_,
-                     {.size = textSize_, .color = ColorUtil::TitleLableColor, .multiline = true, .touchable = true});
+    text_ = addLabel(this, "", box_, {.size = textSize_, .multiline = true, .touchable = true});
     text_->linkActivated.connect(this, [](const std::string& address) { WebNavigateToURLManager::linkTo(address); });
 }
 

@@ -58,7 +58,7 @@ public:
         const Size button = check->skin()->localBounds().size();
         check->setPosition(look.row.width - button.width - marginX, (look.row.height - button.height) / 2);
         text_ = addLabel(this, "", {marginX, marginY, check->x() - 1.5 * marginX, look.row.height - 2 * marginY},
-                         {.size = look.textSize, .color = ColorUtil::TitleLableColor, .multiline = true});
+                         {.size = look.textSize, .multiline = true});
     }
 
     void setData(const AnnouncementInfoData& notice) {

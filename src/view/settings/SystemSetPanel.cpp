@@ -8,7 +8,6 @@
 #include "shell/GameConfig.h"
 #include "shell/NResponder.h"
 #include "shell/events/LoginEvents.h"
-#include "utils/ColorUtil.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
@@ -39,7 +38,7 @@ public:
         addFrame(this, "settingsRowBg", {0, 0, look.list.width, look.rowHeight});
         const double textHeight = look.textSize * 1.5;
         addLabel(this, name, {10, (look.rowHeight - textHeight) / 2, look.list.width - 20, textHeight},
-                 {.size = look.textSize, .color = ColorUtil::TitleLableColor, .align = Align::Center});
+                 {.size = look.textSize, .align = Align::Center});
     }
 
     void touchOnItem(Event&) override {}

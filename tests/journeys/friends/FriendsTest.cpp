@@ -259,6 +259,32 @@ TEST_P(Friends, TheAddFriendPromptSendsTheNameAndKeepsIt) {
     EXPECT_EQ(prompt->field()->text(), "  Zed");
 }
 
+/// The prompt's "Add Friend" is the prompt's own window title: white, bold, centred, at the tree's title size and with
+/// its edge, and its letters stand clear of the message under it.
+TEST_P(Friends, TheAddFriendPromptsTitleIsTheWindowsOwnAboveItsMessage) {
+    openFriends(player);
+    player.tap(player.named("addFriend"));
+    const auto prompt = ScreenProbe::prompt<AddFriendBase>(PanelType::PANEL_FRIEND_ADD);
+    ASSERT_TRUE(prompt && prompt->inShow());
+    const TextField *title = nullptr, *message = nullptr;
+    for (const TextField* field : player.all<TextField>())
+        if (prompt->contains(field) && !dynamic_cast<const Button*>(field->parent())) {
+            if (field->text() == tr(320)) title = field;    // Add Friend
+            if (field->text() == tr(234)) message = field;  // Enter the name to add
+        }
+    ASSERT_TRUE(title && message);
+    const TextFormat format = title->formatAt(0);
+    EXPECT_EQ(format.color, 0xFFFFFFu);
+    EXPECT_TRUE(format.bold);
+    EXPECT_EQ(format.size, GameConfig::isPhone() ? 40 : 22);
+    EXPECT_EQ(title->defaultFormat().align, Align::Center);
+    EXPECT_FALSE(title->filters().empty()) << "the title's edge";
+    const auto letters = [](const TextField* field) {
+        return field->worldMatrix().mapRect(field->rangeBounds(0, field->length()));
+    };
+    EXPECT_FALSE(letters(title).intersects(letters(message)));
+}
+
 /// The tablet's "Add Friend" reads whole at its size, in both languages, within the window.
 class FriendsOnTheTablet : public testing::TestWithParam<Language> {};
 INSTANTIATE_TEST_SUITE_P(, FriendsOnTheTablet, testing::Values(Language::English, Language::Chinese));

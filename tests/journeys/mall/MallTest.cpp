@@ -9,6 +9,8 @@
 #include "components/ButtonWithEffect.h"
 #include "components/GameImage.h"
 #include "components/InputText.h"
+#include "components/MoneyItem.h"
+#include "components/ProgressBar.h"
 #include "components/Scroller.h"
 #include "components/TapBar.h"
 #include "lang/Texts.h"
@@ -45,6 +47,7 @@
 #include "view/common/lists/ViewScrollHolder.h"
 #include "view/common/tips/TipsPanel.h"
 #include "view/mall/ContinuePrizeDayRow.h"
+#include "view/mall/ContinuePrizePanel.h"
 #include "view/mall/MallPanel.h"
 #include "view/mall/MysteryGoodsRow.h"
 #include "view/mall/MysteryShopView.h"
@@ -384,6 +387,52 @@ TEST_P(Mall, TheMysteryShopBuysRefreshesAndAsksWhenItsCountdownEnds) {
     EXPECT_EQ(player.sentIds(), std::vector<int>{10801});
 }
 
+/// The shop's own texts (heading, interval, time, cost, luck heading and list) have no look of the screen's own: black,
+/// not bold, with no edge, each held by its band; a plain field's 32 where the band holds it (the phone's heading and
+/// time), the screen's sizes where it does not.
+TEST_P(Mall, TheMysteryShopsTextsStandPlainInBlack) {
+    tapFunction(player, MainFuncButtonType::MYSTICAL_SHOP);
+    const auto shops = [&] { return player.all<MysteryShopView>(); };
+    ASSERT_TRUE(soon(player, [&] { return !shops().empty() && shops().front()->secondsLeft() > 0; }));
+    const MysteryShopView* shop = shops().front();
+    const bool phone = GameConfig::isPhone();
+    struct Text {
+        std::string words;
+        int size;
+    };
+    const std::vector<Text> texts{{tr(10054), phone ? 32 : 14},  // Items Refreshed
+                                  {tr(10055), phone ? 24 : 14},  // Refreshes every 6hr
+                                  {"Jordan", phone ? 20 : 13}};
+    int found = 0;
+    for (const Node* child : shop->children()) {
+        const auto* field = dynamic_cast<const TextField*>(child);
+        if (field == nullptr || field->text().empty()) continue;
+        SCOPED_TRACE(field->text());
+        EXPECT_EQ(field->defaultFormat().color, 0x000000u);
+        EXPECT_FALSE(field->defaultFormat().bold);
+        EXPECT_TRUE(field->filters().empty());
+        if (field->visible()) EXPECT_FALSE(field->overflows());
+        for (const Text& text : texts)
+            if (field->text().starts_with(text.words)) {
+                EXPECT_EQ(field->defaultFormat().size, text.size);
+                ++found;
+            }
+    }
+    EXPECT_EQ(found, 3);
+    EXPECT_EQ(shop->timeText()->defaultFormat().size, phone ? 32 : 14);
+
+    // The bought mark keeps its ink on the row's dark ground, where black does not read, and takes no weight or edge.
+    player.tap(player.all<MysteryGoodsRow>().at(0)->buyBtn);
+    int marks = 0;
+    for (const TextField* field : player.all<TextField>())
+        if (field->visible() && field->text() == tr(10033) + "√") {  // Bought
+            EXPECT_FALSE(field->defaultFormat().bold);
+            EXPECT_TRUE(field->filters().empty());
+            ++marks;
+        }
+    EXPECT_EQ(marks, 1);
+}
+
 /// A press on a goods icon shows its item's tooltip by the item's kind; a scroll's is asked of the server, and a kind
 /// without one shows none.
 TEST_P(Mall, APressOnAMysteryGoodsIconShowsItsItemsTooltip) {
@@ -556,6 +605,73 @@ TEST_P(Mall, TheVipButtonOpensThePacksWhileSomeWaitAndElseTheVipPage) {
     EXPECT_EQ(player.sentIds(), std::vector<int>{1816});
     EXPECT_TRUE(player.sees("Lv Now: VIP3"));
     EXPECT_TRUE(player.sees("Privileges of VIP4:"));
+}
+
+/// The store's "Item" heading and the balances that the store and the VIP page show on their paper have no look of the
+/// screens' own: black, not bold. (The goods' own texts stand in the rarity colours the store gives them.)
+TEST_P(Mall, TheStoresHeadingAndThePaperBalancesStandInBlack) {
+    const auto expectBlack = [](const TextField* field) {
+        SCOPED_TRACE(field->text());
+        EXPECT_EQ(field->defaultFormat().color, 0x000000u);
+        EXPECT_FALSE(field->defaultFormat().bold);
+        EXPECT_FALSE(field->overflows());
+    };
+    const auto balancesOf = [&](const Sprite* screen, const MoneyItem* price) {
+        int found = 0;
+        for (const TextField* field : player.all<TextField>())
+            if (const auto* money = dynamic_cast<const MoneyItem*>(field->parent());
+                money && money != price && screen->contains(money) && !dynamic_cast<const ShopItem*>(money->parent())) {
+                expectBlack(field);
+                ++found;
+            }
+        return found;
+    };
+    openStore(player);
+    const ShopPanelBase* shop = store(player);
+    if (GameConfig::isPhone()) {
+        EXPECT_EQ(balancesOf(shop, shop->costLine()), 2) << "gold and diamonds";
+    } else {
+        bool heading = false;
+        for (const TextField* field : player.all<TextField>())
+            if (field->text() == tr(342) && shop->contains(field)) {  // Item
+                expectBlack(field);
+                heading = true;
+            }
+        EXPECT_TRUE(heading);
+    }
+    player.tap(shop->closeBtn);
+    player.receive(gc::GC_CAN_GET_PRIZE_NUM{0});  // no pack waits: the VIP button opens the VIP page
+    openMall(player);
+    const auto pages = player.all<VipPanelBase>();
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(balancesOf(pages.front(), nullptr), GameConfig::isPhone() ? 1 : 0) << "the phone's diamonds";
+}
+
+/// The VIP page's texts (the level line, the heading, the privileges, the phone's progress and notice, the tablet's
+/// missing amount) have no look of the page's own: black on its paper and not bold, each held by its box.
+TEST_P(Mall, TheVipPagesTextsStandInBlackWithoutAWeight) {
+    player.receive(gc::GC_CAN_GET_PRIZE_NUM{0});  // no pack waits: the VIP button opens the VIP page
+    openMall(player);
+    const auto pages = [&] { return player.all<VipPanelBase>(); };
+    ASSERT_TRUE(soon(player, [&] { return !pages().empty() && !pages().front()->levelLine()->text().empty(); }));
+    std::vector<const TextField*> texts;
+    const std::function<void(const Node*)> collect = [&](const Node* node) {
+        if (dynamic_cast<const Button*>(node) || dynamic_cast<const ProgressBar*>(node) ||
+            dynamic_cast<const MoneyItem*>(node))
+            return;  // the widgets' own labels
+        if (const auto* text = dynamic_cast<const TextField*>(node); text && text->length() > 0) texts.push_back(text);
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node))
+            for (const Node* child : sprite->children()) collect(child);
+    };
+    collect(pages().front());
+    EXPECT_GE(texts.size(), GameConfig::isPhone() ? 7u : 5u);
+    for (const TextField* field : texts) {
+        SCOPED_TRACE(field->text());
+        EXPECT_EQ(field->defaultFormat().color, 0x000000u);
+        EXPECT_FALSE(field->defaultFormat().bold);
+        EXPECT_TRUE(field->filters().empty());
+        EXPECT_FALSE(field->overflows());
+    }
 }
 
 /// The pack view leaves its sizes and colours to the screen, not a weight or an edge: the code's caption and the packs'
@@ -870,6 +986,46 @@ TEST_P(Mall, ASignInAmountTooLongForItsFieldTakesTheShortFormAndFits) {
         ASSERT_NE(field, fields.end()) << text;
         EXPECT_FALSE((*field)->overflows()) << text;
     }
+}
+
+/// The texts of the sign-in and the login packs, above their days and in them, have no look of the window's own: none
+/// bold, outlined or centred, black on the paper and on the tablet's light days; the phone's days keep white on their
+/// dark ground, on which black does not read.
+TEST_P(Mall, TheDayWindowsTextsStandInBlackWithoutAWeight) {
+    const bool phone = GameConfig::isPhone();
+    const auto expectPlain = [&](const Node* window, std::size_t least) {
+        std::vector<const TextField*> fields;
+        const std::function<void(const Node*)> collect = [&](const Node* node) {
+            if (const auto* text = dynamic_cast<const TextField*>(node)) {
+                const bool title = text->parent() == window && text->y() < 40;
+                if (text->length() > 0 && !title && !dynamic_cast<const Button*>(text->parent()))
+                    fields.push_back(text);
+            }
+            if (const auto* sprite = dynamic_cast<const Sprite*>(node))
+                for (const Node* child : sprite->children()) collect(child);
+        };
+        collect(window);
+        EXPECT_GE(fields.size(), least);
+        for (const TextField* field : fields) {
+            SCOPED_TRACE(field->text());
+            bool inADay = false;
+            for (const Node* up = field; up; up = up->parent())
+                inADay =
+                    inADay || dynamic_cast<const SignInDayRow*>(up) || dynamic_cast<const ContinuePrizeDayRow*>(up);
+            EXPECT_EQ(field->defaultFormat().color, phone && inADay ? 0xFFFFFFu : 0x000000u);
+            EXPECT_FALSE(field->defaultFormat().bold);
+            EXPECT_EQ(field->defaultFormat().align, Align::Left);
+            EXPECT_TRUE(field->filters().empty());
+        }
+    };
+    openFunction(player, MainFuncButtonType::SIGN_IN_EACHDAY);
+    tapFunction(player, MainFuncButtonType::SIGN_IN_EACHDAY);
+    ASSERT_TRUE(soon(player, [&] { return player.all<SignInDayRow>().size() >= 3; }));
+    expectPlain(player.all<SignInPanelBase>().at(0), 8);  // the caption, the rules, the days and their amounts
+    player.tap(player.all<SignInPanelBase>().at(0)->closeBtn);
+    player.tap(player.all<QiandaoPresentBase>().at(0)->button());
+    ASSERT_TRUE(soon(player, [&] { return player.all<ContinuePrizeDayRow>().size() >= 3; }));
+    expectPlain(player.all<ContinuePrizePanelBase>().at(0), 5);  // the duration, the details and the days
 }
 
 TEST_P(Mall, TheLoginPacksArePickedUntilNoneIsLeftAndTheButtonStaysWithoutItsGlow) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "components/Button.h"
 #include "components/SecretaryImageItem.h"
 #include "lang/Texts.h"
@@ -156,6 +158,56 @@ TEST_P(Quest, TheTabletDetailsHeadingsTipsAndChancesStandPlain) {
     }
     if (const TextField* goal = field("Help a friend's company (Go)"))
         EXPECT_EQ(goal->formatAt(0).color, 0x6D2C0Bu) << "the goal's own font";
+}
+
+/// The list's rows and the detail give no text a weight or an alignment of its own. The phone rows' titles and
+/// summaries and the tablet's "(Continuing)" stand in black on their light rows; the tablet's titles keep the label
+/// colour, or the green of a quest to hand in. The phone's detail keeps its inks on its dark ground, its title line a
+/// plain field's 32.
+TEST_P(Quest, TheListsRowsAndTheDetailStandInNoWeightAndTheRowsInBlack) {
+    const auto textsOf = [](const Node* node) {
+        std::vector<const TextField*> found;
+        const std::function<void(const Node*)> collect = [&](const Node* each) {
+            if (dynamic_cast<const Button*>(each)) return;  // the buttons' own labels
+            if (const auto* text = dynamic_cast<const TextField*>(each); text && text->visible() && text->length())
+                found.push_back(text);
+            if (const auto* sprite = dynamic_cast<const Sprite*>(each))
+                for (const Node* child : sprite->children()) collect(child);
+        };
+        collect(node);
+        return found;
+    };
+    openQuests(player);
+    player.tap("Daily");
+    player.wait(500ms);
+    ASSERT_FALSE(player.all<QuestRow>().empty());
+    std::size_t rows = 0;
+    for (const QuestRow* row : player.all<QuestRow>())
+        for (const TextField* field : textsOf(row)) {
+            SCOPED_TRACE(field->text());
+            const Color ink = field->formatAt(0).color;
+            const bool tabletTitle = !GameConfig::isPhone() && field->text().starts_with("•");
+            if (tabletTitle)  // the label colour, or the green of a quest to hand in
+                EXPECT_TRUE(ink == ColorUtil::TitleLableColor || ink == 0x298202u) << std::hex << ink;
+            else
+                EXPECT_EQ(ink, 0x000000u);
+            EXPECT_FALSE(field->formatAt(0).bold);
+            EXPECT_EQ(field->defaultFormat().align, Align::Left);
+            ++rows;
+        }
+    EXPECT_GE(rows, 2u);
+    player.tap("Good Neighbours");
+    ASSERT_FALSE(player.all<QuestInfoBase>().empty());
+    std::size_t detail = 0;
+    for (const TextField* field : textsOf(player.all<QuestInfoBase>().at(0))) {
+        SCOPED_TRACE(field->text());
+        EXPECT_FALSE(field->formatAt(0).bold);
+        EXPECT_EQ(field->defaultFormat().align, Align::Left);
+        EXPECT_FALSE(field->overflows());
+        if (field->text() == "Good Neighbours") EXPECT_EQ(field->defaultFormat().size, 32);
+        ++detail;
+    }
+    EXPECT_GE(detail, 6u) << "the headings, the goal, the tips, the chances and the amounts";
 }
 
 TEST_P(Quest, TheEffectOfAFinishedQuestOpensNothingAndEnds) {

@@ -55,6 +55,8 @@
 #include "view/recharge/FirstRechargeView.h"
 #include "view/recharge/GetTiliSmallMsgPanel.h"
 #include "view/recharge/MonthCardPanel.h"
+#include "view/recharge/PropTipsItem.h"
+#include "view/recharge/RechargeActivityBase.h"
 #include "view/recharge/RechargeActivityMainPanel.h"
 #include "view/recharge/RechargeActivityPresent.h"
 #include "view/recharge/RechargeReturnGift.h"
@@ -97,6 +99,100 @@ protected:
     Player player = enterGame(GetParam());
 };
 INSTANTIATE_TEST_SUITE_P(, Recharge, bothTrees);
+
+/// The texts of the rebate under none of its widgets (the caption, the tablet's rules, the column heads, the hint, the
+/// tiers' amounts) and the safe's entries have no look of the screens' own: black on their paper, neither bold nor
+/// centred, each held by its box. The safe's dates stay bold, as the entries give them.
+TEST_P(Recharge, TheRebatesAndTheSafesTextsStandInBlackWithoutAWeight) {
+    const auto plainTextsOf = [](const Node* node) {
+        std::vector<const TextField*> found;
+        const std::function<void(const Node*)> collect = [&](const Node* each) {
+            if (dynamic_cast<const Button*>(each) || dynamic_cast<const ProgressBar*>(each) ||
+                dynamic_cast<const RebateReward*>(each) || dynamic_cast<const ButtonWithPopNum*>(each) ||
+                dynamic_cast<const PageNav*>(each))
+                return;  // the widgets' own labels
+            if (const auto* text = dynamic_cast<const TextField*>(each); text && text->visible() && text->length())
+                found.push_back(text);
+            if (const auto* sprite = dynamic_cast<const Sprite*>(each))
+                for (const Node* child : sprite->children()) collect(child);
+        };
+        collect(node);
+        return found;
+    };
+    const auto expectBlack = [](const TextField* field) {
+        SCOPED_TRACE(field->text());
+        EXPECT_EQ(field->defaultFormat().color, 0x000000u);
+        EXPECT_FALSE(field->defaultFormat().bold);
+        EXPECT_EQ(field->defaultFormat().align, Align::Left);
+        EXPECT_TRUE(field->filters().empty());
+        EXPECT_FALSE(field->overflows());
+    };
+    open(DAILY_RECHARGE);
+    player.receive(gc::GC_REWARD_OVERTIME_HINT{"2 rewards go into the safe at midnight."});
+    DailyRechargeView* rebate = only<DailyRechargeView>();
+    ASSERT_TRUE(rebate);
+    const auto texts = plainTextsOf(rebate);
+    EXPECT_GE(texts.size(), 8u) << "the caption, the heads, the hint and the amounts";
+    EXPECT_TRUE(std::ranges::find(texts, rebate->hint()) != texts.end());
+    for (const TextField* field : texts) expectBlack(field);
+
+    player.tap(rebate->box());
+    auto* safe = only<DailyRechargeObtainRewardPanelBase>();
+    ASSERT_TRUE(safe);
+    player.wait(300ms);
+    ASSERT_TRUE(player.sees("2026-12-20"));
+    const auto entry = plainTextsOf(safe->entryRows()->row(0));
+    ASSERT_EQ(entry.size(), 1u);
+    expectBlack(entry.front());
+    EXPECT_TRUE(entry.front()->formatAt(0).bold) << "the date";
+}
+
+/// The Super Event's captions, heads and amounts take no weight of their own (their inks stay for the dark ground,
+/// on which black does not read); the tablet's address book stands in black on its paper, its fields typing in black.
+TEST_P(Recharge, TheSuperEventStandsWithoutAWeightAndTheAddressBookInBlack) {
+    const auto textsOf = [](const Node* node, bool empty) {
+        std::vector<const TextField*> found;
+        const std::function<void(const Node*)> collect = [&](const Node* each) {
+            if (dynamic_cast<const Button*>(each) || dynamic_cast<const ProgressBar*>(each) ||
+                dynamic_cast<const PropTipsItem*>(each) || dynamic_cast<const PageNav*>(each) ||
+                dynamic_cast<const VipMailReward*>(each))
+                return;  // the widgets' own labels, and the rewards' counts on their icons
+            if (const auto* text = dynamic_cast<const TextField*>(each); text && (empty || text->length() > 0))
+                found.push_back(text);
+            if (const auto* sprite = dynamic_cast<const Sprite*>(each))
+                for (const Node* child : sprite->children()) collect(child);
+        };
+        collect(node);
+        return found;
+    };
+    openFunction(player, RECHARGE_ACTIVITY);
+    tapFunction(player, RECHARGE_ACTIVITY);
+    player.wait(500ms);
+    const auto views = player.all<RechargeActivityBase>();
+    ASSERT_FALSE(views.empty());
+    std::size_t seen = 0;
+    for (const RechargeActivityBase* view : views)
+        for (const TextField* field : textsOf(view, false)) {
+            EXPECT_FALSE(field->formatAt(0).bold) << field->text();
+            ++seen;
+        }
+    EXPECT_GE(seen, 6u) << "the duration, the intro, the label, the heads and the amounts";
+    if (GameConfig::isPhone()) return;  // the phone has no address book
+
+    player.tap(player.all<BasePanel>().back()->closeBtn);
+    open(VIP_MAIL_LIST);
+    WebVIPMailListPanel* book = only<WebVIPMailListPanel>();
+    ASSERT_TRUE(book);
+    const auto texts = textsOf(book, true);
+    EXPECT_GE(texts.size(), 5u) << "two captions, two fields and the note";
+    for (const TextField* field : texts) {
+        if (field->parent() == book && field->y() < 40) continue;  // the window's title
+        SCOPED_TRACE(field->text());
+        EXPECT_EQ(field->defaultFormat().color, 0x000000u);
+        EXPECT_FALSE(field->defaultFormat().bold);
+        EXPECT_FALSE(field->overflows());
+    }
+}
 
 /// The rebate's tiers and safe as the stand-in fills them: eleven tiers, six kept rewards, 1200 of 3000 diamonds.
 TEST_P(Recharge, TheRebateCollectsAReachedTierAndItsSafeAKeptReward) {

@@ -173,6 +173,32 @@ TEST_P(Settings, TheFaqOpensItsWebLinksAndLeadsBack) {
     EXPECT_THAT(player.sent(), IsEmpty());
 }
 
+/// The menu's row names, the FAQ page's text and the notices have no ink of their windows' own: the plain field's black
+/// on their light rows and paper.
+TEST_P(Settings, TheMenusFaqsAndNoticesTextsStandInBlack) {
+    const auto fieldWith = [&](const std::string& words) -> const TextField* {
+        for (const TextField* field : player.all<TextField>())
+            if (field->visible() && field->text().find(words) != std::string::npos) return field;
+        ADD_FAILURE() << words;
+        return nullptr;
+    };
+    const auto expectBlack = [](const TextField* field) {
+        if (!field) return;
+        SCOPED_TRACE(field->text());
+        EXPECT_EQ(field->defaultFormat().color, 0x000000u);
+        EXPECT_FALSE(field->defaultFormat().bold);
+        EXPECT_FALSE(field->overflows());
+    };
+    player.receive(gc::GC_SETTINGS_PANEL{{{6, "Help", 1, 1, "How do I earn gold?", ""}, {1, "Sound", 1, 1}}});
+    player.wait(300ms);
+    expectBlack(fieldWith("Sound"));
+    player.tap("Help");
+    expectBlack(fieldWith("How do I earn gold?"));
+    closeWindow(player);
+    openBoard(player);
+    expectBlack(fieldWith("Maintenance"));
+}
+
 TEST_P(Settings, SavedVolumesAreThoseOfTheNextStart) {
     openMenu(player);
     player.tap("Sound");
