@@ -8,6 +8,7 @@
 #include "components/CheckBox.h"
 #include "components/DropDownMenu.h"
 #include "components/Names.h"
+#include "lang/Texts.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/data/ActivityData.h"
 #include "net/message/s2c/ActivityGCMessage.h"
@@ -24,6 +25,7 @@
 #include "support/ScreenProbe.h"
 #include "support/game/Contrast.h"
 #include "support/game/Figures.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
 #include "utils/ColorUtil.h"
@@ -45,6 +47,7 @@
 #include "view/tvtwar/Battle3v3SelectSecPanel.h"
 #include "view/tvtwar/MyArmyPanel.h"
 #include "view/tvtwar/PiPeiLoading.h"
+#include "view/tvtwar/SelectItem.h"
 #include "view/tvtwar/TeamMemberItem.h"
 
 namespace {
@@ -287,6 +290,26 @@ TEST_P(Tvtwar, TheLeaderDeploysChoosesKicksAndMatches) {
     player.wait(300ms);
     EXPECT_EQ(tvtSent(player), frames({{12610, ""}}));
     EXPECT_TRUE(teams().visible());
+}
+
+/// The first-strike line under the grid is a plain field's own: black, not bold, from the left, at 32 on the phone and
+/// at the tablet's 14 (there a ten-digit strength at 32 runs past the 268 under the grid), whole with the largest
+/// value.
+TEST_P(Tvtwar, TheFirstStrikeLineStandsPlainUnderTheGrid) {
+    createTeam();
+    player.tap(ownTeam().deploy.get());
+    player.wait(300ms);
+    ASSERT_TRUE(panelShown(PanelType::PANEL_3V3_BU_ZHEN));
+    player.receive(gc::GC_TEAM_ARRAY_PANNEL{.firstStrike = 2147483647});
+    auto* grid = player.all<BuZhenPanelBase>().at(0);
+    const TextField* line = grid->mXianGongTxt.get();
+    EXPECT_EQ(line->text(), tr(20079) + "2147483647");
+    EXPECT_EQ(line->formatAt(0).size, GameConfig::isPhone() ? 32 : 14);
+    EXPECT_EQ(line->formatAt(0).color, 0x000000u);
+    EXPECT_FALSE(line->formatAt(0).bold);
+    EXPECT_EQ(line->formatAt(0).align, Align::Left);
+    EXPECT_FALSE(line->overflows());
+    EXPECT_LE(line->stageBounds().right(), grid->stageBounds().right());
 }
 
 /// Every cell is dragged, empty or not; a drop asks for the move unless both slots hold the same secretary or none.
@@ -543,6 +566,40 @@ TEST_P(Tvtwar, ThePointsRanksHeadingAndOwnLinesStandPlain) {
         EXPECT_FALSE(own->overflows()) << own->text();
     }
     EXPECT_LE(ranking->mRankTxt->stageBounds().right(), ranking->stageBounds().right());
+}
+
+/// The secretary choice gives its columns' captions no look of their own: "Main", "Minor" and the empty column's
+/// "Choose secretary" stand from the left and not bold, light as every line on the dark ground under the columns; the
+/// drop-down's head keeps its own size on the phone (the tablet's 98-wide head holds "Choose secretary" only smaller).
+TEST_P(Tvtwar, TheSecretaryChoicesCaptionsStandPlainAndItsMenuAtItsOwnSize) {
+    open();
+    const auto& hired = SecretaryModelLocator::getInstance()->secretaryIdList();
+    ASSERT_FALSE(hired.empty());
+    player.receive(gc::GC_SEC_PANNEL{hired[0], Long()});
+    auto* choice = player.all<SelectSecPanelBase>().at(0);
+    const bool phone = GameConfig::isPhone();
+    for (const SelectItem* column : {choice->mMainSecItem.get(), choice->mFuSecItem.get()}) {
+        EXPECT_THAT(boldTexts(column), IsEmpty());
+        const auto texts = plainTexts(column);
+        for (const std::string& caption : {tr(20121), tr(20122), tr(20123)}) {
+            const auto found = texts.find(caption);
+            if (found == texts.end()) continue;
+            EXPECT_EQ(found->second->formatAt(0).align, Align::Left) << caption;
+            EXPECT_EQ(found->second->formatAt(0).color, caption == tr(20123) ? 0xC8C8C8u : 0xFFF100u) << caption;
+            EXPECT_FALSE(found->second->overflows()) << caption;
+        }
+        for (const TextField* line : {column->level.get(), column->skill.get(), column->confidence.get()}) {
+            EXPECT_EQ(line->formatAt(0).size, phone ? 20 : 12) << line->text();
+            EXPECT_EQ(line->formatAt(0).align, Align::Left) << line->text();
+        }
+        const TextField* head = column->mCombobox->defaultButton->getLabel();
+        ASSERT_TRUE(head);
+        EXPECT_EQ(head->formatAt(0).size, phone ? 16 : 12) << head->text();
+        EXPECT_EQ(head->formatAt(0).color, 0x6D2C0Bu) << head->text();
+        EXPECT_EQ(drawnLook(head).find(" at "), std::string::npos) << drawnLook(head);
+    }
+    EXPECT_TRUE(choice->mMainSecItem->level->visible());
+    EXPECT_TRUE(choice->mFuSecItem->info->visible());
 }
 
 TEST_P(Tvtwar, AnUnknownSecretaryIsSentBackUnlessAnotherIsPicked) {
