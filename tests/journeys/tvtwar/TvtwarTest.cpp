@@ -381,6 +381,24 @@ TEST_P(Tvtwar, MatchingAndLeavingCloseTheTeamsWindows) {
     EXPECT_THAT(tvtSent(player), IsEmpty());
 }
 
+/// The reward line takes no size of its own on the phone: the plain field's 32, "Reward: " bold and white as given, the
+/// server's reward after it, within its box with two lines of reward; the tablet's stays at 14 beside its caption.
+TEST_P(Tvtwar, TheRewardLineWritesAtThePlainFieldsSize) {
+    open();
+    gc::GC_SHOW_TEAM_LIST_PANEL list = teamList(2);
+    list.rewardText =
+        "Top 10: <font color='#ffcc00'>50 Diamonds</font><br/>Top 100: "
+        "<font color='#ffcc00'>5,000,000 Gold</font>";
+    player.receive(list);
+    player.wait(300ms);
+    const TextField* reward = lobby().mRuleTxt.get();
+    const bool phone = GameConfig::isPhone();
+    EXPECT_EQ(reward->formatAt(0).size, phone ? 32 : 14);
+    EXPECT_EQ(reward->formatAt(0).color, 0xFFFFFFu);
+    EXPECT_EQ(reward->formatAt(0).bold, phone) << "the phone's line begins with its bold caption";
+    EXPECT_FALSE(reward->overflows());
+}
+
 /// The lobby asks for the teams only while it shows: another face stops it, and only a team list brings it back.
 TEST_P(Tvtwar, TheRefreshStopsWithTheLobby) {
     open();
