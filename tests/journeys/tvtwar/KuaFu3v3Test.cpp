@@ -5,6 +5,7 @@
 
 #include "components/Button.h"
 #include "components/PageNav.h"
+#include "components/TipsTextField.h"
 #include "lang/Texts.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/s2c/BattleGCMessage.h"
@@ -39,6 +40,7 @@
 #include "view/tvtwar/Battle3v3SelectSecPanel.h"
 #include "view/tvtwar/KuaFu3v3CreateTeamPanel.h"
 #include "view/tvtwar/KuaFu3v3OutFace.h"
+#include "view/tvtwar/KuaFu3v3RulePanel.h"
 #include "view/tvtwar/KuaFu3v3ShenHePanel.h"
 #include "view/tvtwar/KuaFu3v3StarRankPanel.h"
 #include "view/tvtwar/KuaFu3v3TeamInfoPanel.h"
@@ -477,6 +479,26 @@ TEST_P(KuaFu3v3, TheRanksHeadingsStandPlainInBlack) {
         EXPECT_FALSE(field->overflows());
     }
     EXPECT_TRUE(noted);
+}
+
+/// The cross-server rules scroll at the plain field's 32 on the phone (13 on the tablet, whose area is 280 wide), in
+/// the light ink that their dark ground needs; the champion caption is not bold (only the champion's name, a tooltip
+/// text, is), and a twenty-letter name stays beside it within the scrolled area, its letters made no smaller than they
+/// read.
+TEST_P(KuaFu3v3, TheRulesWriteAtThePlainFieldsSizeAndTheChampionLineWithinThem) {
+    auto& rules = window<KuaFu3v3RulePanelBase>(PanelType::PANEL_KUA_FU_3V3_RULE);
+    const std::string champion = "Wwwwwwwwwwwwwwwwwww9";
+    rules.setRule({.rules = "Register, form a team of three and win the Summit.", .champion = champion});
+    EXPECT_EQ(rules.mRuleTxt->formatAt(0).size, GameConfig::isPhone() ? 32 : 13);
+    EXPECT_EQ(rules.mRuleTxt->formatAt(0).color, 0xFFFFFFu);
+    EXPECT_FALSE(rules.mRuleTxt->formatAt(0).bold);
+    EXPECT_FALSE(rules.mGuanJunTxt->formatAt(0).bold);
+    EXPECT_EQ(rules.mGuanJunTxt->formatAt(0).color, 0xFFF100u);
+    EXPECT_TRUE(rules.mNameTxt->formatAt(0).bold);
+    EXPECT_GE(rules.mGuanJunTxt->stageBounds().y, rules.mRuleTxt->stageBounds().bottom());
+    EXPECT_LE(rules.mNameTxt->stageBounds().right(), rules.mRuleTxt->stageBounds().right() + 0.5) << champion;
+    EXPECT_FALSE(rules.mNameTxt->overflows()) << champion;
+    EXPECT_GE(rules.mNameTxt->letterScale(), 0.82) << champion;
 }
 
 /// The team creation's caption, cost and description are plain fields in black, at 32 on the phone (on the tablet

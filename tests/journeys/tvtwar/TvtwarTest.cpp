@@ -342,6 +342,26 @@ TEST_P(Tvtwar, EveryCellOfTheGridIsDragged) {
     }
 }
 
+/// The rules scroll at the plain field's 32 on the phone (13 on the tablet, whose area is 280 wide), white on their
+/// dark ground, the numbers bold as the server marks them.
+TEST_P(Tvtwar, TheRulesWriteAtThePlainFieldsSize) {
+    open();
+    player.tap(lobby().rulesButton.get());
+    player.wait(300ms);
+    ASSERT_TRUE(panelShown(PanelType::PANEL_3V3_RULE));
+    const auto rules = ScreenProbe::panel<Battle3v3RulePanelBase>(PanelType::PANEL_3V3_RULE);
+    ASSERT_TRUE(rules);
+    rules->setRule("<b>1.</b> Teams of three fight on two formations; a win gives points.");
+    const TextField* text = rules->mRuleTxt.get();
+    const int size = GameConfig::isPhone() ? 32 : 13;
+    EXPECT_EQ(text->formatAt(0).size, size);
+    EXPECT_TRUE(text->formatAt(0).bold);
+    EXPECT_EQ(text->formatAt(3).size, size);
+    EXPECT_FALSE(text->formatAt(3).bold);
+    EXPECT_EQ(text->formatAt(3).color, 0xFFFFFFu);
+    EXPECT_LE(text->stageBounds().right(), rules->mScroller->stageBounds().right() + 0.5);
+}
+
 TEST_P(Tvtwar, MatchingAndLeavingCloseTheTeamsWindows) {
     createTeam();
     player.tap(lobby().rulesButton.get());
