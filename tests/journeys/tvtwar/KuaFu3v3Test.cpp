@@ -501,6 +501,20 @@ TEST_P(KuaFu3v3, TheRulesWriteAtThePlainFieldsSizeAndTheChampionLineWithinThem) 
     EXPECT_GE(rules.mNameTxt->letterScale(), 0.82) << champion;
 }
 
+/// The review's count line is bold as given, in the plain field's black on the window's light ground, whole in its box
+/// beside Ignore all.
+TEST_P(KuaFu3v3, TheReviewsCountLineIsBoldInBlack) {
+    auto& review = window<KuaFu3v3ShenHePanelBase>(PanelType::PANEL_KUA_FU_3V3_SHE_HE);
+    review.setShenHeData({.count = 12, .applicants = {{Long(0, 0x51), "Ann", 35, 12}}});
+    const TextField* count = review.count.get();
+    EXPECT_EQ(count->text(), "Currently 12 verification request(s)");
+    EXPECT_EQ(count->formatAt(0).color, 0x000000u);
+    EXPECT_TRUE(count->formatAt(0).bold);
+    EXPECT_FALSE(count->overflows());
+    EXPECT_GE(count->letterScale(), 0.82);
+    EXPECT_LE(count->stageBounds().right(), review.ignoreAll->stageBounds().x);
+}
+
 /// The team creation's caption, cost and description are plain fields in black, at 32 on the phone (on the tablet
 /// "Team" at 32 would run under the name's input), each within its box.
 TEST_P(KuaFu3v3, TheTeamCreationsTextsStandPlainInBlack) {
