@@ -501,6 +501,32 @@ TEST_P(KuaFu3v3, TheRulesWriteAtThePlainFieldsSizeAndTheChampionLineWithinThem) 
     EXPECT_GE(rules.mNameTxt->letterScale(), 0.82) << champion;
 }
 
+/// The team list's rows write at the plain field's 32 on the phone (the tablet's rows are 22 apart), white on the
+/// row's blue; with a team name as long as team creation takes (eight letters) and a twenty-letter leader each line
+/// stays whole in its row, clear of the next, and of the row's button.
+TEST_P(KuaFu3v3, TheTeamListsRowsWriteAtThePlainFieldsSize) {
+    KuaFuTeamList list = teamList();
+    for (KuaFuTeam& team : list.teams) {
+        team.teamName = "Wwwwwww" + std::to_string(team.buttonType);
+        team.name = "Wwwwwwwwwwwwwwwwwww" + std::to_string(team.buttonType);
+        team.num = 3;
+    }
+    face().setTeamList(list);
+    const bool phone = GameConfig::isPhone();
+    const KuaFuArmyItem* row = face().teamListPanel()->rows->row(0);
+    const TextField* lines[] = {row->name.get(), row->leader.get(), row->members.get()};
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        const TextField* line = lines[i];
+        EXPECT_EQ(line->formatAt(0).size, phone ? 32 : 13) << line->text();
+        EXPECT_EQ(line->formatAt(0).color, 0xFFFFFFu) << line->text();
+        EXPECT_FALSE(line->overflows()) << line->text();
+        EXPECT_GE(line->letterScale(), 0.82) << line->text();
+        EXPECT_LE(line->stageBounds().right(), row->action->stageBounds().x) << line->text();
+        if (i > 0) EXPECT_GE(line->stageBounds().y, lines[i - 1]->stageBounds().bottom() - 0.5) << line->text();
+    }
+    EXPECT_LE(row->members->stageBounds().bottom(), row->stageBounds().bottom());
+}
+
 /// The review's count line is bold as given, in the plain field's black on the window's light ground, whole in its box
 /// beside Ignore all.
 TEST_P(KuaFu3v3, TheReviewsCountLineIsBoldInBlack) {
