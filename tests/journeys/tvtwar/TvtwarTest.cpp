@@ -292,6 +292,25 @@ TEST_P(Tvtwar, TheLeaderDeploysChoosesKicksAndMatches) {
     EXPECT_TRUE(teams().visible());
 }
 
+/// The matching count is a plain line from the left, at 32 on the phone (at the tablet's own size in its 280), white
+/// on the overlay's dark box, whole with the longest count.
+TEST_P(Tvtwar, TheMatchingCountWritesAtThePlainFieldsSizeFromTheLeft) {
+    createTeam();
+    player.tap(ownTeam().match.get());
+    player.wait(300ms);
+    PiPeiLoading& overlay = *lobby().mPiPeiLoading;
+    ASSERT_TRUE(overlay.visible());
+    overlay.mTime = 3598;
+    player.wait(1s);
+    const TextField* count = overlay.count.get();
+    EXPECT_EQ(count->text(), "Wait for matching 59:59");
+    if (GameConfig::isPhone()) EXPECT_EQ(count->formatAt(0).size, 32);
+    EXPECT_EQ(count->formatAt(0).align, Align::Left);
+    EXPECT_EQ(count->formatAt(0).color, 0xFFFFFFu);
+    EXPECT_FALSE(count->overflows());
+    EXPECT_GE(count->letterScale(), 0.82);
+}
+
 /// The first-strike line under the grid is a plain field's own: black, not bold, from the left, at 32 on the phone and
 /// at the tablet's 14 (there a ten-digit strength at 32 runs past the 268 under the grid), whole with the largest
 /// value.
