@@ -35,7 +35,8 @@ void PiPeiLoading::build() {
     const Rect box{area_.x + (area_.width - at.box.width) / 2, area_.y + (area_.height - at.box.height) / 2,
                    at.box.width, at.box.height};
     addFrame(this, "missionLoadingBg", box);
-    count = addLabel(this, "", {box.x, box.y + box.height * 0.15, box.width, box.height * 0.3},
+    constexpr double inset = 12;  // clear of the box's rim
+    count = addLabel(this, "", {box.x + inset, box.y + box.height * 0.15, box.width - 2 * inset, box.height * 0.3},
                      {.size = at.textSize(), .color = 0xFFFFFF});
     cancel = add(Button::create(tr(20110), {this, [] { TvtwarCGMessage::CG_TVT_CANCEL_MATCH_DIALOG(); }},
                                 {.skin = at.cancelSkin}));  // Cancel
