@@ -701,6 +701,12 @@ TEST_P(Tvtwar, AFightPlaysOnTheTeamsFaceAndLeadsBackToTheLobby) {
     ASSERT_TRUE(panelShown(PanelType::PANEL_3V3_RESULT));
     EXPECT_TRUE(player.sees("Got reward"));
     auto* result = player.all<Battle3v3ResultPanelBase>().at(0);
+    // Its title takes a window title's look, white, bold, centred and edged, at the window's 24 or 14.
+    const auto texts = plainTexts(result);
+    ASSERT_TRUE(texts.count("Got reward"));
+    const TextField* title = texts.at("Got reward");
+    EXPECT_EQ(drawnLook(title), GameConfig::isPhone() ? "24 0xFFFFFF bold glow" : "14 0xFFFFFF bold glow");
+    EXPECT_EQ(title->formatAt(0).align, Align::Center);
     // The window's frame stands whole on the stage, clear of both its edges.
     const Rect frame = result->childAt(0)->stageBounds();
     EXPECT_GE(frame.x, 8) << "left";
