@@ -26,6 +26,7 @@
 #include "support/ScreenProbe.h"
 #include "support/game/Contrast.h"
 #include "support/game/Glows.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
@@ -525,6 +526,20 @@ TEST_P(KuaFu3v3, TheTeamListsRowsWriteAtThePlainFieldsSize) {
         if (i > 0) EXPECT_GE(line->stageBounds().y, lines[i - 1]->stageBounds().bottom() - 0.5) << line->text();
     }
     EXPECT_LE(row->members->stageBounds().bottom(), row->stageBounds().bottom());
+}
+
+/// The top three's place titles take no weight of their own: "1st", "2nd" and "3rd" stand plain, in the light ink that
+/// their dark cards need.
+TEST_P(KuaFu3v3, TheTopThreesPlaceTitlesStandPlain) {
+    const KuaFuTopTeam team{.teamName = "Kings", .academicCredit = 900};
+    face().setTop3List({.teams = {team, team, team}});
+    const auto texts = plainTexts(face().top3Panel());
+    for (const std::string& title : {tr(20262), tr(20265), tr(20266)}) {
+        ASSERT_TRUE(texts.count(title)) << title;
+        EXPECT_FALSE(texts.at(title)->formatAt(0).bold) << title;
+        EXPECT_EQ(texts.at(title)->formatAt(0).color, 0xFFF100u) << title;
+        EXPECT_FALSE(texts.at(title)->overflows()) << title;
+    }
 }
 
 /// The review's count line is bold as given, in the plain field's black on the window's light ground, whole in its box
