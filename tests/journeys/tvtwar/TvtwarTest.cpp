@@ -756,6 +756,11 @@ TEST_P(Tvtwar, TheFightsPanelsReadAtTheirTreesSize) {
                 EXPECT_GE(line->letterScale(), readableScale) << line->text();
             }
             EXPECT_EQ(row->extraSkill->formatAt(0).size, size);
+            // A car skill's name pops up in the look of every popping skill name: 36 or 24, white, bold.
+            const TextFormat& popped = row->skillName->defaultFormat();
+            EXPECT_EQ(popped.size, GameConfig::isPhone() ? 36 : 24);
+            EXPECT_EQ(popped.color, 0xFFFFFFu);
+            EXPECT_TRUE(popped.bold);
             const Rect drawn = row->stageBounds();
             EXPECT_GE(drawn.y, below) << row->nameLine->text();
             EXPECT_LE(drawn.bottom(), panel.bottom()) << row->nameLine->text();
