@@ -528,6 +528,20 @@ TEST_P(KuaFu3v3, TheTeamListsRowsWriteAtThePlainFieldsSize) {
     EXPECT_LE(row->members->stageBounds().bottom(), row->stageBounds().bottom());
 }
 
+/// The rule box writes the server's rule at the plain field's 32 on the phone (the tablet's at its 14), white on the
+/// box's dark ground: three lines of it stand whole in the box, left of the Rules and sign-up buttons.
+TEST_P(KuaFu3v3, TheRuleBoxWritesAtThePlainFieldsSize) {
+    face().setRuleInfo({.rules = "Teams of three from every server meet in the <b>Summit</b>. Register, form a team "
+                                 "and win.",
+                        .signUp = 1});
+    const TextField* rule = face().ruleText.get();
+    EXPECT_EQ(rule->formatAt(0).size, GameConfig::isPhone() ? 32 : 14);
+    EXPECT_EQ(rule->formatAt(0).color, 0xFFFFFFu);
+    EXPECT_FALSE(rule->overflows());
+    EXPECT_LE(rule->stageBounds().right(), face().signUp->stageBounds().x);
+    EXPECT_LE(rule->stageBounds().right(), face().rulesButton->stageBounds().x);
+}
+
 /// The top three's place titles take no weight of their own: "1st", "2nd" and "3rd" stand plain, in the light ink that
 /// their dark cards need.
 TEST_P(KuaFu3v3, TheTopThreesPlaceTitlesStandPlain) {
