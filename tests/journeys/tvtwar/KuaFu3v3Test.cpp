@@ -50,6 +50,7 @@
 #include "view/tvtwar/KuaFuBattleReportPanel.h"
 #include "view/tvtwar/KuaFuLookSwitch.h"
 #include "view/tvtwar/KuaFuMyArmyPanel.h"
+#include "view/tvtwar/KuaFuRankRow.h"
 #include "view/tvtwar/KuaFuTop3Panel.h"
 
 namespace {
@@ -540,6 +541,21 @@ TEST_P(KuaFu3v3, TheRuleBoxWritesAtThePlainFieldsSize) {
     EXPECT_FALSE(rule->overflows());
     EXPECT_LE(rule->stageBounds().right(), face().signUp->stageBounds().x);
     EXPECT_LE(rule->stageBounds().right(), face().rulesButton->stageBounds().x);
+}
+
+/// The points rank's rows write at the plain field's 32 on the phone (the tablet's rows are 24 apart), white on the
+/// list's dark ground; a team name as long as team creation takes and a ten-digit score stand whole in their columns.
+TEST_P(KuaFu3v3, ThePointsRanksRowsWriteAtThePlainFieldsSize) {
+    auto& stars = window<KuaFu3v3StarRankPanelBase>(PanelType::PANEL_KUA_FU_3V3_STAR_RANK);
+    stars.setPanelData({{"20", "Wwwwwwww", "2147483647"}});
+    const KuaFuRankRow* row = stars.rows->row(0);
+    ASSERT_EQ(row->columns.size(), 2u);
+    for (const auto& column : row->columns) {
+        EXPECT_EQ(column->formatAt(0).size, GameConfig::isPhone() ? 32 : 13) << column->text();
+        EXPECT_EQ(column->formatAt(0).color, 0xFFFFFFu) << column->text();
+        EXPECT_FALSE(column->overflows()) << column->text();
+        EXPECT_GE(column->letterScale(), 0.82) << column->text();
+    }
 }
 
 /// The top three's place titles take no weight of their own: "1st", "2nd" and "3rd" stand plain, in the light ink that
