@@ -29,7 +29,8 @@ const BuZhenPanelBase::Look phoneLook{
     .cell = 100,
     .firstCell = {113, 96},  // three cells of 94 and their gaps, centred on the ground
     .cellGround = false,
-    .firstStrike = {40, 420, 440, 34},
+    .firstStrike = {40, 420, 440, 40},
+    .strikeSize = 32,
     .textSize = 24,
     .tipWidth = 240,
 };
@@ -41,6 +42,7 @@ const BuZhenPanelBase::Look tabletLook{
     .firstCell = {58, 55},  // three cells of 60 and their gaps, centred on the ground
     .cellGround = true,
     .firstStrike = {20, 270, 268, 22},
+    .strikeSize = 14,  // a ten-digit strength at 32 runs past the 268 under the grid
     .textSize = 14,
     .tipWidth = 170,
 };
@@ -49,7 +51,6 @@ const BuZhenPanelBase::Look tabletLook{
 const BuZhenPanelBase::Look& look() { return pickByTree(phoneLook, tabletLook); }
 
 constexpr const char* emptyHead = "kongTouxiang";
-constexpr Color strikeColor = 0x6B3A10;  // on the window's light paper
 
 }  // namespace
 
@@ -124,8 +125,7 @@ void BuZhenPanelBase::initPanel() {
         cell->setPosIndex(slot);
         mGrids.at(std::size_t(slot)) = cell;
     }
-    mXianGongTxt = addLabel(this, "", look.firstStrike,
-                            {.size = look.textSize, .color = strikeColor, .align = Align::Center, .bold = true});
+    mXianGongTxt = addLabel(this, "", look.firstStrike, {.size = look.strikeSize});
     NResponder::add(ApplicationCMD::TVT_LEAVE_TEAM, this, [this] {
         if (inShow() && panelType() == PanelType::PANEL_3V3_BU_ZHEN) close();
     });

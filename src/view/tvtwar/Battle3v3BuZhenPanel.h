@@ -66,6 +66,7 @@ public:
         Point firstCell;
         bool cellGround;  // the cell's own ground shows
         Rect firstStrike;
+        int strikeSize;  // of the first-strike line
         int textSize, tipWidth;
     };
 

@@ -10,6 +10,7 @@
 #include "platform/display/Stage.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
+#include "resource/popups/InfoMovie.h"
 #include "resource/popups/PopUpMover.h"
 #include "shell/GameConfig.h"
 #include "shell/StageManager.h"
@@ -188,7 +189,8 @@ void Battle3v3Field::Player::build() {
     extraSkill = addLabel(this, linked("skills", colored(escapeMarkup(tr(20362)), skillLink)), {width * 0.62, 2 * line},
                           {.size = at.textSize, .touchable = true, .markup = true});  // Extra skill
     extraSkill->linkActivated.connect(this, [this](const std::string&) { showSkills(); });
-    skillName = TextUtils::createTextField("", {.size = at.textSize + 4, .color = 0xFFF100, .bold = true});
+    // The shared look of the skill names that pop up.
+    skillName = TextUtils::createTextField("", {.size = toInt(InfoMovie::tf().size), .color = 0xFFFFFF, .bold = true});
 }
 
 void Battle3v3Field::Player::setPlayerData(const Battle3v3Player* player) {

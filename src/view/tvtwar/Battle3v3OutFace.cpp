@@ -44,7 +44,7 @@ const Battle3v3OutFaceBase::Look phoneLook{
     .rules = {480, 150},
     .lists = {20, 280},
     .buttonSkin = "huhangstartbtn",
-    .textSize = 22,
+    .textSize = 32,
 };
 const Battle3v3OutFaceBase::Look webLook{
     .background = "webBattle3v3FaceBg",
@@ -61,7 +61,7 @@ const Battle3v3OutFaceBase::Look webLook{
     .rules = {860, 110},
     .lists = {20, 200},
     .buttonSkin = "webButtonRed",
-    .textSize = 14,
+    .textSize = 14,  // "Reward: " at 32 does not hold its 80 beside the reward
 };
 /// The iPad shifts the web's content and stretches its background over its screen.
 Battle3v3OutFaceBase::Look onIpad(Battle3v3OutFaceBase::Look look) {

@@ -32,7 +32,7 @@ public:
         Point rules;
         Point lists;  // of the team list and the own team, in the lower ground
         const char* buttonSkin;
-        int textSize;
+        int textSize;  // of the reward line
     };
 
     void setArmyList(const gc::GC_SHOW_TEAM_LIST_PANEL& list) override;

@@ -9,6 +9,7 @@
 #include "shell/NResponder.h"
 #include "shell/events/BattleEvents.h"
 #include "utils/ColorUtil.h"
+#include "utils/FilterUtil.h"
 #include "utils/Joins.h"
 #include "view/common/Labels.h"
 #include "view/common/frame/FaceManager.h"
@@ -79,7 +80,10 @@ Battle3v3ResultPanelBase::Battle3v3ResultPanelBase(const Look& look)
 
 void Battle3v3ResultPanelBase::initContent() {
     const Look& look = look_;
-    addLabel(this, tr(20113), look.title, {.size = look.titleSize, .color = 0xFFFFFF, .bold = true});  // Got reward
+    // The window's title, in a window title's look at this window's size, over the rows.
+    addLabel(this, tr(20113), look.title,
+             {.size = look.titleSize, .color = 0xFFFFFF, .align = Align::Center, .bold = true})  // Got reward
+        ->setFilters(FilterUtil::getPureEdgeFilter());
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i] = add(make<Row>(look), look.rows + Point{0, look.rowHeight * double(i)});
     addButtons();

@@ -13,8 +13,8 @@ class Battle3v3RulePanelBase : public BasePanel, public IBattle3v3RulePanel {
 public:
     struct Look {
         const char *background, *textGround;
-        Rect text;  // the scrolled area
-        int textSize;
+        Rect text;     // the scrolled area
+        int textSize;  // the tablet's: at 32 its 280-wide area cuts a line through at its foot, four words a line
     };
 
     void setRule(const std::string& markup) override;

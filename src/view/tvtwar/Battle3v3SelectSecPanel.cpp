@@ -22,6 +22,7 @@ const SelectSecPanelBase::Look phoneLook{
                .menuEntry = nullptr,
                .head = {46, 86, 120, 114},
                .textSize = 20,
+               .menuTextSize = 0,
                .lineHeight = 30,
                .levelText = 20092},  // Lv
 };
@@ -37,6 +38,7 @@ const SelectSecPanelBase::Look tabletLook{
                .menuEntry = "webDownBtn",
                .head = {31, 50, 70, 70},
                .textSize = 12,
+               .menuTextSize = 12,  // at the drop-down's own 16 "Choose secretary" does not hold the 98-wide head
                .lineHeight = 18,
                .levelText = 20092},  // Lv
 };

@@ -41,7 +41,7 @@ const KuaFu3v3OutFaceBase::Look phoneLook{
     .top3At = {20, 110},
     .separatorY = 276,
     .buttonSkin = "huhangstartbtn",
-    .textSize = 22,
+    .textSize = 32,
 };
 const KuaFu3v3OutFaceBase::Look webLook{
     .background = "webBattle3v3FaceBg",

@@ -32,7 +32,7 @@ public:
         Point top3At;              // over the rule box on the phone
         double separatorY;
         const char* buttonSkin;
-        int textSize;
+        int textSize;  // of the rule
     };
 
     void setRuleInfo(const KuaFuRuleInfo& info);

@@ -14,17 +14,20 @@ namespace {
 struct Look {
     const char *background, *textGround;
     Rect text;
-    int textSize;
+    int ruleSize;  // the tablet's: at 32 its 280-wide area cuts a line through at its foot, four words a line
+    int textSize;  // of the champion's line
     bool underlinesName;
 };
 const Look phoneLook{.background = "panel520_540Bg",
                      .textGround = "blackRectBg",
                      .text = {30, 84, 460, 420},
+                     .ruleSize = 32,
                      .textSize = 22,
                      .underlinesName = false};
 const Look tabletLook{.background = "web328_381PanelBg",
                       .textGround = "webBlackRectBg",
                       .text = {16, 48, 296, 316},
+                      .ruleSize = 13,
                       .textSize = 13,
                       .underlinesName = true};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
@@ -43,9 +46,8 @@ void KuaFu3v3RulePanelBase::initPanel() {
     const double width = at.text.width - 2 * margin;
     mRuleTxt =
         addLabel(mHolder, "", {0, 0, width},
-                 {.size = at.textSize, .color = 0xFFFFFF, .multiline = true, .leading = lineSpacing, .markup = true});
-    mGuanJunTxt =
-        addLabel(mHolder, tr(20270), {0, 0}, {.size = at.textSize, .color = 0xFFF100, .bold = true});  // Champion Rw:
+                 {.size = at.ruleSize, .color = 0xFFFFFF, .multiline = true, .leading = lineSpacing, .markup = true});
+    mGuanJunTxt = addLabel(mHolder, tr(20270), {0, 0}, {.size = at.textSize, .color = 0xFFF100});  // Champion Rw:
     mNameTxt = mHolder->add(
         TextUtils::createTipsTextField(0, "", {.size = at.textSize, .color = 0xFFFFFF, .bold = true, .markup = true}));
     mNameTxt->tipsWidth = int(tipWidth);
@@ -61,8 +63,16 @@ void KuaFu3v3RulePanelBase::setRule(const KuaFuRulesData& rules) {
     const double y = mRuleTxt->height() + lineSpacing;
     mGuanJunTxt->setY(y);
     const std::string name = escapeMarkup(rules.champion);
+    mNameTxt->setShrinkToFit(false);
+    mNameTxt->setAutoSize(AutoSize::Left);
     mNameTxt->setMarkup(at.underlinesName ? "<u>" + name + "</u>" : name);
     mNameTxt->setPosition(mGuanJunTxt->width() + 6, y);
+    // A long name keeps to the scrolled area beside its caption, its letters made smaller as far as they read.
+    if (const double room = at.text.width - 2 * margin - mNameTxt->x(); mNameTxt->width() > room) {
+        mNameTxt->setFixedSize({room, mNameTxt->height()});
+        mNameTxt->setSmallestLetterScale(0.82);
+        mNameTxt->setShrinkToFit(true);
+    }
     mNameTxt->getJiNengTipsContent(rules.championTip);
     mScroller->update();
 }

@@ -62,8 +62,8 @@ void KuaFu3v3ShenHePanelBase::initPanel() {
     initBackground(at.background);
     setTitle(tr(20271));  // Verify
     showCloseBtn();
-    // Dark, on the light ground of the window in both trees.
-    count = addLabel(this, "", at.count, {.size = at.textSize, .color = 0x5A3A1A, .bold = true});
+    // On the light ground of the window in both trees. At 32 the line does not hold the phone's 300 beside Ignore all.
+    count = addLabel(this, "", at.count, {.size = at.textSize, .bold = true});
     ignoreAll = add(Button::create(tr(20272),  // Ignore all
                                    {this,
                                     [this] {

@@ -22,7 +22,7 @@ const Look phoneLook{
     .header = {26, 76, 470, 38},
     .list = {26, 116, 470, 290},
     .headingSize = 32,
-    .row = {.columns = {{10, 4, 300, 32}, {310, 4, 160, 32}}, .height = 40, .textSize = 22},
+    .row = {.columns = {{10, 4, 300, 32}, {310, 4, 160, 32}}, .height = 40, .textSize = 32},
 };
 const Look tabletLook{
     .background = "web308_314PanelBg",
@@ -32,7 +32,7 @@ const Look tabletLook{
     .header = {14, 44, 280, 20},
     .list = {14, 66, 280, 230},
     .headingSize = 13,
-    .row = {.columns = {{6, 3, 180, 20}, {186, 3, 90, 20}}, .height = 24, .textSize = 13},
+    .row = {.columns = {{6, 3, 180, 20}, {186, 3, 90, 20}}, .height = 24, .textSize = 13},  // rows 24 apart
 };
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 

@@ -33,7 +33,8 @@ struct Look {
     int firstLookText;
     Rect searchLabel, searchInput;
     Point searchButton, searchAt;
-    int textSize;
+    int textSize;   // the tablet's: its rows are 22 apart
+    int stateSize;  // at 32 "Registered" does not hold the phone's 130 beside the button
 };
 const Look phoneLook{
     .ground = "blueRect",
@@ -64,7 +65,8 @@ const Look phoneLook{
     .searchInput = {100, 500, 250, 42},
     .searchButton = {380, 496},
     .searchAt = {0, 0},
-    .textSize = 22,
+    .textSize = 32,
+    .stateSize = 22,
 };
 const Look tabletLook{
     .ground = "webBlueRect",
@@ -96,6 +98,7 @@ const Look tabletLook{
     .searchButton = {518, 8},
     .searchAt = {0, 0},
     .textSize = 13,
+    .stateSize = 13,
 };
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
@@ -117,7 +120,7 @@ void KuaFuArmyItem::build() {
     name->linkActivated.connect(this, [this](const std::string&) { SummitpkCGMessage::CG_TEAM_LOOK(mData.teamId); });
     leader = addLabel(this, "", at.leader, {.size = at.textSize, .color = 0xFFFFFF});
     members = addLabel(this, "", at.members, {.size = at.textSize, .color = 0xFFFFFF});
-    state = addLabel(this, "", at.state, {.size = at.textSize, .color = registered, .align = Align::Center});
+    state = addLabel(this, "", at.state, {.size = at.stateSize, .color = registered, .align = Align::Center});
     action =
         add(Button::create("", {this, &KuaFuArmyItem::act}, {.skin = at.rowSkin, .swipesItsPage = at.pager.swiped}),
             at.action);

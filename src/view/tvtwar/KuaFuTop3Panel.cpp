@@ -230,7 +230,7 @@ void Top3Item::build() {
     if (medal) addPicture(this, medal, {8, 8});
     const double left = medal ? 70 : 10, width = at.card.width - 20;
     addLabel(this, tr(second_ ? 20265 : 20266), {left, 10, at.card.width - left - 10, at.textSize * 1.5},
-             {.size = at.textSize + 2, .color = leaderColor, .bold = true});  // 2nd, 3rd
+             {.size = at.textSize + 2, .color = leaderColor});  // 2nd, 3rd
     name = addLabel(this, "", {10, 10 + at.textSize * 2.2, width, at.textSize * 1.5},
                     {.size = at.textSize, .color = white, .markup = true});
     name->setShrinkToFit(false);
@@ -281,7 +281,7 @@ void KuaFuTop3Panel::build() {
     Ref<Bitmap> cup;
     if (at.championPicture) cup = addPicture(this, at.championPicture, at.championAt);
     addLabel(this, tr(20262), {at.championName.x, at.championName.y - at.textSize * 1.6, 120, at.textSize * 1.5},
-             {.size = at.textSize + 2, .color = leaderColor, .bold = true});  // 1st
+             {.size = at.textSize + 2, .color = leaderColor});  // 1st
     championName = addLabel(this, "", at.championName, {.size = at.textSize, .color = white, .markup = true});
     championName->setShrinkToFit(false);
     championPoints = addLabel(this, "", at.championPoints, {.size = at.textSize, .color = white});

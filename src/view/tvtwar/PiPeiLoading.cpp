@@ -20,7 +20,8 @@ struct Look {
     const char* cancelSkin;
     TextStyle::TextSize textSize;
 };
-const Look phoneLook{.sheetAlpha = 0.5, .box = {400, 160}, .cancelSkin = "huhangstartbtn", .textSize = 26};
+const Look phoneLook{.sheetAlpha = 0.5, .box = {400, 160}, .cancelSkin = "huhangstartbtn", .textSize = 32};
+// At 32 the count line does not hold the tablet's 280.
 const Look tabletLook{
     .sheetAlpha = 0, .box = {280, 110}, .cancelSkin = "webButtonRed", .textSize = TextStyle::WEB_INFO_TEXT_SIZE};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
@@ -34,8 +35,9 @@ void PiPeiLoading::build() {
     const Rect box{area_.x + (area_.width - at.box.width) / 2, area_.y + (area_.height - at.box.height) / 2,
                    at.box.width, at.box.height};
     addFrame(this, "missionLoadingBg", box);
-    count = addLabel(this, "", {box.x, box.y + box.height * 0.15, box.width, box.height * 0.3},
-                     {.size = at.textSize(), .color = 0xFFFFFF, .align = Align::Center});
+    constexpr double inset = 12;  // clear of the box's rim
+    count = addLabel(this, "", {box.x + inset, box.y + box.height * 0.15, box.width - 2 * inset, box.height * 0.3},
+                     {.size = at.textSize(), .color = 0xFFFFFF});
     cancel = add(Button::create(tr(20110), {this, [] { TvtwarCGMessage::CG_TVT_CANCEL_MATCH_DIALOG(); }},
                                 {.skin = at.cancelSkin}));  // Cancel
     cancel->setPosition(box.x + (box.width - cancel->width()) / 2, box.y + box.height * 0.55);

@@ -19,8 +19,9 @@ bool none(const Long& id) { return id.toString() == "0"; }
 void SelectItem::build() {
     const Look& look = look_;
     const Label text{.size = look.textSize, .color = 0xFFFFFF};
+    // Light inks, as every line of the column: they stand on the dark ground under both columns.
     addLabel(this, tr(main_ ? 20121 : 20122), {0, 0, look.width, look.lineHeight},
-             {.size = look.textSize, .color = 0xFFF100, .align = Align::Center, .bold = true});  // Main, Minor
+             {.size = look.textSize, .color = 0xFFF100});  // Main, Minor
     addPicture(this, look.headFrame, look.head.topLeft())->setSize(look.head.width, look.head.height);
     head_ = add(make<GameImage>(), look.head.topLeft() + Point{6, 6});
     head_->setSize(look.head.width - 12, look.head.height - 12);
@@ -38,10 +39,10 @@ void SelectItem::build() {
     refute = line();
     confidence = line();
     info = addLabel(this, tr(20123), {0, look.head.bottom() + 6, look.width, look.lineHeight},
-                    {.size = look.textSize, .color = 0xC8C8C8, .align = Align::Center});  // Choose secretary
+                    {.size = look.textSize, .color = 0xC8C8C8});  // Choose secretary
     // Last, so that its list opens over the lines.
     mCombobox = add(DropDownMenu::create({this, &SelectItem::picked}, {.limit = 9}), {0, look.lineHeight + 4});
-    mCombobox->setTextsize(look.textSize);
+    if (look.menuTextSize) mCombobox->setTextsize(look.menuTextSize);
     if (look.menuHead) mCombobox->setDownMenuSkin(look.menuHead, look.menuEntry);
     redraw();
 }

@@ -19,6 +19,7 @@ public:
         const char *headFrame, *menuHead, *menuEntry;  // no menu skins: the drop-down's own
         Rect head;
         int textSize;
+        int menuTextSize;  // 0: the drop-down's own
         double lineHeight;
         int levelText;  // "Lv " or "Lv", followed by the level
     };

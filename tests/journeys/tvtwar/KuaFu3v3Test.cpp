@@ -5,6 +5,7 @@
 
 #include "components/Button.h"
 #include "components/PageNav.h"
+#include "components/TipsTextField.h"
 #include "lang/Texts.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/s2c/BattleGCMessage.h"
@@ -25,6 +26,7 @@
 #include "support/ScreenProbe.h"
 #include "support/game/Contrast.h"
 #include "support/game/Glows.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
@@ -39,6 +41,7 @@
 #include "view/tvtwar/Battle3v3SelectSecPanel.h"
 #include "view/tvtwar/KuaFu3v3CreateTeamPanel.h"
 #include "view/tvtwar/KuaFu3v3OutFace.h"
+#include "view/tvtwar/KuaFu3v3RulePanel.h"
 #include "view/tvtwar/KuaFu3v3ShenHePanel.h"
 #include "view/tvtwar/KuaFu3v3StarRankPanel.h"
 #include "view/tvtwar/KuaFu3v3TeamInfoPanel.h"
@@ -47,6 +50,7 @@
 #include "view/tvtwar/KuaFuBattleReportPanel.h"
 #include "view/tvtwar/KuaFuLookSwitch.h"
 #include "view/tvtwar/KuaFuMyArmyPanel.h"
+#include "view/tvtwar/KuaFuRankRow.h"
 #include "view/tvtwar/KuaFuTop3Panel.h"
 
 namespace {
@@ -477,6 +481,109 @@ TEST_P(KuaFu3v3, TheRanksHeadingsStandPlainInBlack) {
         EXPECT_FALSE(field->overflows());
     }
     EXPECT_TRUE(noted);
+}
+
+/// The cross-server rules scroll at the plain field's 32 on the phone (13 on the tablet, whose area is 280 wide), in
+/// the light ink that their dark ground needs; the champion caption is not bold (only the champion's name, a tooltip
+/// text, is), and a twenty-letter name stays beside it within the scrolled area, its letters made no smaller than they
+/// read.
+TEST_P(KuaFu3v3, TheRulesWriteAtThePlainFieldsSizeAndTheChampionLineWithinThem) {
+    auto& rules = window<KuaFu3v3RulePanelBase>(PanelType::PANEL_KUA_FU_3V3_RULE);
+    const std::string champion = "Wwwwwwwwwwwwwwwwwww9";
+    rules.setRule({.rules = "Register, form a team of three and win the Summit.", .champion = champion});
+    EXPECT_EQ(rules.mRuleTxt->formatAt(0).size, GameConfig::isPhone() ? 32 : 13);
+    EXPECT_EQ(rules.mRuleTxt->formatAt(0).color, 0xFFFFFFu);
+    EXPECT_FALSE(rules.mRuleTxt->formatAt(0).bold);
+    EXPECT_FALSE(rules.mGuanJunTxt->formatAt(0).bold);
+    EXPECT_EQ(rules.mGuanJunTxt->formatAt(0).color, 0xFFF100u);
+    EXPECT_TRUE(rules.mNameTxt->formatAt(0).bold);
+    EXPECT_GE(rules.mGuanJunTxt->stageBounds().y, rules.mRuleTxt->stageBounds().bottom());
+    EXPECT_LE(rules.mNameTxt->stageBounds().right(), rules.mRuleTxt->stageBounds().right() + 0.5) << champion;
+    EXPECT_FALSE(rules.mNameTxt->overflows()) << champion;
+    EXPECT_GE(rules.mNameTxt->letterScale(), 0.82) << champion;
+}
+
+/// The team list's rows write at the plain field's 32 on the phone (the tablet's rows are 22 apart), white on the
+/// row's blue; with a team name as long as team creation takes (eight letters) and a twenty-letter leader each line
+/// stays whole in its row, clear of the next, and of the row's button.
+TEST_P(KuaFu3v3, TheTeamListsRowsWriteAtThePlainFieldsSize) {
+    KuaFuTeamList list = teamList();
+    for (KuaFuTeam& team : list.teams) {
+        team.teamName = "Wwwwwww" + std::to_string(team.buttonType);
+        team.name = "Wwwwwwwwwwwwwwwwwww" + std::to_string(team.buttonType);
+        team.num = 3;
+    }
+    face().setTeamList(list);
+    const bool phone = GameConfig::isPhone();
+    const KuaFuArmyItem* row = face().teamListPanel()->rows->row(0);
+    const TextField* lines[] = {row->name.get(), row->leader.get(), row->members.get()};
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        const TextField* line = lines[i];
+        EXPECT_EQ(line->formatAt(0).size, phone ? 32 : 13) << line->text();
+        EXPECT_EQ(line->formatAt(0).color, 0xFFFFFFu) << line->text();
+        EXPECT_FALSE(line->overflows()) << line->text();
+        EXPECT_GE(line->letterScale(), 0.82) << line->text();
+        EXPECT_LE(line->stageBounds().right(), row->action->stageBounds().x) << line->text();
+        if (i > 0) EXPECT_GE(line->stageBounds().y, lines[i - 1]->stageBounds().bottom() - 0.5) << line->text();
+    }
+    EXPECT_LE(row->members->stageBounds().bottom(), row->stageBounds().bottom());
+}
+
+/// The rule box writes the server's rule at the plain field's 32 on the phone (the tablet's at its 14), white on the
+/// box's dark ground: three lines of it stand whole in the box, left of the Rules and sign-up buttons.
+TEST_P(KuaFu3v3, TheRuleBoxWritesAtThePlainFieldsSize) {
+    face().setRuleInfo({.rules = "Teams of three from every server meet in the <b>Summit</b>. Register, form a team "
+                                 "and win.",
+                        .signUp = 1});
+    const TextField* rule = face().ruleText.get();
+    EXPECT_EQ(rule->formatAt(0).size, GameConfig::isPhone() ? 32 : 14);
+    EXPECT_EQ(rule->formatAt(0).color, 0xFFFFFFu);
+    EXPECT_FALSE(rule->overflows());
+    EXPECT_LE(rule->stageBounds().right(), face().signUp->stageBounds().x);
+    EXPECT_LE(rule->stageBounds().right(), face().rulesButton->stageBounds().x);
+}
+
+/// The points rank's rows write at the plain field's 32 on the phone (the tablet's rows are 24 apart), white on the
+/// list's dark ground; a team name as long as team creation takes and a ten-digit score stand whole in their columns.
+TEST_P(KuaFu3v3, ThePointsRanksRowsWriteAtThePlainFieldsSize) {
+    auto& stars = window<KuaFu3v3StarRankPanelBase>(PanelType::PANEL_KUA_FU_3V3_STAR_RANK);
+    stars.setPanelData({{"20", "Wwwwwwww", "2147483647"}});
+    const KuaFuRankRow* row = stars.rows->row(0);
+    ASSERT_EQ(row->columns.size(), 2u);
+    for (const auto& column : row->columns) {
+        EXPECT_EQ(column->formatAt(0).size, GameConfig::isPhone() ? 32 : 13) << column->text();
+        EXPECT_EQ(column->formatAt(0).color, 0xFFFFFFu) << column->text();
+        EXPECT_FALSE(column->overflows()) << column->text();
+        EXPECT_GE(column->letterScale(), 0.82) << column->text();
+    }
+}
+
+/// The top three's place titles take no weight of their own: "1st", "2nd" and "3rd" stand plain, in the light ink that
+/// their dark cards need.
+TEST_P(KuaFu3v3, TheTopThreesPlaceTitlesStandPlain) {
+    const KuaFuTopTeam team{.teamName = "Kings", .academicCredit = 900};
+    face().setTop3List({.teams = {team, team, team}});
+    const auto texts = plainTexts(face().top3Panel());
+    for (const std::string& title : {tr(20262), tr(20265), tr(20266)}) {
+        ASSERT_TRUE(texts.count(title)) << title;
+        EXPECT_FALSE(texts.at(title)->formatAt(0).bold) << title;
+        EXPECT_EQ(texts.at(title)->formatAt(0).color, 0xFFF100u) << title;
+        EXPECT_FALSE(texts.at(title)->overflows()) << title;
+    }
+}
+
+/// The review's count line is bold as given, in the plain field's black on the window's light ground, whole in its box
+/// beside Ignore all.
+TEST_P(KuaFu3v3, TheReviewsCountLineIsBoldInBlack) {
+    auto& review = window<KuaFu3v3ShenHePanelBase>(PanelType::PANEL_KUA_FU_3V3_SHE_HE);
+    review.setShenHeData({.count = 12, .applicants = {{Long(0, 0x51), "Ann", 35, 12}}});
+    const TextField* count = review.count.get();
+    EXPECT_EQ(count->text(), "Currently 12 verification request(s)");
+    EXPECT_EQ(count->formatAt(0).color, 0x000000u);
+    EXPECT_TRUE(count->formatAt(0).bold);
+    EXPECT_FALSE(count->overflows());
+    EXPECT_GE(count->letterScale(), 0.82);
+    EXPECT_LE(count->stageBounds().right(), review.ignoreAll->stageBounds().x);
 }
 
 /// The team creation's caption, cost and description are plain fields in black, at 32 on the phone (on the tablet

@@ -8,6 +8,7 @@
 #include "components/CheckBox.h"
 #include "components/DropDownMenu.h"
 #include "components/Names.h"
+#include "lang/Texts.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/data/ActivityData.h"
 #include "net/message/s2c/ActivityGCMessage.h"
@@ -24,6 +25,7 @@
 #include "support/ScreenProbe.h"
 #include "support/game/Contrast.h"
 #include "support/game/Figures.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
 #include "utils/ColorUtil.h"
@@ -45,6 +47,7 @@
 #include "view/tvtwar/Battle3v3SelectSecPanel.h"
 #include "view/tvtwar/MyArmyPanel.h"
 #include "view/tvtwar/PiPeiLoading.h"
+#include "view/tvtwar/SelectItem.h"
 #include "view/tvtwar/TeamMemberItem.h"
 
 namespace {
@@ -289,6 +292,45 @@ TEST_P(Tvtwar, TheLeaderDeploysChoosesKicksAndMatches) {
     EXPECT_TRUE(teams().visible());
 }
 
+/// The matching count is a plain line from the left, at 32 on the phone (at the tablet's own size in its 280), white
+/// on the overlay's dark box, whole with the longest count.
+TEST_P(Tvtwar, TheMatchingCountWritesAtThePlainFieldsSizeFromTheLeft) {
+    createTeam();
+    player.tap(ownTeam().match.get());
+    player.wait(300ms);
+    PiPeiLoading& overlay = *lobby().mPiPeiLoading;
+    ASSERT_TRUE(overlay.visible());
+    overlay.mTime = 3598;
+    player.wait(1s);
+    const TextField* count = overlay.count.get();
+    EXPECT_EQ(count->text(), "Wait for matching 59:59");
+    if (GameConfig::isPhone()) EXPECT_EQ(count->formatAt(0).size, 32);
+    EXPECT_EQ(count->formatAt(0).align, Align::Left);
+    EXPECT_EQ(count->formatAt(0).color, 0xFFFFFFu);
+    EXPECT_FALSE(count->overflows());
+    EXPECT_GE(count->letterScale(), 0.82);
+}
+
+/// The first-strike line under the grid is a plain field's own: black, not bold, from the left, at 32 on the phone and
+/// at the tablet's 14 (there a ten-digit strength at 32 runs past the 268 under the grid), whole with the largest
+/// value.
+TEST_P(Tvtwar, TheFirstStrikeLineStandsPlainUnderTheGrid) {
+    createTeam();
+    player.tap(ownTeam().deploy.get());
+    player.wait(300ms);
+    ASSERT_TRUE(panelShown(PanelType::PANEL_3V3_BU_ZHEN));
+    player.receive(gc::GC_TEAM_ARRAY_PANNEL{.firstStrike = 2147483647});
+    auto* grid = player.all<BuZhenPanelBase>().at(0);
+    const TextField* line = grid->mXianGongTxt.get();
+    EXPECT_EQ(line->text(), tr(20079) + "2147483647");
+    EXPECT_EQ(line->formatAt(0).size, GameConfig::isPhone() ? 32 : 14);
+    EXPECT_EQ(line->formatAt(0).color, 0x000000u);
+    EXPECT_FALSE(line->formatAt(0).bold);
+    EXPECT_EQ(line->formatAt(0).align, Align::Left);
+    EXPECT_FALSE(line->overflows());
+    EXPECT_LE(line->stageBounds().right(), grid->stageBounds().right());
+}
+
 /// Every cell is dragged, empty or not; a drop asks for the move unless both slots hold the same secretary or none.
 TEST_P(Tvtwar, EveryCellOfTheGridIsDragged) {
     createTeam();
@@ -317,6 +359,26 @@ TEST_P(Tvtwar, EveryCellOfTheGridIsDragged) {
         EXPECT_EQ(tvtSent(player), drag.sent) << drag.from << " to " << drag.to.value_or(-1);
         EXPECT_FALSE(CursorManager::getInstance()->item) << "the drag ends with the release";
     }
+}
+
+/// The rules scroll at the plain field's 32 on the phone (13 on the tablet, whose area is 280 wide), white on their
+/// dark ground, the numbers bold as the server marks them.
+TEST_P(Tvtwar, TheRulesWriteAtThePlainFieldsSize) {
+    open();
+    player.tap(lobby().rulesButton.get());
+    player.wait(300ms);
+    ASSERT_TRUE(panelShown(PanelType::PANEL_3V3_RULE));
+    const auto rules = ScreenProbe::panel<Battle3v3RulePanelBase>(PanelType::PANEL_3V3_RULE);
+    ASSERT_TRUE(rules);
+    rules->setRule("<b>1.</b> Teams of three fight on two formations; a win gives points.");
+    const TextField* text = rules->mRuleTxt.get();
+    const int size = GameConfig::isPhone() ? 32 : 13;
+    EXPECT_EQ(text->formatAt(0).size, size);
+    EXPECT_TRUE(text->formatAt(0).bold);
+    EXPECT_EQ(text->formatAt(3).size, size);
+    EXPECT_FALSE(text->formatAt(3).bold);
+    EXPECT_EQ(text->formatAt(3).color, 0xFFFFFFu);
+    EXPECT_LE(text->stageBounds().right(), rules->mScroller->stageBounds().right() + 0.5);
 }
 
 TEST_P(Tvtwar, MatchingAndLeavingCloseTheTeamsWindows) {
@@ -356,6 +418,24 @@ TEST_P(Tvtwar, MatchingAndLeavingCloseTheTeamsWindows) {
     EXPECT_FALSE(lobby().mMyArmyPanel->visible()) << "the lobby is empty";
     EXPECT_FALSE(lobby().mPiPeiLoading->visible());
     EXPECT_THAT(tvtSent(player), IsEmpty());
+}
+
+/// The reward line takes no size of its own on the phone: the plain field's 32, "Reward: " bold and white as given, the
+/// server's reward after it, within its box with two lines of reward; the tablet's stays at 14 beside its caption.
+TEST_P(Tvtwar, TheRewardLineWritesAtThePlainFieldsSize) {
+    open();
+    gc::GC_SHOW_TEAM_LIST_PANEL list = teamList(2);
+    list.rewardText =
+        "Top 10: <font color='#ffcc00'>50 Diamonds</font><br/>Top 100: "
+        "<font color='#ffcc00'>5,000,000 Gold</font>";
+    player.receive(list);
+    player.wait(300ms);
+    const TextField* reward = lobby().mRuleTxt.get();
+    const bool phone = GameConfig::isPhone();
+    EXPECT_EQ(reward->formatAt(0).size, phone ? 32 : 14);
+    EXPECT_EQ(reward->formatAt(0).color, 0xFFFFFFu);
+    EXPECT_EQ(reward->formatAt(0).bold, phone) << "the phone's line begins with its bold caption";
+    EXPECT_FALSE(reward->overflows());
 }
 
 /// The lobby asks for the teams only while it shows: another face stops it, and only a team list brings it back.
@@ -545,6 +625,40 @@ TEST_P(Tvtwar, ThePointsRanksHeadingAndOwnLinesStandPlain) {
     EXPECT_LE(ranking->mRankTxt->stageBounds().right(), ranking->stageBounds().right());
 }
 
+/// The secretary choice gives its columns' captions no look of their own: "Main", "Minor" and the empty column's
+/// "Choose secretary" stand from the left and not bold, light as every line on the dark ground under the columns; the
+/// drop-down's head keeps its own size on the phone (the tablet's 98-wide head holds "Choose secretary" only smaller).
+TEST_P(Tvtwar, TheSecretaryChoicesCaptionsStandPlainAndItsMenuAtItsOwnSize) {
+    open();
+    const auto& hired = SecretaryModelLocator::getInstance()->secretaryIdList();
+    ASSERT_FALSE(hired.empty());
+    player.receive(gc::GC_SEC_PANNEL{hired[0], Long()});
+    auto* choice = player.all<SelectSecPanelBase>().at(0);
+    const bool phone = GameConfig::isPhone();
+    for (const SelectItem* column : {choice->mMainSecItem.get(), choice->mFuSecItem.get()}) {
+        EXPECT_THAT(boldTexts(column), IsEmpty());
+        const auto texts = plainTexts(column);
+        for (const std::string& caption : {tr(20121), tr(20122), tr(20123)}) {
+            const auto found = texts.find(caption);
+            if (found == texts.end()) continue;
+            EXPECT_EQ(found->second->formatAt(0).align, Align::Left) << caption;
+            EXPECT_EQ(found->second->formatAt(0).color, caption == tr(20123) ? 0xC8C8C8u : 0xFFF100u) << caption;
+            EXPECT_FALSE(found->second->overflows()) << caption;
+        }
+        for (const TextField* line : {column->level.get(), column->skill.get(), column->confidence.get()}) {
+            EXPECT_EQ(line->formatAt(0).size, phone ? 20 : 12) << line->text();
+            EXPECT_EQ(line->formatAt(0).align, Align::Left) << line->text();
+        }
+        const TextField* head = column->mCombobox->defaultButton->getLabel();
+        ASSERT_TRUE(head);
+        EXPECT_EQ(head->formatAt(0).size, phone ? 16 : 12) << head->text();
+        EXPECT_EQ(head->formatAt(0).color, 0x6D2C0Bu) << head->text();
+        EXPECT_EQ(drawnLook(head).find(" at "), std::string::npos) << drawnLook(head);
+    }
+    EXPECT_TRUE(choice->mMainSecItem->level->visible());
+    EXPECT_TRUE(choice->mFuSecItem->info->visible());
+}
+
 TEST_P(Tvtwar, AnUnknownSecretaryIsSentBackUnlessAnotherIsPicked) {
     open();
     const auto& hired = SecretaryModelLocator::getInstance()->secretaryIdList();
@@ -587,6 +701,12 @@ TEST_P(Tvtwar, AFightPlaysOnTheTeamsFaceAndLeadsBackToTheLobby) {
     ASSERT_TRUE(panelShown(PanelType::PANEL_3V3_RESULT));
     EXPECT_TRUE(player.sees("Got reward"));
     auto* result = player.all<Battle3v3ResultPanelBase>().at(0);
+    // Its title takes a window title's look, white, bold, centred and edged, at the window's 24 or 14.
+    const auto texts = plainTexts(result);
+    ASSERT_TRUE(texts.count("Got reward"));
+    const TextField* title = texts.at("Got reward");
+    EXPECT_EQ(drawnLook(title), GameConfig::isPhone() ? "24 0xFFFFFF bold glow" : "14 0xFFFFFF bold glow");
+    EXPECT_EQ(title->formatAt(0).align, Align::Center);
     // The window's frame stands whole on the stage, clear of both its edges.
     const Rect frame = result->childAt(0)->stageBounds();
     EXPECT_GE(frame.x, 8) << "left";
@@ -636,6 +756,11 @@ TEST_P(Tvtwar, TheFightsPanelsReadAtTheirTreesSize) {
                 EXPECT_GE(line->letterScale(), readableScale) << line->text();
             }
             EXPECT_EQ(row->extraSkill->formatAt(0).size, size);
+            // A car skill's name pops up in the look of every popping skill name: 36 or 24, white, bold.
+            const TextFormat& popped = row->skillName->defaultFormat();
+            EXPECT_EQ(popped.size, GameConfig::isPhone() ? 36 : 24);
+            EXPECT_EQ(popped.color, 0xFFFFFFu);
+            EXPECT_TRUE(popped.bold);
             const Rect drawn = row->stageBounds();
             EXPECT_GE(drawn.y, below) << row->nameLine->text();
             EXPECT_LE(drawn.bottom(), panel.bottom()) << row->nameLine->text();
