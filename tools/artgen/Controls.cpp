@@ -1,5 +1,7 @@
 #include "artgen/Brush.h"
 
+#include <cmath>
+
 // Frames, buttons and marks. Whatever has a frame keeps it within 24 pixels of the edge, so that it can be nine-sliced.
 
 namespace {
@@ -58,14 +60,83 @@ void frame(const Brush& b) {
     b.painter.strokePath(shape, line(tint(b.color("gold"), 0.2), width - 0.5));
 }
 
-void raised(const Brush& b, const QPainterPath& shape, const char* color) {
+double luminance(const QColor& color) {
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) + 0.0722 * linear(color.blue());
+}
+
+/// The same hue with no more light than `most`: its light scaled down, so that it keeps its chroma.
+QColor noLighterThan(const QColor& color, double most) {
+    const double own = luminance(color);
+    if (own <= most) return color;
+    const auto scaled = [&](int channel) {
+        double v = channel / 255.0;
+        v = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        v *= most / own;
+        v = v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+        return std::clamp(int(std::lround(v * 255)), 0, 255);
+    };
+    return {scaled(color.red()), scaled(color.green()), scaled(color.blue()), color.alpha()};
+}
+
+/// Tinted toward white by `share`, but no lighter than `most`.
+QColor tintUpTo(const QColor& color, double share, double most) {
+    double low = 0, high = share;
+    if (luminance(tint(color, high)) <= most) return tint(color, high);
+    for (int step = 0; step < 16; ++step)
+        (luminance(tint(color, (low + high) / 2)) <= most ? low : high) = (low + high) / 2;
+    return tint(color, low);
+}
+
+/// A yellow darkened goes olive; turned toward amber, it stays golden.
+QColor warmed(const QColor& color) {
+    const int hue = color.hsvHue();
+    if (hue < 38 || hue > 62) return color;
+    return QColor::fromHsv(36, std::max(color.hsvSaturation(), 220), color.value(), color.alpha());
+}
+
+// A label on a control is white or dark brown (#491B00): both read at 3 : 1 on a face whose luminance lies between
+// these two, and the whole face stays inside them, gloss and all. A light face (cream, sand) is for dark labels only.
+constexpr double darkestFace = 0.205, usualFace = 0.235, lightestFace = 0.28, lightFace = 0.6;
+
+/// A control's face: glossy, in a tone on which its label reads in either ink.
+void face(const Brush& b, const QPainterPath& shape, const QColor& color) {
+    if (luminance(color) > lightFace) return glossy(b.painter, shape, color, rimOf(b));
+    const QColor body = noLighterThan(luminance(color) > usualFace ? warmed(color) : color, usualFace);
+    const QColor foot = luminance(body) > darkestFace ? noLighterThan(body, darkestFace) : shade(body, 0.1);
+    const QRectF box = shape.boundingRect();
+    QLinearGradient gradient(box.topLeft(), box.bottomLeft());
+    gradient.setStops({{0, tintUpTo(body, 0.6, lightestFace)},
+                       {0.46, tintUpTo(body, 0.18, (usualFace + lightestFace) / 2)},
+                       {0.54, body},
+                       {1, foot}});
+    b.painter.fillPath(shape, gradient);
+    const double rim = rimOf(b);
+    b.painter.save();
+    b.painter.setClipPath(shape, Qt::IntersectClip);
+    QPen edge = line(body, rim * 2.6);
+    edge.setBrush(vertical(box, {faded(Qt::white, 0.75), faded(Qt::white, 0.1), faded(shade(body, 0.6), 0.12)}));
+    b.painter.strokePath(shape, edge);
+    b.painter.restore();
+    b.painter.strokePath(shape, line(shade(body, 0.55), rim));
+}
+
+/// Standing off the screen on a shadow; a control that carries a label takes the face that lets it read.
+void raised(const Brush& b, const QPainterPath& shape, const char* color, bool labelled) {
     b.painter.fillPath(shape.translated(0, rimOf(b) * 1.5), faded(Qt::black, 0.28));
-    glossy(b.painter, shape, b.color(color), rimOf(b));
+    if (labelled)
+        face(b, shape, b.color(color));
+    else
+        glossy(b.painter, shape, b.color(color), rimOf(b));
 }
 
 QRectF faceOf(const Brush& b) { return inset(b.box, rimOf(b) * 0.75).adjusted(0, 0, 0, -rimOf(b) * 1.5); }
-void button(const Brush& b) { raised(b, rounded(faceOf(b), radiusOf(b, 14)), "gold"); }
-void roundButton(const Brush& b) { raised(b, rounded(faceOf(b), b.shortSide()), "gold"); }
+void button(const Brush& b) { raised(b, rounded(faceOf(b), radiusOf(b, 14)), "gold", true); }
+// Round buttons carry a mark, not a label.
+void roundButton(const Brush& b) { raised(b, rounded(faceOf(b), b.shortSide()), "gold", false); }
 
 void titleBar(const Brush& b) {
     const QColor color = b.color("brown");
@@ -77,7 +148,7 @@ void titleBar(const Brush& b) {
 
 void tab(const Brush& b) {
     const double radius = radiusOf(b, 14);
-    glossy(b.painter, rounded(inset(b.box, 1).adjusted(0, 0, 0, radius), radius), b.color("gold"), rimOf(b));
+    face(b, rounded(inset(b.box, 1).adjusted(0, 0, 0, radius), radius), b.color("gold"));
 }
 
 void track(const Brush& b) { sunken(b, inset(b.box, 0.6), b.real("radius", b.shortSide()), b.color("dark")); }
@@ -87,8 +158,8 @@ void bar(const Brush& b) {
 
 void badge(const Brush& b) {
     const QPainterPath shape = rounded(inset(b.box, 2), b.shortSide());
-    glossy(b.painter, shape, b.color("red"), 1);
-    b.painter.strokePath(shape, line(Qt::white, rimOf(b) * 1.4));
+    face(b, shape, b.color("red"));
+    b.painter.strokePath(shape, line(paletteColor(b.text("ring", "white")), rimOf(b) * 1.4));
 }
 
 /// A band that fades out at both ends, behind a name.
@@ -155,7 +226,7 @@ void plus(const Brush& b) { strokes(b, {{{0.15, 0.5}, {0.85, 0.5}}, {{0.5, 0.15}
 void minus(const Brush& b) { strokes(b, {{{0.15, 0.5}, {0.85, 0.5}}}, "white"); }
 
 void closeButton(const Brush& b) {
-    raised(b, rounded(faceOf(b), b.shortSide()), "red");
+    raised(b, rounded(faceOf(b), b.shortSide()), "red", false);
     cross({b.painter, inset(faceOf(b), b.shortSide() * 0.2)});
 }
 

@@ -2,11 +2,13 @@
 #include "components/ButtonWithCount.h"
 #include "components/ButtonWithDelay.h"
 #include "components/ButtonWithLightEffect.h"
+#include "components/ButtonWithPopNum.h"
 #include "components/MainSceneButtonWithNum.h"
 #include "components/VipButton.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
 #include "shell/touch/BaseSlip.h"
+#include "support/Legibility.h"
 #include "utils/FilterUtil.h"
 
 using testing::ElementsAre;
@@ -199,6 +201,37 @@ TEST_F(Buttons, ABadgeCapsItsCountAndPassesTouchesOn) {
     }
     driver.tap("125");
     EXPECT_EQ(calls().size(), 1);
+}
+
+// Screens give these skins white labels, and the usual label is dark brown: each must let both read, over the whole
+// face of a label fitted to it, as the badge's white count on both trees' badges.
+TEST_F(Buttons, WhiteAndTheUsualDarkBrownLabelsReadOnEverySkinThatCarriesThemAsTheBadgesCountDoes) {
+    const char* skins[] = {"button",         "huhangstartbtn",        "buttonshortRed",       "redSmallBtn",
+                           "yellowBigBtn",   "yellowSmallBtn",        "minggeHechengall",     "word_map_button_ios",
+                           "webbutton",      "webButtonRed",          "webbuttonshortRed",    "webCommerceLittleBtnBg",
+                           "webButtonGreen", "webSecretaryLittleBtn", "webCreateRoleStartBtn"};
+    stage->graphics().beginFill(0x7F7F7F).drawRect(0, 0, stage->size().width, stage->size().height);
+    const auto measured = [](const std::string& what) {
+        const std::vector<InkOnGround> inks = measureInks();
+        EXPECT_FALSE(inks.empty()) << what;
+        for (const InkOnGround& one : inks)
+            EXPECT_GE(one.ratio, leastContrast)
+                << what << ": \"" << one.text << "\" in " << std::hex << one.ink << " on " << one.ground;
+    };
+    for (const char* skin : skins) {
+        const auto white = button("Collect", {.skin = skin, .color = 0xFFFFFF}, {20, 20});
+        const auto usual = button("Collect everything now", {.skin = skin}, {20, 200});
+        measured(skin);
+        stage->removeChild(white);
+        stage->removeChild(usual);
+    }
+    for (const std::string_view tree : {GameType::ANDROID, GameType::IPAD}) {
+        GameConfig::platform = tree;
+        const auto badge = show(make<ButtonWithPopNum>(), {20, 20});
+        badge->handlePrizeNum(8);
+        measured(std::string(tree));
+        stage->removeChild(badge);
+    }
 }
 
 TEST_F(Buttons, ASwipeFromAHudButtonMovesABarFarAboveIt) {
