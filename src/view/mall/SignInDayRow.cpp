@@ -57,15 +57,23 @@ void SignInDayRow::build() {
     const Look& look = SignInDayRow::look();
     addFrame(this, look.ground, {0, 0, look.size.width, look.size.height});
     day_ = addLabel(this, "", look.day, {.size = look.textSize, .color = look.ink});
-    rewardRoom_ = add(make<Sprite>(), look.rewards.topLeft());
+    rewardList_ = add(
+        RowList<Sprite>::create({.step = {look.cell.width, 0}},
+                                {.make = {this, &SignInDayRow::makeReward}, .fill = {this, &SignInDayRow::fillReward}}),
+        look.rewards.topLeft());
     button_ =
         add(Button::create(tr(signLabelId_), {this, &SignInDayRow::sign}, {.skin = look.buttonSkin}), look.button);
     button_->setEnable(false);
 }
 
-/// The icon of its currency, an empty one for a type that has none, and the amount.
-void SignInDayRow::fillReward(Sprite& reward, const MoneyPrizeData& prize) const {
+Ref<Sprite> SignInDayRow::makeReward() { return make<Sprite>(); }
+
+/// The icon of its currency, an empty one for a type that has none, and the amount, in its place among the lines of
+/// the row's columns.
+void SignInDayRow::fillReward(Sprite& reward, int index) {
     const Look& look = SignInDayRow::look();
+    const MoneyPrizeData& prize = rewards_.at(std::size_t(index));
+    reward.setPosition(index % look.columns * look.cell.width, index / look.columns * lineStep());
     reward.removeChildren();
     reward.add(MoneyItem::getMoneyIcon(prize.moneyType));
     // The amount in decimal, where its box holds it at a readable size; one that it does not takes the short form of
@@ -81,15 +89,10 @@ void SignInDayRow::fillReward(Sprite& reward, const MoneyPrizeData& prize) const
 void SignInDayRow::setData(const SignInPrizeInfo& day) {
     signId_ = day.signId;
     day_->setText(StringUtil::format(tr(10243), day.dayNum));  // Day {0}
-    // Every reward of the day, in the server's order; the pictures made for a longer day wait off the row.
-    for (std::size_t index = 0; index < day.moneyPrizeList.size(); ++index) {
-        if (index == rewards_.size()) rewards_.push_back(make<Sprite>());
-        fillReward(*rewards_[index], day.moneyPrizeList[index]);
-        rewardRoom_->add(rewards_[index]);
-    }
-    for (std::size_t index = day.moneyPrizeList.size(); index < rewards_.size(); ++index)
-        rewards_[index]->removeFromParent();
-    placeRewards();
+    // Every reward of the day, in the server's order.
+    rewards_ = day.moneyPrizeList;
+    rewardList_->setCount(int(rewards_.size()));
+    fitRewards();
     if (day.signState == notYet || day.signState == open) {
         button_->setLabel(tr(signLabelId_));
         button_->setEnable(day.signState == open);
@@ -99,27 +102,30 @@ void SignInDayRow::setData(const SignInPrizeInfo& day) {
     }
 }
 
-/// The rewards in lines of the row's columns; more of them than the room holds at their size stand smaller, all
-/// within the room, so that none lies over the button or beyond the row.
-void SignInDayRow::placeRewards() {
+double SignInDayRow::lineStep() const {
     const Look& look = SignInDayRow::look();
-    const auto shown = int(rewardRoom_->numChildren());
-    if (shown == 0) return;
-    const int across = std::min(shown, look.columns);
-    const int lines = (shown + look.columns - 1) / look.columns;
+    const auto lines = (std::ssize(rewards_) + look.columns - 1) / look.columns;
     // Lines closer than their step, down to the height of a reward, before the rewards stand smaller.
     const double tall = look.amount.bottom();
-    const double down = lines > 1 ? std::clamp((look.rewards.height - tall) / (lines - 1),
-                                               std::min(tall, look.cell.height), look.cell.height)
-                                  : look.cell.height;
-    for (int index = 0; index < shown; ++index)
-        rewardRoom_->childAt(index)->setPosition(index % look.columns * look.cell.width, index / look.columns * down);
-    const double width = (across - 1) * look.cell.width + look.amount.right();
-    const double height = (lines - 1) * down + tall;
+    return lines > 1 ? std::clamp((look.rewards.height - tall) / double(lines - 1), std::min(tall, look.cell.height),
+                                  look.cell.height)
+                     : look.cell.height;
+}
+
+/// More rewards than the room holds at their size stand smaller, all within the room, so that none lies over the
+/// button or beyond the row.
+void SignInDayRow::fitRewards() {
+    const Look& look = SignInDayRow::look();
+    const auto shown = std::ssize(rewards_);
+    if (shown == 0) return;
+    const auto across = std::min<std::ptrdiff_t>(shown, look.columns);
+    const auto lines = (shown + look.columns - 1) / look.columns;
+    const double width = double(across - 1) * look.cell.width + look.amount.right();
+    const double height = double(lines - 1) * lineStep() + look.amount.bottom();
     const double scale = std::min({1.0, look.rewards.width / width, look.rewards.height / height});
-    rewardRoom_->setScale(scale);
+    rewardList_->setScale(scale);
     const double top = look.middle ? (look.rewards.height - height * scale) / 2 : 0;
-    rewardRoom_->setPosition(look.rewards.x, look.rewards.y + top);
+    rewardList_->setPosition(look.rewards.x, look.rewards.y + top);
 }
 
 void SignInDayRow::sign() { SigninCGMessage::CG_SIGNIN(signId_); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/message/data/PrizeData.h"
-#include "platform/display/Sprite.h"
+#include "view/common/lists/RowList.h"
 
 class Button;
 class TextField;
@@ -32,14 +32,17 @@ public:
 
 private:
     void build() override;
-    void fillReward(Sprite& reward, const MoneyPrizeData& prize) const;
-    void placeRewards();
+    Ref<Sprite> makeReward();
+    void fillReward(Sprite& reward, int index);
+    /// From a line of rewards to the next.
+    double lineStep() const;
+    void fitRewards();
     void sign();
 
     const int signLabelId_;
     s32 signId_ = 0;
     Ref<TextField> day_;
-    Ref<Sprite> rewardRoom_;
-    std::vector<Ref<Sprite>> rewards_;  // as many as the longest day has had; the day's first ones shown
+    std::vector<MoneyPrizeData> rewards_;
+    Ref<RowList<Sprite>> rewardList_;
     Ref<Button> button_;
 };
