@@ -939,7 +939,7 @@ TEST_P(OwnChamberNotice, ItWrapsFromItsCaptionInItsTreesWidth) {
 }
 
 /// Long values in another chamber's window: a name of 20 letters reads whole or cut in its middle at 0.82 or more, and
-/// a ten-digit experience and a five-digit rank stay whole and inside the dark frame.
+/// a ten-digit experience and a five-digit rank stay whole and inside the window's picture.
 TEST_P(OtherChamber, ItsLongValuesStayReadableInsideItsFrame) {
     Player player = enterGame(std::get<0>(GetParam()), std::get<1>(GetParam()));
     openChamber(player);
@@ -956,18 +956,58 @@ TEST_P(OtherChamber, ItsLongValuesStayReadableInsideItsFrame) {
     player.wait(600ms);
     const Sprite* window = ScreenProbe::panel(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE).get();
     ASSERT_TRUE(window);
-    const Image* dark = EmbedResource::getEmbedResource(GameConfig::isPhone() ? "blackRectBg" : "webBlackRectBg").get();
-    Rect frame;
-    for (const NineSlice* picture : player.all<NineSlice>())
-        if (window->contains(picture) && picture->image() == dark) frame = picture->stageBounds();
+    const auto* panel = dynamic_cast<const BasePanel*>(window);
+    ASSERT_TRUE(panel);
+    const Point origin = window->localToGlobal({0, 0});
+    const Rect frame{origin.x, origin.y, panel->bgWidth, panel->bgHeight};
     ASSERT_FALSE(frame.empty());
     for (const TextField* field : player.all<TextField>()) {
-        if (!window->contains(field) || field->text().empty() || !frame.intersects(field->stageBounds())) continue;
+        if (!window->contains(field) || field->text().empty()) continue;
         EXPECT_FALSE(field->overflows()) << field->text();
         EXPECT_GE(field->letterScale(), readableScale - 0.001) << field->text();
         EXPECT_LE(field->stageBounds().right(), frame.right() + 0.5) << field->text();
     }
     EXPECT_TRUE(player.sees("1234567890/2000000000"));
+}
+
+/// Another chamber's window gives its texts the window's size alone, 24 on the phone and 14 on the tablet: its
+/// captions, values and introduction stand in the plain field's black on the window's own picture, with no dark ground
+/// of their own.
+TEST_P(OtherChamber, ItsTextsStandInTheWindowsSizeInThePlainInk) {
+    Player player = enterGame(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    const bool phone = GameConfig::isPhone();
+    openChamber(player);
+    player.tap(player.server().text("View", "查看"));
+    player.wait(600ms);
+    const Sprite* window = ScreenProbe::panel(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE).get();
+    ASSERT_TRUE(window);
+    galleryShot(player.shotName("chamber-other-plain"));
+    const std::map<std::string, const TextField*> texts = plainTexts(window);
+    const std::string colon = ":";
+    const std::vector<std::string> captions{tr("commerce_name") + colon,         tr("commerce_level") + colon,
+                                            tr("commerce_exp") + colon,          tr("member_num") + colon,
+                                            tr("commerce_introduction") + colon, tr(5671) + colon,
+                                            tr("commerce_rank") + colon};
+    for (const std::string& caption : captions) EXPECT_TRUE(texts.contains(caption)) << caption;
+    int values = 0;
+    for (const auto& [words, field] : texts) {
+        if (words.empty() || words == tr("commerce_check")) continue;  // the window's title
+        SCOPED_TRACE(words);
+        const TextFormat format = field->formatAt(0);
+        EXPECT_EQ(format.size, phone ? 24 : 14);
+        EXPECT_EQ(format.color, 0x000000u);
+        EXPECT_FALSE(format.bold);
+        EXPECT_TRUE(field->filters().empty());
+        EXPECT_FALSE(field->overflows());
+        EXPECT_GE(field->letterScale(), readableScale - 0.001);
+        ++values;
+    }
+    EXPECT_GE(values, 13) << "seven captions and their values";
+    for (const char* dark : {"blackRectBg", "webBlackRectBg"}) {
+        const Image* picture = EmbedResource::getEmbedResource(dark).get();
+        for (const NineSlice* slice : player.all<NineSlice>())
+            EXPECT_FALSE(window->contains(slice) && slice->image() == picture) << dark << " under the texts";
+    }
 }
 
 TEST(ChamberButtons, ASlotHoldsAButtonWhileItsFunctionIsAvailable) {
