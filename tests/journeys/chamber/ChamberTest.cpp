@@ -33,6 +33,7 @@
 #include "view/chamber/CommerceApplicationInfo.h"
 #include "view/chamber/CommerceDialyInfo.h"
 #include "view/chamber/CommerceFace.h"
+#include "view/chamber/CommerceInfo.h"
 #include "view/chamber/CommerceItem.h"
 #include "view/chamber/CommerceList.h"
 #include "view/chamber/CommerceMemberItem.h"
@@ -935,6 +936,53 @@ TEST_P(OwnChamberNotice, ItWrapsFromItsCaptionInItsTreesWidth) {
             << "the second line, under the caption";
     } else {
         EXPECT_NEAR(field->x(), caption->x() + caption->textWidth() + 5, 0.01) << "right of the caption";
+    }
+}
+
+/// The own chamber's information tab gives its texts no size: the phone's stand at the plain field's 32, white for the
+/// dark pane under the tab bar, the weekly line and the countdown in their red; the tablet's keep 14 (at 32 its rows,
+/// 30 apart, run into each other). Long values stay whole in their boxes: the widest name of eight units beside the
+/// countdown.
+TEST_P(OwnChamberNotice, TheInformationTabsTextsStandAtThePlainSizeOnThePhone) {
+    Player player = enterGame(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    const bool phone = GameConfig::isPhone();
+    createChamber(player);
+    player.receive(gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL{{.rank = 1234567890,
+                                                         .name = player.server().text("WWWWWWWW", "港口贸易"),
+                                                         .level = 99,
+                                                         .curMemberNum = 9999,
+                                                         .curMemberMax = 9999,
+                                                         .curExp = 1234567890,
+                                                         .curExpMax = 2000000000,
+                                                         .isDismiss = 1,
+                                                         .dismissRemainTime = 3600000,
+                                                         .noticeInfo = "Donate every day!",
+                                                         .curContrib = 1234567890},
+                                                        2});
+    player.wait(1100ms);
+    galleryShot(player.shotName("chamber-info-long"));
+    const std::vector<CommerceInfo*> tabs = player.all<CommerceInfo>();
+    ASSERT_EQ(tabs.size(), 1u);
+    const std::map<std::string, const TextField*> texts = plainTexts(tabs[0]);
+    const std::string colon = phone ? ":" : "";
+    const std::string countdown = tr("commerce_dismiss_time") + ":";
+    const std::string weekly = StringUtil::format(tr("weekly_contribute"), 1234567890);
+    for (const std::string& words :
+         {tr("commerce_name") + colon, player.server().text("WWWWWWWW", "港口贸易"), tr("commerce_level") + colon,
+          tr("commerce_rank") + colon, std::string("1234567890"), tr("commerce_member_num") + colon,
+          std::string("9999/9999"), tr("commerce_exp") + colon, tr("commerce_notice") + colon,
+          std::string("Donate every day!"), weekly, countdown})
+        EXPECT_TRUE(texts.contains(words)) << words;
+    for (const auto& [words, field] : texts) {
+        if (words.empty() || words == "1234567890/2000000000") continue;  // the bar's own label
+        SCOPED_TRACE(words);
+        const TextFormat format = field->formatAt(0);
+        EXPECT_EQ(format.size, phone ? 32 : 14);
+        EXPECT_EQ(format.color,
+                  words == weekly || words == countdown || words.starts_with("00:") ? 0xCC3300u : 0xFFFFFFu);
+        EXPECT_FALSE(format.bold);
+        EXPECT_FALSE(field->overflows());
+        EXPECT_GE(field->letterScale(), readableScale - 0.001);
     }
 }
 
