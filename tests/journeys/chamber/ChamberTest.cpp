@@ -309,6 +309,17 @@ TEST_P(Chamber, TheListsSearchAndPageNumberTakeTheWidgetsLooks) {
     openChamber(player);
     EXPECT_EQ(drawnLook(list(player)->searchButton.get()), defaultButtonLook());
     if (!GameConfig::isPhone()) EXPECT_EQ(drawnLook(player.all<PageNav>().back()->pageField()), "14 0xFFFFFF");
+    // The heads and the rows' cells take the plain field's alignment, from the left of their columns; their white at
+    // the row's size stands for the dark ground under the list.
+    const std::map<std::string, const TextField*> texts = plainTexts(list(player));
+    std::vector<std::string> words{tr(210), tr("commerce"), tr(5671), tr(444), tr("person_num")};
+    for (const std::string cell : {"1", listed, "Morgan", "30/40"}) words.push_back(cell);
+    for (const std::string& one : words) {
+        const auto found = texts.find(one);
+        ASSERT_NE(found, texts.end()) << one;
+        EXPECT_EQ(found->second->defaultFormat().align, Align::Left) << one;
+        EXPECT_FALSE(found->second->formatAt(0).bold) << one;
+    }
 }
 
 TEST_P(Chamber, AMemberOfTagOneHasFourTabs) {
