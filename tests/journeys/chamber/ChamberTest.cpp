@@ -23,6 +23,7 @@
 #include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/chamber/ActivityItem.h"
 #include "view/chamber/AppliteItem.h"
@@ -777,6 +778,37 @@ TEST_P(PhoneChamberActivities, AnEmptyListMakesNoPage) {
     bool shown = true;
     for (const Node* node = pages; node; node = node->parent()) shown = shown && node->visible();
     EXPECT_FALSE(shown) << "a page of no activities, with its dot";
+}
+
+/// The activities tab's heading texts (the level, the experience message and the list's title) have no size of their
+/// own on the phone: they stand at the plain field's 32, each whole in its line, clear of the bar and of the title's
+/// separator; the level white for the dark pane, the message in its red.
+TEST_P(PhoneChamberActivities, TheHeadingTextsStandAtThePlainSize) {
+    Player player = enterGame("android", GetParam());
+    openActivities(player);
+    const Node* tab = player.all<CommerceTabs>().at(0)->activities.get();
+    ASSERT_TRUE(tab);
+    galleryShot(player.shotName("chamber-activities-heading"));
+    const std::map<std::string, const TextField*> texts = plainTexts(tab);
+    const std::string message = StringUtil::format(tr("commerce_upLevel_prompt"), 4400, 6);
+    const struct {
+        std::string words;
+        Color ink;
+    } heading[] = {{tr("commerce_current_level"), 0xFFFFFF},
+                   {Joins::level(5), 0xFFFFFF},
+                   {message, 0xCC3300},
+                   {tr("commerce_activity"), 0xFFF3D6}};
+    for (const auto& [words, ink] : heading) {
+        SCOPED_TRACE(words);
+        const auto found = texts.find(words);
+        ASSERT_NE(found, texts.end());
+        const TextField* field = found->second;
+        EXPECT_EQ(field->formatAt(0).size, 32);
+        EXPECT_EQ(field->formatAt(0).color, ink);
+        EXPECT_FALSE(field->formatAt(0).bold);
+        EXPECT_FALSE(field->overflows());
+        EXPECT_GE(field->letterScale(), readableScale - 0.001);
+    }
 }
 
 /// The phone's member rows, in either language: each row's last login stands 5 after the text of its prompt, and the
