@@ -102,9 +102,28 @@ constexpr MissionMapFaceBase::Kind elitePhone{FaceType::FACE_JINGYINGMAP, 1, Bat
 constexpr MissionMapFaceBase::Kind normalIpad{
     FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop", 16, 0, 0, 0, false, false},
     normalWeb{FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop", 14, 0, 0, 0, false, false};
-constexpr MissionMapFaceBase::Kind eliteIpad{
-    FaceType::FACE_JINGYINGMAP, 1, BattleType::SPECIAL_MISSION, "webjingyingMapTitleBg", 18, 30, 14},
-    eliteWeb{FaceType::FACE_JINGYINGMAP, 1, BattleType::SPECIAL_MISSION, "webjingyingMapTitleBg", 14, 30, 12};
+constexpr MissionMapFaceBase::Kind eliteIpad{FaceType::FACE_JINGYINGMAP,
+                                             1,
+                                             BattleType::SPECIAL_MISSION,
+                                             "webjingyingMapTitleBg",
+                                             18,
+                                             30,
+                                             14,
+                                             0,
+                                             false,
+                                             true,
+                                             true},
+    eliteWeb{FaceType::FACE_JINGYINGMAP,
+             1,
+             BattleType::SPECIAL_MISSION,
+             "webjingyingMapTitleBg",
+             14,
+             30,
+             12,
+             0,
+             false,
+             true,
+             true};
 const MissionMapFaceBase::Kind& normalTabletLook() { return pickByTablet(normalIpad, normalWeb); }
 const MissionMapFaceBase::Kind& eliteTabletLook() { return pickByTablet(eliteIpad, eliteWeb); }
 const Point& backLook() { return pickByTablet(tablet::ipadBack, tablet::webBack); }
@@ -157,7 +176,8 @@ void MissionMapFaceBase::addHeader() {
             .beginFill(0, phone::bandAlpha)
             .drawRect(0, 0, std::max(designWidth, StageManager::stageWidth()), look_.band);
     }
-    const MoneyLook amounts{.offset = {30, 2}, .size = look_.textSize(), .color = look_.ink, .tip = true};
+    const MoneyLook amounts{
+        .offset = {30, 2}, .size = look_.textSize(), .color = kind_.plainAmounts ? Color(0) : look_.ink, .tip = true};
     expItem_ = add(make<MoneyItem>(MoneyKind::Experience, amounts), look_.experience);
     tiLiItem_ = add(make<MoneyItem>(MoneyKind::Stamina, amounts), look_.stamina);
     addTiliBtn_ = add(

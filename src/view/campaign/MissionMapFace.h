@@ -47,9 +47,10 @@ public:
         int nameSize;
         double shareBelow = 0;  // 0 takes the tree's
         int shareSize = 0;
-        double shareWidth = 0;    // 0 takes the name's
-        bool shareGlows = false;  // the elite map's share is plain, and the tablets' normal map's
-        bool nameGlows = true;    // the tablets' normal map names its map plain
+        double shareWidth = 0;      // 0 takes the name's
+        bool shareGlows = false;    // the elite map's share is plain, and the tablets' normal map's
+        bool nameGlows = true;      // the tablets' normal map names its map plain
+        bool plainAmounts = false;  // the experience and stamina in the plain field's ink, not the tree's
     };
     /// What the tree decides.
     struct Look {

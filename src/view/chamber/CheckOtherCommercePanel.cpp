@@ -13,8 +13,6 @@ namespace {
 
 const CheckOtherCommerceBase::Look phoneLook{
     .background = "panel520_540Bg",
-    .frame = "blackRectBg",
-    .frameBox = {20, 74, 480, 372},
     .textSize = 24,
     .left = {40, 90},
     .right = {290, 90},
@@ -29,8 +27,6 @@ const CheckOtherCommerceBase::Look phoneLook{
 };
 const CheckOtherCommerceBase::Look tabletLook{
     .background = "web308_314PanelBg",
-    .frame = "webBlackRectBg",
-    .frameBox = {10, 46, 288, 214},
     .textSize = 14,
     .left = {20, 56},
     .right = {170, 56},
@@ -52,8 +48,7 @@ void CheckOtherCommerceBase::initPanel() {
     showCloseBtn({this, [this] {
                       if (look_.asksChamberOnClose) CommerceCGMessage::CG_CLICK_COMMERCE_PANEL();
                   }});
-    addFrame(this, look_.frame, look_.frameBox);
-    const Label text{.size = look_.textSize, .color = 0xFFFFFF};
+    const Label text{.size = look_.textSize};  // the plain field's ink, on the window's own picture
     const double height = look_.textSize + 8;
     const auto row = [&](Point column, int at, const std::string& caption, double width) {
         return addLabelRow(this, caption + ":", {column.x, column.y + at * look_.rowStep, width, height}, text);
@@ -70,7 +65,7 @@ void CheckOtherCommerceBase::initPanel() {
     const double runOn = caption->textWidth() + 8;  // from the caption's left to the first line's
     const double introLeft = look_.introRunsUnder ? look_.left.x : look_.left.x + runOn;
     intro_ = addLabel(this, "", {introLeft, introTop, look_.introWidth, 4 * height},
-                      {.size = look_.textSize, .color = 0xFFFFFF, .multiline = true});
+                      {.size = look_.textSize, .multiline = true});
     if (look_.introRunsUnder) {
         TextFormat format = intro_->defaultFormat();
         format.indent = runOn;

@@ -11,12 +11,10 @@ class CheckOtherCommerceBase : public BasePanel, public ICheckOtherCommerce {
 public:
     struct Look {
         const char* background;
-        const char* frame;  // the dark ground of the texts
-        Rect frameBox;
         int textSize;
         Point left, right;  // the first row of each column
         double rowStep;
-        double columnWidth, rightWidth;  // of the left column's rows and of the right's, which ends inside the frame
+        double columnWidth, rightWidth;  // of the left column's rows and of the right's
         double wideWidth;                // of a left row that has no right one beside it
         double introWidth;               // of the introduction's lines
         bool introRunsUnder;             // the first line runs on after its caption, the others from the caption's left

@@ -35,11 +35,11 @@ const HeldRowPager::Look phonePages{
     .noPageForNone = true};
 
 const Look phoneLook{
-    .textSize = 24,
-    .levelCaption = {60, 180, 130, 32},
+    .textSize = 32,  // the plain field's own
+    .levelCaption = {60, 180, 130, 40},
     .bar = {60, 228},
-    .message = {60, 256, 520, 32},
-    .title = {60, 300, 520, 32},
+    .message = {60, 254, 520, 40},
+    .title = {60, 298, 520, 40},
     .titleLine = "line",
     .list = {58, 344},
     .pages = &phonePages,
@@ -48,7 +48,7 @@ const Look phoneLook{
     .firstItem = {0, 2},
 };
 const Look tabletLook{
-    .textSize = 14,
+    .textSize = 14,  // at 32 the level runs onto the bar under it
     .levelCaption = {30, 100, 80, 22},
     .bar = {30, 130},
     .message = {30, 152, 500, 22},

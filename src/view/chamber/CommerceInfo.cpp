@@ -17,8 +17,9 @@
 namespace {
 
 struct Look {
-    double left, top, rowStep, rowWidth;
-    const char* colon;  // after each caption
+    double left, top, rowStep, rowWidth;  // of the rows beside the countdown
+    double lowerRowWidth;                 // of the rank's and the members' rows, under it
+    const char* colon;                    // after each caption
     int textSize;
     double captionWidth;  // of the captions of the experience and the notice
     Point bar;
@@ -36,16 +37,17 @@ const Look phoneLook{
     .left = 60,
     .top = 180,
     .rowStep = 50,
-    .rowWidth = 290,
+    .rowWidth = 335,
+    .lowerRowWidth = 520,
     .colon = ":",
-    .textSize = 24,
-    .captionWidth = 130,
+    .textSize = 32,  // the plain field's own
+    .captionWidth = 150,
     .bar = {140, 392},
-    .weekly = {60, 430, 520, 32},
+    .weekly = {60, 430, 520, 40},
     .noticeTop = 480,
     .noticeWidth = 500,
-    .countdownCaption = {370, 180, 220, 32},
-    .countdown = {370, 230, 220, 32},
+    .countdownCaption = {400, 180, 190, 40},
+    .countdown = {400, 230, 190, 40},
     .line = nullptr,
     .noticeRunsOn = true,
     .buttons = {{{70, 725}, {260, 725}, {450, 725}, {450, 790}}, {0, 65}},
@@ -57,8 +59,9 @@ const Look tabletLook{
     .top = 96,
     .rowStep = 30,
     .rowWidth = 250,
+    .lowerRowWidth = 250,
     .colon = "",
-    .textSize = 14,
+    .textSize = 14,  // at 32 the rows, 30 apart, run into each other
     .captionWidth = 80,
     .bar = {90, 220},
     .weekly = {30, 248, 500, 22},
@@ -88,8 +91,9 @@ void CommerceInfo::build() {
     const Look& own = look();
     const Label text{.size = own.textSize, .color = 0xFFFFFF};
     const auto row = [&](const char* caption, int at) {
+        const double width = at < 2 ? own.rowWidth : own.lowerRowWidth;
         return addLabelRow(this, tr(caption) + own.colon,
-                           {own.left, own.top + at * own.rowStep, own.rowWidth, own.textSize + 8.0}, text, {.gap = 15});
+                           {own.left, own.top + at * own.rowStep, width, own.textSize + 8.0}, text, {.gap = 15});
     };
     name_ = row("commerce_name", 0);                                        // Name
     level_ = row("commerce_level", 1);                                      // Lv

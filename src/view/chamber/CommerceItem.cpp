@@ -15,18 +15,27 @@ struct ItemLook {
     const char* skin;
 };
 
+// The cells and the heads over them stand as plain fields do, from the left of their columns.
+constexpr Align left = Align::Left;
+
 const ItemLook phoneLook{
-    .row =
-        {.cells = {{{0, 0, 70, 30}}, {{70, 0, 160, 30}}, {{230, 0, 120, 30}}, {{350, 0, 70, 30}}, {{420, 0, 100, 30}}},
-         .textSize = 24,
-         .turnsItsPage = true},
+    .row = {.cells = {{{0, 0, 70, 30}, left},
+                      {{70, 0, 160, 30}, left},
+                      {{230, 0, 120, 30}, left},
+                      {{350, 0, 70, 30}, left},
+                      {{420, 0, 100, 30}, left}},
+            .textSize = 24,
+            .turnsItsPage = true},
     .places = {.at = {{350, 29}, {445, 29}}, .pitch = {95, 0}, .width = 85},  // the second ends with the 530 in view
     .skin = "buttonshortRed",
 };
 const ItemLook tabletLook{
-    .row =
-        {.cells = {{{0, 2, 50, 20}}, {{50, 2, 130, 20}}, {{180, 2, 100, 20}}, {{280, 2, 45, 20}}, {{325, 2, 65, 20}}},
-         .textSize = 14},
+    .row = {.cells = {{{0, 2, 50, 20}, left},
+                      {{50, 2, 130, 20}, left},
+                      {{180, 2, 100, 20}, left},
+                      {{280, 2, 45, 20}, left},
+                      {{325, 2, 65, 20}, left}},
+            .textSize = 14},
     .places = {.at = {{395, 3}, {465, 3}}, .pitch = {70, 0}},
     .skin = "webCommerceLittleBtnBg",
 };

@@ -18,8 +18,7 @@ void ExchangeGemPanelBase::layOut(Point firstSlot, Size pitch, const Rect& stone
     for (int i = 0; i < ITEMS; ++i) {
         slots_.push_back(add(make<Slot>(), firstSlot + Point{pitch.width * (i % 2), pitch.height * (i / 2)}));
     }
-    stones_ = addLabel(this, "", stoneLine,
-                       {.size = textSize, .color = ColorUtil::RGB_BROWN, .align = Align::Center, .bold = true});
+    stones_ = addLabel(this, "", stoneLine, {.size = textSize, .color = ColorUtil::RGB_BROWN, .bold = true});
     if (const Ref<const HumanInfoData> player = PlayerDataLocator::getInstance()->humanInfo) {
         BindingUtils::bindSetter<s32>({this, &ExchangeGemPanelBase::setStone}, player->stone);
     }

@@ -58,7 +58,7 @@ void ReceiveYuanShiPanelBase::layOut(const Look& look) {
     showCloseBtn();
     NResponder::add(ApplicationCMD::ACTIVITY_CHANGED, this, &ReceiveYuanShiPanelBase::activityChanged);
     addLabel(this, tr("ling_qu_yuan_shi_mei_ri"), look.note,  // Can get stone once a day
-             {.size = look.textSize, .color = ink, .align = Align::Center, .bold = true});
+             {.size = look.textSize, .color = ink, .bold = true});
     for (int i = 0; i < int(std::size(buttonTexts)); ++i) {
         const Point down{0, i * look.pitch};
         addPicture(this, look.picture + std::to_string(i + 1), look.firstPicture + down);

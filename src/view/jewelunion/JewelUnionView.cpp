@@ -85,7 +85,7 @@ void JewelUnionView::build() {
         "", {.size = look.textSize, .color = white, .width = look.logTextWidth, .multiline = true, .markup = true});
     log_ = recordsSprite_->add(make<Scroller>(look.log.size(), DirectionType::VERTICAL, logText.get()),
                                look.log.topLeft());
-    bagCount = addLabel(recordsSprite_, "", look.bagLine, {.size = look.textSize, .color = ColorUtil::TitleLableColor});
+    bagCount = addLabel(recordsSprite_, "", look.bagLine, {.size = look.textSize});  // the plain ink
     allPassed = addLabel(recordsSprite_, tr("has_pass_all_guan_qia"), look.allPassed,
                          {.size = look.textSize, .color = passedRed});  // Passed all stages
     allPassed->setVisible(false);

@@ -8,7 +8,6 @@
 #include "net/message/c2s/SkyscraperCGMessage.h"
 #include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
-#include "utils/ColorUtil.h"
 #include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
@@ -93,7 +92,7 @@ void MedalExchangePanelBase::initPanel() {
     setTitle(tr("medal_exchange"));  // Token Exch.
     showCloseBtn();
     addFrame(this, look.area, look.areaBox);
-    balance_ = addLabel(this, "", look.balance, {.size = look.balanceSize, .color = ColorUtil::TitleLableColor});
+    balance_ = addLabel(this, "", look.balance, {.size = look.balanceSize});  // the plain ink
     offers = add(RowList<MedalListItem>::create(
                      {.step = {0, look.rowHeight / 2}, .view = look.view},
                      {.make = {this, &MedalExchangePanelBase::newRow}, .fill = {this, &MedalExchangePanelBase::fill}}),

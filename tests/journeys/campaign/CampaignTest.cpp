@@ -5,6 +5,7 @@
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
 #include "components/MissionGoEffect.h"
+#include "components/MoneyItem.h"
 #include "lang/Texts.h"
 #include "model/ModelWriter.h"
 #include "model/PlayerDataLocator.h"
@@ -243,6 +244,25 @@ TEST_P(Campaign, TheShareIsCentredInItsWidth) {
         EXPECT_DOUBLE_EQ(rate.width() / name.width(), share / designedName) << function;
         EXPECT_NEAR(rate.x() + rate.width() / 2, name.x() + name.width() / 2, 0.5) << function;
         EXPECT_FALSE(rate.overflows()) << function;
+        Doors::home();
+        player.wait(500ms);
+    }
+}
+
+/// The header's experience and stamina: white on the phone's band; on the tablet the normal map gives them 0x351300,
+/// the elite map no ink, so they stand in the plain field's black there.
+TEST_P(Campaign, TheHeadersAmountsTakeTheInkOfTheirMap) {
+    const bool phone = GameConfig::isPhone();
+    for (const auto& [function, ink] : {std::pair{MainFuncButtonType::MISSION_MAP, phone ? 0xFFFFFFu : 0x351300u},
+                                        std::pair{MainFuncButtonType::JINGYING_MAP, phone ? 0xFFFFFFu : 0x000000u}}) {
+        MissionMapFaceBase& face = open(function);
+        int amounts = 0;
+        for (const MoneyItem* item : player.all<MoneyItem>()) {
+            if (!face.contains(item) || !item->moneyText() || item->moneyText()->text().empty()) continue;
+            EXPECT_EQ(item->moneyText()->formatAt(0).color, ink) << function << " " << item->moneyText()->text();
+            ++amounts;
+        }
+        EXPECT_EQ(amounts, 2) << function << ": the experience and the stamina";
         Doors::home();
         player.wait(500ms);
     }

@@ -23,6 +23,7 @@
 #include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "support/game/SwipedPages.h"
+#include "utils/Joins.h"
 #include "utils/StringUtil.h"
 #include "view/chamber/ActivityItem.h"
 #include "view/chamber/AppliteItem.h"
@@ -33,6 +34,7 @@
 #include "view/chamber/CommerceApplicationInfo.h"
 #include "view/chamber/CommerceDialyInfo.h"
 #include "view/chamber/CommerceFace.h"
+#include "view/chamber/CommerceInfo.h"
 #include "view/chamber/CommerceItem.h"
 #include "view/chamber/CommerceList.h"
 #include "view/chamber/CommerceMemberItem.h"
@@ -308,6 +310,17 @@ TEST_P(Chamber, TheListsSearchAndPageNumberTakeTheWidgetsLooks) {
     openChamber(player);
     EXPECT_EQ(drawnLook(list(player)->searchButton.get()), defaultButtonLook());
     if (!GameConfig::isPhone()) EXPECT_EQ(drawnLook(player.all<PageNav>().back()->pageField()), "14 0xFFFFFF");
+    // The heads and the rows' cells take the plain field's alignment, from the left of their columns; their white at
+    // the row's size stands for the dark ground under the list.
+    const std::map<std::string, const TextField*> texts = plainTexts(list(player));
+    std::vector<std::string> words{tr(210), tr("commerce"), tr(5671), tr(444), tr("person_num")};
+    for (const std::string cell : {"1", listed, "Morgan", "30/40"}) words.push_back(cell);
+    for (const std::string& one : words) {
+        const auto found = texts.find(one);
+        ASSERT_NE(found, texts.end()) << one;
+        EXPECT_EQ(found->second->defaultFormat().align, Align::Left) << one;
+        EXPECT_FALSE(found->second->formatAt(0).bold) << one;
+    }
 }
 
 TEST_P(Chamber, AMemberOfTagOneHasFourTabs) {
@@ -767,6 +780,37 @@ TEST_P(PhoneChamberActivities, AnEmptyListMakesNoPage) {
     EXPECT_FALSE(shown) << "a page of no activities, with its dot";
 }
 
+/// The activities tab's heading texts (the level, the experience message and the list's title) have no size of their
+/// own on the phone: they stand at the plain field's 32, each whole in its line, clear of the bar and of the title's
+/// separator; the level white for the dark pane, the message in its red.
+TEST_P(PhoneChamberActivities, TheHeadingTextsStandAtThePlainSize) {
+    Player player = enterGame("android", GetParam());
+    openActivities(player);
+    const Node* tab = player.all<CommerceTabs>().at(0)->activities.get();
+    ASSERT_TRUE(tab);
+    galleryShot(player.shotName("chamber-activities-heading"));
+    const std::map<std::string, const TextField*> texts = plainTexts(tab);
+    const std::string message = StringUtil::format(tr("commerce_upLevel_prompt"), 4400, 6);
+    const struct {
+        std::string words;
+        Color ink;
+    } heading[] = {{tr("commerce_current_level"), 0xFFFFFF},
+                   {Joins::level(5), 0xFFFFFF},
+                   {message, 0xCC3300},
+                   {tr("commerce_activity"), 0xFFF3D6}};
+    for (const auto& [words, ink] : heading) {
+        SCOPED_TRACE(words);
+        const auto found = texts.find(words);
+        ASSERT_NE(found, texts.end());
+        const TextField* field = found->second;
+        EXPECT_EQ(field->formatAt(0).size, 32);
+        EXPECT_EQ(field->formatAt(0).color, ink);
+        EXPECT_FALSE(field->formatAt(0).bold);
+        EXPECT_FALSE(field->overflows());
+        EXPECT_GE(field->letterScale(), readableScale - 0.001);
+    }
+}
+
 /// The phone's member rows, in either language: each row's last login stands 5 after the text of its prompt, and the
 /// row takes a tap over 510 x 70 of its own.
 class PhoneChamberMembers : public testing::TestWithParam<Language> {};
@@ -938,8 +982,55 @@ TEST_P(OwnChamberNotice, ItWrapsFromItsCaptionInItsTreesWidth) {
     }
 }
 
+/// The own chamber's information tab gives its texts no size: the phone's stand at the plain field's 32, white for the
+/// dark pane under the tab bar, the weekly line and the countdown in their red; the tablet's keep 14 (at 32 its rows,
+/// 30 apart, run into each other). Long values stay whole in their boxes: the widest name of eight units beside the
+/// countdown.
+TEST_P(OwnChamberNotice, TheInformationTabsTextsStandAtThePlainSizeOnThePhone) {
+    Player player = enterGame(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    const bool phone = GameConfig::isPhone();
+    createChamber(player);
+    player.receive(gc::GC_SHOW_SELF_COMMERCE_INFO_PANEL{{.rank = 1234567890,
+                                                         .name = player.server().text("WWWWWWWW", "港口贸易"),
+                                                         .level = 99,
+                                                         .curMemberNum = 9999,
+                                                         .curMemberMax = 9999,
+                                                         .curExp = 1234567890,
+                                                         .curExpMax = 2000000000,
+                                                         .isDismiss = 1,
+                                                         .dismissRemainTime = 3600000,
+                                                         .noticeInfo = "Donate every day!",
+                                                         .curContrib = 1234567890},
+                                                        2});
+    player.wait(1100ms);
+    galleryShot(player.shotName("chamber-info-long"));
+    const std::vector<CommerceInfo*> tabs = player.all<CommerceInfo>();
+    ASSERT_EQ(tabs.size(), 1u);
+    const std::map<std::string, const TextField*> texts = plainTexts(tabs[0]);
+    const std::string colon = phone ? ":" : "";
+    const std::string countdown = tr("commerce_dismiss_time") + ":";
+    const std::string weekly = StringUtil::format(tr("weekly_contribute"), 1234567890);
+    for (const std::string& words :
+         {tr("commerce_name") + colon, player.server().text("WWWWWWWW", "港口贸易"), tr("commerce_level") + colon,
+          tr("commerce_rank") + colon, std::string("1234567890"), tr("commerce_member_num") + colon,
+          std::string("9999/9999"), tr("commerce_exp") + colon, tr("commerce_notice") + colon,
+          std::string("Donate every day!"), weekly, countdown})
+        EXPECT_TRUE(texts.contains(words)) << words;
+    for (const auto& [words, field] : texts) {
+        if (words.empty() || words == "1234567890/2000000000") continue;  // the bar's own label
+        SCOPED_TRACE(words);
+        const TextFormat format = field->formatAt(0);
+        EXPECT_EQ(format.size, phone ? 32 : 14);
+        EXPECT_EQ(format.color,
+                  words == weekly || words == countdown || words.starts_with("00:") ? 0xCC3300u : 0xFFFFFFu);
+        EXPECT_FALSE(format.bold);
+        EXPECT_FALSE(field->overflows());
+        EXPECT_GE(field->letterScale(), readableScale - 0.001);
+    }
+}
+
 /// Long values in another chamber's window: a name of 20 letters reads whole or cut in its middle at 0.82 or more, and
-/// a ten-digit experience and a five-digit rank stay whole and inside the dark frame.
+/// a ten-digit experience and a five-digit rank stay whole and inside the window's picture.
 TEST_P(OtherChamber, ItsLongValuesStayReadableInsideItsFrame) {
     Player player = enterGame(std::get<0>(GetParam()), std::get<1>(GetParam()));
     openChamber(player);
@@ -956,18 +1047,58 @@ TEST_P(OtherChamber, ItsLongValuesStayReadableInsideItsFrame) {
     player.wait(600ms);
     const Sprite* window = ScreenProbe::panel(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE).get();
     ASSERT_TRUE(window);
-    const Image* dark = EmbedResource::getEmbedResource(GameConfig::isPhone() ? "blackRectBg" : "webBlackRectBg").get();
-    Rect frame;
-    for (const NineSlice* picture : player.all<NineSlice>())
-        if (window->contains(picture) && picture->image() == dark) frame = picture->stageBounds();
+    const auto* panel = dynamic_cast<const BasePanel*>(window);
+    ASSERT_TRUE(panel);
+    const Point origin = window->localToGlobal({0, 0});
+    const Rect frame{origin.x, origin.y, panel->bgWidth, panel->bgHeight};
     ASSERT_FALSE(frame.empty());
     for (const TextField* field : player.all<TextField>()) {
-        if (!window->contains(field) || field->text().empty() || !frame.intersects(field->stageBounds())) continue;
+        if (!window->contains(field) || field->text().empty()) continue;
         EXPECT_FALSE(field->overflows()) << field->text();
         EXPECT_GE(field->letterScale(), readableScale - 0.001) << field->text();
         EXPECT_LE(field->stageBounds().right(), frame.right() + 0.5) << field->text();
     }
     EXPECT_TRUE(player.sees("1234567890/2000000000"));
+}
+
+/// Another chamber's window gives its texts the window's size alone, 24 on the phone and 14 on the tablet: its
+/// captions, values and introduction stand in the plain field's black on the window's own picture, with no dark ground
+/// of their own.
+TEST_P(OtherChamber, ItsTextsStandInTheWindowsSizeInThePlainInk) {
+    Player player = enterGame(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    const bool phone = GameConfig::isPhone();
+    openChamber(player);
+    player.tap(player.server().text("View", "查看"));
+    player.wait(600ms);
+    const Sprite* window = ScreenProbe::panel(PanelType::PANEL_COMMERCE_CHECK_OTHER_COMMERCE).get();
+    ASSERT_TRUE(window);
+    galleryShot(player.shotName("chamber-other-plain"));
+    const std::map<std::string, const TextField*> texts = plainTexts(window);
+    const std::string colon = ":";
+    const std::vector<std::string> captions{tr("commerce_name") + colon,         tr("commerce_level") + colon,
+                                            tr("commerce_exp") + colon,          tr("member_num") + colon,
+                                            tr("commerce_introduction") + colon, tr(5671) + colon,
+                                            tr("commerce_rank") + colon};
+    for (const std::string& caption : captions) EXPECT_TRUE(texts.contains(caption)) << caption;
+    int values = 0;
+    for (const auto& [words, field] : texts) {
+        if (words.empty() || words == tr("commerce_check")) continue;  // the window's title
+        SCOPED_TRACE(words);
+        const TextFormat format = field->formatAt(0);
+        EXPECT_EQ(format.size, phone ? 24 : 14);
+        EXPECT_EQ(format.color, 0x000000u);
+        EXPECT_FALSE(format.bold);
+        EXPECT_TRUE(field->filters().empty());
+        EXPECT_FALSE(field->overflows());
+        EXPECT_GE(field->letterScale(), readableScale - 0.001);
+        ++values;
+    }
+    EXPECT_GE(values, 13) << "seven captions and their values";
+    for (const char* dark : {"blackRectBg", "webBlackRectBg"}) {
+        const Image* picture = EmbedResource::getEmbedResource(dark).get();
+        for (const NineSlice* slice : player.all<NineSlice>())
+            EXPECT_FALSE(window->contains(slice) && slice->image() == picture) << dark << " under the texts";
+    }
 }
 
 TEST(ChamberButtons, ASlotHoldsAButtonWhileItsFunctionIsAvailable) {

@@ -385,6 +385,9 @@ TEST_P(Gems, TheExchangesOffersStandInTheirGrid) {
     ASSERT_NE(line, fields.end());
     EXPECT_GE((*line)->y(), slots.back()->y() + slots.back()->height()) << "the stones' line below the offers";
     EXPECT_LE((*line)->stageBounds().bottom(), window->stageBounds().bottom());
+    EXPECT_EQ((*line)->defaultFormat().align, Align::Left) << "bold and brown, and no more: from the left";
+    EXPECT_EQ((*line)->formatAt(0).color, 0x351300u);
+    EXPECT_TRUE((*line)->formatAt(0).bold);
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
     const auto isName = [&](const TextField* field) {
         return field->text() == player.server().text("Jade", "翡翠") && slots[0]->contains(field);
@@ -402,6 +405,14 @@ TEST_P(Gems, TheDailyStonesAreCollected) {
         if (button->label() == "Free" || button->label() == "Triple") player.tapAt(middleOf(button));
     }
     EXPECT_TRUE(player.sees("Stone 100"));
+    // The line under the title is given bold and brown, and no more: from the left, as a plain field stands.
+    const auto fields = player.all<TextField>();
+    const auto note = std::ranges::find_if(
+        fields, [](const TextField* field) { return field->text() == tr("ling_qu_yuan_shi_mei_ri"); });
+    ASSERT_NE(note, fields.end());
+    EXPECT_EQ((*note)->defaultFormat().align, Align::Left);
+    EXPECT_EQ((*note)->formatAt(0).color, 0x59371Cu);
+    EXPECT_TRUE((*note)->formatAt(0).bold);
     player.tap("Double");
     EXPECT_EQ(player.sent(), frames({{8209, "00000008"}}));
     EXPECT_FALSE(PanelManager::getInstance()->shows(PanelType::PANEL_RECEIVE_GEM_YUANSHI));

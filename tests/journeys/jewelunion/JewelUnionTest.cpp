@@ -306,6 +306,21 @@ TEST_P(JewelUnion, EachValueStandsOnTheLineOfItsCaption) {
     }
 }
 
+/// The records view's gem bag count has no ink of its own: it stands in the plain field's black on the window's light
+/// ground, at the screen's text size, 24 on the phone and 13 on the tablet.
+TEST_P(JewelUnion, TheGemBagCountStandsInThePlainInk) {
+    JewelUnionView* view = open();
+    player.receive(floor(2, 1, 4, 7));
+    player.tap(view->autoFight);
+    player.wait(2s);
+    ASSERT_TRUE(view->bagCount->visible() && !view->bagCount->text().empty());
+    const TextFormat look = view->bagCount->formatAt(0);
+    EXPECT_EQ(look.color, 0x000000u);
+    EXPECT_EQ(look.size, GameConfig::isPhone() ? 24 : 13);
+    EXPECT_FALSE(look.bold);
+    EXPECT_FALSE(view->bagCount->overflows());
+}
+
 /// The current stage's name heads the information box at the title's size, 32 on the phone and 18 on the tablet, above
 /// the screen's other texts, and stands whole above the first caption.
 TEST_P(JewelUnion, TheStagesNameHeadsTheBoxAtTheTitlesSize) {

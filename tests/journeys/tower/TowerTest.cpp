@@ -236,6 +236,25 @@ TEST_P(Tower, TheExchangeLabelsReadWholeOnTheirButtons) {
 }
 
 // The line between a star's effect and its requirement is as long as the channel's tips are wide, on any device.
+/// The exchange's balance line is given its size alone, 24 on the phone and 14 on the tablet: it stands in the plain
+/// field's black on the window's light ground.
+TEST_P(Tower, TheMedalExchangesBalanceStandsInThePlainInk) {
+    MedalExchangePanelBase* shop = openExchange(openTower());
+    const TextField* balance = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (shop->contains(field) && field->text().starts_with(tr(20008))) {  // Luck: the balance, over the prices
+            balance = field;
+            break;
+        }
+    }
+    ASSERT_TRUE(balance);
+    const TextFormat look = balance->formatAt(0);
+    EXPECT_EQ(look.color, 0x000000u) << balance->text();
+    EXPECT_EQ(look.size, GameConfig::isPhone() ? 24 : 14);
+    EXPECT_FALSE(look.bold);
+    EXPECT_FALSE(balance->overflows());
+}
+
 TEST_P(Tower, TheMedalTipsLineFollowsTheChannel) {
     MedalExchangePanelBase* shop = openExchange(openTower());
     const bool phone = GetParam() == "android";
