@@ -1,5 +1,7 @@
 #include "view/company/CompanyInfo.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "components/Button.h"
@@ -15,7 +17,6 @@
 #include "net/message/c2s/HumanCGMessage.h"
 #include "platform/display/Filter.h"
 #include "platform/text/TextField.h"
-#include "platform/text/TextFormat.h"
 #include "resource/PathProxy.h"
 #include "shell/CDManager.h"
 #include "utils/Joins.h"
@@ -50,6 +51,7 @@ constexpr CompanyInfoBase::Look companyInfoLook{.frame = "companyKuang",
                                                 .textSize = 24,
                                                 .nameColor = readyGreen,
                                                 .ink = ColorUtil::TextColor,
+                                                .collectionsInk = 0x000000,
                                                 .emblem = {55, 150, 120, 120},
                                                 .name = {20, 278, 190, 32},
                                                 .firstFigure = {220, 144, 274, 40},
@@ -66,6 +68,7 @@ constexpr CompanyInfoBase::Look webCompanyInfoLook{.frame = "webCompanyKuang",
                                                    .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
                                                    .nameColor = 0xFFFFFF,
                                                    .ink = ColorUtil::RGB_BROWN,
+                                                   .collectionsInk = ColorUtil::RGB_BROWN,
                                                    .emblem = {42, 112, 60, 60},
                                                    .name = {14, 180, 116, 22},
                                                    .firstFigure = {136, 96, 174, 28},
@@ -85,10 +88,7 @@ void CompanyInfo::build() {
     const double width = countdown_->width() * captionShare - timeGap / 2;
     time_ = addLabel(this, "", {countdown_->x() + width + timeGap, countdown_->y(), width, countdown_->height()},
                      {.size = companyInfoLook.textSize(), .color = readyGreen});
-    TextFormat caption = countdown_->defaultFormat();
-    caption.align = Align::Right;
     countdown_->setWidth(width);
-    countdown_->setDefaultFormat(caption);
     countdown_->setText(tr(159));  // CD time:
     showCountdown(0);
 }
@@ -132,25 +132,30 @@ void CompanyInfoBase::build() {
     name_ = addLabel(this, "", look.name,
                      {.size = size - 2, .color = look.nameColor, .align = Align::Center, .outline = 0x000000});
 
+    // The captions in bold and the values in a second column after the widest of them, both plain black.
     auto captions = StringUtil::split(tr(464), '\n');  // Company Lv: Employees: Branches: Secretaries:
     captions.resize(figures_.size());
+    std::array<Rect, 4> rows;
+    double column = 0;
     for (std::size_t i = 0; i < figures_.size(); ++i) {
         const Rect row = look.firstFigure.moved({0, double(i) * (look.firstFigure.height + figureGap)});
         addFrame(this, look.frame, row);
-        addLabel(this, StringUtil::strip(captions[i]), middleOf(row),
-                 {.size = size - 2, .color = ColorUtil::RGB_BROWN, .bold = true});
-        figures_[i] =
-            addLabel(this, "", middleOf(row), {.size = size - 2, .color = ColorUtil::RGB_BROWN, .align = Align::Right});
+        rows[i] = middleOf(row);
+        const auto caption = addLabel(this, StringUtil::strip(captions[i]), rows[i], {.size = size - 2, .bold = true});
+        column = std::max(column, caption->textWidth() + timeGap);
+    }
+    for (std::size_t i = 0; i < figures_.size(); ++i) {
+        figures_[i] = addLabel(this, "", {rows[i].x + column, rows[i].y, rows[i].width - column, rows[i].height},
+                               {.size = size - 2});
     }
 
     addPicture(this, look.line, {look.income.x, look.lineY});
     const auto caption = addLabel(this, tr(463), look.income, {.size = size, .color = look.ink});  // Earning Capacity:
     const MoneyLook money{.offset = {size * 1.6, 0}, .size = size, .color = look.ink, .tip = true};
     income_ = addCostLine(this, caption, MoneyKind::Gold, money);
-    collections_ = addLabel(this, "", look.collections, {.size = size, .color = look.ink});
+    collections_ = addLabel(this, "", look.collections, {.size = size, .color = look.collectionsInk});
     addFrame(this, look.countdownFrame, look.countdown);
-    countdown_ =
-        addLabel(this, "", middleOf(look.countdown), {.size = size, .color = 0xFFFFFF, .align = Align::Center});
+    countdown_ = addLabel(this, "", middleOf(look.countdown), {.size = size, .color = 0xFFFFFF});
     collect_ = add(Button::create(tr(184), {this, &CompanyInfoBase::collect}, {.skin = look.buttonSkin}),
                    look.collect);  // Collect
 }

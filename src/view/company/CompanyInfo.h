@@ -25,6 +25,7 @@ public:
         const char *frame, *plate, *line, *countdownFrame, *buttonSkin;
         TextStyle::TextSize textSize;
         Color nameColor, ink;
+        Color collectionsInk;  // the earning capacity's on the tablet, the plain text's on the phone
         Rect emblem, name, firstFigure, income, collections, countdown;
         double lineY;
         Point collect;

@@ -34,7 +34,13 @@ struct Table {
 
     Rect line(int index) const { return {area.x, area.y + index * lineHeight, area.width, lineHeight}; }
     Ref<TextField> row(Sprite* parent, std::string_view caption, int index, const Label& look) const {
-        return addLabelRow(parent, caption, line(index), look, {.column = captionWidth});
+        return row(parent, caption, index, look, look);
+    }
+    Ref<TextField> row(Sprite* parent, std::string_view caption, int index, const Label& captionLook,
+                       const Label& look) const {
+        const Rect place = line(index);
+        addLabel(parent, caption, {place.x, place.y, captionWidth, place.height}, captionLook);
+        return addLabel(parent, "", {place.x + captionWidth, place.y, place.width - captionWidth, place.height}, look);
     }
 };
 
@@ -118,15 +124,16 @@ void EmployeeDetail::addHeader(const Look& look) {
 
 void EmployeeDetail::addFigures(const Look& look) {
     const Table table{look.figures, look.figureCaptionWidth, look.lineHeight};
-    const Label brown{.size = look.textSize(), .color = ColorUtil::RGB_BROWN};
+    // The values in brown, their captions in the plain text's black.
+    const Label brown{.size = look.textSize(), .color = ColorUtil::RGB_BROWN}, plain{.size = look.textSize()};
     if (look.degreeTips) {
-        add(TextUtils::createTipsTextField(TipsType::EMPLOYEE_EXP_INFO_TIPS, tr(297), brown),
+        add(TextUtils::createTipsTextField(TipsType::EMPLOYEE_EXP_INFO_TIPS, tr(297), plain),
             table.line(0).topLeft());  // Degree:
         degree_ = table.row(this, "", 0, brown);
     } else {
-        degree_ = table.row(this, tr(297), 0, brown);  // Degree:
+        degree_ = table.row(this, tr(297), 0, plain, brown);  // Degree:
     }
-    quality_ = table.row(this, tr(411), 1, brown);             // Quality:
+    quality_ = table.row(this, tr(411), 1, plain, brown);      // Quality:
     stars_ = add(make<StarLevel>(), table.line(2).topLeft());  // from the left, to leave room for more than five
     revenue_ = addLabel(this, "", table.line(3), brown);
 }
@@ -134,7 +141,7 @@ void EmployeeDetail::addFigures(const Look& look) {
 void EmployeeDetail::addUpgradeBox(const Look& look) {
     const Table table{look.box.inflated(-boxMargin, -boxMargin), look.termCaptionWidth, look.lineHeight};
     const Label white{.size = look.textSize(), .color = 0xFFFFFF};
-    addLabel(this, tr(315), look.heading, {.size = look.textSize() + 2, .color = ColorUtil::TitleLableColor});  // Req.
+    addLabel(this, tr(315), look.heading, {.size = look.textSize() + 2});  // Req.
     addFrame(this, "employeeInset", look.box);
 
     conditions_ = add(make<Sprite>());

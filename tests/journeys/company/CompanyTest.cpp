@@ -124,6 +124,46 @@ TEST_P(Company, TheCoolDownLineShowsTheStateOfTheCollection) {
     check(phone ? Row{"00:01:2", 0xFF2929, true} : Row{"CD time: 00:01:2", 0xFE0000, false});
 }
 
+/// The Info tab, opened by its link: the figures' captions bold and their values in a second column, both in the plain
+/// text's black and from the left; the collections line in the plain black on the phone and brown on the tablet; the
+/// phone's "CD time:" from the left of its half of the frame.
+TEST_P(Company, TheInfoTabsFiguresStandPlainInASecondColumn) {
+    LinkManager::link("2");
+    settle();
+    const bool phone = GameConfig::isPhone();
+    const auto* tab = player.all<CompanyInfoBase>().at(0);
+    const auto field = [&](std::string_view text) -> const TextField* {
+        for (const TextField* one : player.all<TextField>()) {
+            if (one->text() == text && tab->contains(one)) return one;
+        }
+        return nullptr;
+    };
+    struct Row {
+        std::string_view caption, value;
+    };
+    for (const Row& row :
+         {Row{"Company Lv:", "32"}, Row{"Employees:", "5/12"}, Row{"Branches:", "8/9"}, Row{"Secretaries:", "3/5"}}) {
+        const TextField* caption = field(row.caption);
+        const TextField* value = field(row.value);
+        ASSERT_TRUE(caption && value) << row.caption;
+        EXPECT_EQ(caption->formatAt(0).color, 0x000000u) << row.caption;
+        EXPECT_TRUE(caption->formatAt(0).bold) << row.caption;
+        EXPECT_EQ(value->formatAt(0).color, 0x000000u) << row.value;
+        EXPECT_FALSE(value->formatAt(0).bold) << row.value;
+        EXPECT_EQ(value->defaultFormat().align, Align::Left) << row.value;
+        EXPECT_GE(value->x(), caption->x() + caption->textWidth()) << row.value << " stands after its caption";
+        EXPECT_FALSE(value->overflows()) << row.value;
+    }
+    const TextField* collections = field("Collections left: 8/10");
+    ASSERT_TRUE(collections);
+    EXPECT_EQ(collections->formatAt(0).color, phone ? 0x000000u : 0x351300u);
+    if (!phone) return;
+    const TextField* coolDown = field("CD time:");
+    ASSERT_TRUE(coolDown);
+    EXPECT_EQ(coolDown->defaultFormat().align, Align::Left);
+    EXPECT_EQ(coolDown->formatAt(0).color, 0xFFFFFFu);
+}
+
 TEST_P(Company, CollectIsDeadOnceTheChancesAreUsedUp) {
     open(PANEL_COMPANY);
     player.receive(gc::GC_WITHDRAW_INFO{{0, 10}});

@@ -295,20 +295,28 @@ TEST_P(Employees, TheButtonsLabelsStandAsTheButtonGivesThem) {
     EXPECT_EQ(recruit->skin()->width(), 76);
 }
 
-/// The details, as a tap on a row shows them: the heading of the terms stands plain in the title colour; the upgrade
-/// kinds' labels take the check box's own look, brown at 24 and not bold, on the phone, and the tablet's information
-/// size, which keeps the two apart.
+/// The details, as a tap on a row shows them: the heading of the terms and the captions of the figures stand plain in
+/// the text's black, the figures' values in brown; the upgrade kinds' labels take the check box's own look, brown at
+/// 24 and not bold, on the phone, and the tablet's information size, which keeps the two apart.
 TEST_P(Employees, TheDetailsHeadingAndUpgradeKindsStandAsGiven) {
     openEmployees(player);
     tapRow(player, emma);
-    const TextField* heading = nullptr;
-    for (const TextField* field : player.all<TextField>()) {
-        if (field->text() == tr(315)) heading = field;  // Req.
+    const auto field = [&](std::string_view text) -> const TextField* {
+        for (const TextField* one : player.all<TextField>()) {
+            if (one->text() == text && one->visible()) return one;
+        }
+        return nullptr;
+    };
+    for (const int plain : {315, 297, 411}) {  // Req., Degree:, Quality:
+        const TextField* caption = field(tr(plain));
+        ASSERT_TRUE(caption) << tr(plain);
+        EXPECT_FALSE(caption->formatAt(0).bold) << tr(plain);
+        EXPECT_TRUE(caption->filters().empty()) << tr(plain);
+        EXPECT_EQ(caption->formatAt(0).color, 0x000000u) << tr(plain);
     }
-    ASSERT_TRUE(heading);
-    EXPECT_FALSE(heading->formatAt(0).bold);
-    EXPECT_TRUE(heading->filters().empty());
-    EXPECT_EQ(heading->formatAt(0).color, ColorUtil::TitleLableColor);
+    const TextField* degree = field(std::to_string(employee(emma)->eskill));
+    ASSERT_TRUE(degree);
+    EXPECT_EQ(degree->formatAt(0).color, ColorUtil::RGB_BROWN);
     int labels = 0;
     for (const CheckBox* box : player.all<CheckBox>()) {
         const TextField* label = nullptr;
