@@ -242,6 +242,19 @@ TEST_P(Company, AnEmergencyOpensBeforeTheCompanyWindowWasEverBuilt) {
     EXPECT_FALSE(player.sees("The lights are out."));
 }
 
+/// The story of an emergency, as the server's event opens it, stands in the plain text's black.
+TEST_P(Company, AnEmergencysStoryStandsInThePlainInk) {
+    player.receive(emergency);
+    player.wait(1s);
+    const std::vector<TextField*> fields = player.all<TextField>();
+    const auto story = std::ranges::find_if(
+        fields, [](const TextField* field) { return field->text().ends_with("The lights are out."); });
+    ASSERT_NE(story, fields.end());
+    EXPECT_EQ((*story)->formatAt(0).color, 0x000000u);
+    EXPECT_FALSE((*story)->formatAt(0).bold);
+    EXPECT_TRUE((*story)->filters().empty());
+}
+
 TEST_P(Company, TheUpgradeOfTheCompanyHoldsTheMaskOnlyUntilItsAnswer) {
     open(PANEL_COMPANY);
     player.tap("Upgrade");
