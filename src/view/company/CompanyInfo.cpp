@@ -40,6 +40,7 @@ constexpr double captionShare = 0.5, timeGap = 8;  // of the phone's cool-down l
 const CoolDownSlot* revenueCoolDown() {
     return CDManager::cdQueneModule ? CDManager::cdQueneModule->companyTakeGoldCD() : nullptr;
 }
+int webFigureSize() { return deviceLook().text.content - 2; }
 int coolDownLeft() { return revenueCoolDown() ? revenueCoolDown()->left() : 0; }
 std::string outOf(int count, int most) { return fmt::format("{}/{}", count, most); }
 
@@ -48,7 +49,13 @@ constexpr CompanyInfoBase::Look companyInfoLook{.frame = "companyKuang",
                                                 .line = "companyLine",
                                                 .countdownFrame = "companyLabelKuang",
                                                 .buttonSkin = "button",
-                                                .textSize = 24,
+                                                .textSize = 32,
+                                                // At 32 "5/12" stands at 0.70 in what "Secretaries:" leaves of its
+                                                // frame, a name of fifteen letters at 0.82 on its plate, and
+                                                // "冷却时间:" at 0.94 in its half of the cool-down frame.
+                                                .nameSize = 22,
+                                                .figureSize = 22,
+                                                .countdownSize = 24,
                                                 .nameColor = readyGreen,
                                                 .ink = ColorUtil::TextColor,
                                                 .collectionsInk = 0x000000,
@@ -66,6 +73,10 @@ constexpr CompanyInfoBase::Look webCompanyInfoLook{.frame = "webCompanyKuang",
                                                    .countdownFrame = "webCompanyLabelKuang",
                                                    .buttonSkin = "webButtonYellow",
                                                    .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
+                                                   // the plate and the frames' second column hold no more
+                                                   .nameSize = webFigureSize,
+                                                   .figureSize = webFigureSize,
+                                                   .countdownSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
                                                    .nameColor = 0xFFFFFF,
                                                    .ink = ColorUtil::RGB_BROWN,
                                                    .collectionsInk = ColorUtil::RGB_BROWN,
@@ -87,7 +98,7 @@ void CompanyInfo::build() {
     // The caption stays as it is, and the time beside it glows while it runs.
     const double width = countdown_->width() * captionShare - timeGap / 2;
     time_ = addLabel(this, "", {countdown_->x() + width + timeGap, countdown_->y(), width, countdown_->height()},
-                     {.size = companyInfoLook.textSize(), .color = readyGreen});
+                     {.size = companyInfoLook.countdownSize(), .color = readyGreen});
     countdown_->setWidth(width);
     countdown_->setText(tr(159));  // CD time:
     showCountdown(0);
@@ -125,12 +136,14 @@ CompanyInfoBase::CompanyInfoBase(const Look& look) : look_(look) {}
 void CompanyInfoBase::build() {
     const Look& look = look_;
     const int size = look.textSize();
-    const auto middleOf = [&](Rect box) { return box.inflated(-figureMargin, -(box.height - size * 1.35) / 2); };
+    const auto middleOf = [&](Rect box, int lettering) {
+        return box.inflated(-figureMargin, -(box.height - lettering * 1.35) / 2);
+    };
     emblem_ = add(make<GameImage>(), look.emblem.topLeft());
     emblem_->setSize(look.emblem.width, look.emblem.height);
     addPicture(this, look.plate, look.name.topLeft())->setSize(look.name.width, look.name.height);
     name_ = addLabel(this, "", look.name,
-                     {.size = size - 2, .color = look.nameColor, .align = Align::Center, .outline = 0x000000});
+                     {.size = look.nameSize(), .color = look.nameColor, .align = Align::Center, .outline = 0x000000});
 
     // The captions in bold and the values in a second column after the widest of them, both plain black.
     auto captions = StringUtil::split(tr(464), '\n');  // Company Lv: Employees: Branches: Secretaries:
@@ -140,13 +153,14 @@ void CompanyInfoBase::build() {
     for (std::size_t i = 0; i < figures_.size(); ++i) {
         const Rect row = look.firstFigure.moved({0, double(i) * (look.firstFigure.height + figureGap)});
         addFrame(this, look.frame, row);
-        rows[i] = middleOf(row);
-        const auto caption = addLabel(this, StringUtil::strip(captions[i]), rows[i], {.size = size - 2, .bold = true});
+        rows[i] = middleOf(row, look.figureSize());
+        const auto caption =
+            addLabel(this, StringUtil::strip(captions[i]), rows[i], {.size = look.figureSize(), .bold = true});
         column = std::max(column, caption->textWidth() + timeGap);
     }
     for (std::size_t i = 0; i < figures_.size(); ++i) {
         figures_[i] = addLabel(this, "", {rows[i].x + column, rows[i].y, rows[i].width - column, rows[i].height},
-                               {.size = size - 2});
+                               {.size = look.figureSize()});
     }
 
     addPicture(this, look.line, {look.income.x, look.lineY});
@@ -155,7 +169,8 @@ void CompanyInfoBase::build() {
     income_ = addCostLine(this, caption, MoneyKind::Gold, money);
     collections_ = addLabel(this, "", look.collections, {.size = size, .color = look.collectionsInk});
     addFrame(this, look.countdownFrame, look.countdown);
-    countdown_ = addLabel(this, "", middleOf(look.countdown), {.size = size, .color = 0xFFFFFF});
+    countdown_ = addLabel(this, "", middleOf(look.countdown, look.countdownSize()),
+                          {.size = look.countdownSize(), .color = 0xFFFFFF});
     collect_ = add(Button::create(tr(184), {this, &CompanyInfoBase::collect}, {.skin = look.buttonSkin}),
                    look.collect);  // Collect
 }

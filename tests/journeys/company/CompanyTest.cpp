@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "components/Button.h"
 #include "components/CheckBox.h"
@@ -443,6 +444,55 @@ TEST_P(BranchOnThePhone, TheStarStandsFortySquareBesideTheLevel) {
     ASSERT_TRUE(level);
     EXPECT_EQ(picture->x(), level->x() + level->textWidth() + 10);
     EXPECT_NEAR(picture->y() + 20, level->y() + level->height() / 2, 1);
+}
+
+/// The phone's Info tab, as its link opens it: the earning capacity and the collections at the text's own 32, a
+/// seven-digit earning with its coin inside its row; the figures and the name keep 22 and the cool-down line 24.
+TEST_P(BranchOnThePhone, TheInfoTabsLinesWriteAtTheTextsOwnSize) {
+    LinkManager::link("2");
+    settle();
+    CompanyModel rich = *script().company;
+    rich.income = 9'876'543;
+    player.receive(gc::GC_COMPANY_INFO{&rich});
+    player.waitFrames(1);
+    const auto* tab = player.all<CompanyInfoBase>().at(0);
+    std::map<std::string, int> sizes;
+    for (const TextField* field : player.all<TextField>()) {
+        if (tab->contains(field) && !field->text().empty()) sizes[field->text()] = field->formatAt(0).size;
+    }
+    const std::map<std::string, int> expected{
+        {"Earning Capacity:", 32}, {"9876543", 32},  {"Collections left: 8/10", 32},
+        {"Company Lv:", 22},       {"5/12", 22},     {"Secretaries:", 22},
+        {"Sunrise Trading", 22},   {"CD time:", 24}, {"00:00:00", 24}};
+    for (const auto& [text, size] : expected) {
+        ASSERT_TRUE(sizes.contains(text)) << text;
+        EXPECT_EQ(sizes.at(text), size) << text;
+    }
+    for (const MoneyItem* amount : player.all<MoneyItem>()) {
+        if (tab->contains(amount)) EXPECT_LE(amount->x() + amount->width(), 488) << amount->moneyText()->text();
+    }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The phone's Revenue tab keeps its 24: a seven-digit revenue and its coin stand inside the rows, where at 32 the
+/// total's coin runs 50 past them.
+TEST_P(BranchOnThePhone, ASevenDigitRevenueStandsInsideTheRows) {
+    openBranch();
+    player.tap(tr(293));  // Revenue
+    BranchModel rich = *script().branch(firstBranch);
+    rich.baseIncome = 1'234'567;
+    rich.income = 9'876'543;
+    player.receive(gc::GC_BRANCH_INFO{&rich});
+    settle();
+    const auto* tab = player.all<SubCompanyIncomeInfoBase>().at(0);
+    std::vector<std::string> amounts;
+    for (const MoneyItem* amount : player.all<MoneyItem>()) {
+        if (!tab->contains(amount)) continue;
+        amounts.push_back(amount->moneyText()->text());
+        EXPECT_LE(amount->x() + amount->width(), 490) << amounts.back();
+    }
+    EXPECT_THAT(amounts, ElementsAre("1234567", "9876543"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, BranchOnThePhone, testing::Values<std::string>("android", "iphone"));
