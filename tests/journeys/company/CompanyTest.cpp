@@ -310,6 +310,30 @@ TEST_P(Company, TheUpgradePromptsButtonsStandOnTheirTreesPictures) {
 }
 
 /// The upgrade prompt's headings are white at the prompt's size, bold on the tablet alone.
+/// The one-key upgrade prompt, as the server's offer opens it: its two headings stand from the left, in white at the
+/// prompt's heading size; only the note under the costs is centred.
+TEST_P(Company, TheOneKeyPromptsHeadingsStandFromTheLeft) {
+    player.receive(gc::GC_BRANCH_UPGRADE_ONE_KEY_INFO{29, 0, 25, 48000});
+    player.wait(1s);
+    const bool phone = GameConfig::isPhone();
+    const auto field = [&](std::string_view start) -> const TextField* {
+        for (const TextField* one : player.all<TextField>()) {
+            if (one->text().starts_with(start) && one->visible()) return one;
+        }
+        return nullptr;
+    };
+    for (const int heading : {10219, 10220}) {  // Can upgrade to, Upg.Cost
+        const TextField* shown = field(tr(heading));
+        ASSERT_TRUE(shown) << tr(heading);
+        EXPECT_EQ(shown->defaultFormat().align, Align::Left) << tr(heading);
+        EXPECT_EQ(shown->formatAt(0).color, 0xFFFFFFu) << tr(heading);
+        EXPECT_EQ(shown->formatAt(0).size, phone ? 26 : 18) << tr(heading);
+    }
+    const TextField* note = field(tr(10222));
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->defaultFormat().align, Align::Center);
+}
+
 TEST_P(Company, TheUpgradePromptsHeadingsAreBoldOnlyOnTheTablet) {
     const bool phone = GameConfig::isPhone();
     openBranch();
