@@ -333,6 +333,30 @@ TEST_P(Employees, TheDetailsHeadingAndUpgradeKindsStandAsGiven) {
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
+/// The fire prompt, as the details' Fire opens it: the question centred, the employee's and the compensation's lines
+/// from the left, all white at the prompt's size.
+TEST_P(Employees, TheFirePromptsLinesStandFromTheLeftUnderItsCentredQuestion) {
+    openEmployees(player);
+    tapRow(player, emma);
+    player.tap(tr(143));  // Fire
+    const auto* prompt = player.all<FirePromptBase>().at(0);
+    struct Row {
+        std::string start;
+        Align align;
+    };
+    for (const Row& row : {Row{"Fire this employee?", Align::Center}, Row{"Employee: ", Align::Left},
+                           Row{"Compensation:", Align::Left}}) {
+        const TextField* shown = nullptr;
+        for (const TextField* field : player.all<TextField>()) {
+            if (prompt->contains(field) && field->text().starts_with(row.start)) shown = field;
+        }
+        ASSERT_TRUE(shown) << row.start;
+        EXPECT_EQ(shown->defaultFormat().align, row.align) << row.start;
+        EXPECT_EQ(shown->formatAt(0).color, 0xFFFFFFu) << row.start;
+        EXPECT_EQ(shown->formatAt(0).size, GameConfig::isPhone() ? 24 : deviceLook().text.roleName) << row.start;
+    }
+}
+
 /// The list of idle employees that a branch's empty seat opens names each in its quality's colour alone.
 TEST_P(Employees, TheSendListsNamesStandPlainInTheirQualitysColour) {
     openBranch(player);
