@@ -42,6 +42,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using enum PanelType;
@@ -494,6 +495,28 @@ TEST_P(BranchOnThePhone, TheInfoTabsLinesWriteAtTheTextsOwnSize) {
     }
     for (const MoneyItem* amount : player.all<MoneyItem>()) {
         if (tab->contains(amount)) EXPECT_LE(amount->x() + amount->width(), 488) << amount->moneyText()->text();
+    }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The phone's Upgrade tab, as its tab opens it, writes its titles, allowances and conditions at the text's own 32,
+/// the required revenue with its coin inside the rows.
+TEST_P(BranchOnThePhone, TheUpgradeTabWritesAtTheTextsOwnSize) {
+    open(PANEL_COMPANY);
+    player.tap("Upgrade");
+    settle();
+    const auto* tab = player.all<CompanyUpgradeInfoBase>().at(0);
+    std::vector<std::string> shown;
+    for (const TextField* field : player.all<TextField>()) {
+        if (!tab->contains(field) || field->text().empty() || !field->visible()) continue;
+        if (dynamic_cast<const Button*>(field->parent())) continue;  // Upgrade, the button's own label
+        shown.push_back(field->text());
+        EXPECT_EQ(field->formatAt(0).size, 32) << field->text();
+    }
+    for (const std::string text : {"After Upg.", "1. Employee:13", "Req.", "1. Company Rev.:", "11306"})
+        EXPECT_THAT(shown, Contains(text));
+    for (const MoneyItem* amount : player.all<MoneyItem>()) {
+        if (tab->contains(amount)) EXPECT_LE(amount->x() + amount->width(), 490);
     }
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
