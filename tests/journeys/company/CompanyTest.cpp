@@ -128,7 +128,7 @@ TEST_P(Company, TheCoolDownLineShowsTheStateOfTheCollection) {
 
 /// The Info tab, opened by its link: the figures' captions bold and their values in a second column, both in the plain
 /// text's black and from the left; the collections line in the plain black on the phone and brown on the tablet; the
-/// phone's "CD time:" from the left of its half of the frame.
+/// cool-down line from the left of its frame (on the phone, of its half).
 TEST_P(Company, TheInfoTabsFiguresStandPlainInASecondColumn) {
     LinkManager::link("2");
     settle();
@@ -159,11 +159,10 @@ TEST_P(Company, TheInfoTabsFiguresStandPlainInASecondColumn) {
     const TextField* collections = field("Collections left: 8/10");
     ASSERT_TRUE(collections);
     EXPECT_EQ(collections->formatAt(0).color, phone ? 0x000000u : 0x351300u);
-    if (!phone) return;
-    const TextField* coolDown = field("CD time:");
+    const TextField* coolDown = field(phone ? "CD time:" : "Able to get revenue");
     ASSERT_TRUE(coolDown);
     EXPECT_EQ(coolDown->defaultFormat().align, Align::Left);
-    EXPECT_EQ(coolDown->formatAt(0).color, 0xFFFFFFu);
+    EXPECT_EQ(coolDown->formatAt(0).color, phone ? 0xFFFFFFu : 0x22AB37u);
 }
 
 TEST_P(Company, CollectIsDeadOnceTheChancesAreUsedUp) {
