@@ -63,6 +63,7 @@ constexpr EmployeeDetail::Look employeeSingleInfoLook{.textSize = 20,
                                                       .upgradeSkin = "button",
                                                       .fireSkin = "button",
                                                       .fireInk = ColorUtil::DefaultButtonTextColor,
+                                                      .headingSize = 32,
                                                       .degreeTips = false};
 constexpr EmployeeDetail::Look webEmployeeInfoLook{.textSize = TextStyle::WEB_INFO_TEXT_SIZE,
                                                    .lineHeight = 22,
@@ -141,7 +142,9 @@ void EmployeeDetail::addFigures(const Look& look) {
 void EmployeeDetail::addUpgradeBox(const Look& look) {
     const Table table{look.box.inflated(-boxMargin, -boxMargin), look.termCaptionWidth, look.lineHeight};
     const Label white{.size = look.textSize(), .color = 0xFFFFFF};
-    addLabel(this, tr(315), look.heading, {.size = look.textSize() + 2});  // Req.
+    // At the text's own 32 the tablet's "提升条件" stands at 0.70 in its 94.
+    const int headingSize = look.headingSize() != 0 ? look.headingSize() : look.textSize() + 2;
+    addLabel(this, tr(315), look.heading, {.size = headingSize});  // Req.
     addFrame(this, "employeeInset", look.box);
 
     conditions_ = add(make<Sprite>());

@@ -310,6 +310,7 @@ TEST_P(Employees, TheDetailsHeadingAndUpgradeKindsStandAsGiven) {
     for (const int plain : {315, 297, 411}) {  // Req., Degree:, Quality:
         const TextField* caption = field(tr(plain));
         ASSERT_TRUE(caption) << tr(plain);
+        if (plain == 315 && phone) EXPECT_EQ(caption->formatAt(0).size, 32) << "the text's own size";
         EXPECT_FALSE(caption->formatAt(0).bold) << tr(plain);
         EXPECT_TRUE(caption->filters().empty()) << tr(plain);
         EXPECT_EQ(caption->formatAt(0).color, 0x000000u) << tr(plain);
