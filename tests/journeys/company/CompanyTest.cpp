@@ -24,6 +24,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/CompanyScript.h"
 #include "support/game/Hud.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
@@ -517,6 +518,28 @@ TEST_P(BranchOnThePhone, TheUpgradeTabWritesAtTheTextsOwnSize) {
     for (const MoneyItem* amount : player.all<MoneyItem>()) {
         if (tab->contains(amount)) EXPECT_LE(amount->x() + amount->width(), 490);
     }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// A seat's name on the phone, as the branch's record fills the seats, writes at the text's own 32, an eight-letter
+/// name whole on its plate.
+TEST_P(BranchOnThePhone, ASeatsNameWritesAtTheTextsOwnSize) {
+    const auto named = make<EmployeeModel>();
+    named->eid = Long(9001);
+    named->ename = "Isabella";
+    named->enature = 3;
+    EmployeeModelLocator::edit(ModelWriter())->addEmployeeModelData(named.get());
+    script().branch(firstBranch)->employeeIds = {named->eid};
+    openBranch();
+    const HeadImage* seat = player.all<HeadImage>().at(0);
+    const TextField* name = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (seat->contains(field) && field->text() == "Isabella") name = field;
+    }
+    ASSERT_TRUE(name);
+    EXPECT_EQ(drawnLook(name).substr(0, 2), "32");
+    EXPECT_EQ(drawnLook(name).find(" at "), std::string::npos) << drawnLook(name);
+    EXPECT_FALSE(name->overflows());
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
