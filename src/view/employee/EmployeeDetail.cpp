@@ -64,6 +64,7 @@ constexpr EmployeeDetail::Look employeeSingleInfoLook{.textSize = 20,
                                                       .fireSkin = "button",
                                                       .fireInk = ColorUtil::DefaultButtonTextColor,
                                                       .headingSize = 32,
+                                                      .nameSize = 32,
                                                       .degreeTips = false};
 constexpr EmployeeDetail::Look webEmployeeInfoLook{.textSize = TextStyle::WEB_INFO_TEXT_SIZE,
                                                    .lineHeight = 22,
@@ -83,7 +84,9 @@ constexpr EmployeeDetail::Look webEmployeeInfoLook{.textSize = TextStyle::WEB_IN
                                                    .fireSkin = "webButtonGreen",
                                                    .fireInk = 0xFFFFFF,
                                                    // the box's size runs the two labels into each other
-                                                   .kindSize = TextStyle::WEB_INFO_TEXT_SIZE};
+                                                   .kindSize = TextStyle::WEB_INFO_TEXT_SIZE,
+                                                   // at the text's own 32 the name is cut by its 26-high plate
+                                                   .nameSize = 0};
 
 }  // namespace
 
@@ -116,7 +119,8 @@ void EmployeeDetail::build() {
 void EmployeeDetail::addHeader(const Look& look) {
     head_ = add(make<EmployeeHead>(), look.head);
     addFrame(this, "employeeNamePlate", look.name);
-    name_ = add(make<EmployeeNameField>(look.name.size(), look.textSize() + 2), look.name.topLeft());
+    const int nameSize = look.nameSize() != 0 ? look.nameSize() : look.textSize() + 2;
+    name_ = add(make<EmployeeNameField>(look.name.size(), nameSize), look.name.topLeft());
     const auto rename = Button::create<ButtonWithTips>("", {name_, &EmployeeNameField::edit},
                                                        {.kind = ButtonType::EMPLOYEE_CHANGE_NAME});
     add(rename, look.rename)->tipsId = renameTips;

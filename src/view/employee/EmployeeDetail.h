@@ -33,6 +33,7 @@ public:
         Color fireInk;
         TextStyle::TextSize kindSize = 0;     // of the upgrade kinds' labels; 0 is the check box's own
         TextStyle::TextSize headingSize = 0;  // of the terms' heading; 0 is two above the text's
+        TextStyle::TextSize nameSize = 0;     // of the name on its plate; 0 is two above the text's
         bool degreeTips = true;               // a press on the degree's caption explains the degrees
     };
 

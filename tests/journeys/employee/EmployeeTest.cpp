@@ -16,6 +16,7 @@
 #include "standin/scripts/CompanyScript.h"
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
 #include "utils/ColorUtil.h"
@@ -356,6 +357,25 @@ TEST_P(Employees, TheFirePromptsLinesStandFromTheLeftUnderItsCentredQuestion) {
         EXPECT_EQ(shown->formatAt(0).color, 0xFFFFFFu) << row.start;
         EXPECT_EQ(shown->formatAt(0).size, GameConfig::isPhone() ? 24 : deviceLook().text.roleName) << row.start;
     }
+}
+
+/// The details' name, as a tap on a row shows it: an eight-letter name stands whole at the text's own 32 on the phone's
+/// plate; the tablet keeps two above its information size, as its 26-high plate cuts 32.
+TEST_P(Employees, TheDetailsNameStandsWholeAtItsSize) {
+    employee(emma)->ename = "Isabella";
+    openEmployees(player);
+    tapRow(player, emma);
+    const TextField* name = nullptr;
+    for (const Node* node : player.all<EmployeeNameField>()) {
+        for (const TextField* field : player.all<TextField>()) {
+            if (field == node || field->parent() == node) name = field;
+        }
+    }
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), "Isabella");
+    EXPECT_EQ(name->formatAt(0).size, phone ? 32 : deviceLook().text.info + 2);
+    EXPECT_EQ(drawnLook(name).find(" at "), std::string::npos) << drawnLook(name);
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
 /// The list of idle employees that a branch's empty seat opens names each in its quality's colour alone.
