@@ -1,5 +1,7 @@
 #include "view/company/CompanyInfo.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "components/Button.h"
@@ -15,7 +17,6 @@
 #include "net/message/c2s/HumanCGMessage.h"
 #include "platform/display/Filter.h"
 #include "platform/text/TextField.h"
-#include "platform/text/TextFormat.h"
 #include "resource/PathProxy.h"
 #include "shell/CDManager.h"
 #include "utils/Joins.h"
@@ -39,6 +40,7 @@ constexpr double captionShare = 0.5, timeGap = 8;  // of the phone's cool-down l
 const CoolDownSlot* revenueCoolDown() {
     return CDManager::cdQueneModule ? CDManager::cdQueneModule->companyTakeGoldCD() : nullptr;
 }
+int webFigureSize() { return deviceLook().text.content - 2; }
 int coolDownLeft() { return revenueCoolDown() ? revenueCoolDown()->left() : 0; }
 std::string outOf(int count, int most) { return fmt::format("{}/{}", count, most); }
 
@@ -47,9 +49,16 @@ constexpr CompanyInfoBase::Look companyInfoLook{.frame = "companyKuang",
                                                 .line = "companyLine",
                                                 .countdownFrame = "companyLabelKuang",
                                                 .buttonSkin = "button",
-                                                .textSize = 24,
+                                                .textSize = 32,
+                                                // At 32 "5/12" stands at 0.70 in what "Secretaries:" leaves of its
+                                                // frame, a name of fifteen letters at 0.82 on its plate, and
+                                                // "冷却时间:" at 0.94 in its half of the cool-down frame.
+                                                .nameSize = 22,
+                                                .figureSize = 22,
+                                                .countdownSize = 24,
                                                 .nameColor = readyGreen,
                                                 .ink = ColorUtil::TextColor,
+                                                .collectionsInk = 0x000000,
                                                 .emblem = {55, 150, 120, 120},
                                                 .name = {20, 278, 190, 32},
                                                 .firstFigure = {220, 144, 274, 40},
@@ -64,8 +73,13 @@ constexpr CompanyInfoBase::Look webCompanyInfoLook{.frame = "webCompanyKuang",
                                                    .countdownFrame = "webCompanyLabelKuang",
                                                    .buttonSkin = "webButtonYellow",
                                                    .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
+                                                   // the plate and the frames' second column hold no more
+                                                   .nameSize = webFigureSize,
+                                                   .figureSize = webFigureSize,
+                                                   .countdownSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
                                                    .nameColor = 0xFFFFFF,
                                                    .ink = ColorUtil::RGB_BROWN,
+                                                   .collectionsInk = ColorUtil::RGB_BROWN,
                                                    .emblem = {42, 112, 60, 60},
                                                    .name = {14, 180, 116, 22},
                                                    .firstFigure = {136, 96, 174, 28},
@@ -84,11 +98,8 @@ void CompanyInfo::build() {
     // The caption stays as it is, and the time beside it glows while it runs.
     const double width = countdown_->width() * captionShare - timeGap / 2;
     time_ = addLabel(this, "", {countdown_->x() + width + timeGap, countdown_->y(), width, countdown_->height()},
-                     {.size = companyInfoLook.textSize(), .color = readyGreen});
-    TextFormat caption = countdown_->defaultFormat();
-    caption.align = Align::Right;
+                     {.size = companyInfoLook.countdownSize(), .color = readyGreen});
     countdown_->setWidth(width);
-    countdown_->setDefaultFormat(caption);
     countdown_->setText(tr(159));  // CD time:
     showCountdown(0);
 }
@@ -125,32 +136,41 @@ CompanyInfoBase::CompanyInfoBase(const Look& look) : look_(look) {}
 void CompanyInfoBase::build() {
     const Look& look = look_;
     const int size = look.textSize();
-    const auto middleOf = [&](Rect box) { return box.inflated(-figureMargin, -(box.height - size * 1.35) / 2); };
+    const auto middleOf = [&](Rect box, int lettering) {
+        return box.inflated(-figureMargin, -(box.height - lettering * 1.35) / 2);
+    };
     emblem_ = add(make<GameImage>(), look.emblem.topLeft());
     emblem_->setSize(look.emblem.width, look.emblem.height);
     addPicture(this, look.plate, look.name.topLeft())->setSize(look.name.width, look.name.height);
     name_ = addLabel(this, "", look.name,
-                     {.size = size - 2, .color = look.nameColor, .align = Align::Center, .outline = 0x000000});
+                     {.size = look.nameSize(), .color = look.nameColor, .align = Align::Center, .outline = 0x000000});
 
+    // The captions in bold and the values in a second column after the widest of them, both plain black.
     auto captions = StringUtil::split(tr(464), '\n');  // Company Lv: Employees: Branches: Secretaries:
     captions.resize(figures_.size());
+    std::array<Rect, 4> rows;
+    double column = 0;
     for (std::size_t i = 0; i < figures_.size(); ++i) {
         const Rect row = look.firstFigure.moved({0, double(i) * (look.firstFigure.height + figureGap)});
         addFrame(this, look.frame, row);
-        addLabel(this, StringUtil::strip(captions[i]), middleOf(row),
-                 {.size = size - 2, .color = ColorUtil::RGB_BROWN, .bold = true});
-        figures_[i] =
-            addLabel(this, "", middleOf(row), {.size = size - 2, .color = ColorUtil::RGB_BROWN, .align = Align::Right});
+        rows[i] = middleOf(row, look.figureSize());
+        const auto caption =
+            addLabel(this, StringUtil::strip(captions[i]), rows[i], {.size = look.figureSize(), .bold = true});
+        column = std::max(column, caption->textWidth() + timeGap);
+    }
+    for (std::size_t i = 0; i < figures_.size(); ++i) {
+        figures_[i] = addLabel(this, "", {rows[i].x + column, rows[i].y, rows[i].width - column, rows[i].height},
+                               {.size = look.figureSize()});
     }
 
     addPicture(this, look.line, {look.income.x, look.lineY});
     const auto caption = addLabel(this, tr(463), look.income, {.size = size, .color = look.ink});  // Earning Capacity:
     const MoneyLook money{.offset = {size * 1.6, 0}, .size = size, .color = look.ink, .tip = true};
     income_ = addCostLine(this, caption, MoneyKind::Gold, money);
-    collections_ = addLabel(this, "", look.collections, {.size = size, .color = look.ink});
+    collections_ = addLabel(this, "", look.collections, {.size = size, .color = look.collectionsInk});
     addFrame(this, look.countdownFrame, look.countdown);
-    countdown_ =
-        addLabel(this, "", middleOf(look.countdown), {.size = size, .color = 0xFFFFFF, .align = Align::Center});
+    countdown_ = addLabel(this, "", middleOf(look.countdown, look.countdownSize()),
+                          {.size = look.countdownSize(), .color = 0xFFFFFF});
     collect_ = add(Button::create(tr(184), {this, &CompanyInfoBase::collect}, {.skin = look.buttonSkin}),
                    look.collect);  // Collect
 }

@@ -24,7 +24,9 @@ public:
     struct Look {
         const char *frame, *plate, *line, *countdownFrame, *buttonSkin;
         TextStyle::TextSize textSize;
+        TextStyle::TextSize nameSize, figureSize, countdownSize;
         Color nameColor, ink;
+        Color collectionsInk;  // the earning capacity's on the tablet, the plain text's on the phone
         Rect emblem, name, firstFigure, income, collections, countdown;
         double lineY;
         Point collect;

@@ -25,11 +25,19 @@ void upgradeCompany() {
     MaskLoading::awaitReply(MaskLoadingType::COMPANY_UPGRADE, {MessageType::GC_COMPANY_UPGRADE});
 }
 
-constexpr CompanyUpgradeInfoBase::Look companyUpgradeInfoLook{
-    .line = "companyLine", .buttonSkin = "button", .textSize = 24, .firstRow = {30, 142, 460, 38}, .buttonY = 442};
+int webTitleSize() { return deviceLook().text.content + 2; }
+
+constexpr CompanyUpgradeInfoBase::Look companyUpgradeInfoLook{.line = "companyLine",
+                                                              .buttonSkin = "button",
+                                                              .textSize = 32,
+                                                              .titleSize = 32,
+                                                              .firstRow = {30, 142, 460, 38},
+                                                              .buttonY = 442};
+// At the text's own 32 the required revenue runs out of the window and the map's line is cut.
 constexpr CompanyUpgradeInfoBase::Look webCompanyUpgradeInfoLook{.line = "webCompanyLine",
                                                                  .buttonSkin = "webButtonYellow",
                                                                  .textSize = TextStyle::WEB_CONTENT_TEXT_SIZE,
+                                                                 .titleSize = webTitleSize,
                                                                  .firstRow = {30, 100, 270, 32},
                                                                  .buttonY = 366};
 
@@ -45,7 +53,7 @@ void CompanyUpgradeInfoBase::build() {
     const Look& look = look_;
     terms_ = add(make<Sprite>());
     const auto row = [&](double index) { return look.firstRow.moved({0, index * look.firstRow.height}); };
-    const Label title{.size = look.textSize() + 2, .color = ColorUtil::TitleLableColor};
+    const Label title{.size = look.titleSize(), .color = ColorUtil::TitleLableColor};
     const Label body{.size = look.textSize(), .color = ColorUtil::RGB_BROWN, .touchable = true};
 
     addLabel(terms_, tr(276), row(0), title);  // After Upg.

@@ -20,7 +20,7 @@ public:
 
     struct Look {
         const char *line, *buttonSkin;
-        TextStyle::TextSize textSize;
+        TextStyle::TextSize textSize, titleSize;
         Rect firstRow;  // the rows follow one another at its height
         double buttonY;
     };

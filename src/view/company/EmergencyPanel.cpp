@@ -54,8 +54,7 @@ void EmergencyPanelBase::layOut(const Look& look) {
     look_ = look;
     setTitle(tr(325));  // Emergency
     addFrame(this, look.frame, look.story);
-    story_ = addLabel(this, "", look.story.inflated(-10, -8),
-                      {.size = look.textSize, .color = ColorUtil::RGB_BROWN, .multiline = true, .leading = 3});
+    story_ = addLabel(this, "", look.story.inflated(-10, -8), {.size = look.textSize, .multiline = true, .leading = 3});
     for (int index = 0; index < 2; ++index) {
         const Point place = look.firstAnswer.topLeft() + Point{0, index * look.firstAnswer.height};
         answers_.push_back(add(CheckBox::create({.index = index, .inGroup = true}), place));

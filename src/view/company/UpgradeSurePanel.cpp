@@ -38,7 +38,8 @@ void UpgradeSurePanel::initContent() { layOut(upgradeSurePanelLook); }
 void WebUpgradeSurePanel::initContent() { layOut(webUpgradeSurePanelLook); }
 
 void OneKeyUpgradeBase::layOut(const Look& look) {
-    const Label heading{.size = look.headingSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true};
+    // White for the prompt's dark ground, where the text's own black does not read.
+    const Label heading{.size = look.headingSize, .color = 0xFFFFFF, .multiline = true};
     const MoneyLook money{.offset = {look.textSize * 1.7, 0}, .size = look.textSize, .tip = true};
     beforeLevel_ = look.beforeLevel;
     levelCaption_ = look.levelCaption ? tr(look.levelCaption) + " " : "";

@@ -34,7 +34,13 @@ struct Table {
 
     Rect line(int index) const { return {area.x, area.y + index * lineHeight, area.width, lineHeight}; }
     Ref<TextField> row(Sprite* parent, std::string_view caption, int index, const Label& look) const {
-        return addLabelRow(parent, caption, line(index), look, {.column = captionWidth});
+        return row(parent, caption, index, look, look);
+    }
+    Ref<TextField> row(Sprite* parent, std::string_view caption, int index, const Label& captionLook,
+                       const Label& look) const {
+        const Rect place = line(index);
+        addLabel(parent, caption, {place.x, place.y, captionWidth, place.height}, captionLook);
+        return addLabel(parent, "", {place.x + captionWidth, place.y, place.width - captionWidth, place.height}, look);
     }
 };
 
@@ -57,6 +63,8 @@ constexpr EmployeeDetail::Look employeeSingleInfoLook{.textSize = 20,
                                                       .upgradeSkin = "button",
                                                       .fireSkin = "button",
                                                       .fireInk = ColorUtil::DefaultButtonTextColor,
+                                                      .headingSize = 32,
+                                                      .nameSize = 32,
                                                       .degreeTips = false};
 constexpr EmployeeDetail::Look webEmployeeInfoLook{.textSize = TextStyle::WEB_INFO_TEXT_SIZE,
                                                    .lineHeight = 22,
@@ -76,7 +84,9 @@ constexpr EmployeeDetail::Look webEmployeeInfoLook{.textSize = TextStyle::WEB_IN
                                                    .fireSkin = "webButtonGreen",
                                                    .fireInk = 0xFFFFFF,
                                                    // the box's size runs the two labels into each other
-                                                   .kindSize = TextStyle::WEB_INFO_TEXT_SIZE};
+                                                   .kindSize = TextStyle::WEB_INFO_TEXT_SIZE,
+                                                   // at the text's own 32 the name is cut by its 26-high plate
+                                                   .nameSize = 0};
 
 }  // namespace
 
@@ -109,7 +119,8 @@ void EmployeeDetail::build() {
 void EmployeeDetail::addHeader(const Look& look) {
     head_ = add(make<EmployeeHead>(), look.head);
     addFrame(this, "employeeNamePlate", look.name);
-    name_ = add(make<EmployeeNameField>(look.name.size(), look.textSize() + 2), look.name.topLeft());
+    const int nameSize = look.nameSize() != 0 ? look.nameSize() : look.textSize() + 2;
+    name_ = add(make<EmployeeNameField>(look.name.size(), nameSize), look.name.topLeft());
     const auto rename = Button::create<ButtonWithTips>("", {name_, &EmployeeNameField::edit},
                                                        {.kind = ButtonType::EMPLOYEE_CHANGE_NAME});
     add(rename, look.rename)->tipsId = renameTips;
@@ -118,15 +129,16 @@ void EmployeeDetail::addHeader(const Look& look) {
 
 void EmployeeDetail::addFigures(const Look& look) {
     const Table table{look.figures, look.figureCaptionWidth, look.lineHeight};
-    const Label brown{.size = look.textSize(), .color = ColorUtil::RGB_BROWN};
+    // The values in brown, their captions in the plain text's black.
+    const Label brown{.size = look.textSize(), .color = ColorUtil::RGB_BROWN}, plain{.size = look.textSize()};
     if (look.degreeTips) {
-        add(TextUtils::createTipsTextField(TipsType::EMPLOYEE_EXP_INFO_TIPS, tr(297), brown),
+        add(TextUtils::createTipsTextField(TipsType::EMPLOYEE_EXP_INFO_TIPS, tr(297), plain),
             table.line(0).topLeft());  // Degree:
         degree_ = table.row(this, "", 0, brown);
     } else {
-        degree_ = table.row(this, tr(297), 0, brown);  // Degree:
+        degree_ = table.row(this, tr(297), 0, plain, brown);  // Degree:
     }
-    quality_ = table.row(this, tr(411), 1, brown);             // Quality:
+    quality_ = table.row(this, tr(411), 1, plain, brown);      // Quality:
     stars_ = add(make<StarLevel>(), table.line(2).topLeft());  // from the left, to leave room for more than five
     revenue_ = addLabel(this, "", table.line(3), brown);
 }
@@ -134,7 +146,9 @@ void EmployeeDetail::addFigures(const Look& look) {
 void EmployeeDetail::addUpgradeBox(const Look& look) {
     const Table table{look.box.inflated(-boxMargin, -boxMargin), look.termCaptionWidth, look.lineHeight};
     const Label white{.size = look.textSize(), .color = 0xFFFFFF};
-    addLabel(this, tr(315), look.heading, {.size = look.textSize() + 2, .color = ColorUtil::TitleLableColor});  // Req.
+    // At the text's own 32 the tablet's "提升条件" stands at 0.70 in its 94.
+    const int headingSize = look.headingSize() != 0 ? look.headingSize() : look.textSize() + 2;
+    addLabel(this, tr(315), look.heading, {.size = headingSize});  // Req.
     addFrame(this, "employeeInset", look.box);
 
     conditions_ = add(make<Sprite>());

@@ -31,8 +31,10 @@ public:
         Point commonKind, superKind, upgrade, fire;
         const char *upgradeSkin, *fireSkin;
         Color fireInk;
-        TextStyle::TextSize kindSize = 0;  // of the upgrade kinds' labels; 0 is the check box's own
-        bool degreeTips = true;            // a press on the degree's caption explains the degrees
+        TextStyle::TextSize kindSize = 0;     // of the upgrade kinds' labels; 0 is the check box's own
+        TextStyle::TextSize headingSize = 0;  // of the terms' heading; 0 is two above the text's
+        TextStyle::TextSize nameSize = 0;     // of the name on its plate; 0 is two above the text's
+        bool degreeTips = true;               // a press on the degree's caption explains the degrees
     };
 
 protected:

@@ -26,8 +26,11 @@ void EmployeeFirePanel::initContent() { layOut(employeeFirePanelLook); }
 void WebEmployeeFirePanel::initContent() { layOut(webEmployeeFirePanelLook); }
 
 void FirePromptBase::layOut(const Look& look) {
-    const Label white{.size = look.textSize(), .color = 0xFFFFFF, .align = Align::Center, .multiline = true};
-    addLabel(this, tr(204), look.question, white);  // Fire this employee? If yes, you have to compensate.
+    // The question centred; the lines under it from the left, as a text stands.
+    const Label white{.size = look.textSize(), .color = 0xFFFFFF, .multiline = true};
+    Label question = white;
+    question.align = Align::Center;
+    addLabel(this, tr(204), look.question, question);  // Fire this employee? If yes, you have to compensate.
     name_ = addLabel(this, "", look.name, white);
     compensation_ = addLabel(this, "", look.compensation, white);
 }

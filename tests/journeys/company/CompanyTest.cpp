@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "components/Button.h"
 #include "components/CheckBox.h"
@@ -23,6 +24,7 @@
 #include "shell/constants/MainFuncButtonType.h"
 #include "standin/scripts/CompanyScript.h"
 #include "support/game/Hud.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
@@ -41,6 +43,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using enum PanelType;
@@ -124,6 +127,45 @@ TEST_P(Company, TheCoolDownLineShowsTheStateOfTheCollection) {
     check(phone ? Row{"00:01:2", 0xFF2929, true} : Row{"CD time: 00:01:2", 0xFE0000, false});
 }
 
+/// The Info tab, opened by its link: the figures' captions bold and their values in a second column, both in the plain
+/// text's black and from the left; the collections line in the plain black on the phone and brown on the tablet; the
+/// cool-down line from the left of its frame (on the phone, of its half).
+TEST_P(Company, TheInfoTabsFiguresStandPlainInASecondColumn) {
+    LinkManager::link("2");
+    settle();
+    const bool phone = GameConfig::isPhone();
+    const auto* tab = player.all<CompanyInfoBase>().at(0);
+    const auto field = [&](std::string_view text) -> const TextField* {
+        for (const TextField* one : player.all<TextField>()) {
+            if (one->text() == text && tab->contains(one)) return one;
+        }
+        return nullptr;
+    };
+    struct Row {
+        std::string_view caption, value;
+    };
+    for (const Row& row :
+         {Row{"Company Lv:", "32"}, Row{"Employees:", "5/12"}, Row{"Branches:", "8/9"}, Row{"Secretaries:", "3/5"}}) {
+        const TextField* caption = field(row.caption);
+        const TextField* value = field(row.value);
+        ASSERT_TRUE(caption && value) << row.caption;
+        EXPECT_EQ(caption->formatAt(0).color, 0x000000u) << row.caption;
+        EXPECT_TRUE(caption->formatAt(0).bold) << row.caption;
+        EXPECT_EQ(value->formatAt(0).color, 0x000000u) << row.value;
+        EXPECT_FALSE(value->formatAt(0).bold) << row.value;
+        EXPECT_EQ(value->defaultFormat().align, Align::Left) << row.value;
+        EXPECT_GE(value->x(), caption->x() + caption->textWidth()) << row.value << " stands after its caption";
+        EXPECT_FALSE(value->overflows()) << row.value;
+    }
+    const TextField* collections = field("Collections left: 8/10");
+    ASSERT_TRUE(collections);
+    EXPECT_EQ(collections->formatAt(0).color, phone ? 0x000000u : 0x351300u);
+    const TextField* coolDown = field(phone ? "CD time:" : "Able to get revenue");
+    ASSERT_TRUE(coolDown);
+    EXPECT_EQ(coolDown->defaultFormat().align, Align::Left);
+    EXPECT_EQ(coolDown->formatAt(0).color, phone ? 0xFFFFFFu : 0x22AB37u);
+}
+
 TEST_P(Company, CollectIsDeadOnceTheChancesAreUsedUp) {
     open(PANEL_COMPANY);
     player.receive(gc::GC_WITHDRAW_INFO{{0, 10}});
@@ -202,6 +244,19 @@ TEST_P(Company, AnEmergencyOpensBeforeTheCompanyWindowWasEverBuilt) {
     EXPECT_FALSE(player.sees("The lights are out."));
 }
 
+/// The story of an emergency, as the server's event opens it, stands in the plain text's black.
+TEST_P(Company, AnEmergencysStoryStandsInThePlainInk) {
+    player.receive(emergency);
+    player.wait(1s);
+    const std::vector<TextField*> fields = player.all<TextField>();
+    const auto story = std::ranges::find_if(
+        fields, [](const TextField* field) { return field->text().ends_with("The lights are out."); });
+    ASSERT_NE(story, fields.end());
+    EXPECT_EQ((*story)->formatAt(0).color, 0x000000u);
+    EXPECT_FALSE((*story)->formatAt(0).bold);
+    EXPECT_TRUE((*story)->filters().empty());
+}
+
 TEST_P(Company, TheUpgradeOfTheCompanyHoldsTheMaskOnlyUntilItsAnswer) {
     open(PANEL_COMPANY);
     player.tap("Upgrade");
@@ -256,6 +311,30 @@ TEST_P(Company, TheUpgradePromptsButtonsStandOnTheirTreesPictures) {
 }
 
 /// The upgrade prompt's headings are white at the prompt's size, bold on the tablet alone.
+/// The one-key upgrade prompt, as the server's offer opens it: its two headings stand from the left, in white at the
+/// prompt's heading size; only the note under the costs is centred.
+TEST_P(Company, TheOneKeyPromptsHeadingsStandFromTheLeft) {
+    player.receive(gc::GC_BRANCH_UPGRADE_ONE_KEY_INFO{29, 0, 25, 48000});
+    player.wait(1s);
+    const bool phone = GameConfig::isPhone();
+    const auto field = [&](std::string_view start) -> const TextField* {
+        for (const TextField* one : player.all<TextField>()) {
+            if (one->text().starts_with(start) && one->visible()) return one;
+        }
+        return nullptr;
+    };
+    for (const int heading : {10219, 10220}) {  // Can upgrade to, Upg.Cost
+        const TextField* shown = field(tr(heading));
+        ASSERT_TRUE(shown) << tr(heading);
+        EXPECT_EQ(shown->defaultFormat().align, Align::Left) << tr(heading);
+        EXPECT_EQ(shown->formatAt(0).color, 0xFFFFFFu) << tr(heading);
+        EXPECT_EQ(shown->formatAt(0).size, phone ? 26 : 18) << tr(heading);
+    }
+    const TextField* note = field(tr(10222));
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->defaultFormat().align, Align::Center);
+}
+
 TEST_P(Company, TheUpgradePromptsHeadingsAreBoldOnlyOnTheTablet) {
     const bool phone = GameConfig::isPhone();
     openBranch();
@@ -390,6 +469,99 @@ TEST_P(BranchOnThePhone, TheStarStandsFortySquareBesideTheLevel) {
     ASSERT_TRUE(level);
     EXPECT_EQ(picture->x(), level->x() + level->textWidth() + 10);
     EXPECT_NEAR(picture->y() + 20, level->y() + level->height() / 2, 1);
+}
+
+/// The phone's Info tab, as its link opens it: the earning capacity and the collections at the text's own 32, a
+/// seven-digit earning with its coin inside its row; the figures and the name keep 22 and the cool-down line 24.
+TEST_P(BranchOnThePhone, TheInfoTabsLinesWriteAtTheTextsOwnSize) {
+    LinkManager::link("2");
+    settle();
+    CompanyModel rich = *script().company;
+    rich.income = 9'876'543;
+    player.receive(gc::GC_COMPANY_INFO{&rich});
+    player.waitFrames(1);
+    const auto* tab = player.all<CompanyInfoBase>().at(0);
+    std::map<std::string, int> sizes;
+    for (const TextField* field : player.all<TextField>()) {
+        if (tab->contains(field) && !field->text().empty()) sizes[field->text()] = field->formatAt(0).size;
+    }
+    const std::map<std::string, int> expected{
+        {"Earning Capacity:", 32}, {"9876543", 32},  {"Collections left: 8/10", 32},
+        {"Company Lv:", 22},       {"5/12", 22},     {"Secretaries:", 22},
+        {"Sunrise Trading", 22},   {"CD time:", 24}, {"00:00:00", 24}};
+    for (const auto& [text, size] : expected) {
+        ASSERT_TRUE(sizes.contains(text)) << text;
+        EXPECT_EQ(sizes.at(text), size) << text;
+    }
+    for (const MoneyItem* amount : player.all<MoneyItem>()) {
+        if (tab->contains(amount)) EXPECT_LE(amount->x() + amount->width(), 488) << amount->moneyText()->text();
+    }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The phone's Upgrade tab, as its tab opens it, writes its titles, allowances and conditions at the text's own 32,
+/// the required revenue with its coin inside the rows.
+TEST_P(BranchOnThePhone, TheUpgradeTabWritesAtTheTextsOwnSize) {
+    open(PANEL_COMPANY);
+    player.tap("Upgrade");
+    settle();
+    const auto* tab = player.all<CompanyUpgradeInfoBase>().at(0);
+    std::vector<std::string> shown;
+    for (const TextField* field : player.all<TextField>()) {
+        if (!tab->contains(field) || field->text().empty() || !field->visible()) continue;
+        if (dynamic_cast<const Button*>(field->parent())) continue;  // Upgrade, the button's own label
+        shown.push_back(field->text());
+        EXPECT_EQ(field->formatAt(0).size, 32) << field->text();
+    }
+    for (const std::string text : {"After Upg.", "1. Employee:13", "Req.", "1. Company Rev.:", "11306"})
+        EXPECT_THAT(shown, Contains(text));
+    for (const MoneyItem* amount : player.all<MoneyItem>()) {
+        if (tab->contains(amount)) EXPECT_LE(amount->x() + amount->width(), 490);
+    }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// A seat's name on the phone, as the branch's record fills the seats, writes at the text's own 32, an eight-letter
+/// name whole on its plate.
+TEST_P(BranchOnThePhone, ASeatsNameWritesAtTheTextsOwnSize) {
+    const auto named = make<EmployeeModel>();
+    named->eid = Long(9001);
+    named->ename = "Isabella";
+    named->enature = 3;
+    EmployeeModelLocator::edit(ModelWriter())->addEmployeeModelData(named.get());
+    script().branch(firstBranch)->employeeIds = {named->eid};
+    openBranch();
+    const HeadImage* seat = player.all<HeadImage>().at(0);
+    const TextField* name = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (seat->contains(field) && field->text() == "Isabella") name = field;
+    }
+    ASSERT_TRUE(name);
+    EXPECT_EQ(drawnLook(name).substr(0, 2), "32");
+    EXPECT_EQ(drawnLook(name).find(" at "), std::string::npos) << drawnLook(name);
+    EXPECT_FALSE(name->overflows());
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The phone's Revenue tab keeps its 24: a seven-digit revenue and its coin stand inside the rows, where at 32 the
+/// total's coin runs 50 past them.
+TEST_P(BranchOnThePhone, ASevenDigitRevenueStandsInsideTheRows) {
+    openBranch();
+    player.tap(tr(293));  // Revenue
+    BranchModel rich = *script().branch(firstBranch);
+    rich.baseIncome = 1'234'567;
+    rich.income = 9'876'543;
+    player.receive(gc::GC_BRANCH_INFO{&rich});
+    settle();
+    const auto* tab = player.all<SubCompanyIncomeInfoBase>().at(0);
+    std::vector<std::string> amounts;
+    for (const MoneyItem* amount : player.all<MoneyItem>()) {
+        if (!tab->contains(amount)) continue;
+        amounts.push_back(amount->moneyText()->text());
+        EXPECT_LE(amount->x() + amount->width(), 490) << amounts.back();
+    }
+    EXPECT_THAT(amounts, ElementsAre("1234567", "9876543"));
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, BranchOnThePhone, testing::Values<std::string>("android", "iphone"));

@@ -16,6 +16,7 @@
 #include "standin/scripts/CompanyScript.h"
 #include "support/ScreenProbe.h"
 #include "support/game/Hud.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
 #include "utils/ColorUtil.h"
@@ -295,20 +296,29 @@ TEST_P(Employees, TheButtonsLabelsStandAsTheButtonGivesThem) {
     EXPECT_EQ(recruit->skin()->width(), 76);
 }
 
-/// The details, as a tap on a row shows them: the heading of the terms stands plain in the title colour; the upgrade
-/// kinds' labels take the check box's own look, brown at 24 and not bold, on the phone, and the tablet's information
-/// size, which keeps the two apart.
+/// The details, as a tap on a row shows them: the heading of the terms and the captions of the figures stand plain in
+/// the text's black, the figures' values in brown; the upgrade kinds' labels take the check box's own look, brown at
+/// 24 and not bold, on the phone, and the tablet's information size, which keeps the two apart.
 TEST_P(Employees, TheDetailsHeadingAndUpgradeKindsStandAsGiven) {
     openEmployees(player);
     tapRow(player, emma);
-    const TextField* heading = nullptr;
-    for (const TextField* field : player.all<TextField>()) {
-        if (field->text() == tr(315)) heading = field;  // Req.
+    const auto field = [&](std::string_view text) -> const TextField* {
+        for (const TextField* one : player.all<TextField>()) {
+            if (one->text() == text && one->visible()) return one;
+        }
+        return nullptr;
+    };
+    for (const int plain : {315, 297, 411}) {  // Req., Degree:, Quality:
+        const TextField* caption = field(tr(plain));
+        ASSERT_TRUE(caption) << tr(plain);
+        if (plain == 315 && phone) EXPECT_EQ(caption->formatAt(0).size, 32) << "the text's own size";
+        EXPECT_FALSE(caption->formatAt(0).bold) << tr(plain);
+        EXPECT_TRUE(caption->filters().empty()) << tr(plain);
+        EXPECT_EQ(caption->formatAt(0).color, 0x000000u) << tr(plain);
     }
-    ASSERT_TRUE(heading);
-    EXPECT_FALSE(heading->formatAt(0).bold);
-    EXPECT_TRUE(heading->filters().empty());
-    EXPECT_EQ(heading->formatAt(0).color, ColorUtil::TitleLableColor);
+    const TextField* degree = field(std::to_string(employee(emma)->eskill));
+    ASSERT_TRUE(degree);
+    EXPECT_EQ(degree->formatAt(0).color, ColorUtil::RGB_BROWN);
     int labels = 0;
     for (const CheckBox* box : player.all<CheckBox>()) {
         const TextField* label = nullptr;
@@ -322,6 +332,49 @@ TEST_P(Employees, TheDetailsHeadingAndUpgradeKindsStandAsGiven) {
         EXPECT_FALSE(label->formatAt(0).bold) << label->text();
     }
     EXPECT_EQ(labels, 2);
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The fire prompt, as the details' Fire opens it: the question centred, the employee's and the compensation's lines
+/// from the left, all white at the prompt's size.
+TEST_P(Employees, TheFirePromptsLinesStandFromTheLeftUnderItsCentredQuestion) {
+    openEmployees(player);
+    tapRow(player, emma);
+    player.tap(tr(143));  // Fire
+    const auto* prompt = player.all<FirePromptBase>().at(0);
+    struct Row {
+        std::string start;
+        Align align;
+    };
+    for (const Row& row : {Row{"Fire this employee?", Align::Center}, Row{"Employee: ", Align::Left},
+                           Row{"Compensation:", Align::Left}}) {
+        const TextField* shown = nullptr;
+        for (const TextField* field : player.all<TextField>()) {
+            if (prompt->contains(field) && field->text().starts_with(row.start)) shown = field;
+        }
+        ASSERT_TRUE(shown) << row.start;
+        EXPECT_EQ(shown->defaultFormat().align, row.align) << row.start;
+        EXPECT_EQ(shown->formatAt(0).color, 0xFFFFFFu) << row.start;
+        EXPECT_EQ(shown->formatAt(0).size, GameConfig::isPhone() ? 24 : deviceLook().text.roleName) << row.start;
+    }
+}
+
+/// The details' name, as a tap on a row shows it: an eight-letter name stands whole at the text's own 32 on the phone's
+/// plate; the tablet keeps two above its information size, as its 26-high plate cuts 32.
+TEST_P(Employees, TheDetailsNameStandsWholeAtItsSize) {
+    employee(emma)->ename = "Isabella";
+    openEmployees(player);
+    tapRow(player, emma);
+    const TextField* name = nullptr;
+    for (const Node* node : player.all<EmployeeNameField>()) {
+        for (const TextField* field : player.all<TextField>()) {
+            if (field == node || field->parent() == node) name = field;
+        }
+    }
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), "Isabella");
+    EXPECT_EQ(name->formatAt(0).size, phone ? 32 : deviceLook().text.info + 2);
+    EXPECT_EQ(drawnLook(name).find(" at "), std::string::npos) << drawnLook(name);
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
