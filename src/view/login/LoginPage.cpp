@@ -146,9 +146,9 @@ Ref<TextField> LoginPage::addText(int textId, Rect box, int size, Color color, A
     return field;
 }
 
-Ref<TextField> LoginPage::addLine(int textId, double y, int size, Color color) {
+Ref<TextField> LoginPage::addLine(int textId, double y, int size, Color color, Align align) {
     return addText(textId, {panel_.x + panelMargin, y, panel_.width - 2 * panelMargin, size * lineSpacing + 4}, size,
-                   color);
+                   color, align);
 }
 
 void LoginPage::addFootButton(int textId, double place, Callback<> click) {

@@ -78,7 +78,7 @@ protected:
     void addWording(Callback<> show);
     Ref<TextField> addText(int textId, Rect box, int size, Color color = textColor, Align align = Align::Center);
     /// A centred line as wide as the panel.
-    Ref<TextField> addLine(int textId, double y, int size, Color color = textColor);
+    Ref<TextField> addLine(int textId, double y, int size, Color color = textColor, Align align = Align::Center);
     /// A button of the row at the panel's foot; `place` is how far its middle lies from the canvas's.
     void addFootButton(int textId, double place, Callback<> click);
     /// The picture behind an input, with a label to its left.

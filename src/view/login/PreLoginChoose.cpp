@@ -1,6 +1,8 @@
 #include "view/login/PreLoginChoose.h"
 
 #include "bridge/login/ShareObjectManager.h"
+#include "components/FitLine.h"
+#include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "view/common/Labels.h"
 
@@ -72,13 +74,14 @@ void PreLoginChooseBase::showGameContinue() {
 
     const SavedUser user = ShareObjectManager::getUserName().value_or(SavedUser());
     const Rect tile = continueButton_->boundsIn(this);
-    addLabel(this, serverPrefix(user.domain) + user.username,
-             {tile.x + nameMargin, std::floor(tile.y + tile.height * nameShare), tile.width - 2 * nameMargin,
-              tile.height * (1 - nameShare)},
-             {.size = pageLook.smallTextSize + 2,
-              .color = ColorUtil::DefaultButtonTextColor,
-              .align = Align::Center,
-              .bold = true});
+    const Rect place{tile.x + nameMargin, std::floor(tile.y + tile.height * nameShare), tile.width - 2 * nameMargin,
+                     tile.height * (1 - nameShare)};
+    // A long name keeps to the button, its letters no smaller than a name's may be.
+    fitName(
+        addLabel(
+            this, "", place,
+            {.size = pageLook.smallTextSize + 2, .color = ColorUtil::DefaultButtonTextColor, .align = Align::Center}),
+        serverPrefix(user.domain) + user.username, place, 2 * TextField::gutter);
 }
 
 Ref<Button> PreLoginChooseBase::addButton(const char* skin, Callback<> click, double y) {

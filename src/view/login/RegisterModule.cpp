@@ -119,7 +119,8 @@ void RegisterModuleBase::build() {
     const Look& look = look_;
     if (!deviceLook().formsClearTheKeyboard) addTitle();
     addPanel(look.heading);
-    addLine(10338, look.titleY, pageLook.textSize);  // Fast register
+    // A plain field's size and place; white, as black does not read on the form's dark ground.
+    addLine(10338, look.titleY, Label{}.size, textColor, Label{}.align);  // Fast register
     addPicture("loginTitleLine", look.ruleY);
 
     addRow(nameTip_, look.name, look.nameLabel, nameRule);

@@ -725,11 +725,18 @@ TEST_P(ContestLayout, TheButtonRowsLabelsReadAtTheButtonsSizeWhereTheyFit) {
 }
 
 /// Champion Bet labels itself as the rest of the face's buttons on the phone, and at the small button's 13 on the
-/// tablet, the size of the finalists' prices beside it.
+/// tablet, the size of the finalists' prices beside it; its one line reads whole on its button, its letters no smaller
+/// than a name's may be.
 TEST_P(ContestLayout, ChampionBetReadsAtItsButtonsSize) {
     reach(3);
     const Button* bet = face().buttons().championBet;
     ASSERT_TRUE(bet->visible());
-    EXPECT_EQ(bet->getLabel()->defaultFormat().size, GameConfig::isPhone() ? 24 : 13) << bet->label();
+    const TextField* label = bet->getLabel();
+    EXPECT_EQ(label->defaultFormat().size, GameConfig::isPhone() ? 24 : 13) << bet->label();
+    EXPECT_EQ(label->numLines(), 1) << bet->label();
+    EXPECT_FALSE(label->overflows()) << bet->label();
+    EXPECT_GE(label->letterScale() * label->scaleX(), readableScale) << bet->label();
+    const Rect shown = glyphs(label), ground = bet->stageBounds();
+    EXPECT_TRUE(shown.x >= ground.x && shown.right() <= ground.right()) << bet->label() << " on its button";
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }

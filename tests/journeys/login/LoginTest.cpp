@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "LoginJourney.h"
+#include "components/Names.h"
 #include "loopback/RefusingPort.h"
 #include "model/FriendModelLocator.h"
 #include "model/ModelWriter.h"
@@ -134,6 +135,30 @@ TEST_P(Login, AfterALostConnectionThePlayerContinuesWithTheLastAccount) {
     EXPECT_EQ((firstSent(CG_PLAYER_LOGIN).read<std::string, std::string>()), std::tuple("ann", "secret"));
     EXPECT_TRUE(player.inGameWorld());
     EXPECT_THAT(server.http.requestedPaths, Each(Not(HasSubstr("config.xml"))));
+}
+
+/// The last account's name on the continue button takes the screen's size and ink and no weight of its own; a long
+/// name keeps to the button whole, its letters no smaller than a name's may be.
+TEST_P(Login, TheLastAccountOnTheContinueButtonIsNotBoldAndKeepsToIt) {
+    ShareObjectManager::saveShareObject("ann", "secret");
+    ShareObjectManager::saveUserName("Bartholomew Kingsle", "s1");
+    player.launch();
+    const Node* button = continueButton();
+    ASSERT_TRUE(button);
+    const std::vector<TextField*> fields = player.all<TextField>();
+    const auto name = std::ranges::find_if(fields, [](const TextField* one) { return one->text().starts_with("s1-"); });
+    ASSERT_NE(name, fields.end());
+    const TextField& shown = **name;
+    std::string words = shown.text();
+    std::ranges::replace(words, '\n', ' ');  // a line ends at a blank
+    EXPECT_EQ(words, "s1-Bartholomew Kingsle");
+    EXPECT_FALSE(shown.formatAt(0).bold);
+    EXPECT_FALSE(shown.overflows());
+    EXPECT_GE(shown.letterScale() * shown.scaleX(), readableScale);
+    const Rect glyphs = shown.worldMatrix().mapRect(shown.rangeBounds(0, shown.length()));
+    const Rect tile = button->stageBounds();
+    EXPECT_TRUE(tile.x <= glyphs.x && glyphs.right() <= tile.right() && glyphs.bottom() <= tile.bottom())
+        << "on the button";
 }
 
 TEST_P(Login, ARestartContinuesOnTheSavedServerAndSavesNothing) {

@@ -1,4 +1,6 @@
 #include "LoginJourney.h"
+#include "platform/display/Bitmap.h"
+#include "resource/EmbedResource.h"
 #include "view/common/frame/MaskLoading.h"
 
 namespace {
@@ -91,6 +93,31 @@ TEST_P(Registration, TheFieldsLabelsStandPlain) {
         EXPECT_FALSE((*label)->defaultFormat().bold) << tr(id);
         EXPECT_FALSE((*label)->overflows()) << tr(id);
     }
+}
+
+/// The form's title stands as a plain field makes it, but for its white, as black does not read on the form's dark
+/// ground; it keeps to its line above the rule under it.
+TEST_P(Registration, TheTitleStandsPlainInWhite) {
+    const std::vector<TextField*> fields = player.all<TextField>();
+    const auto title = std::ranges::find_if(fields, [](const TextField* one) { return one->text() == tr(10338); });
+    ASSERT_NE(title, fields.end());
+    const TextFormat format = (*title)->formatAt(0);
+    EXPECT_EQ(format.size, 32);
+    EXPECT_EQ(format.color, 0xFFFFFFu);
+    EXPECT_FALSE(format.bold);
+    EXPECT_EQ((*title)->defaultFormat().align, Align::Left);
+    EXPECT_TRUE((*title)->filters().empty());
+    EXPECT_EQ((*title)->numLines(), 1);
+    EXPECT_FALSE((*title)->overflows());
+    const Rect glyphs = (*title)->worldMatrix().mapRect((*title)->rangeBounds(0, (*title)->length()));
+    const Image* rule = EmbedResource::getEmbedResource("loginTitleLine");
+    int rules = 0;
+    for (const Bitmap* line : player.all<Bitmap>()) {
+        if (line->image() != rule || line->parent() != (*title)->parent()) continue;
+        ++rules;
+        EXPECT_LE(glyphs.bottom(), line->stageBounds().y + 1) << "above its rule";
+    }
+    EXPECT_EQ(rules, 1);
 }
 
 TEST_P(Registration, ARefusalOrABadReplyKeepsTheForm) {
