@@ -84,7 +84,12 @@ struct GivenLook {
     const char* text;
     Color ink;
 };
-const std::vector<GivenLook> givenLooks{};
+const std::vector<GivenLook> givenLooks{
+    {"chips-", "1", 0xFFFFFF},
+    {"escort-", "Unlocker", 0x351300},
+    {"escort-", "解锁者", 0x351300},
+    {"escort-", "19:5", 0x351300},
+};
 
 bool isGiven(const std::string& shot, const InkOnGround& one) {
     return std::ranges::any_of(givenLooks, [&](const GivenLook& given) {

@@ -149,6 +149,8 @@ void PrizeContiner::slide(Slide to) {
 
 void TaskPrizeShow::build() {
     const Look& look = controlsLook;
+    // The row stands over the board, which scrolls beneath it: its white texts need a ground of their own.
+    addPicture(this, "chuangGuanRewardBg");
     addLabel(this, tr(495) + ":", look.rewardsCaption, {.size = 24, .color = 0xFFFFFF});  // Reward
     items_ = add(RowList<TaskPrizeItem>::create(
                      {.step = look.rewardStep, .view = look.rewardsView},

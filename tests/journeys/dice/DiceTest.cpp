@@ -23,6 +23,7 @@
 #include "net/message/s2c/RushportGCMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
+#include "platform/display/PictureNames.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "resource/Effect.h"
@@ -155,6 +156,9 @@ TEST_P(DiceBoardTest, ThrowsPassTheStartAddAThrowAndMeetATaskThatIsFinishedAndHa
         EXPECT_TRUE(face()->die->visible());
         EXPECT_GT(face()->childIndex(face()->doingTask), face()->childIndex(face()->die)) << "the flag over the die";
         EXPECT_EQ(face()->taskPrizes->items()->count(), 3) << "the reward of type 9 has no icon";
+        const auto* ground = dynamic_cast<const Bitmap*>(face()->taskPrizes->childAt(0));
+        ASSERT_TRUE(ground && ground->image());
+        EXPECT_EQ(PictureNames::of(*ground->image()), "chuangGuanRewardBg") << "the white row over the board";
     } else {
         EXPECT_EQ(web()->shakeEffect()->state(), ShakeEffect::TASK);
         EXPECT_EQ(web()->rules()->prizes()->count(), 3);
