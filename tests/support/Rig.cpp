@@ -89,6 +89,8 @@ const std::vector<GivenLook> givenLooks{
     {"escort-", "Unlocker", 0x351300},
     {"escort-", "解锁者", 0x351300},
     {"escort-", "19:5", 0x351300},
+    {"gems-reset-android", "Unactivated", 0x696969},
+    {"gems-reset-android", "未激活", 0x696969},
 };
 
 bool isGiven(const std::string& shot, const InkOnGround& one) {
