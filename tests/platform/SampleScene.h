@@ -7,7 +7,9 @@
 /// Every filter, mask and mark-up form on one screen, to be looked at.
 inline void showSampleScene() {
     Stage& stage = *Stage::instance();
-    stage.graphics().beginGradientFill({0, 0}, {0, 1280}, {{0, 0xFFF3D6}, {1, 0x9CC7E8}}).drawRect(0, 0, 720, 1280);
+    stage.graphics()
+        .beginGradientFill({0, 0}, {0, 1280}, {{0, 0xFFF3D6}, {0.52, 0xFFF8EE}, {1, 0x9CC7E8}})
+        .drawRect(0, 0, 720, 1280);
     const auto label = [&](const std::string& markup, Point place, double size) {
         auto field = stage.add(make<TextField>(), place);
         field->setDefaultFormat({.size = size, .color = 0x491B00});

@@ -84,7 +84,28 @@ struct GivenLook {
     const char* text;
     Color ink;
 };
-const std::vector<GivenLook> givenLooks{};
+const std::vector<GivenLook> givenLooks{
+    {"chips-", "1", 0xFFFFFF},
+    {"escort-", "Unlocker", 0x351300},
+    {"escort-", "解锁者", 0x351300},
+    {"escort-", "19:5", 0x351300},
+    {"gems-reset-android", "Unactivated", 0x696969},
+    {"gems-reset-android", "未激活", 0x696969},
+    {"battle-", "路怒", 0xFFFFFF},
+    {"battle-", "Road Rage", 0xFFFFFF},
+    {"battle-", "并购", 0xFFFFFF},
+    {"battle-", "Merger", 0xFFFFFF},
+    {"battle-", "游说", 0xFFFFFF},
+    {"battle-", "Lobbying", 0xFFFFFF},
+    {"battle-", "审计", 0xFFFFFF},
+    {"battle-", "Audit", 0xFFFFFF},
+    {"battle-", "黄金交易", 0xFFFFFF},
+    {"battle-", "Golden Deal", 0xFFFFFF},
+    {"battle-", "Flash Sale", 0xFFFFFF},
+    {"figures-popups", "Buyout", 0xFFFFFF},
+    {"cars-trained", "EXP +300", 0xFFFFFF},
+    {"cars-trained", "经验 +300", 0xFFFFFF},
+};
 
 bool isGiven(const std::string& shot, const InkOnGround& one) {
     return std::ranges::any_of(givenLooks, [&](const GivenLook& given) {

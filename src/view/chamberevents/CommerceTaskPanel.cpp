@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "components/ButtonWithTips.h"
+#include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "net/message/c2s/CommercequestCGMessage.h"
 #include "net/message/s2c/CommercequestGCMessage.h"
@@ -113,14 +114,17 @@ void CommerceTaskPanelBase::initPanel() {
         this, "", {progressX, row(1), designSize().width - look.captionX - progressX, double(look.textSize + 8)}, text);
     refreshTypeBtn = add(small(tr(refreshTypeText), refreshType), {look.helpX, row(1) - 8});
 
+    const Rect condition{look.captionX, row(2), designSize().width - 2 * look.captionX, look.descHeight};
+    // A quality's colour does not read on the paper: a dark plate of ours lies under it.
+    const Rect quality{look.valueX, row(3), look.helpX - look.valueX - 8, double(look.textSize + 8)};
+    qualityPlate_ = addFrame(this, "commerceTaskQualityPlate", quality.inflated(4, 2));
     taskTypeShowTxt_ =
-        addLabel(this, "", {look.captionX, row(2), designSize().width - 2 * look.captionX, look.descHeight},
+        addLabel(this, "", condition,
                  {.size = look.textSize, .align = Align::Center, .multiline = true, .touchable = true, .markup = true});
     taskTypeShowTxt_->linkActivated.connect(this, [](const std::string& code) { LinkManager::link(code); });
 
     addLabel(this, tr(10260), {look.captionX, row(3)}, caption);  // Quality:
-    taskPinZhiTxt_ = addLabel(this, "", {look.valueX, row(3), look.helpX - look.valueX - 8, double(look.textSize + 8)},
-                              {.size = look.textSize, .markup = true});
+    taskPinZhiTxt_ = addLabel(this, "", quality, {.size = look.textSize, .markup = true});
     helpRefreshBtn = add(small(tr(10262), askHelp), {look.helpX, row(3) - 8});  // SOS Refresh
 
     addLabel(this, tr(10263), {look.captionX, row(4)}, caption);  // Reward:
@@ -152,6 +156,7 @@ void CommerceTaskPanelBase::setData(const gc::GC_COMMORCE_QUEST& quest) {
     taskTypeTxt_->setText(quest.name);
     taskTypeShowTxt_->setMarkup(quest.text);
     setTimeInfo(quest.refreshCdSeconds);
+    qualityPlate_->setVisible(quest.quality != 0);  // "None" stands in the plain black
     taskPinZhiTxt_->setMarkup(
         quest.quality == 0
             ? escapeMarkup(tr(10273))  // None

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/Bitmap.h"
 #include "view/chamberevents/ICommerceTaskPanel.h"
 #include "view/common/frame/BasePanel.h"
 
@@ -65,6 +66,7 @@ private:
     Ref<CountDownTimer> timer_;
     Ref<CommerceTaskStar> star_;
     Ref<TextField> taskTypeTxt_, taskProgressTxt_, taskTypeShowTxt_, taskPinZhiTxt_, taskEndTxt_;
+    Ref<NineSlice> qualityPlate_;  // of ours, under a quality's colour
     Reward rewardItems_[3];
 };
 

@@ -68,8 +68,10 @@ const ChipHeChengBase::Look phoneLook{.chips = phoneChips,
 
 const ChipHeChengBase::Look webLook{.chips = webChips,
                                     .chipList = {20, 80},
-                                    .frames = {},
-                                    .frame = nullptr,
+                                    // Dark plates of ours under the recipe's state and the cost, whose
+                                    // green and orange do not read on the panel's cream.
+                                    .frames = {{261, 168, 94, 48}, {228, 366, 324, 28}},
+                                    .frame = "webChipInkPlate",
                                     .makeCell = &newChipCell<WebChipItem>,
                                     .cellGround = "webItemIconBg",
                                     .materials = {{{260, 110}, {330, 110}, {400, 110}, {470, 110}}},

@@ -69,8 +69,10 @@ const ChipZhuanHuanBase::Look phoneLook{.chips = phoneChips,
 
 const ChipZhuanHuanBase::Look webLook{.chips = webChips,
                                       .chipList = {20, 80},
-                                      .frames = {},
-                                      .frame = nullptr,
+                                      // Dark plates of ours under the hint and the cost, whose orange does
+                                      // not read on the panel's cream.
+                                      .frames = {{244, 315, 312, 40}, {250, 366, 180, 28}},
+                                      .frame = "webChipInkPlate",
                                       .makeCell = &newChipCell<WebChipItem>,
                                       .cellGround = "webItemIconBg",
                                       .firstTarget = {280, 180},

@@ -3,6 +3,7 @@
 #include "components/Button.h"
 #include "components/DeviceLook.h"
 #include "components/MoneyItem.h"
+#include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "net/MessageType.h"
 #include "net/message/c2s/CompanyCGMessage.h"
@@ -57,6 +58,8 @@ void CompanyUpgradeInfoBase::build() {
     const Label body{.size = look.textSize(), .color = ColorUtil::RGB_BROWN, .touchable = true};
 
     addLabel(terms_, tr(276), row(0), title);  // After Upg.
+    // A white card of ours under the allowances, on which their green counts read beside the brown.
+    addFrame(terms_, "companyAllowancesCard", row(1).united(row(3)).inflated(8, 2));
     for (std::size_t i = 0; i < allowances_.size(); ++i)
         allowances_[i] = addLabel(terms_, "", row(double(i) + 1), body);
     addPicture(terms_, look.line, row(4.15).topLeft());

@@ -2,6 +2,7 @@
 
 #include "components/CheckBox.h"
 #include "components/DropDownMenu.h"
+#include "components/Pictures.h"
 #include "lang/Texts.h"
 #include "model/SecretaryModelLocator.h"
 #include "net/message/c2s/HeritageCGMessage.h"
@@ -60,6 +61,7 @@ constexpr HeritagePanelBase::Look heritagePanelLook{.arrow = "heritageArrows",
                                                     .arrowY = 315,
                                                     .buttonY = 556,
                                                     .option = {370, 558},
+                                                    .optionPlate = {411, 557, 146, 45},
                                                     .leavesForMap = true};
 constexpr HeritagePanelBase::Look webHeritagePanelLook{.arrow = "webHeritageArrows",
                                                        .menuHead = "webHeritageMainDrop",
@@ -74,7 +76,8 @@ constexpr HeritagePanelBase::Look webHeritagePanelLook{.arrow = "webHeritageArro
                                                        .paneY = 92,
                                                        .arrowY = 200,
                                                        .buttonY = 360,
-                                                       .option = {372, 356}};
+                                                       .option = {372, 356},
+                                                       .optionPlate = {393, 349, 139, 40}};
 
 }  // namespace
 
@@ -112,6 +115,9 @@ void HeritagePanelBase::layOut(const Look& look) {
                                                       {.skin = look.buttonSkin}),
                        {0, look.buttonY});
     centerAt(startButton_, middle);
+    // The option's orange does not read on the panel's cream: a dark plate of ours lies under its label.
+    optionPlate_ = addFrame(this, "heritageOptionPlate", look.optionPlate);
+    optionPlate_->setVisible(false);
     diamondOption_ = add(CheckBox::create({}, {this, &HeritagePanelBase::calculate}), look.option);
     diamondOption_->setVisible(false);
     fromMenu_ = addChooser(look.fromX, {this, &HeritagePanelBase::pickHeritager});
@@ -152,6 +158,7 @@ void HeritagePanelBase::getListMsg(const gc::GC_HERITAGE_SECRETARY_LIST& list) {
     toPane_->showChangePrompt(!hasHeritager && hasReceiver);
 
     diamondOption_->setVisible(list.diamondOption == 1);
+    optionPlate_->setVisible(list.diamondOption == 1);
     if (list.diamondOption != 1) return;
     diamondOption_->setHtmlLabel(StringUtil::format(tr("heritage_cost_get"), list.diamondPercent, list.diamondCost),
                                  look_.optionTextSize, optionColor);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/message/s2c/HeritageGCMessage.h"
+#include "platform/display/Bitmap.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/heritage/IHeritagePanel.h"
 
@@ -23,6 +24,7 @@ public:
         int menuTextSize, optionTextSize;
         double fromX, toX, menuY, paneY, arrowY, buttonY;
         Point option;
+        Rect optionPlate;           // of ours, under the option's label
         bool leavesForMap = false;  // leaving for the secretaries shows the map of branches behind them
     };
 
@@ -52,6 +54,7 @@ private:
     Ref<HeritageInfo> fromPane_, toPane_;
     Ref<DropDownMenu> fromMenu_, toMenu_;
     Ref<CheckBox> diamondOption_;
+    Ref<NineSlice> optionPlate_;
     Ref<ButtonWithTips> startButton_;
     Ref<Effect> successEffect_;
 };

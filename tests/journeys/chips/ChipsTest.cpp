@@ -13,6 +13,9 @@
 #include "net/message/s2c/ChipGCMessage.h"
 #include "net/message/s2c/CommonGCMessage.h"
 #include "net/message/s2c/ItemGCMessage.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/PictureNames.h"
+#include "platform/text/TextField.h"
 #include "shell/GameConfig.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -471,6 +474,35 @@ TEST(ChipsOnTheTablet, TheSynthesisTitlesAreCentredAcrossTheRightHalf) {
             EXPECT_EQ(shown->numLines(), 1) << tr(text);
             EXPECT_FALSE(shown->overflows()) << tr(text);
         }
+    }
+}
+
+// The tablet's green and orange texts of the synthesis and conversion stand on dark plates, where they read.
+TEST(ChipsOnTheTablet, TheColouredTextsStandOnDarkPlates) {
+    Chipper chipper("ipad");
+    chipper.open();
+    for (const int tab : {ChipTabs::synthTab, ChipTabs::convertTab}) {
+        chipper.tab(tab);
+        const Sprite* shown = tab == ChipTabs::synthTab ? static_cast<const Sprite*>(chipper.synth())
+                                                        : static_cast<const Sprite*>(chipper.convert());
+        std::vector<Rect> plates;
+        for (const NineSlice* plate : chipper.player.all<NineSlice>())
+            if (plate->parent() == shown && plate->image() && PictureNames::of(*plate->image()) == "webChipInkPlate")
+                plates.push_back(plate->boundsIn(shown));
+        int coloured = 0;
+        for (const TextField* field : chipper.player.all<TextField>()) {
+            const Color ink = field->defaultFormat().color;
+            if (field->parent() != shown || (ink != 0x33FF00 && ink != 0xFF6500)) continue;
+            ++coloured;
+            const Rect box = field->boundsIn(shown);
+            EXPECT_TRUE(std::ranges::any_of(
+                plates,
+                [&](const Rect& plate) {
+                    return plate.contains({box.x, box.y}) && plate.contains({box.right() - 1, box.bottom() - 1});
+                }))
+                << "tab " << tab << ": " << field->text();
+        }
+        EXPECT_EQ(coloured, 2) << "tab " << tab;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "net/message/s2c/CompanyGCMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Filter.h"
+#include "platform/display/PictureNames.h"
 #include "platform/text/InputField.h"
 #include "platform/text/TextField.h"
 #include "resource/EmbedResource.h"
@@ -26,6 +27,7 @@
 #include "support/game/Hud.h"
 #include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
+#include "utils/ColorUtil.h"
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/MaskLoading.h"
 #include "view/common/frame/PanelManager.h"
@@ -205,6 +207,32 @@ TEST_P(Company, TheUpgradeTabsTitlesStandPlainInTheTitleColour) {
         EXPECT_TRUE((*field)->filters().empty()) << title;
         EXPECT_EQ((*field)->defaultFormat().color, 0x6D2C0Bu) << title;
     }
+}
+
+// The allowances' green counts beside their brown words stand on a white card of ours, where both read.
+TEST_P(Company, TheUpgradeAllowancesStandOnAWhiteCard) {
+    open(PANEL_COMPANY);
+    player.tap("Upgrade");
+    settle();
+    const auto* tab = player.all<CompanyUpgradeInfoBase>().at(0);
+    std::vector<Rect> cards;
+    for (const NineSlice* card : player.all<NineSlice>())
+        if (tab->contains(card) && card->visible() && card->image() &&
+            PictureNames::of(*card->image()) == "companyAllowancesCard")
+            cards.push_back(card->boundsIn(tab));
+    ASSERT_THAT(cards, testing::SizeIs(1));
+    int allowances = 0;
+    for (const TextField* field : player.all<TextField>()) {
+        if (!tab->contains(field) || !field->visible() ||
+            field->formatAt(int(field->text().size()) - 1).color != ColorUtil::RGB_GREEN)
+            continue;
+        const Rect box = field->boundsIn(tab);
+        if (box.y > cards[0].bottom()) continue;  // the requirements, below the line
+        ++allowances;
+        EXPECT_TRUE(cards[0].contains({box.x, box.y}) && cards[0].contains({box.right() - 1, box.bottom() - 1}))
+            << field->text();
+    }
+    EXPECT_EQ(allowances, 3);
 }
 
 /// An upgrade record puts the Upgrade page in and marks its tab, so that no page stands under the other tab's mark;

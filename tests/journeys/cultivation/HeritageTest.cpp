@@ -6,6 +6,7 @@
 #include "lang/Texts.h"
 #include "net/message/c2s/HeritageCGMessage.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/PictureNames.h"
 #include "platform/text/TextField.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
@@ -67,6 +68,25 @@ TEST_P(Inheriting, OneSecretaryInheritsFromAnother) {
     const auto heir = secretaryAt(1);
     const int levelToReach = secretaryAt(0)->level;
     pick(player, receiver, rowOf(1));
+    {
+        // The option's orange label stands on a dark plate of ours, shown with it.
+        const CheckBox* option = player.all<CheckBox>().back();
+        const Node* panel = option->parent();
+        const TextField* label = nullptr;
+        for (const TextField* field : player.all<TextField>())
+            if (field->parent() == option && field->visible()) label = field;
+        ASSERT_TRUE(option->visible() && label);
+        const Rect box = label->boundsIn(panel);
+        int under = 0;
+        for (const NineSlice* plate : player.all<NineSlice>()) {
+            const Rect ground = plate->boundsIn(panel);
+            if (plate->parent() == panel && plate->visible() && plate->image() &&
+                PictureNames::of(*plate->image()) == "heritageOptionPlate" && ground.contains({box.x, box.y}) &&
+                ground.contains({box.right() - 1, box.bottom() - 1}))
+                ++under;
+        }
+        EXPECT_EQ(under, 1);
+    }
     tapOption(player);
     player.tap("Start");
     EXPECT_EQ(player.sent(), frames({{9806, pair + "00000000"}, {9806, pair + "00000001"}, {9808, pair + "00000001"}}));

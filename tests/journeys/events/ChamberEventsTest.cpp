@@ -19,6 +19,7 @@
 #include "net/message/s2c/FeedcatGCMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
+#include "platform/display/PictureNames.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextFormat.h"
@@ -689,6 +690,39 @@ TEST_P(ChamberEventLooks, TheQuestsCaptionsAndValuesStandInThePlainInk) {
     ASSERT_EQ(shown.size(), 11u) << "Luck, Type, Quality, Reward, the type, Processing, the description, None, the two "
                                     "amounts, and at the end Daily quests finished";
     for (const auto& [words, look] : shown) EXPECT_EQ(look, plain) << words;
+}
+
+/// The quality's colour stands on a dark plate of ours, which goes with "None" in the plain black.
+TEST_P(ChamberEventLooks, TheQuestsQualityColourStandsOnADarkPlate) {
+    LinkManager::link("30-1");
+    player.wait(300ms);
+    auto* quest = player.all<CommerceTaskPanelBase>().at(0);
+    gc::GC_COMMORCE_QUEST accepted = questIn(2);
+    accepted.quality = 3;
+    player.receive(accepted);
+    const auto groundOf = [&](const TextField* field) -> std::string {
+        const Rect box = field->boundsIn(quest);
+        for (const NineSlice* ground : player.all<NineSlice>()) {
+            const Rect under = ground->boundsIn(quest);
+            if (ground->parent() == quest && ground->visible() && ground->image() && under.contains({box.x, box.y}) &&
+                under.contains({box.right() - 1, box.bottom() - 1}))
+                return PictureNames::of(*ground->image());
+        }
+        return "";
+    };
+    std::map<Color, std::string> grounds;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->parent() != quest || !field->visible()) continue;
+        for (int i = 0; i < int(field->text().size()); ++i)
+            if (const Color ink = field->formatAt(i).color; ink == 0x00B6FE) grounds[ink] = groundOf(field);
+    }
+    EXPECT_EQ(grounds, (std::map<Color, std::string>{{0x00B6FE, "commerceTaskQualityPlate"}}));
+    accepted.quality = 0;
+    player.receive(accepted);
+    const auto texts = plainTexts(quest);
+    const auto none = texts.find(tr(10273));
+    ASSERT_NE(none, texts.end());
+    EXPECT_EQ(groundOf(none->second), "") << "None in black on the paper";
 }
 
 /// The cat window's captions and numbers stand in the plain field's ink, on the phone at its size too (the tablet's

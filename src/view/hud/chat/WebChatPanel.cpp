@@ -104,7 +104,8 @@ void WebChatPanel::setPages(int pages) {
     if (pages < 0 || pages > mostPages) return;
     pages_ = pages;
     const double top = pages == 0 ? newestLine.y : pageHeight * (mostPages - pages);
-    graphics().clear().beginFill(0x000000, 0.7).drawRect(0, top, boxWidth, groundBottom - top).endFill();
+    // Deep enough over the map for the red and grey notices to read.
+    graphics().clear().beginFill(0x000000, 0.8).drawRect(0, top, boxWidth, groundBottom - top).endFill();
     newest_->setVisible(pages == 0);
     scroller_->setVisible(pages > 0);
     if (pages > 0) {
