@@ -115,6 +115,8 @@ void CommerceTaskPanelBase::initPanel() {
     refreshTypeBtn = add(small(tr(refreshTypeText), refreshType), {look.helpX, row(1) - 8});
 
     const Rect condition{look.captionX, row(2), designSize().width - 2 * look.captionX, look.descHeight};
+    // The condition's green counts beside its black words read only on white: a white strip of ours lies under it.
+    addFrame(this, "lightInkStrip", condition.inflated(0, 2));
     // A quality's colour does not read on the paper: a dark plate of ours lies under it.
     const Rect quality{look.valueX, row(3), look.helpX - look.valueX - 8, double(look.textSize + 8)};
     qualityPlate_ = addFrame(this, "commerceTaskQualityPlate", quality.inflated(4, 2));

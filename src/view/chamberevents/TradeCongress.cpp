@@ -49,6 +49,7 @@ const TradeCongressBase::Look tabletLook{
     .ink = ColorUtil::RGB_BROWN,
     .picture = "tradeCongressBg",
     .textBox = {},
+    .lightBox = {324, 56, 232, 96},
     .condition = {330, 60, 220, 60},
     .needed = {330, 124, 220, 24},
     .summon = {400, 160},
@@ -75,6 +76,7 @@ void TradeCongressBase::initPanel() {
     showCloseBtn();
     if (look.picture) addPicture(this, look.picture, {10, 44});
     if (!look.textBox.empty()) addFrame(this, "blackRectBg", look.textBox);
+    if (!look.lightBox.empty()) addFrame(this, "lightInkStrip", look.lightBox);
     const Label text{.size = look.textSize, .color = look.ink, .multiline = true, .markup = true};
     // Invite 8 friends for the congress and get rewards.
     addLabel(this, tr("trade_congress_condition"), look.condition, text);

@@ -21,6 +21,7 @@ public:
         Color ink;
         const char* picture;  // across the top, or none
         Rect textBox;         // the dark box behind the texts, or none
+        Rect lightBox;        // the white under them, on which brown and the counts' green read, or none
         Rect condition, needed;
         Point summon;
         const char* summonSkin;  // nullptr: the tree's default button

@@ -56,6 +56,7 @@ void MysteryShopView::build() {
     } else {
         addPicture(this, look_.luckPicture, look_.luckHeading.topLeft());
     }
+    if (look_.luckGround) addFrame(this, look_.luckGround, look_.luck.inflated(4, 2));
     luck_ = addLabel(this, "", look_.luck, {.size = look_.smallSize, .multiline = true, .markup = true});
     luck_->linkActivated.connect(this, &MysteryShopView::linkTapped);
     countDown_.stopsWith(*this);

@@ -26,7 +26,8 @@ public:
         bool asksWhenDue;  // an offer already due asks for the next one, else it only stops the countdown
         int textSize, smallSize;
         const char* refreshSkin;
-        bool plainHead;  // the heading and the time stand as plain fields, where their bands hold one
+        bool plainHead;          // the heading and the time stand as plain fields, where their bands hold one
+        const char* luckGround;  // under the log, on which its inks read, or none
     };
 
     MysteryShopView(Look&&) = delete;

@@ -34,6 +34,8 @@ const MysteryShopView::Look look{
     .smallSize = 20,
     .refreshSkin = "button",
     .plainHead = true,
+    // The log comes in the server's brown-orange, which reads on white and not on the paper.
+    .luckGround = "lightInkStrip",
 };
 
 constexpr Point back{23, 860};

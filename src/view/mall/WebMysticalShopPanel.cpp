@@ -30,6 +30,7 @@ const MysteryShopView::Look look{
     .smallSize = 13,
     .refreshSkin = "webButtonYellow",
     .plainHead = false,  // the bands of the window are 22 high
+    .luckGround = nullptr,
 };
 
 }  // namespace

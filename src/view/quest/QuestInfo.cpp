@@ -2,6 +2,7 @@
 
 #include "components/Button.h"
 #include "components/MoneyItem.h"
+#include "components/Pictures.h"
 #include "components/Scroller.h"
 #include "lang/Texts.h"
 #include "model/QuestModelLocator.h"
@@ -24,6 +25,7 @@ constexpr QuestInfoBase::Look look{
     .chances = {10, 386, 300, 36},
     .button = {330, 376},
     .amountOffset = {50, 1},
+    .goalGround = nullptr,
 };
 constexpr Rect title{10, 2, 444, 42};
 constexpr double amountHeight = 40;
@@ -40,6 +42,8 @@ constexpr QuestInfoBase::Look look{
     .chances = {4, 314, 300, 26},
     .button = {344, 310},
     .amountOffset = {26, -1},
+    // The goal's brown and the green of its link both read on white.
+    .goalGround = "lightInkStrip",
 };
 constexpr Rect rewardHeading{4, 148, 200, 26}, rewardFrame{2, 174, 420, 132}, rewards{12, 181, 400, 120};
 constexpr double amountWidth = 132, amountHeight = 26;
@@ -99,6 +103,10 @@ double QuestInfoBase::writeStory(const QuestData& quest) {
     double y = 0;
     addHeading(497, y);  // Details
     const auto goal = addParagraph(quest.desc, y, look_.goalInk);
+    if (look_.goalGround) {
+        const Rect box = goal->boundsIn(story_.get());
+        story_->addChildAt(addFrame(story_.get(), look_.goalGround, box.inflated(4, 2)), story_->childIndex(goal));
+    }
     goal->setTouchable(true);
     goal->linkActivated.connect(this, [](const std::string& code) { LinkManager::link(code); });
     addHeading(496, y);  // Tips

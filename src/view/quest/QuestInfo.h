@@ -15,7 +15,8 @@ public:
         Color headingInk, goalInk, ink;  // the headings, the goal text, and the tips and the chances
         Rect story, chances;
         Point button;
-        Point amountOffset;  // from its icon
+        Point amountOffset;      // from its icon
+        const char* goalGround;  // under the goal, where the server's inks in it want a ground of their own, or none
     };
 
     /// Without a quest only the chances go.

@@ -61,6 +61,8 @@ void ConsumeGuideCard::build() {
     name_ = addLabel(this, "", look.name, {.size = look.textSize + 2, .color = 0xB5470B, .bold = true, .markup = true});
     description_ = addLabel(this, "", look.description,
                             {.size = look.textSize, .color = 0x5A3A1A, .multiline = true, .markup = true});
+    // The server's hint comes in its own inks, greens among them, which read on white.
+    addFrame(this, "lightInkStrip", look.hint.inflated(4, 2));
     hint_ = addLabel(this, "", look.hint, text);
     button_ = add(Button::create(tr(20185), {this, [this](Button*) { go_(offer_.costId); }},  // Go to see
                                  {.skin = look.buttonSkin}),
