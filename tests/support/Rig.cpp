@@ -78,18 +78,22 @@ private:
 };
 
 /// Texts whose screen gives both their colour and what lies beneath them, so that no picture of ours can make them
-/// read: by a part of the shot's name, a part of the text, and its colour.
+/// read: by a part of the shot's name, a part of the text, its colour, and the class that holds it.
 struct GivenLook {
     const char* shot;
     const char* text;
     Color ink;
+    const char* holder = "";
 };
-const std::vector<GivenLook> givenLooks{};
+const std::vector<GivenLook> givenLooks{
+    // The fortune cat's fourth and later foods: black letters on the same dark box as every food.
+    {.shot = "cat-", .text = "", .ink = 0x000000, .holder = "CatFoodRow"},
+};
 
 bool isGiven(const std::string& shot, const InkOnGround& one) {
     return std::ranges::any_of(givenLooks, [&](const GivenLook& given) {
         return given.ink == one.ink && shot.find(given.shot) != std::string::npos &&
-               one.text.find(given.text) != std::string::npos;
+               one.text.find(given.text) != std::string::npos && one.holder.find(given.holder) != std::string::npos;
     });
 }
 
