@@ -818,6 +818,18 @@ TEST_P(Recharge, TheAddressBookAsksAtEveryOpeningAndSendsWhatWasConfirmed) {
         EXPECT_TRUE(count->filters().empty());
     }
     EXPECT_EQ(counts, 1);
+    // Each name under its icon, from the icon's left as a text field stands, whole and clear of the next slot.
+    int names = 0;
+    for (const TextField* name : player.all<TextField>()) {
+        const auto* slot = dynamic_cast<const VipMailReward*>(name->parent());
+        if (!slot || name->text().empty() || name->y() < slot->height() / 2 || !slot->visible()) continue;
+        ++names;
+        SCOPED_TRACE(name->text());
+        EXPECT_EQ(name->defaultFormat().align, Align::Left);
+        EXPECT_NEAR(name->stageBounds().x, slot->stageBounds().x, 0.5);
+        EXPECT_FALSE(name->overflows());
+    }
+    EXPECT_GE(names, 1);
     player.tap("Tips");
     player.wait(300ms);
     EXPECT_FALSE(player.sees("Please confirm the information below.")) << "both fields empty";
