@@ -283,6 +283,10 @@ TEST_P(Friends, TheAddFriendPromptsTitleIsTheWindowsOwnAboveItsMessage) {
         return field->worldMatrix().mapRect(field->rangeBounds(0, field->length()));
     };
     EXPECT_FALSE(letters(title).intersects(letters(message)));
+    // The message stands from the left, from the name field's left under it, whole.
+    EXPECT_EQ(message->defaultFormat().align, Align::Left);
+    EXPECT_FALSE(message->overflows());
+    EXPECT_NEAR(letters(message).x, prompt->field()->stageBounds().x, 8 * message->scaleX());
 }
 
 /// The tablet's "Add Friend" reads whole at its size, in both languages, within the window.
