@@ -201,6 +201,14 @@ TEST_P(Friends, WithoutFriendsTheListAsksToAddSome) {
     for (const Long id : {ann, bo, cy, dee}) player.receive(gc::GC_REMOVE_RELATION{1, id});
     const std::string hint = GameConfig::isPhone() ? "No friend now!" : "You have no friend yet.";
     EXPECT_TRUE(player.sees(hint));
+    int notes = 0;
+    for (const TextField* field : player.all<TextField>()) {  // from the left, as a text field stands, and whole
+        if (field->text().find(hint) == std::string::npos) continue;
+        ++notes;
+        EXPECT_EQ(field->defaultFormat().align, Align::Left);
+        EXPECT_FALSE(field->overflows());
+    }
+    EXPECT_EQ(notes, 1);
     player.tap("Blacklist");
     EXPECT_FALSE(player.sees(hint));
     EXPECT_THAT(shownNames(), ElementsAre("Eve", "Fox"));
