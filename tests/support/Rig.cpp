@@ -78,39 +78,48 @@ private:
 };
 
 /// Texts whose screen gives both their colour and what lies beneath them, so that no picture of ours can make them
-/// read: by a part of the shot's name, a part of the text, and its colour.
+/// read: by a part of the shot's name, a part of the text, its colour, and the class that holds it.
 struct GivenLook {
     const char* shot;
     const char* text;
     Color ink;
+    const char* holder = "";
 };
 const std::vector<GivenLook> givenLooks{
-    {"chips-", "1", 0xFFFFFF},
-    {"escort-", "Unlocker", 0x351300},
-    {"escort-", "解锁者", 0x351300},
-    {"escort-", "19:5", 0x351300},
-    {"gems-reset-android", "Unactivated", 0x696969},
-    {"gems-reset-android", "未激活", 0x696969},
-    {"battle-", "路怒", 0xFFFFFF},
-    {"battle-", "Road Rage", 0xFFFFFF},
-    {"battle-", "并购", 0xFFFFFF},
-    {"battle-", "Merger", 0xFFFFFF},
-    {"battle-", "游说", 0xFFFFFF},
-    {"battle-", "Lobbying", 0xFFFFFF},
-    {"battle-", "审计", 0xFFFFFF},
-    {"battle-", "Audit", 0xFFFFFF},
-    {"battle-", "黄金交易", 0xFFFFFF},
-    {"battle-", "Golden Deal", 0xFFFFFF},
-    {"battle-", "Flash Sale", 0xFFFFFF},
-    {"figures-popups", "Buyout", 0xFFFFFF},
-    {"cars-trained", "EXP +300", 0xFFFFFF},
-    {"cars-trained", "经验 +300", 0xFFFFFF},
+    // The fortune cat's fourth and later foods: black letters on the same dark box as every food.
+    {.shot = "cat-", .text = "", .ink = 0x000000, .holder = "CatFoodRow"},
+    // A chip's white count inside the selection ring's yellow glow.
+    {.shot = "chips-", .text = "1", .ink = 0xFFFFFF},
+    // The web's navigation lines in their dark brown, where the web draws nothing under them.
+    {.shot = "escort-", .text = "Unlocker", .ink = 0x351300},
+    {.shot = "escort-", .text = "解锁者", .ink = 0x351300},
+    {.shot = "escort-", .text = "19:5", .ink = 0x351300},
+    // The phone gem reset's grey "not yet" on its dark rectangle.
+    {.shot = "gems-reset-android", .text = "Unactivated", .ink = 0x696969},
+    {.shot = "gems-reset-android", .text = "未激活", .ink = 0x696969},
+    // Skill names and pop-ups: white in a glow that turns between orange and white.
+    {.shot = "battle-", .text = "路怒", .ink = 0xFFFFFF},
+    {.shot = "battle-", .text = "Road Rage", .ink = 0xFFFFFF},
+    {.shot = "battle-", .text = "并购", .ink = 0xFFFFFF},
+    {.shot = "battle-", .text = "Merger", .ink = 0xFFFFFF},
+    {.shot = "battle-", .text = "游说", .ink = 0xFFFFFF},
+    {.shot = "battle-", .text = "Lobbying", .ink = 0xFFFFFF},
+    {.shot = "battle-", .text = "审计", .ink = 0xFFFFFF},
+    {.shot = "battle-", .text = "Audit", .ink = 0xFFFFFF},
+    {.shot = "battle-", .text = "黄金交易", .ink = 0xFFFFFF},
+    {.shot = "battle-", .text = "Golden Deal", .ink = 0xFFFFFF},
+    {.shot = "battle-", .text = "Flash Sale", .ink = 0xFFFFFF},
+    {.shot = "figures-popups", .text = "Buyout", .ink = 0xFFFFFF},
+    {.shot = "cars-trained", .text = "EXP +300", .ink = 0xFFFFFF},
+    {.shot = "cars-trained", .text = "经验 +300", .ink = 0xFFFFFF},
+    // The tablet mystery shop's purchase log in its brown-orange on the window's own background.
+    {.shot = "mall-mystery", .text = "", .ink = 0xD2691E, .holder = "MysteryShopView"},
 };
 
 bool isGiven(const std::string& shot, const InkOnGround& one) {
     return std::ranges::any_of(givenLooks, [&](const GivenLook& given) {
         return given.ink == one.ink && shot.find(given.shot) != std::string::npos &&
-               one.text.find(given.text) != std::string::npos;
+               one.text.find(given.text) != std::string::npos && one.holder.find(given.holder) != std::string::npos;
     });
 }
 

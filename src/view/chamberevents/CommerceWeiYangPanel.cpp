@@ -11,7 +11,6 @@
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
-#include "resource/EmbedResource.h"
 #include "resource/PathProxy.h"
 #include "shell/GameConfig.h"
 #include "utils/StringUtil.h"
@@ -28,7 +27,6 @@ const CommerceWeiYangPanelBase::Look phoneLook{
     .level = {40, 80},
     .spirit = {40, 116},
     .food = {.ground = "blackRectBg",
-             .laterGround = "catLaterFoodBg",
              .size = {440, 118},
              .feedSkin = "huhangbtnBg",
              .textSize = 20,
@@ -46,7 +44,6 @@ const CommerceWeiYangPanelBase::Look tabletLook{
     .level = {20, 150},
     .spirit = {20, 176},
     .food = {.ground = "webBlackRectBg",
-             .laterGround = "webCatLaterFoodBg",
              .size = {174, 188},
              .feedSkin = "webSecretaryLittleBtn",
              .textSize = 13,
@@ -61,7 +58,8 @@ const CommerceWeiYangPanelBase::Look tabletLook{
 constexpr int catTip = 7504;
 constexpr int feedTips[] = {7505, 7506, 7507};  // of the first three foods
 constexpr Color nameInks[] = {0xFFFFFF, 0x00B6FE, 0xFFF100}, costInks[] = {0xFFFFFF, 0xFF6500, 0xFF6500};
-constexpr Color laterInk = 0x000000;  // of the foods after the third
+// Of the foods after the third, on the same dark box as the others: given so, though they hardly read on it.
+constexpr Color laterInk = 0x000000;
 constexpr Color levelInk = 0xFFFFFF;  // on its black patch
 constexpr double levelPatchMargin = 4;
 constexpr int wholeLine = 1 << 20;  // a range's end past any text
@@ -90,11 +88,10 @@ void CatFoodRow::build() {
                   inRow ? Point{300, 34} : Point{49, top + 4 * line + 2});
 }
 
-/// The place in the list, which a row changes as the list scrolls, gives its ground, its inks and its tooltip.
+/// The place in the list, which a row changes as the list scrolls, gives its inks and its tooltip.
 void CatFoodRow::setData(int position, const CatFoodInfoData& food) {
     const std::size_t at = std::size_t(position);
     const bool early = at < std::size(nameInks);
-    ground_->setImage(EmbedResource::getEmbedResource(early ? look_.ground : look_.laterGround).get());
     for (TextField* line : {name_.get(), bless_.get(), honor_.get()})
         line->setTextColor(early ? nameInks[at] : laterInk);
     cost_->setTextColor(early ? costInks[at] : laterInk);

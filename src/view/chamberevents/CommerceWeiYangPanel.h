@@ -19,8 +19,7 @@ struct GC_FEED_CAT_PANNEL_CONTENT;
 class CatFoodRow final : public Sprite {
 public:
     struct Look {
-        const char* ground;
-        const char* laterGround;  // of the foods after the third, whose black letters the dark box would hide
+        const char* ground;  // of every food, dark
         Size size;
         const char* feedSkin;
         int textSize;
@@ -31,6 +30,7 @@ public:
     explicit CatFoodRow(Look&&) = delete;
     void setData(int position, const CatFoodInfoData& food);
     TextField* costLine() const { return cost_; }
+    NineSlice* ground() const { return ground_; }
 
     Ref<ButtonWithTips> feedBtn;
 

@@ -27,7 +27,10 @@ constexpr CEOBattleRigistrationPanelBase::Look phoneLook{.background = "panel520
                                                          .tipsWidth = 180,
                                                          .registerSkin = "huhangstartbtn",
                                                          .registerAt = {200, 444},
-                                                         .registered = {10, 440, 500, 0},  // on the middle of the box
+                                                         // Its 500 are wider than the box: from the left its
+                                                         // line would start on the box's rim, off the dark.
+                                                         .registered = {10, 440, 500, 0},
+                                                         .registeredAlign = Align::Center,
                                                          .decoration = nullptr,
                                                          .crossDecoration = nullptr,
                                                          .decorationAt = {}};
@@ -43,6 +46,7 @@ constexpr CEOBattleRigistrationPanelBase::Look tabletLook{.background = "web569_
                                                           .registerSkin = "webButtonRed",
                                                           .registerAt = {355, 336},
                                                           .registered = {260, 330, 280, 0},
+                                                          .registeredAlign = Align::Left,
                                                           .decoration = "webCeoBattleZhuangshi",
                                                           .crossDecoration = "webCeoBattleKuaFuZhuangshi",
                                                           .decorationAt = {14, 44}};
@@ -68,9 +72,12 @@ void CEOBattleRigistrationPanelBase::initPanel() {
                                 {.skin = look.registerSkin, .size = look.textSize, .color = white}),
                  look.registerAt);
     regBtn->setVisible(false);
-    regOkTxt = addLabel(
-        this, "", look.registered,
-        {.size = look.textSize, .color = registeredGreen, .align = Align::Center, .multiline = true, .markup = true});
+    regOkTxt = addLabel(this, "", look.registered,
+                        {.size = look.textSize,
+                         .color = registeredGreen,
+                         .align = look.registeredAlign,
+                         .multiline = true,
+                         .markup = true});
     regOkTxt->setVisible(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/TextFormat.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/contest/ICEOBattleRigistrationPanel.h"
 #include "view/contracts/ScreenKeys.h"
@@ -31,6 +32,7 @@ public:
         const char* registerSkin;
         Point registerAt;
         Rect registered;
+        Align registeredAlign;
         const char *decoration, *crossDecoration;  // tablet: left of the box
         Point decorationAt;
     };

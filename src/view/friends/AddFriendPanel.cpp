@@ -29,12 +29,13 @@ const Look& look() { return pickByTree(phoneLook, tabletLook); }
 void AddFriendBase::initContent() {
     const Look& look = ::look();
     const double width = designSize().width;
-    setTitle(tr(320));                                                        // Add Friend: the prompt's own title
-    addLabel(this, tr(234), {0, look.messageY, width, look.textSize + 10.0},  // Enter the name to add
-             {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center});
+    setTitle(tr(320));  // Add Friend: the prompt's own title
     const auto skin = addPicture(this, look.fieldSkin);
     skin->setWidth(look.field.width + 10);
     skin->setPosition((width - skin->width()) / 2, look.fieldY + (look.field.height - skin->height()) / 2);
+    // White on the prompt's dark ground, from the left of the field under it.
+    addLabel(this, tr(234), {skin->x(), look.messageY, width - 2 * skin->x(), look.textSize + 10.0},
+             {.size = look.textSize, .color = 0xFFFFFF});  // Enter the name to add
     field_ =
         add(make<InputText>(look.field.width, look.field.height, ""), {(width - look.field.width) / 2, look.fieldY});
     field_->setDefaultFormat({.size = double(look.textSize), .color = 0xFFFFFF});

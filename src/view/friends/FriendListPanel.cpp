@@ -114,9 +114,8 @@ void FriendListBase::build() {
     rows_ = add(RowList<FriendItem>::create(
                     look.rows, {.make = {this, &FriendListBase::makeRow}, .fill = {this, &FriendListBase::fillRow}}),
                 look.menuAtRowPoint ? listPlace : tabletListPlace);
-    emptyPrompt_ =
-        addLabel(this, look.emptyText(), look.emptyPrompt,
-                 {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center, .multiline = true, .markup = true});
+    emptyPrompt_ = addLabel(this, look.emptyText(), look.emptyPrompt,
+                            {.size = look.textSize, .color = 0xFFFFFF, .multiline = true, .markup = true});
     emptyPrompt_->setVisible(false);
     tabs_ = add(TapBar::create({this, &FriendListBase::chooseTab},
                                {.width = look.tabWidth, .height = look.tabHeight, .textSize = look.tabTextSize}),

@@ -77,7 +77,7 @@ void RankMainBase::initPanel() {
     note_ = addLabel(this, "", look.note, {.size = look.textSize - 2, .color = 0xC0C0C0});
     ownPlace_ = addLabel(this, "", look.ownPlace, {.size = look.textSize, .color = 0xFFFFFF, .markup = true});
     noRank_ = addLabel(this, tr(554), look.noRank,  // Rank will refresh at 4:00am tomorrow
-                       {.size = look.textSize, .color = yellow, .align = Align::Center, .multiline = true});
+                       {.size = look.textSize, .color = yellow, .multiline = true});
     noRank_->setVisible(false);
     rows_ = RowList<RankRow>::create(look.rows, {.make = {this, [] { return make<RankRow>(); }},
                                                  .fill = {this, [this](RankRow& row, int index) {
@@ -168,7 +168,7 @@ void WebRankMainPanel::addParts() {
     for (const Entry& entry : entries) labels.push_back(tr(entry.chooserId));
     tabs_->setBarData(labels, -1);  // the entry is chosen as the window is built
     const RankRow::Look& row = RankRow::look();
-    const Label head{.size = look_.textSize, .color = yellow, .align = Align::Center};
+    const Label head{.size = look_.textSize, .color = yellow};
     const auto title = [&](const Rect& cell, const std::string& text) {
         return addLabel(this, text, {tabletTitles.x + cell.x, tabletTitles.y, cell.width, 20}, head);
     };

@@ -38,6 +38,8 @@ constexpr RankRow::Look tabletRankLook{
     .menuAtRowPoint = false,
 };
 
+constexpr double namePlateInset = 8;
+
 }  // namespace
 
 const RankRow::Look& RankRow::look() { return pickByTree(phoneRankLook, tabletRankLook); }
@@ -46,10 +48,10 @@ void RankRow::build() {
     const Look& look = RankRow::look();
     addPicture(this, look.background);
     if (look.namePlate) addFrame(this, look.namePlate, look.name);
-    const Align align = look.captioned ? Align::Left : Align::Center;
-    const Label text{.size = look.textSize, .color = 0xFFFFFF, .align = align};
-    place_ = addLabel(this, "", look.place, {.size = look.textSize + 2, .color = 0xFFF100, .align = Align::Center});
-    name_ = addLabel(this, "", look.name, {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center});
+    // From the left, the tablet's columns under their titles; the phone's name clear of its plate's rim.
+    const Label text{.size = look.textSize, .color = 0xFFFFFF};
+    place_ = addLabel(this, "", look.place, {.size = look.textSize + 2, .color = 0xFFF100});
+    name_ = addLabel(this, "", look.namePlate ? look.name.inflated(-namePlateInset, 0) : look.name, text);
     level_ = addLabel(this, "", look.level, text);
     chamber_ = addLabel(this, "", look.chamber, text);
     value_ = addLabel(this, "", look.value, text);

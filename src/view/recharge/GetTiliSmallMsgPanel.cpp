@@ -61,8 +61,9 @@ void GetTiliSmallMsgPanelBase::initPanel() {
     const Look& look = look_;
     initBackground(look.background);
     const double width = designSize().width;
-    const Label text{.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center};
-    addLabel(this, tr(20186), {0, look.firstLine.y, width, look.firstLine.height}, text);  // Click + on the top
+    // White on the prompt's dark ground, from the left as a text field stands.
+    addLabel(this, tr(20186), {look.firstLine.x, look.firstLine.y, width - 2 * look.firstLine.x, look.firstLine.height},
+             {.size = look.textSize, .color = 0xFFFFFF});  // Click + on the top
     caption_ =
         addLabel(this, tr(20187), {0, look.secondLineY}, {.size = look.textSize, .color = 0xFFFFFF});  // Buy strength
     strength_ =

@@ -41,8 +41,7 @@ void VipMailReward::build() {
     icon_->setSize(icon.width, icon.height);
     count_ = addLabel(this, "", {0, icon.height - 16, icon.width - 2, 16},
                       {.size = 12, .color = 0xFFFFFF, .align = Align::Right});
-    name_ = addLabel(this, "", {(icon.width - nameWidth) / 2, icon.height + 4, nameWidth, 18},
-                     {.size = 12, .align = Align::Center, .markup = true});
+    name_ = addLabel(this, "", {0, icon.height + 4, nameWidth, 18}, {.size = 12, .markup = true});
 }
 
 void VipMailReward::setData(const CommonItem* item) {

@@ -76,8 +76,8 @@ void WebWorldPoint::build() {
     // The name in the text field's own ink and weight, which read on the open ground the cities stand on. The
     // description keeps a light ink: the text field's black under its drop shadow blurs into a blot at this size. The
     // sizes are ours: the description stands 20 px under the name, which a name at the field's own 32 would run into.
-    // The name is centred on its place, which is its city's middle, and the description is centred on the name.
-    name_ = addLabel(this, "", {0, 0, labelWidth, 20}, {.size = 14, .align = Align::Center});
+    // The name starts at its place, and the description is centred on the name's letters.
+    name_ = addLabel(this, "", {0, 0, labelWidth, 20}, {.size = 14});
     description_ = addLabel(this, "", {0, descriptionBelow, labelWidth, 18},
                             {.size = 11, .color = 0xFFF4C0, .align = Align::Center});
     description_->setFilters({FilterUtil::dropShadow});
@@ -101,8 +101,9 @@ void WebWorldPoint::setCity(const SceneInfoData& city) {
 void WebWorldPoint::placeLabel(Point stagePoint) {
     const double scale = pointScale();
     const Point local = globalToLocal({stagePoint.x * scale, stagePoint.y * scale});
-    name_->setPosition(local.x - labelWidth / 2, local.y);
-    description_->setPosition(local.x - labelWidth / 2, local.y + descriptionBelow);
+    name_->setPosition(local.x, local.y);
+    const double nameMiddle = name_->rangeBounds(0, name_->length()).center().x;
+    description_->setPosition(local.x + nameMiddle - labelWidth / 2, local.y + descriptionBelow);
 }
 
 bool WebWorldPoint::hits(Point stagePoint) const {

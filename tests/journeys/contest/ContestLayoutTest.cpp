@@ -695,6 +695,14 @@ TEST_P(ContestLayout, TheRegistrationStandsAsItsTableGives) {
     EXPECT_EQ(registered->width(), table.registeredWidth);
     const Rect box = registration->box()->stageBounds(), shown = registered->stageBounds();
     EXPECT_NEAR(shown.center().x, box.center().x, 1) << "on the middle of the box";
+    // From the left as a text field stands, on the tablet's box; the phone's field is wider than its box, so its line
+    // is centred on it to stay on the dark.
+    EXPECT_EQ(registered->defaultFormat().align, GameConfig::isPhone() ? Align::Center : Align::Left);
+    if (!GameConfig::isPhone()) {
+        const Rect line = registered->worldMatrix().mapRect(registered->rangeBounds(0, registered->length()));
+        EXPECT_GE(line.x, box.x) << "the line starts on the box";
+        EXPECT_LE(line.right(), box.right()) << "and ends on it";
+    }
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 

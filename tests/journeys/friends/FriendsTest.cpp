@@ -201,6 +201,14 @@ TEST_P(Friends, WithoutFriendsTheListAsksToAddSome) {
     for (const Long id : {ann, bo, cy, dee}) player.receive(gc::GC_REMOVE_RELATION{1, id});
     const std::string hint = GameConfig::isPhone() ? "No friend now!" : "You have no friend yet.";
     EXPECT_TRUE(player.sees(hint));
+    int notes = 0;
+    for (const TextField* field : player.all<TextField>()) {  // from the left, as a text field stands, and whole
+        if (field->text().find(hint) == std::string::npos) continue;
+        ++notes;
+        EXPECT_EQ(field->defaultFormat().align, Align::Left);
+        EXPECT_FALSE(field->overflows());
+    }
+    EXPECT_EQ(notes, 1);
     player.tap("Blacklist");
     EXPECT_FALSE(player.sees(hint));
     EXPECT_THAT(shownNames(), ElementsAre("Eve", "Fox"));
@@ -283,6 +291,10 @@ TEST_P(Friends, TheAddFriendPromptsTitleIsTheWindowsOwnAboveItsMessage) {
         return field->worldMatrix().mapRect(field->rangeBounds(0, field->length()));
     };
     EXPECT_FALSE(letters(title).intersects(letters(message)));
+    // The message stands from the left, from the name field's left under it, whole.
+    EXPECT_EQ(message->defaultFormat().align, Align::Left);
+    EXPECT_FALSE(message->overflows());
+    EXPECT_NEAR(letters(message).x, prompt->field()->stageBounds().x, 8 * message->scaleX());
 }
 
 /// The tablet's "Add Friend" reads whole at its size, in both languages, within the window.
@@ -931,6 +943,54 @@ TEST_P(Friends, TheRankingsSwitchPageAndReachThePlayer) {
     player.receive(gc::GC_HONER_SORT_LIST{});
     EXPECT_TRUE(player.sees("Rank will refresh at 4:00am tomorrow"));
     EXPECT_EQ(rankings->rows()->count(), 0);
+}
+
+/// The rankings' rows, the tablet's column titles and the empty ranking's note stand from the left as a text field
+/// does; the phone's names clear of the plate's rim, each whole on its line.
+TEST_P(Friends, TheRankingsTextsStandFromTheLeft) {
+    player.tap(player.named("rank"));
+    player.wait(300ms);
+    auto* rankings = ScreenProbe::panel<RankMainBase>(PanelType::PANEL_RANK).get();
+    ASSERT_TRUE(rankings && rankings->inShow());
+    ASSERT_GT(rankings->rows()->count(), 0);
+    const RankRow* row = rankings->rows()->row(0);
+    int cells = 0;
+    for (const Node* child : row->children()) {
+        const auto* cell = dynamic_cast<const TextField*>(child);
+        if (!cell) continue;
+        ++cells;
+        SCOPED_TRACE(cell->text());
+        EXPECT_EQ(cell->defaultFormat().align, Align::Left);
+        EXPECT_FALSE(cell->overflows());
+    }
+    EXPECT_EQ(cells, 5) << "place, name, level, chamber, value";
+    for (const Node* child : row->children()) {
+        const auto* plate = dynamic_cast<const NineSlice*>(child);
+        if (!plate) continue;
+        for (const Node* other : row->children()) {
+            const auto* name = dynamic_cast<const TextField*>(other);
+            if (!name || !plate->stageBounds().contains(name->stageBounds().center())) continue;
+            const Rect letters = name->worldMatrix().mapRect(name->rangeBounds(0, name->length()));
+            EXPECT_GE(letters.x, plate->stageBounds().x + 6 * plate->scaleX()) << "clear of the plate's rim";
+        }
+    }
+    if (!GameConfig::isPhone()) {
+        for (const std::string& title : {tr(210), tr(546), tr(547), tr(549)}) {  // Rank, Player, Company Lv, Chamber
+            const auto fields = player.all<TextField>();
+            const auto found =
+                std::ranges::find_if(fields, [&](const TextField* field) {  // not the window's title "Rank", bold
+                    return field->parent() == rankings && field->text() == title && !field->defaultFormat().bold;
+                });
+            ASSERT_NE(found, fields.end()) << title;
+            EXPECT_EQ((*found)->defaultFormat().align, Align::Left) << title;
+        }
+    }
+    player.server().silence(MessageType::CG_GET_SORT_LIST);
+    player.receive(gc::GC_HONER_SORT_LIST{});
+    ASSERT_TRUE(player.sees("Rank will refresh at 4:00am tomorrow"));
+    for (const TextField* field : player.all<TextField>())
+        if (field->text() == "Rank will refresh at 4:00am tomorrow")
+            EXPECT_EQ(field->defaultFormat().align, Align::Left);
 }
 
 /// The phone's strip, going back to its first page from another, tells of its return twice, as a loop does, and the

@@ -759,7 +759,8 @@ TEST_P(RechargeInEachLanguage, TheFirstTopUpsPrizeNamesStandPlainInYellow) {
     EXPECT_TRUE(field->filters().empty());
 }
 
-/// The strength prompt's OK is a picture without a word, which closes the prompt over the guide.
+/// The strength prompt's OK is a picture without a word, which closes the prompt over the guide; its first line stands
+/// from the left, whole, where only the second line is centred.
 TEST_P(RechargeInEachLanguage, TheStrengthPromptsOKIsAPictureThatClosesIt) {
     openFunction(player, CONSUME_GUIDE);
     tapFunction(player, CONSUME_GUIDE);
@@ -775,6 +776,13 @@ TEST_P(RechargeInEachLanguage, TheStrengthPromptsOKIsAPictureThatClosesIt) {
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->label(), "");
     EXPECT_TRUE(!ok->getLabel() || ok->getLabel()->text().empty());
+    const TextField* first = nullptr;
+    for (const TextField* field : player.all<TextField>())
+        if (field->parent() == prompt && field->text() == tr(20186)) first = field;  // Click + on the top
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->defaultFormat().align, Align::Left);
+    EXPECT_FALSE(first->overflows());
+    EXPECT_GT(first->x(), 0) << "clear of the prompt's rim";
     player.tap(ok);
     until([&] { return !prompt->inShow(); });
     EXPECT_TRUE(guide->inShow());
@@ -818,6 +826,18 @@ TEST_P(Recharge, TheAddressBookAsksAtEveryOpeningAndSendsWhatWasConfirmed) {
         EXPECT_TRUE(count->filters().empty());
     }
     EXPECT_EQ(counts, 1);
+    // Each name under its icon, from the icon's left as a text field stands, whole and clear of the next slot.
+    int names = 0;
+    for (const TextField* name : player.all<TextField>()) {
+        const auto* slot = dynamic_cast<const VipMailReward*>(name->parent());
+        if (!slot || name->text().empty() || name->y() < slot->height() / 2 || !slot->visible()) continue;
+        ++names;
+        SCOPED_TRACE(name->text());
+        EXPECT_EQ(name->defaultFormat().align, Align::Left);
+        EXPECT_NEAR(name->stageBounds().x, slot->stageBounds().x, 0.5);
+        EXPECT_FALSE(name->overflows());
+    }
+    EXPECT_GE(names, 1);
     player.tap("Tips");
     player.wait(300ms);
     EXPECT_FALSE(player.sees("Please confirm the information below.")) << "both fields empty";

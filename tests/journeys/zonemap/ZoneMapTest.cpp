@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "components/Button.h"
+#include "components/InputText.h"
 #include "components/TextRollComponents.h"
 #include "net/MessageType.h"
 #include "net/message/s2c/DistrictGCMessage.h"
@@ -53,11 +54,8 @@ Frame textFrame(int id, const std::string& text) {
     return {id, body};
 }
 
-/// A point of the drawn city that stands over a name of the tablet's world map.
-Point drawnCity(const WebWorldPoint& point) {
-    const TextField* name = point.nameText();
-    return name->localToGlobal({name->width() / 2, -30});
-}
+/// A point of the drawn city that stands over a name of the tablet's world map, whose place is the city's middle.
+Point drawnCity(const WebWorldPoint& point) { return point.nameText()->localToGlobal({0, -30}); }
 
 CityInfoData freeLot(int pos, int bonus) { return {.isSpace = 1, .pos = pos, .incomeRate = bonus}; }
 CityInfoData heldLot(int pos, Long holder, std::string name) {
@@ -455,26 +453,39 @@ TEST_P(TabletWorldMap, NewAreaReadsAsAButton) {
     expectTheButtonsOwnLabel(*player.all<WebWorldMapFace>().at(0)->newAreaButton());
 }
 
-/// The cities' names write in the text field's own ink and weight, each centred under its city; the descriptions, with
-/// the drop shadow they are given, in a light ink that the shadow does not blur; each holds its box.
+/// The cities' names write in the text field's own ink, weight and alignment, each from its label's place; the
+/// descriptions, with the drop shadow they are given, in a light ink that the shadow does not blur, centred on the
+/// name; each holds its box.
 TEST_P(TabletWorldMap, TheCitiesNamesWriteInTheTextsOwnInkAndTheDescriptionsOverTheirShadow) {
     openWorldMap(player);
     const auto points = player.all<WebWorldMapFace>().at(0)->map()->pointArr();
     ASSERT_EQ(points.size(), 6u);
+    const auto letters = [](const TextField* text) {
+        return text->worldMatrix().mapRect(text->rangeBounds(0, text->length()));
+    };
     for (const WebWorldPoint* point : points) {
         struct Case {
             const TextField* text;
             Color ink;
+            Align align;
             Filters filters;
         };
-        for (const Case& c : {Case{point->nameText(), 0x000000, {}},
-                              Case{point->descriptionText(), 0xFFF4C0, {FilterUtil::dropShadow}}}) {
+        for (const Case& c : {Case{point->nameText(), 0x000000, Align::Left, {}},
+                              Case{point->descriptionText(), 0xFFF4C0, Align::Center, {FilterUtil::dropShadow}}}) {
             ASSERT_FALSE(c.text->text().empty());
             EXPECT_EQ(c.text->formatAt(0).color, c.ink) << c.text->text();
             EXPECT_FALSE(c.text->formatAt(0).bold) << c.text->text();
-            EXPECT_EQ(c.text->defaultFormat().align, Align::Center) << c.text->text();
+            EXPECT_EQ(c.text->defaultFormat().align, c.align) << c.text->text();
             EXPECT_EQ(c.text->filters(), c.filters) << c.text->text();
             EXPECT_FALSE(c.text->overflows()) << c.text->text();
+        }
+        EXPECT_NEAR(letters(point->descriptionText()).center().x, letters(point->nameText()).center().x, 1)
+            << point->descriptionText()->text() << " on " << point->nameText()->text();
+        if (point->index() ==
+            1) {  // Harbour, whose label the table puts at (82, 586) on the iPad, (72, 456) on the web
+            const Point place = GameConfig::isIpad() ? Point(82, 586) : Point(72, 456);
+            EXPECT_NEAR(point->nameText()->stageBounds().x, place.x, 1);
+            EXPECT_NEAR(point->nameText()->stageBounds().y, place.y, 1);
         }
     }
 }
@@ -651,7 +662,15 @@ TEST_P(ZoneMap, TheNavigatorStandsCentredOverItsBarWithWorldBesideIt) {
     const ZonePageNav& nav = *face().pageNav();
     if (const auto* web = dynamic_cast<const WebZonePageNav*>(&nav)) {
         expectTheButtonsOwnLabel(*web->goButton());
-        return expectTheButtonsOwnLabel(*face().worldMapButton);
+        expectTheButtonsOwnLabel(*face().worldMapButton);
+        // The district's name starts where a text field does, from the left of its place between the arrow and the
+        // page field, whole on one line.
+        const TextField& name = *web->districtLabel();
+        EXPECT_EQ(name.text(), "Old Town District");
+        EXPECT_EQ(name.defaultFormat().align, Align::Left);
+        EXPECT_FALSE(name.overflows());
+        EXPECT_LE(name.stageBounds().right(), web->pageInput()->stageBounds().x);
+        return;
     }
     EXPECT_EQ(face().worldMapButton->getLabel()->formatAt(0).color, 0xFFFFFFu);
     {  // the page number, a navigator's 36 on the phone, white, bold and centred

@@ -30,7 +30,8 @@ void ZonePageNav::build() {
 void WebZonePageNav::build() {
     ground_ = add(make<Bitmap>(EmbedResource::getEmbedResource("webZonePageBg")));
     leftBtn_ = add(makeArrow(LEFT, {.skin = "webZonePageLeft"}), {6, 5});
-    label_ = addLabel(this, "", tabletLabel, {.size = 14, .color = 0xFFFFFF, .align = Align::Center});
+    // White and small on the bar's dark ground, where the field's black and 32 would not read nor hold a name.
+    label_ = addLabel(this, "", tabletLabel, {.size = 14, .color = 0xFFFFFF});
     input_ = add(make<InputText>(tabletField.width, tabletField.height, "0-9"), tabletField.topLeft());
     input_->setDefaultFormat({.size = 14, .color = 0xFFFFFF, .bold = true, .align = Align::Center});
     input_->maxChars = 4;

@@ -27,6 +27,7 @@ public:
     void setLabel(const std::string& name) override;
     InputText* pageInput() const { return input_; }
     Button* goButton() const { return go_; }
+    TextField* districtLabel() const { return label_; }
     /// The typed page, held to 1 to the count; an empty field is page 1.
     void go();
 
