@@ -175,8 +175,7 @@ void EquipUpgradeBase::addTerms() {
     name_ = addLabel(terms_, "", {valueX, box.y, nameEnd - valueX, line}, plain);
     attributes_ = addLabel(terms_, "", {valueX, box.y + line, box.right() - valueX, box.height - 2 * line}, lines);
     if (look_.levelLabel && look_.level) {
-        addLabel(terms_, tr(53), *look_.levelLabel,
-                 {.size = plain.size, .color = plain.color, .align = Align::Right});  // Lv:
+        addLabel(terms_, tr(53), *look_.levelLabel, plain);  // Lv:
         level_ = addLabel(terms_, "", *look_.level, plain);
     }
     cost_ = addLabelRow(terms_, tr(350), {box.x, costY, box.width, line}, plain,

@@ -94,6 +94,9 @@ const ChallengeGuiguPanelBase::Look phoneDuelLook{.background = "panel520_540Bg"
                                                   .riskSize = 24,
                                                   .noteSize = 32,
                                                   .priceSize = 16,
+                                                  // White: they rise over the sides' blue frames, on which the text
+                                                  // field's own black reads at 1.6 : 1.
+                                                  .rewardNames = {.color = 0xFFFFFF},
                                                   .avatarPath = &PathProxy::getSecretaryHeadPath,
                                                   .logsSteps = true,
                                                   .calmsAfterWonBout = false};
@@ -143,6 +146,9 @@ const ChallengeGuiguPanelBase::Look tabletDuelLook{.background = "webTiaoZhanGui
                                                    .riskSize = 14,
                                                    .noteSize = 12,  // the text field's own runs out of its box
                                                    .priceSize = 0,
+                                                   // At the text field's own 32 a name runs from the middle onto the
+                                                   // player's frame.
+                                                   .rewardNames = {.size = 14},
                                                    .avatarPath = &PathProxy::getSecretarySmallBodyPath,
                                                    .logsSteps = false,
                                                    .calmsAfterWonBout = true};
@@ -307,7 +313,7 @@ void ChallengeGuiguPanelBase::initPanel() {
         flyHolders_[at] = add(make<Sprite>());
         flyHolders_[at]->setTouchable(false);
         flies_[at] = make<Effect>(flyHolders_[at]);
-        names_[at] = addLabel(this, "", {look.namesFrom.x, look.namesFrom.y});
+        names_[at] = addLabel(this, "", {look.namesFrom.x, look.namesFrom.y}, look.rewardNames);
         names_[at]->setVisible(false);
     }
     NResponder::add(ApplicationCMD::CHALLENGE_BOUT, this, &ChallengeGuiguPanelBase::boutArrived);

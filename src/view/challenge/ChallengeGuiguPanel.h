@@ -7,6 +7,7 @@
 #include "platform/Geometry.h"
 #include "platform/text/TextFormat.h"
 #include "shell/touch/TouchContracts.h"
+#include "utils/TextUtils.h"
 #include "view/challenge/IChallengeGuiguPanel.h"
 #include "view/common/frame/BasePanel.h"
 
@@ -51,7 +52,8 @@ public:
         Rect riskNote;
         Point shakeAt, outcomeAt, flyTo, namesFrom;
         int nameSize, addSize, riskSize, noteSize;
-        int priceSize;  // 0 is the tip's own
+        int priceSize;      // 0 is the tip's own
+        Label rewardNames;  // the names that rise from a won bout's rewards
         std::string (*avatarPath)(int secretaryImage);
         bool logsSteps;          // writes a debug line after each step of the gate's data
         bool calmsAfterWonBout;  // a won bout's end counts as the end of the animation

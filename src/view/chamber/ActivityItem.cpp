@@ -67,6 +67,7 @@ void ActivityItem::build() {
     addPicture(this, own.ground);
     icon_ = add(make<GameImage>(GameImageType::GAME_COMMON), own.icon);
     if (own.namePlate) addPicture(this, own.namePlate, own.name.topLeft());
+    // The tablet's name keeps the phone's white: on its dark name plate the text field's own black reads at 1.4 : 1.
     const Label text{.size = own.textSize, .color = 0xFFFFFF, .align = own.namePlate ? Align::Center : Align::Left};
     name_ = addLabel(this, "", own.name, text);
     if (!own.desc.empty()) desc_ = addLabel(this, "", own.desc, text);

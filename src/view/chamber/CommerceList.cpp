@@ -47,6 +47,7 @@ const Look phoneLook{
     .appliedOnly = {64, 676},
     .appliedLabel = "has_applied",  // Applied
     .textSize = 24,
+    // The heads at the rows' size: at 32 "Rank" fills its 70 and runs into "Chamber".
     .headSize = 24,
     .nameCaption = {44, 748, 96, 36},
     .nameField = {144, 746, 122, 38},

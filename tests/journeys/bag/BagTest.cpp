@@ -731,6 +731,21 @@ TEST(BagOnThePhone, TheEnhancedPiecesAttributesStandFourPixelsApart) {
     EXPECT_EQ((*effect)->stageBounds().y, (*attributes)->stageBounds().y);
 }
 
+/// On the phone the level's caption beside the piece's name is a plain white text of the tab's size: it stands from the
+/// left of its box, as the text field does, and the level follows it.
+TEST(BagOnThePhone, TheEnhancedPiecesLevelCaptionStandsFromTheLeft) {
+    Owner player("android");
+    player.openEnhancing();
+    player.wait(1s);
+    const auto texts = player.all<TextField>();
+    const auto caption = std::ranges::find_if(texts, [](const TextField* text) { return text->text() == tr(53); });
+    ASSERT_NE(caption, texts.end());  // Lv:
+    EXPECT_EQ((*caption)->defaultFormat().align, Align::Left);
+    EXPECT_EQ((*caption)->formatAt(0).color, Color(0xFFFFFF));
+    EXPECT_EQ((*caption)->formatAt(0).size, 20);
+    EXPECT_FALSE((*caption)->formatAt(0).bold);
+}
+
 /// On the phone the pieces to enhance turn by a swipe across their page, also from a piece, in a loop, and not by a
 /// short one.
 TEST(BagOnThePhone, ThePiecesToEnhanceTurnBySwipesAcrossThem) {

@@ -7,6 +7,7 @@
 #include "components/CheckBox.h"
 #include "components/GameImage.h"
 #include "lang/Texts.h"
+#include "net/message/data/CommonItem.h"
 #include "net/message/s2c/SiliconvalleyroadGCMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
@@ -224,6 +225,33 @@ TEST_P(Challenge, TheNamesAndTheRiskNoteWriteInTheTextsOwnInk) {
     EXPECT_FALSE(note->overflows());
 }
 
+// A won bout's rewards rise by their names, which are given no look of their own: the text field's own, black at 32,
+// but on the phone, where they rise over the sides' blue frames, in white, and on the tablets at their sides' 14, as
+// at 32 a name runs from the middle onto the player's frame.
+TEST_P(Challenge, TheWonRewardsRiseByTheirNames) {
+    ChallengeGuiguPanelBase* duel = openDuel();
+    const auto reward = make<CommonItem>();
+    reward->name = "Gold Chip";
+    reward->icon = "501";
+    reward->count = 1;
+    player.receive(gc::GC_SVROAD_GATE_PANEL{2, 0, {reward}, "Boss", 2, 8, 20});
+    player.tap(duel->gesture(rock));  // won
+    const TextField* name = nullptr;
+    for (int frames = 0; frames < 600 && !name; ++frames) {
+        player.waitFrames(1);
+        for (const TextField* field : player.all<TextField>())
+            if (field->text() == "Gold Chip" && field->visible() && field->parent() == duel) name = field;
+    }
+    ASSERT_TRUE(name) << "the name rises once the reward has flown";
+    const bool phone = GameConfig::isPhone();
+    EXPECT_EQ(name->formatAt(0).color, phone ? 0xFFFFFFu : 0u);
+    EXPECT_EQ(name->formatAt(0).size, phone ? 32 : 14);
+    EXPECT_FALSE(name->formatAt(0).bold);
+    if (!phone)
+        EXPECT_LE(name->stageBounds().right(), duel->player()->stageBounds().x) << "clear of the player's frame";
+    EXPECT_TRUE(name->filters().empty());
+}
+
 TEST_P(Challenge, TheServerUnlocksAtAnyTimeAndClosesTheDuel) {
     ChallengeGuiguPanelBase* duel = openDuel();
     player.tap(duel->gesture(rock));
@@ -314,6 +342,17 @@ TEST_P(ChallengeGallery, Screens) {
     player.wait(2s);
     shot("revealed");
     player.wait(4s);
+    // A won bout's rewards rise by their names from the middle of the window.
+    const auto reward = make<CommonItem>();
+    reward->name = "Gold Chip";
+    reward->icon = "501";
+    reward->count = 1;
+    player.receive(gc::GC_SVROAD_GATE_PANEL{2, 0, {reward, reward}, "Boss", 2, 8, 20});
+    duel->setOPBtnState(false);
+    player.receive(gc::GC_SVROAD_GAME_RESULT{{2, 0, {}, "Boss", 1, 8, 20}, 1, 2, 1, 0, 1});
+    for (int frames = 0; frames < 600 && !player.sees("Gold Chip"); ++frames) player.waitFrames(1);
+    shot("reward-names");
+    player.wait(6s);
     for (const int gesture : {rock, rock, scissors}) {
         player.tap(duel->gesture(gesture));
         player.wait(6s);
