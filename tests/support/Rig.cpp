@@ -97,6 +97,7 @@ const std::vector<GivenLook> givenLooks{
     // The phone gem reset's grey "not yet" on its dark rectangle.
     {.shot = "gems-reset-android", .text = "Unactivated", .ink = 0x696969},
     {.shot = "gems-reset-android", .text = "未激活", .ink = 0x696969},
+    {.shot = "GemSuccinctPanel-android", .text = "", .ink = 0x696969, .holder = "GemSuccinctItem"},
     // Skill names and pop-ups: white in a glow that turns between orange and white.
     {.shot = "battle-", .text = "路怒", .ink = 0xFFFFFF},
     {.shot = "battle-", .text = "Road Rage", .ink = 0xFFFFFF},
@@ -110,10 +111,13 @@ const std::vector<GivenLook> givenLooks{
     {.shot = "battle-", .text = "Golden Deal", .ink = 0xFFFFFF},
     {.shot = "battle-", .text = "Flash Sale", .ink = 0xFFFFFF},
     {.shot = "figures-popups", .text = "Buyout", .ink = 0xFFFFFF},
+    {.shot = "GroupBattle", .text = "Lobbying", .ink = 0xFFFFFF},
+    {.shot = "GroupBattle", .text = "游说", .ink = 0xFFFFFF},
     {.shot = "cars-trained", .text = "EXP +300", .ink = 0xFFFFFF},
     {.shot = "cars-trained", .text = "经验 +300", .ink = 0xFFFFFF},
     // The tablet mystery shop's purchase log in its brown-orange on the window's own background.
     {.shot = "mall-mystery", .text = "", .ink = 0xD2691E, .holder = "MysteryShopView"},
+    {.shot = "WebMysticalShopPanel", .text = "", .ink = 0xD2691E, .holder = "MysteryShopView"},
 };
 
 bool isGiven(const std::string& shot, const InkOnGround& one) {

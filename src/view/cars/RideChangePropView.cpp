@@ -59,6 +59,7 @@ constexpr RideChangePropView::Look phonePropLook{
     .tipWidth = 250,
     .captionSize = 16,
     .captionWidth = 80,
+    .captionGround = nullptr,
     .levelColor = 0x00FF00,
     .placeholders = false,
 };
@@ -94,6 +95,7 @@ constexpr RideChangePropView::Look tabletPropLook{
     .tipWidth = 170,
     .captionSize = 13,
     .captionWidth = 60,
+    .captionGround = "webBlackRectBg",
     .levelColor = 0xFFFF00,
     .placeholders = true,
 };
@@ -214,7 +216,8 @@ void RideChangePropView::build() {
                                                                                  .captionColor = white,
                                                                                  .captionSize = l.captionSize,
                                                                                  .captionWidth = l.captionWidth,
-                                                                                 .captionWraps = true}),
+                                                                                 .captionWraps = true,
+                                                                                 .captionGround = l.captionGround}),
                               at);
         return made;
     };

@@ -62,6 +62,7 @@ public:
         double radius, textWidth, bonusStep, expWidth, expHeight;
         int textSize, cellTextSize, tipWidth, captionSize;
         double captionWidth;
+        const char* captionGround;  // under the conversions' white captions, where the window's paper lies there
         Color levelColor;
         bool placeholders;  // the tablet's bonus lines and note before the first update
     };

@@ -169,10 +169,13 @@ void WebRidePeiYangBtn::build() {
     const auto caption =
         addLabel(this, options_.caption, line,
                  {.size = options_.captionSize, .color = options_.captionColor, .align = Align::Center, .bold = true});
-    if (!options_.captionWraps) return;
-    fitName(caption, options_.caption, {line.x, line.y, line.width, 0}, 2 * TextField::gutter);
-    if (caption->text() != options_.caption)
-        fitName(caption, options_.caption, {line.x, line.y, line.width, 2 * line.height}, 2 * TextField::gutter);
+    if (options_.captionWraps) {
+        fitName(caption, options_.caption, {line.x, line.y, line.width, 0}, 2 * TextField::gutter);
+        if (caption->text() != options_.caption)
+            fitName(caption, options_.caption, {line.x, line.y, line.width, 2 * line.height}, 2 * TextField::gutter);
+    }
+    if (options_.captionGround)
+        addChildAt(addFrame(this, options_.captionGround, caption->boundsIn(this).inflated(2, 1)), childIndex(caption));
 }
 
 void WebRidePeiYangBtn::setTipsID(int id) { button_->tipsId = id; }

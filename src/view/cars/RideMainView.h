@@ -50,7 +50,8 @@ public:
         Color captionColor = 0x351300;
         int captionSize = 13;
         double captionWidth = 60;
-        bool captionWraps = false;  // on a second line, whole words, where one line does not hold it at 0.82
+        bool captionWraps = false;            // on a second line, whole words, where one line does not hold it at 0.82
+        const char* captionGround = nullptr;  // a frame under the caption, where its ink needs one to read
     };
     WebRidePeiYangBtn(Callback<void(Button*)> onClick, Options options)
         : onClick_(std::move(onClick)), options_(std::move(options)) {}
