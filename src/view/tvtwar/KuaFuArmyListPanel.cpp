@@ -120,7 +120,7 @@ void KuaFuArmyItem::build() {
     name->linkActivated.connect(this, [this](const std::string&) { SummitpkCGMessage::CG_TEAM_LOOK(mData.teamId); });
     leader = addLabel(this, "", at.leader, {.size = at.textSize, .color = 0xFFFFFF});
     members = addLabel(this, "", at.members, {.size = at.textSize, .color = 0xFFFFFF});
-    state = addLabel(this, "", at.state, {.size = at.stateSize, .color = registered, .align = Align::Center});
+    state = addLabel(this, "", at.state, {.size = at.stateSize, .color = registered});
     action =
         add(Button::create("", {this, &KuaFuArmyItem::act}, {.skin = at.rowSkin, .swipesItsPage = at.pager.swiped}),
             at.action);

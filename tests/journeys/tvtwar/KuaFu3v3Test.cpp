@@ -365,6 +365,8 @@ TEST_P(KuaFu3v3, ReportsArePagedHereAndTheTopThreeShow) {
     KuaFuTop3Panel& three = *face().top3Panel();
     EXPECT_TRUE(three.champions[1]->visible());
     EXPECT_FALSE(three.champions[2]->visible());
+    for (const TextField* line : {three.champions[0]->name.get(), three.champions[0]->secretaries.get()})
+        EXPECT_EQ(line->defaultFormat().align, Align::Left) << line->text();
     EXPECT_EQ(three.second->name->text(), "None");
     player.tap(three.team.get());
     player.wait(300ms);
@@ -483,7 +485,7 @@ TEST_P(KuaFu3v3, TheRanksHeadingsStandPlainInBlack) {
     EXPECT_TRUE(noted);
 }
 
-/// The cross-server rules scroll at the plain field's 32 on the phone (13 on the tablet, whose area is 280 wide), in
+/// The cross-server rules scroll at the plain field's 32 on both trees, in
 /// the light ink that their dark ground needs; the champion caption is not bold (only the champion's name, a tooltip
 /// text, is), and a twenty-letter name stays beside it within the scrolled area, its letters made no smaller than they
 /// read.
@@ -491,7 +493,7 @@ TEST_P(KuaFu3v3, TheRulesWriteAtThePlainFieldsSizeAndTheChampionLineWithinThem) 
     auto& rules = window<KuaFu3v3RulePanelBase>(PanelType::PANEL_KUA_FU_3V3_RULE);
     const std::string champion = "Wwwwwwwwwwwwwwwwwww9";
     rules.setRule({.rules = "Register, form a team of three and win the Summit.", .champion = champion});
-    EXPECT_EQ(rules.mRuleTxt->formatAt(0).size, GameConfig::isPhone() ? 32 : 13);
+    EXPECT_EQ(rules.mRuleTxt->formatAt(0).size, 32);
     EXPECT_EQ(rules.mRuleTxt->formatAt(0).color, 0xFFFFFFu);
     EXPECT_FALSE(rules.mRuleTxt->formatAt(0).bold);
     EXPECT_FALSE(rules.mGuanJunTxt->formatAt(0).bold);
@@ -527,16 +529,17 @@ TEST_P(KuaFu3v3, TheTeamListsRowsWriteAtThePlainFieldsSize) {
         if (i > 0) EXPECT_GE(line->stageBounds().y, lines[i - 1]->stageBounds().bottom() - 0.5) << line->text();
     }
     EXPECT_LE(row->members->stageBounds().bottom(), row->stageBounds().bottom());
+    EXPECT_EQ(row->state->defaultFormat().align, Align::Left) << row->state->text();
 }
 
-/// The rule box writes the server's rule at the plain field's 32 on the phone (the tablet's at its 14), white on the
+/// The rule box writes the server's rule at the plain field's 32 on both trees, white on the
 /// box's dark ground: three lines of it stand whole in the box, left of the Rules and sign-up buttons.
 TEST_P(KuaFu3v3, TheRuleBoxWritesAtThePlainFieldsSize) {
     face().setRuleInfo({.rules = "Teams of three from every server meet in the <b>Summit</b>. Register, form a team "
                                  "and win.",
                         .signUp = 1});
     const TextField* rule = face().ruleText.get();
-    EXPECT_EQ(rule->formatAt(0).size, GameConfig::isPhone() ? 32 : 14);
+    EXPECT_EQ(rule->formatAt(0).size, 32);
     EXPECT_EQ(rule->formatAt(0).color, 0xFFFFFFu);
     EXPECT_FALSE(rule->overflows());
     EXPECT_LE(rule->stageBounds().right(), face().signUp->stageBounds().x);

@@ -361,7 +361,7 @@ TEST_P(Tvtwar, EveryCellOfTheGridIsDragged) {
     }
 }
 
-/// The rules scroll at the plain field's 32 on the phone (13 on the tablet, whose area is 280 wide), white on their
+/// The rules scroll at the plain field's 32 on both trees, white on their
 /// dark ground, the numbers bold as the server marks them.
 TEST_P(Tvtwar, TheRulesWriteAtThePlainFieldsSize) {
     open();
@@ -372,7 +372,7 @@ TEST_P(Tvtwar, TheRulesWriteAtThePlainFieldsSize) {
     ASSERT_TRUE(rules);
     rules->setRule("<b>1.</b> Teams of three fight on two formations; a win gives points.");
     const TextField* text = rules->mRuleTxt.get();
-    const int size = GameConfig::isPhone() ? 32 : 13;
+    const int size = 32;
     EXPECT_EQ(text->formatAt(0).size, size);
     EXPECT_TRUE(text->formatAt(0).bold);
     EXPECT_EQ(text->formatAt(3).size, size);
@@ -533,6 +533,34 @@ TEST_P(Tvtwar, TheHoldOfALeftLobbyEnds) {
     }
 }
 
+/// A team row's level, member count and mark write at the plain field's 32 on the phone (the tablet's lines stand 22
+/// apart), each whole in its line and clear of the next; the twenty-letter leader above them keeps its smaller size.
+TEST_P(Tvtwar, TheTeamRowsLevelAndMembersWriteAtThePlainFieldsSize) {
+    open();
+    gc::GC_SHOW_TEAM_LIST_PANEL list = teamList(2);
+    for (auto& team : list.teams) {
+        team.leaderName = "Wwwwwwwwwwwwwwwwwww1";
+        team.leaderLevel = 100;
+        team.memberCount = 3;
+    }
+    player.receive(list);
+    const int size = GameConfig::isPhone() ? 32 : 14;
+    const auto texts = plainTexts(teams().teams->row(1));
+    const TextField* lines[] = {texts.at(tr(20091) + "Wwwwwwwwwwwwwwwwwww1"), texts.at(tr(20092) + "100"),
+                                texts.at(tr(20093) + "3/3")};
+    for (std::size_t i = 1; i < std::size(lines); ++i) {
+        EXPECT_EQ(lines[i]->formatAt(0).size, size) << lines[i]->text();
+        EXPECT_GE(lines[i]->stageBounds().y, lines[i - 1]->stageBounds().bottom() - 0.5) << lines[i]->text();
+    }
+    EXPECT_EQ(teams().teams->row(1)->status->formatAt(0).size, size);
+    for (const TextField* line :
+         {lines[0], lines[1], lines[2], static_cast<const TextField*>(teams().teams->row(1)->status.get())}) {
+        EXPECT_FALSE(line->overflows()) << line->text();
+        EXPECT_GE(line->letterScale(), 0.82) << line->text();
+        EXPECT_LE(line->stageBounds().bottom(), teams().teams->row(1)->stageBounds().bottom() + 0.5) << line->text();
+    }
+}
+
 TEST_P(Tvtwar, ListsAreBoundedAndFollowTheirCounts) {
     open();
     player.receive(teamList(25));
@@ -541,6 +569,11 @@ TEST_P(Tvtwar, ListsAreBoundedAndFollowTheirCounts) {
     EXPECT_EQ(teams().teams->row(1)->status->text(), "Full");
     EXPECT_EQ(teams().teams->row(2)->status->text(), "Joined");
     EXPECT_EQ(teams().teams->row(3)->status->text(), "") << "a status that the list does not know";
+    for (int i : {1, 2}) {
+        const TextField& mark = *teams().teams->row(i)->status;
+        EXPECT_EQ(mark.defaultFormat().align, Align::Left) << mark.text();
+        EXPECT_FALSE(mark.overflows()) << mark.text();
+    }
     EXPECT_FALSE(teams().teams->row(3)->joinButton->visible());
     player.receive(teamList(0, 1));
     EXPECT_EQ(teams().teams->count(), 0);
