@@ -878,4 +878,29 @@ TEST_P(KuaFu3v3, TheTeamToggleLabelEndsBeforeItsArrow) {
     EXPECT_LT(wordsOf(toggle.getLabel()).right(), skin.x + skin.width * 7 / 8) << toggle.label();
 }
 
+/// The tablet's way to the qualified teams or the points rank is an underlined link that reads at the size of the
+/// buttons beside it, clear of the search's caption in the team list and of the warning in the own team.
+TEST_P(KuaFu3v3, TheTabletsLookLinkReadsBesideItsNeighbours) {
+    if (GameConfig::isPhone()) GTEST_SKIP() << "the phone's is a button";
+    const auto readsBeside = [](const TextField* link, const std::string& words, const Node* next) {
+        SCOPED_TRACE(words);
+        EXPECT_EQ(link->text(), words);
+        EXPECT_EQ(link->formatAt(0).size, Button::treeLabelSize());
+        EXPECT_TRUE(link->formatAt(0).underline);
+        EXPECT_FALSE(link->overflows());
+        EXPECT_LE(link->stageBounds().right(), next->stageBounds().x);
+    };
+    face().setTeamList(teamList());
+    const KuaFuArmyListPanel& list = *face().teamListPanel();
+    readsBeside(list.lookSwitch->link.get(), tr(20236), list.searchBox.get());  // Qualified, then "Team"
+    face().setMyTeamList({.members = {member("Alex", Long(1001), 1)},
+                          .leads = 1,
+                          .stage = 3,
+                          .notRegistered = 1,
+                          .reportSwitch = 2,
+                          .lookSwitch = 2});
+    const KuaFuMyArmyPanel& own = *face().myTeamPanel();
+    readsBeside(own.lookSwitch->link.get(), tr(20235), own.warning.get());  // Celebs, then the warning
+}
+
 }  // namespace
