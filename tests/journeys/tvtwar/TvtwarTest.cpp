@@ -744,6 +744,10 @@ TEST_P(Tvtwar, AFightPlaysOnTheTeamsFaceAndLeadsBackToTheLobby) {
     const Rect frame = result->childAt(0)->stageBounds();
     EXPECT_GE(frame.x, 8) << "left";
     EXPECT_LE(frame.right(), StageManager::stageWidth() - 8) << "right";
+    // The title stands where a window's title does: 520 wide, in the middle of the frame, near its top.
+    EXPECT_EQ(title->width(), 520);
+    EXPECT_NEAR(title->stageBounds().center().x, frame.center().x, 1);
+    EXPECT_LT(title->stageBounds().y - frame.y, title->stageBounds().height);
     EXPECT_TRUE(result->rows[1]->visible());
     EXPECT_FALSE(result->rows[2]->visible());
     // The values in 24 on phones and 12 on the tablet, each after the one before it and within the frame.
