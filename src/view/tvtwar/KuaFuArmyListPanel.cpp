@@ -34,7 +34,7 @@ struct Look {
     Rect searchLabel, searchInput;
     Point searchButton, searchAt;
     int textSize;   // the tablet's: its rows are 22 apart
-    int stateSize;  // at 32 "Registered" does not hold the phone's 130 beside the button
+    int stateSize;  // at 32 "Not registered" does not hold the phone's 130 beside the button
 };
 const Look phoneLook{
     .ground = "blueRect",
