@@ -104,12 +104,13 @@ void Battle3v3ScoreRankPanelBase::fillRow(ListItem& row, int index) {
 
 void Battle3v3ScoreRankPanelBase::ListItem::build() {
     const Look& look = look_;
-    const Label text{.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center};
-    if (look.rankColumn.width > 0) rank = addLabel(this, "", look.rankColumn, text);
-    name = addLabel(
-        this, "", look.nameColumn,
-        {.size = look.textSize, .color = 0xFFFFFF, .align = look.rankColumn.width > 0 ? Align::Center : Align::Left});
-    points = addLabel(this, "", look.pointsColumn, text);
+    // The phone's name and points stand centred in their columns; the rank, and the tablet's two columns, plain.
+    const bool centred = look.rankColumn.width > 0;
+    const Label plain{.size = look.textSize, .color = 0xFFFFFF};
+    const Label inTheMiddle{.size = look.textSize, .color = 0xFFFFFF, .align = centred ? Align::Center : Align::Left};
+    if (look.rankColumn.width > 0) rank = addLabel(this, "", look.rankColumn, plain);
+    name = addLabel(this, "", look.nameColumn, inTheMiddle);
+    points = addLabel(this, "", look.pointsColumn, inTheMiddle);
     const auto line = add(make<Shape>());
     line->graphics().beginFill(separator, 0.5).drawRect(0, look.rowHeight - 1, look.list.width, 1).endFill();
 }

@@ -603,6 +603,12 @@ TEST_P(Tvtwar, ListsAreBoundedAndFollowTheirCounts) {
     EXPECT_EQ(ranking->mItems->count(), 30);
     EXPECT_EQ(player.all<Battle3v3ScoreRankPanelBase>().size(), 1u) << "refreshed where it shows";
     EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "99,999" : "1.P0"));
+    // The phone centres a row's name and points, and no more; the tablet's two columns stand from the left.
+    const auto* row = ranking->mItems->row(0);
+    const Align middle = GameConfig::isPhone() ? Align::Center : Align::Left;
+    if (row->rank) EXPECT_EQ(row->rank->defaultFormat().align, Align::Left);
+    EXPECT_EQ(row->name->defaultFormat().align, middle);
+    EXPECT_EQ(row->points->defaultFormat().align, middle);
 }
 
 /// The ranking's names read as names do: no smaller than `readableScale` of their size, inside their boxes, and a long
