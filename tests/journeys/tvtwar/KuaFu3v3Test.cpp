@@ -475,6 +475,7 @@ TEST_P(KuaFu3v3, TheRanksHeadingsStandPlainInBlack) {
     auto& teams = window<KuaFu3v3Top20TeamPanelBase>(PanelType::PANEL_KUA_FU_3V3_SIGN_TEAM);
     teams.setPanelData({.teams = {{1, "Wolves", "Ann", 9}}, .kind = 0});
     expectHeadings(teams, *teams.rows, {"Team", "Leader", "Pts"}, 12);
+    EXPECT_EQ(teams.rows->row(0)->columns.back()->defaultFormat().align, Align::Center) << "the points, centred";
     bool noted = false;
     for (const TextField* field : player.all<TextField>()) {
         if (field->text() != tr(20295)) continue;
@@ -558,6 +559,7 @@ TEST_P(KuaFu3v3, ThePointsRanksRowsWriteAtThePlainFieldsSize) {
         EXPECT_EQ(column->formatAt(0).color, 0xFFFFFFu) << column->text();
         EXPECT_FALSE(column->overflows()) << column->text();
         EXPECT_GE(column->letterScale(), 0.82) << column->text();
+        EXPECT_EQ(column->defaultFormat().align, Align::Left) << column->text();
     }
 }
 
