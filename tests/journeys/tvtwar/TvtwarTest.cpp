@@ -653,6 +653,8 @@ TEST_P(Tvtwar, ThePointsRanksHeadingAndOwnLinesStandPlain) {
         EXPECT_TRUE(heading->formatAt(0).bold) << text;
         EXPECT_FALSE(heading->overflows()) << text;
         EXPECT_LE(heading->stageBounds().bottom(), ranking->mItems->stageBounds().y + 0.5) << text;
+        // Over its column, standing as the column's texts do: only the phone's names and points in the middle.
+        EXPECT_EQ(heading->defaultFormat().align, phone && text != "Rank" ? Align::Center : Align::Left) << text;
     }
     for (const TextField* own : std::initializer_list<const TextField*>{
              field("My Pts:"), field("Rank:"), ranking->mScoreTxt.get(), ranking->mRankTxt.get()}) {
