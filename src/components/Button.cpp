@@ -62,6 +62,8 @@ std::string spread(std::string_view text) {
 
 }  // namespace
 
+int Button::treeLabelSize() { return look().labelSize; }
+
 Button::Button(std::string_view label, Click click, const ButtonOptions& options)
     : index(options.index),
       clickFunction(std::move(click)),

@@ -52,6 +52,8 @@ public:
     virtual void setLabel(std::string_view text);
     /// For text that is set later.
     void setLabelTextSize(int size);
+    /// The size of a label whose options name none, on this tree.
+    static int treeLabelSize();
     /// Gives the labels of a row of buttons one size, so that none reads smaller than its neighbours: the largest, up
     /// to the smallest size of theirs, at which every label fits its face; no less than half of it, under which the
     /// longest labels are narrowed instead. Labels set later keep the size.

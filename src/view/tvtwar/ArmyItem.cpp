@@ -23,6 +23,7 @@ struct Look {
     Point headFrameAt;
     Rect leader, level, members, status;
     Point join;
+    TextStyle::TextSize leaderSize;  // a twenty-letter leader holds its line only at this size
     TextStyle::TextSize textSize;
 };
 const Look phoneLook{
@@ -33,11 +34,12 @@ const Look phoneLook{
     .head = {19, 19, 92, 92},
     .headFrameAt = {15, 15},  // the frame 4 px around the head
     .leader = {126, 12, 426, 32},
-    .level = {126, 50, 260, 32},
-    .members = {126, 86, 260, 32},
-    .status = {396, 66, 156, 36},
+    .level = {126, 46, 260, 40},
+    .members = {126, 86, 260, 40},
+    .status = {396, 64, 156, 40},
     .join = {444, 62},
-    .textSize = 22,
+    .leaderSize = 22,
+    .textSize = 32,
 };
 const Look tabletLook{
     .ground = "webBlueRect",
@@ -51,7 +53,8 @@ const Look tabletLook{
     .members = {84, 50, 240, 22},
     .status = {476, 26, 110, 24},
     .join = {500, 24},
-    .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
+    .leaderSize = TextStyle::WEB_INFO_TEXT_SIZE,
+    .textSize = TextStyle::WEB_INFO_TEXT_SIZE,  // the lines stand 22 apart
 };
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 
@@ -74,10 +77,10 @@ void ArmyItem::build() {
         .drawRoundRect(0, 0, at.size.width, at.size.height, outlineCorner);
     outline_->setVisible(false);
     const Label text{.size = at.textSize(), .color = 0xFFFFFF};
-    leader_ = addLabel(this, "", at.leader, text);
+    leader_ = addLabel(this, "", at.leader, {.size = at.leaderSize(), .color = 0xFFFFFF});
     level_ = addLabel(this, "", at.level, text);
     members_ = addLabel(this, "", at.members, text);
-    status = addLabel(this, "", at.status, {.size = at.textSize(), .color = statusColor, .align = Align::Center});
+    status = addLabel(this, "", at.status, {.size = at.textSize(), .color = statusColor});
     joinButton = add(Button::create(tr(20090), {this, [this] { join_(mData.teamId); }}, {.skin = at.joinSkin}),
                      at.join);  // Join
 }

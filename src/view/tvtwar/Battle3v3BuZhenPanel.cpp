@@ -42,7 +42,7 @@ const BuZhenPanelBase::Look tabletLook{
     .firstCell = {58, 55},  // three cells of 60 and their gaps, centred on the ground
     .cellGround = true,
     .firstStrike = {20, 270, 268, 22},
-    .strikeSize = 14,  // a ten-digit strength at 32 runs past the 268 under the grid
+    .strikeSize = 14,  // at 32 the line under the grid, 22 high above the frame's foot, is cut through
     .textSize = 14,
     .tipWidth = 170,
 };

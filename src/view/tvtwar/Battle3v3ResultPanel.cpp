@@ -1,5 +1,7 @@
 #include "view/tvtwar/Battle3v3ResultPanel.h"
 
+#include <cmath>
+
 #include "lang/Texts.h"
 #include "model/Battle3v3Model.h"
 #include "net/message/c2s/SummitpkCGMessage.h"
@@ -41,7 +43,8 @@ const BattleOutcomePanel::Look tabletFrame = inButtonsInk(BattleOutcomePanel::Lo
 
 const Battle3v3ResultPanelBase::Look phoneLook{
     .frame = phoneFrame,
-    .title = {166, 24, 405, 36},
+    .titleY = 15,
+    .titleHeight = 36,
     .titleSize = 24,
     .rows = {166, 66},
     .rowHeight = 68,
@@ -56,7 +59,8 @@ const Battle3v3ResultPanelBase::Look phoneLook{
 };
 const Battle3v3ResultPanelBase::Look tabletLook{
     .frame = tabletFrame,
-    .title = {185, 40, 330, 20},
+    .titleY = 10,
+    .titleHeight = 20,
     .titleSize = 14,
     .rows = {185, 70},
     .rowHeight = 34,
@@ -71,7 +75,7 @@ const Battle3v3ResultPanelBase::Look tabletLook{
 };
 
 constexpr Color valueColor = 0x00FF00;
-constexpr double iconGap = 3;
+constexpr double iconGap = 3, titleWidth = 520;
 
 }  // namespace
 
@@ -80,8 +84,9 @@ Battle3v3ResultPanelBase::Battle3v3ResultPanelBase(const Look& look)
 
 void Battle3v3ResultPanelBase::initContent() {
     const Look& look = look_;
-    // The window's title, in a window title's look at this window's size, over the rows.
-    addLabel(this, tr(20113), look.title,
+    // The window's title, in a window title's look and place at this window's size: 520 wide, centred on the frame.
+    const Rect title{std::floor((look.frame.size.width - titleWidth) / 2), look.titleY, titleWidth, look.titleHeight};
+    addLabel(this, tr(20113), title,
              {.size = look.titleSize, .color = 0xFFFFFF, .align = Align::Center, .bold = true})  // Got reward
         ->setFilters(FilterUtil::getPureEdgeFilter());
     for (std::size_t i = 0; i < rows.size(); ++i)

@@ -17,7 +17,7 @@ public:
     class Row;
     struct Look {
         const BattleOutcomePanel::Look& frame;
-        Rect title;
+        double titleY, titleHeight;  // of the window's title
         int titleSize;
         Point rows;
         double rowHeight;

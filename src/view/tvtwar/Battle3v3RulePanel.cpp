@@ -14,7 +14,7 @@ namespace {
 constexpr Battle3v3RulePanelBase::Look phoneLook{
     .background = "panel520_540Bg", .textGround = "blackRectBg", .text = {30, 84, 460, 420}, .textSize = 32};
 constexpr Battle3v3RulePanelBase::Look tabletLook{
-    .background = "web328_381PanelBg", .textGround = "webBlackRectBg", .text = {16, 48, 296, 316}, .textSize = 13};
+    .background = "web328_381PanelBg", .textGround = "webBlackRectBg", .text = {16, 48, 296, 316}, .textSize = 32};
 
 constexpr double lineSpacing = 3, margin = 8;
 

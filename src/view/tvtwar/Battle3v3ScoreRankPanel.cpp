@@ -68,11 +68,13 @@ void Battle3v3ScoreRankPanelBase::initPanel() {
     initBackground(look.background);
     setTitle(tr(20115));  // Pts Rank
     showCloseBtn();
-    // One bold line, its titles over the columns.
-    const Label heading{.size = look.headingSize, .align = Align::Center, .bold = true};
+    // One bold line, its titles over the columns, each standing as its column's texts do.
+    const Label heading{.size = look.headingSize, .bold = true};
+    Label headingInTheMiddle = heading;
+    headingInTheMiddle.align = look.rankColumn.width > 0 ? Align::Center : Align::Left;
     if (look.headerText != 0) addLabel(this, tr(look.headerText), headingOf(look.rankColumn, look.header), heading);
-    addLabel(this, tr(20117), headingOf(look.nameColumn, look.header), heading);    // Player
-    addLabel(this, tr(20118), headingOf(look.pointsColumn, look.header), heading);  // Pts
+    addLabel(this, tr(20117), headingOf(look.nameColumn, look.header), headingInTheMiddle);    // Player
+    addLabel(this, tr(20118), headingOf(look.pointsColumn, look.header), headingInTheMiddle);  // Pts
     addFrame(this, look.listGround, look.list);
     mItems = add(RowList<ListItem>::create({.step = {0, look.rowHeight}, .view = {look.list.width, look.list.height}},
                                            {.make = {this, &Battle3v3ScoreRankPanelBase::makeRow},
@@ -104,12 +106,13 @@ void Battle3v3ScoreRankPanelBase::fillRow(ListItem& row, int index) {
 
 void Battle3v3ScoreRankPanelBase::ListItem::build() {
     const Look& look = look_;
-    const Label text{.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center};
-    if (look.rankColumn.width > 0) rank = addLabel(this, "", look.rankColumn, text);
-    name = addLabel(
-        this, "", look.nameColumn,
-        {.size = look.textSize, .color = 0xFFFFFF, .align = look.rankColumn.width > 0 ? Align::Center : Align::Left});
-    points = addLabel(this, "", look.pointsColumn, text);
+    // The phone's name and points stand centred in their columns; the rank, and the tablet's two columns, plain.
+    const bool centred = look.rankColumn.width > 0;
+    const Label plain{.size = look.textSize, .color = 0xFFFFFF};
+    const Label inTheMiddle{.size = look.textSize, .color = 0xFFFFFF, .align = centred ? Align::Center : Align::Left};
+    if (look.rankColumn.width > 0) rank = addLabel(this, "", look.rankColumn, plain);
+    name = addLabel(this, "", look.nameColumn, inTheMiddle);
+    points = addLabel(this, "", look.pointsColumn, inTheMiddle);
     const auto line = add(make<Shape>());
     line->graphics().beginFill(separator, 0.5).drawRect(0, look.rowHeight - 1, look.list.width, 1).endFill();
 }

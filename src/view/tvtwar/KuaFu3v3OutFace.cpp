@@ -61,7 +61,7 @@ const KuaFu3v3OutFaceBase::Look webLook{
     .top3At = {20, 200},
     .separatorY = 196,
     .buttonSkin = "webButtonRed",
-    .textSize = 14,
+    .textSize = 32,
 };
 KuaFu3v3OutFaceBase::Look onIpad(KuaFu3v3OutFaceBase::Look look) {
     look.origin = {12, 84};

@@ -14,7 +14,7 @@ namespace {
 struct Look {
     const char *background, *textGround;
     Rect text;
-    int ruleSize;  // the tablet's: at 32 its 280-wide area cuts a line through at its foot, four words a line
+    int ruleSize;
     int textSize;  // of the champion's line
     bool underlinesName;
 };
@@ -27,7 +27,7 @@ const Look phoneLook{.background = "panel520_540Bg",
 const Look tabletLook{.background = "web328_381PanelBg",
                       .textGround = "webBlackRectBg",
                       .text = {16, 48, 296, 316},
-                      .ruleSize = 13,
+                      .ruleSize = 32,
                       .textSize = 13,
                       .underlinesName = true};
 const Look& look() { return pickByTree(phoneLook, tabletLook); }

@@ -20,7 +20,10 @@ const Look phoneLook{
     .list = {30, 116, 460, 330},
     .note = {30, 456, 460, 60},
     .headingSize = 32,
-    .row = {.columns = {{6, 6, 200, 32}, {210, 6, 150, 32}, {360, 6, 96, 32}}, .height = 44, .textSize = 20},
+    .row = {.columns = {{6, 6, 200, 32}, {210, 6, 150, 32}, {360, 6, 96, 32}},
+            .height = 44,
+            .textSize = 20,
+            .centresLast = true},
 };
 const Look tabletLook{
     .background = "web328_381PanelBg",
@@ -29,7 +32,10 @@ const Look tabletLook{
     .list = {16, 68, 296, 230},
     .note = {16, 304, 296, 50},
     .headingSize = 12,
-    .row = {.columns = {{4, 4, 130, 20}, {136, 4, 100, 20}, {236, 4, 56, 20}}, .height = 26, .textSize = 12},
+    .row = {.columns = {{4, 4, 130, 20}, {136, 4, 100, 20}, {236, 4, 56, 20}},
+            .height = 26,
+            .textSize = 12,
+            .centresLast = true},
 };
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 

@@ -34,7 +34,7 @@ struct Look {
     Rect searchLabel, searchInput;
     Point searchButton, searchAt;
     int textSize;   // the tablet's: its rows are 22 apart
-    int stateSize;  // at 32 "Registered" does not hold the phone's 130 beside the button
+    int stateSize;  // at 32 "Not registered" does not hold the phone's 130 beside the button
 };
 const Look phoneLook{
     .ground = "blueRect",
@@ -120,7 +120,7 @@ void KuaFuArmyItem::build() {
     name->linkActivated.connect(this, [this](const std::string&) { SummitpkCGMessage::CG_TEAM_LOOK(mData.teamId); });
     leader = addLabel(this, "", at.leader, {.size = at.textSize, .color = 0xFFFFFF});
     members = addLabel(this, "", at.members, {.size = at.textSize, .color = 0xFFFFFF});
-    state = addLabel(this, "", at.state, {.size = at.stateSize, .color = registered, .align = Align::Center});
+    state = addLabel(this, "", at.state, {.size = at.stateSize, .color = registered});
     action =
         add(Button::create("", {this, &KuaFuArmyItem::act}, {.skin = at.rowSkin, .swipesItsPage = at.pager.swiped}),
             at.action);

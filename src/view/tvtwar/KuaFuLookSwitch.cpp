@@ -14,7 +14,8 @@ constexpr Color linkColor = 0x66CCFF;
 
 void KuaFuLookSwitch::build() {
     if (look_.isLink) {
-        link = addLabel(this, "", {0, 0}, {.size = button_.size, .touchable = true, .markup = true});
+        const int size = button_.size != 0 ? button_.size : Button::treeLabelSize();
+        link = addLabel(this, "", {0, 0}, {.size = size, .touchable = true, .markup = true});
         link->linkActivated.connect(this, [this](const std::string&) { lookAt(); });
     } else {
         button = add(Button::create("", {this, &KuaFuLookSwitch::lookAt}, button_), {0, 0});

@@ -10,8 +10,6 @@ namespace {
 constexpr Color lineColor = 0xAAB4C8;
 constexpr double lineAlpha = 0.4;
 
-Align alignOf(std::size_t column, std::size_t columns) { return column + 1 == columns ? Align::Center : Align::Left; }
-
 }  // namespace
 
 void KuaFuRankRow::build() {
@@ -19,7 +17,9 @@ void KuaFuRankRow::build() {
     for (std::size_t i = 0; i < look.columns.size(); ++i) {
         columns.push_back(
             addLabel(this, "", look.columns[i],
-                     {.size = look.textSize, .color = 0xFFFFFF, .align = alignOf(i, look.columns.size())}));
+                     {.size = look.textSize,
+                      .color = 0xFFFFFF,
+                      .align = look.centresLast && i + 1 == look.columns.size() ? Align::Center : Align::Left}));
     }
     add(make<Shape>())->graphics().beginFill(lineColor, lineAlpha).drawRect(0, look.height - 1, width_, 1).endFill();
 }
@@ -43,6 +43,8 @@ void KuaFuRankRow::addHeadings(Sprite* parent, const Look& look, const Rect& hea
     for (std::size_t i = 0; i < look.columns.size() && i < headings.size(); ++i) {
         const Rect& column = look.columns[i];
         addLabel(parent, tr(headings[i]), {header.x + column.x, header.y, column.width, header.height},
-                 {.size = size, .align = alignOf(i, look.columns.size()), .bold = true});
+                 {.size = size,
+                  .align = look.centresLast && i + 1 == look.columns.size() ? Align::Center : Align::Left,
+                  .bold = true});
     }
 }

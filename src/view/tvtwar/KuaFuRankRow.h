@@ -14,6 +14,7 @@ public:
         std::vector<Rect> columns;  // in a row
         double height;              // from a row to the next
         int textSize;
+        bool centresLast = false;  // the last column's text stands in its middle
     };
 
     KuaFuRankRow(Look&&, double) = delete;

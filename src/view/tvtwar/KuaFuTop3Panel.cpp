@@ -193,11 +193,11 @@ void GuanJunMemberItem::build() {
     // Fixed boxes, in which a long name gives way to an ellipsis and the secretaries to the card's foot.
     const double nameTop = side + 4, nameHeight = at.textSize * lineHeight * at.memberLines;
     name = addLabel(this, "", {0, nameTop, at.memberCard.width, nameHeight},
-                    {.size = at.textSize, .align = Align::Center, .multiline = true, .markup = true});
+                    {.size = at.textSize, .multiline = true, .markup = true});
     name->setShrinkToFit(false);
     const double secretariesTop = nameTop + nameHeight;
     secretaries = addLabel(this, "", {0, secretariesTop, at.memberCard.width, at.memberCard.height - secretariesTop},
-                           {.size = at.textSize, .align = Align::Center, .multiline = true, .markup = true});
+                           {.size = at.textSize, .multiline = true, .markup = true});
     secretaries->setShrinkToFit(false);
     secretaries->setVisible(at.memberWords);
 }

@@ -52,7 +52,7 @@ const Look tabletLook{
     .area = {0, 0, 620, 370},
     .buttonSkin = "webButtonRed",
     .matchSkin = "webBattle3v3Pipei",
-    .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
+    .textSize = TextStyle::WEB_INFO_TEXT_SIZE,  // at the check box's 24 "Auto match" runs under Dismiss
 };
 const Look& look() { return pickByTree(phoneLook, tabletLook); }
 

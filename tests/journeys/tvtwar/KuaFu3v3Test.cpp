@@ -365,6 +365,8 @@ TEST_P(KuaFu3v3, ReportsArePagedHereAndTheTopThreeShow) {
     KuaFuTop3Panel& three = *face().top3Panel();
     EXPECT_TRUE(three.champions[1]->visible());
     EXPECT_FALSE(three.champions[2]->visible());
+    for (const TextField* line : {three.champions[0]->name.get(), three.champions[0]->secretaries.get()})
+        EXPECT_EQ(line->defaultFormat().align, Align::Left) << line->text();
     EXPECT_EQ(three.second->name->text(), "None");
     player.tap(three.team.get());
     player.wait(300ms);
@@ -473,6 +475,7 @@ TEST_P(KuaFu3v3, TheRanksHeadingsStandPlainInBlack) {
     auto& teams = window<KuaFu3v3Top20TeamPanelBase>(PanelType::PANEL_KUA_FU_3V3_SIGN_TEAM);
     teams.setPanelData({.teams = {{1, "Wolves", "Ann", 9}}, .kind = 0});
     expectHeadings(teams, *teams.rows, {"Team", "Leader", "Pts"}, 12);
+    EXPECT_EQ(teams.rows->row(0)->columns.back()->defaultFormat().align, Align::Center) << "the points, centred";
     bool noted = false;
     for (const TextField* field : player.all<TextField>()) {
         if (field->text() != tr(20295)) continue;
@@ -483,7 +486,7 @@ TEST_P(KuaFu3v3, TheRanksHeadingsStandPlainInBlack) {
     EXPECT_TRUE(noted);
 }
 
-/// The cross-server rules scroll at the plain field's 32 on the phone (13 on the tablet, whose area is 280 wide), in
+/// The cross-server rules scroll at the plain field's 32 on both trees, in
 /// the light ink that their dark ground needs; the champion caption is not bold (only the champion's name, a tooltip
 /// text, is), and a twenty-letter name stays beside it within the scrolled area, its letters made no smaller than they
 /// read.
@@ -491,7 +494,7 @@ TEST_P(KuaFu3v3, TheRulesWriteAtThePlainFieldsSizeAndTheChampionLineWithinThem) 
     auto& rules = window<KuaFu3v3RulePanelBase>(PanelType::PANEL_KUA_FU_3V3_RULE);
     const std::string champion = "Wwwwwwwwwwwwwwwwwww9";
     rules.setRule({.rules = "Register, form a team of three and win the Summit.", .champion = champion});
-    EXPECT_EQ(rules.mRuleTxt->formatAt(0).size, GameConfig::isPhone() ? 32 : 13);
+    EXPECT_EQ(rules.mRuleTxt->formatAt(0).size, 32);
     EXPECT_EQ(rules.mRuleTxt->formatAt(0).color, 0xFFFFFFu);
     EXPECT_FALSE(rules.mRuleTxt->formatAt(0).bold);
     EXPECT_FALSE(rules.mGuanJunTxt->formatAt(0).bold);
@@ -527,16 +530,17 @@ TEST_P(KuaFu3v3, TheTeamListsRowsWriteAtThePlainFieldsSize) {
         if (i > 0) EXPECT_GE(line->stageBounds().y, lines[i - 1]->stageBounds().bottom() - 0.5) << line->text();
     }
     EXPECT_LE(row->members->stageBounds().bottom(), row->stageBounds().bottom());
+    EXPECT_EQ(row->state->defaultFormat().align, Align::Left) << row->state->text();
 }
 
-/// The rule box writes the server's rule at the plain field's 32 on the phone (the tablet's at its 14), white on the
+/// The rule box writes the server's rule at the plain field's 32 on both trees, white on the
 /// box's dark ground: three lines of it stand whole in the box, left of the Rules and sign-up buttons.
 TEST_P(KuaFu3v3, TheRuleBoxWritesAtThePlainFieldsSize) {
     face().setRuleInfo({.rules = "Teams of three from every server meet in the <b>Summit</b>. Register, form a team "
                                  "and win.",
                         .signUp = 1});
     const TextField* rule = face().ruleText.get();
-    EXPECT_EQ(rule->formatAt(0).size, GameConfig::isPhone() ? 32 : 14);
+    EXPECT_EQ(rule->formatAt(0).size, 32);
     EXPECT_EQ(rule->formatAt(0).color, 0xFFFFFFu);
     EXPECT_FALSE(rule->overflows());
     EXPECT_LE(rule->stageBounds().right(), face().signUp->stageBounds().x);
@@ -555,6 +559,7 @@ TEST_P(KuaFu3v3, ThePointsRanksRowsWriteAtThePlainFieldsSize) {
         EXPECT_EQ(column->formatAt(0).color, 0xFFFFFFu) << column->text();
         EXPECT_FALSE(column->overflows()) << column->text();
         EXPECT_GE(column->letterScale(), 0.82) << column->text();
+        EXPECT_EQ(column->defaultFormat().align, Align::Left) << column->text();
     }
 }
 
@@ -873,6 +878,31 @@ TEST_P(KuaFu3v3, TheTeamToggleLabelEndsBeforeItsArrow) {
     const Button& toggle = *face().myTeamPanel()->toggle;
     const Rect skin = toggle.skin()->stageBounds();
     EXPECT_LT(wordsOf(toggle.getLabel()).right(), skin.x + skin.width * 7 / 8) << toggle.label();
+}
+
+/// The tablet's way to the qualified teams or the points rank is an underlined link that reads at the size of the
+/// buttons beside it, clear of the search's caption in the team list and of the warning in the own team.
+TEST_P(KuaFu3v3, TheTabletsLookLinkReadsBesideItsNeighbours) {
+    if (GameConfig::isPhone()) GTEST_SKIP() << "the phone's is a button";
+    const auto readsBeside = [](const TextField* link, const std::string& words, const Node* next) {
+        SCOPED_TRACE(words);
+        EXPECT_EQ(link->text(), words);
+        EXPECT_EQ(link->formatAt(0).size, Button::treeLabelSize());
+        EXPECT_TRUE(link->formatAt(0).underline);
+        EXPECT_FALSE(link->overflows());
+        EXPECT_LE(link->stageBounds().right(), next->stageBounds().x);
+    };
+    face().setTeamList(teamList());
+    const KuaFuArmyListPanel& list = *face().teamListPanel();
+    readsBeside(list.lookSwitch->link.get(), tr(20236), list.searchBox.get());  // Qualified, then "Team"
+    face().setMyTeamList({.members = {member("Alex", Long(1001), 1)},
+                          .leads = 1,
+                          .stage = 3,
+                          .notRegistered = 1,
+                          .reportSwitch = 2,
+                          .lookSwitch = 2});
+    const KuaFuMyArmyPanel& own = *face().myTeamPanel();
+    readsBeside(own.lookSwitch->link.get(), tr(20235), own.warning.get());  // Celebs, then the warning
 }
 
 }  // namespace

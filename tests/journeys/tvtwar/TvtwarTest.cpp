@@ -361,7 +361,7 @@ TEST_P(Tvtwar, EveryCellOfTheGridIsDragged) {
     }
 }
 
-/// The rules scroll at the plain field's 32 on the phone (13 on the tablet, whose area is 280 wide), white on their
+/// The rules scroll at the plain field's 32 on both trees, white on their
 /// dark ground, the numbers bold as the server marks them.
 TEST_P(Tvtwar, TheRulesWriteAtThePlainFieldsSize) {
     open();
@@ -372,7 +372,7 @@ TEST_P(Tvtwar, TheRulesWriteAtThePlainFieldsSize) {
     ASSERT_TRUE(rules);
     rules->setRule("<b>1.</b> Teams of three fight on two formations; a win gives points.");
     const TextField* text = rules->mRuleTxt.get();
-    const int size = GameConfig::isPhone() ? 32 : 13;
+    const int size = 32;
     EXPECT_EQ(text->formatAt(0).size, size);
     EXPECT_TRUE(text->formatAt(0).bold);
     EXPECT_EQ(text->formatAt(3).size, size);
@@ -533,6 +533,34 @@ TEST_P(Tvtwar, TheHoldOfALeftLobbyEnds) {
     }
 }
 
+/// A team row's level, member count and mark write at the plain field's 32 on the phone (the tablet's lines stand 22
+/// apart), each whole in its line and clear of the next; the twenty-letter leader above them keeps its smaller size.
+TEST_P(Tvtwar, TheTeamRowsLevelAndMembersWriteAtThePlainFieldsSize) {
+    open();
+    gc::GC_SHOW_TEAM_LIST_PANEL list = teamList(2);
+    for (auto& team : list.teams) {
+        team.leaderName = "Wwwwwwwwwwwwwwwwwww1";
+        team.leaderLevel = 100;
+        team.memberCount = 3;
+    }
+    player.receive(list);
+    const int size = GameConfig::isPhone() ? 32 : 14;
+    const auto texts = plainTexts(teams().teams->row(1));
+    const TextField* lines[] = {texts.at(tr(20091) + "Wwwwwwwwwwwwwwwwwww1"), texts.at(tr(20092) + "100"),
+                                texts.at(tr(20093) + "3/3")};
+    for (std::size_t i = 1; i < std::size(lines); ++i) {
+        EXPECT_EQ(lines[i]->formatAt(0).size, size) << lines[i]->text();
+        EXPECT_GE(lines[i]->stageBounds().y, lines[i - 1]->stageBounds().bottom() - 0.5) << lines[i]->text();
+    }
+    EXPECT_EQ(teams().teams->row(1)->status->formatAt(0).size, size);
+    for (const TextField* line :
+         {lines[0], lines[1], lines[2], static_cast<const TextField*>(teams().teams->row(1)->status.get())}) {
+        EXPECT_FALSE(line->overflows()) << line->text();
+        EXPECT_GE(line->letterScale(), 0.82) << line->text();
+        EXPECT_LE(line->stageBounds().bottom(), teams().teams->row(1)->stageBounds().bottom() + 0.5) << line->text();
+    }
+}
+
 TEST_P(Tvtwar, ListsAreBoundedAndFollowTheirCounts) {
     open();
     player.receive(teamList(25));
@@ -541,6 +569,11 @@ TEST_P(Tvtwar, ListsAreBoundedAndFollowTheirCounts) {
     EXPECT_EQ(teams().teams->row(1)->status->text(), "Full");
     EXPECT_EQ(teams().teams->row(2)->status->text(), "Joined");
     EXPECT_EQ(teams().teams->row(3)->status->text(), "") << "a status that the list does not know";
+    for (int i : {1, 2}) {
+        const TextField& mark = *teams().teams->row(i)->status;
+        EXPECT_EQ(mark.defaultFormat().align, Align::Left) << mark.text();
+        EXPECT_FALSE(mark.overflows()) << mark.text();
+    }
     EXPECT_FALSE(teams().teams->row(3)->joinButton->visible());
     player.receive(teamList(0, 1));
     EXPECT_EQ(teams().teams->count(), 0);
@@ -570,6 +603,12 @@ TEST_P(Tvtwar, ListsAreBoundedAndFollowTheirCounts) {
     EXPECT_EQ(ranking->mItems->count(), 30);
     EXPECT_EQ(player.all<Battle3v3ScoreRankPanelBase>().size(), 1u) << "refreshed where it shows";
     EXPECT_TRUE(player.sees(GameConfig::isPhone() ? "99,999" : "1.P0"));
+    // The phone centres a row's name and points, and no more; the tablet's two columns stand from the left.
+    const auto* row = ranking->mItems->row(0);
+    const Align middle = GameConfig::isPhone() ? Align::Center : Align::Left;
+    if (row->rank) EXPECT_EQ(row->rank->defaultFormat().align, Align::Left);
+    EXPECT_EQ(row->name->defaultFormat().align, middle);
+    EXPECT_EQ(row->points->defaultFormat().align, middle);
 }
 
 /// The ranking's names read as names do: no smaller than `readableScale` of their size, inside their boxes, and a long
@@ -614,6 +653,8 @@ TEST_P(Tvtwar, ThePointsRanksHeadingAndOwnLinesStandPlain) {
         EXPECT_TRUE(heading->formatAt(0).bold) << text;
         EXPECT_FALSE(heading->overflows()) << text;
         EXPECT_LE(heading->stageBounds().bottom(), ranking->mItems->stageBounds().y + 0.5) << text;
+        // Over its column, standing as the column's texts do: only the phone's names and points in the middle.
+        EXPECT_EQ(heading->defaultFormat().align, phone && text != "Rank" ? Align::Center : Align::Left) << text;
     }
     for (const TextField* own : std::initializer_list<const TextField*>{
              field("My Pts:"), field("Rank:"), ranking->mScoreTxt.get(), ranking->mRankTxt.get()}) {
@@ -711,6 +752,10 @@ TEST_P(Tvtwar, AFightPlaysOnTheTeamsFaceAndLeadsBackToTheLobby) {
     const Rect frame = result->childAt(0)->stageBounds();
     EXPECT_GE(frame.x, 8) << "left";
     EXPECT_LE(frame.right(), StageManager::stageWidth() - 8) << "right";
+    // The title stands where a window's title does: 520 wide, in the middle of the frame, near its top.
+    EXPECT_EQ(title->width(), 520);
+    EXPECT_NEAR(title->stageBounds().center().x, frame.center().x, 1);
+    EXPECT_LT(title->stageBounds().y - frame.y, title->stageBounds().height);
     EXPECT_TRUE(result->rows[1]->visible());
     EXPECT_FALSE(result->rows[2]->visible());
     // The values in 24 on phones and 12 on the tablet, each after the one before it and within the frame.
