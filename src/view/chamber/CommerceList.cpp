@@ -102,7 +102,7 @@ void CommerceList::build() {
     appliedOnly->setLabel(tr(own.appliedLabel), own.textSize, 0xFFFFFF);
     appliedOnly->setVisible(false);
 
-    const Label caption{.size = own.textSize, .color = own.captionInk, .align = Align::Right};
+    const Label caption{.size = own.textSize, .color = own.captionInk};
     addLabel(this, tr("commerce"), own.nameCaption, caption);  // Chamber
     addLabel(this, tr(5671), own.leaderCaption, caption);      // Leader
     const auto field = [&](const Rect& box) {

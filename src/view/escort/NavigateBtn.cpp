@@ -25,16 +25,18 @@ constexpr NavigateBtnBase::Look phoneLook{.openPicture = "navigateOpen",
                                           .waitPicture = "navigateOpen",
                                           .name = {-10, 96, 200, 30},
                                           .time = {-10, 126, 200, 30},
+                                          .textSize = 24,
                                           // 24 would cut an unlocker's name of ordinary length: "Unlocker:Omar Haddad"
                                           // takes more than 200 at 0.82 of it, and the stage's edge is 110 beyond the
                                           // middle.
-                                          .textSize = 20,
+                                          .nameSize = 20,
                                           .tipsWidth = 185};
 constexpr NavigateBtnBase::Look tabletLook{.openPicture = "webHuHangNavigateOpen",
                                            .waitPicture = "webHuHangNavigateWait",
                                            .name = {-60, 62, 180, 20},
                                            .time = {-60, 82, 180, 20},
                                            .textSize = 16,
+                                           .nameSize = 16,
                                            .tipsWidth = 130};
 
 /// Milliseconds to whole seconds, rounded up.
@@ -45,7 +47,9 @@ int secondsOf(int left) { return left > 0 ? (left + 999) / 1000 : 0; }
 void NavigateBtnBase::build() {
     btnBg = add(make<Bitmap>(EmbedResource::getEmbedResource(look_.openPicture)));
     const Label text{.size = look_.textSize, .color = brown, .align = Align::Center, .bold = true};
-    name_ = addLabel(this, "", look_.name, text);
+    Label name = text;
+    name.size = look_.nameSize;
+    name_ = addLabel(this, "", look_.name, name);
     time_ = addLabel(this, "", look_.time, text);
     timer_ =
         make<CountDownTimer>(Callback<void(int)>{this, &NavigateBtnBase::tick}, Callback<>{this, [this] { ended(); }});

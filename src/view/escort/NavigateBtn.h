@@ -15,7 +15,8 @@ public:
     struct Look {
         const char *openPicture, *waitPicture;
         Rect name, time;  // under or beside the picture
-        int textSize;
+        int textSize;     // the time left's, and the unlocker's where the name allows
+        int nameSize;     // the unlocker's
         int tipsWidth;
     };
 

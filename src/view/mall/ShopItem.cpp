@@ -11,7 +11,6 @@ namespace {
 
 constexpr const char* emptyIcon = "noGoodsPic";
 constexpr double inset = 4;
-constexpr int tipSize = 14;
 
 }  // namespace
 
@@ -31,8 +30,8 @@ void ShopItem::setData(int position, const CommonItem* item) {
 
 void ShopItem::touchOnItem(Event& event) {
     if (!hasGoods_) return;
-    // The store's own colours of a rarity, a rarity beyond them taking the nearest.
-    TipsPanel::getInstance()->show(inQualityColor(name_, rarity_, {.size = tipSize}), event.stagePoint);
+    // The store's own colours of a rarity, a rarity beyond them taking the nearest, at the tooltip's own size.
+    TipsPanel::getInstance()->show(inQualityColor(name_, rarity_), event.stagePoint);
 }
 
 void ShopItem::tapItem(Event&) {

@@ -321,6 +321,14 @@ TEST_P(Chamber, TheListsSearchAndPageNumberTakeTheWidgetsLooks) {
         EXPECT_EQ(found->second->defaultFormat().align, Align::Left) << one;
         EXPECT_FALSE(found->second->formatAt(0).bold) << one;
     }
+    // The search row's captions say what two heads say, and stand from the left of their places as well.
+    int captions = 0;
+    for (const TextField* field : player.all<TextField>()) {
+        if (!list(player)->contains(field) || (field->text() != tr("commerce") && field->text() != tr(5671))) continue;
+        ++captions;
+        EXPECT_EQ(field->defaultFormat().align, Align::Left) << field->text() << " at y " << field->y();
+    }
+    EXPECT_EQ(captions, 4);
 }
 
 TEST_P(Chamber, AMemberOfTagOneHasFourTabs) {

@@ -430,11 +430,12 @@ TEST_P(Escort, TheNavigationOpensForTheLaneAndItsTipEscapesTheName) {
 }
 
 /// The running navigation's two lines, the unlocker and the time left, are bold and dark brown, each centred in its
-/// line of 200 on the phone and 180 on the tablet, which stay on the screen. A name of ordinary length reads whole,
-/// one of twenty characters gives way in its middle, neither smaller than a name may be.
+/// line of 200 on the phone and 180 on the tablet, which stay on the screen; the time left is 24 on the phone, the
+/// unlocker 20 there so that a name reads. A name of ordinary length reads whole, one of twenty characters gives way
+/// in its middle, neither smaller than a name may be.
 TEST_P(Escort, TheNavigationsLinesTakeTheirLookAndANameReads) {
     open();
-    const double size = GameConfig::isPhone() ? 20 : 16, width = GameConfig::isPhone() ? 200 : 180;
+    const double width = GameConfig::isPhone() ? 200 : 180;
     const double middle = GameConfig::isPhone() ? 90 : 30;  // of the lines, in the button
     for (const std::string name : {"Omar Haddad", "Alexandra Whitfield"}) {
         player.receive(gc::GC_ESCORT_SCENE_BUFF_SATELLITE{Long(u64(5)), name, 600000, 20});
@@ -450,7 +451,7 @@ TEST_P(Escort, TheNavigationsLinesTakeTheirLookAndANameReads) {
         ASSERT_TRUE(unlocker && left) << name << testing::PrintToString(player.texts());
         for (const TextField* line : {unlocker, left}) {
             const TextFormat& look = line->formatAt(0);
-            EXPECT_EQ(look.size, size) << line->text();
+            EXPECT_EQ(look.size, !GameConfig::isPhone() ? 16 : line == left ? 24 : 20) << line->text();
             EXPECT_TRUE(look.bold) << line->text();
             EXPECT_EQ(look.color, Color(0x351300)) << line->text();
             EXPECT_NEAR(line->x() + line->width() / 2, middle, 0.5) << line->text();
@@ -600,6 +601,9 @@ TEST_P(EscortGallery, TheLaneAndTheWindow) {
     player.wait(300ms);
     galleryShot(player.shotName("escort-lane"));
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+    player.receive(gc::GC_ESCORT_SCENE_BUFF_SATELLITE{Long(u64(5)), "Alexandra Whitfield", 600000, 20});
+    player.waitFrames(2);
+    galleryShot(player.shotName("escort-navigation"));
 
     // Every aircraft's tip leaves the log free.
     const Rect log = player.all<BattleInfoContent>().at(0)->stageBounds();

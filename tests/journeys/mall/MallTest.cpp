@@ -200,9 +200,11 @@ TEST_P(Mall, APressOnACellShowsItsGoodsNameAtTheFingerUntilTheNextPress) {
 }
 
 /// A cell's tooltip writes the goods' name in the store's colour of its rarity: rarity 6 "#fe0000", and a rarity
-/// beyond the table the colour of its nearest end.
+/// beyond the table the colour of its nearest end; the name takes the tooltip's own text size (20 on the phones, 16
+/// on the iPad, 13 on the web), no size of its own.
 TEST_P(Mall, TheStoresTooltipWritesTheNameInTheColourOfItsRarity) {
     openStore(player);
+    const double tipSize = GameConfig::isPhone() ? 20 : GameConfig::isIpad() ? 16 : 13;
     const std::pair<int, Color> rarities[] = {{1, 0xFFFFFF}, {2, 0x22AB37}, {3, 0x00B6FE}, {4, 0xFF00FF}, {5, 0xFF6500},
                                               {6, 0xFE0000}, {7, 0xFFF100}, {9, 0xFFF100}, {0, 0xFFFFFF}};
     gc::GC_SHOP_ITEM_LIST page = storePage(1, 3, int(std::size(rarities)));
@@ -215,6 +217,7 @@ TEST_P(Mall, TheStoresTooltipWritesTheNameInTheColourOfItsRarity) {
         ASSERT_TRUE(soon(player, [&] { return tipField(player) != nullptr; })) << rarities[i].first;
         EXPECT_EQ(tipField(player)->text(), "Goods " + std::to_string(i + 1));
         EXPECT_EQ(tipField(player)->formatAt(0).color, rarities[i].second) << rarities[i].first;
+        EXPECT_EQ(tipField(player)->formatAt(0).size, tipSize) << rarities[i].first;
         stage.release(at);
         player.wait(300ms);
     }
