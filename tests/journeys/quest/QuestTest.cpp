@@ -16,6 +16,7 @@
 #include "shell/ReflectUtil.h"
 #include "shell/Tree.h"
 #include "shell/events/TutorialEvents.h"
+#include "support/Legibility.h"
 #include "support/game/Player.h"
 #include "utils/ColorUtil.h"
 #include "utils/StringUtil.h"
@@ -158,6 +159,12 @@ TEST_P(Quest, TheTabletDetailsHeadingsTipsAndChancesStandPlain) {
     }
     if (const TextField* goal = field("Help a friend's company (Go)"))
         EXPECT_EQ(goal->formatAt(0).color, 0x6D2C0Bu) << "the goal's own font";
+    // The goal's brown and the server's green link in it both read, on the white laid under the goal.
+    std::vector<double> goal;
+    for (const InkOnGround& one : measureInks())
+        if (one.text == "Help a friend's company (Go)") goal.push_back(one.ratio);
+    ASSERT_EQ(goal.size(), 2u) << "the brown and the green";
+    for (const double ratio : goal) EXPECT_GE(ratio, leastContrast);
 }
 
 /// The list's rows and the detail give no text a weight or an alignment of its own. The phone rows' titles and
