@@ -6,6 +6,8 @@
 #include "model/EmployeeModelLocator.h"
 #include "model/ModelWriter.h"
 #include "net/message/s2c/EmployeeGCMessage.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/PictureNames.h"
 #include "platform/text/TextField.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
@@ -231,11 +233,20 @@ TEST_P(Employees, NamesStandInTheirQualitysColourWithNoLookOfTheirOwn) {
     const Filters rowEdge = phone ? Filters{} : FilterUtil::getPureEdgeFilter();
     openEmployees(player);
     expectRowsNamesInTheirQualitysColour(player, rowEdge);
-    if (phone) {
-        for (const EmployeeRow* row : player.all<EmployeeRow>()) {
-            const auto staff = employee(row->employeeId());
-            EXPECT_EQ(fieldOf(player, row, staff->ename)->defaultFormat().align, Align::Center) << staff->ename;
+    // The phone centres the name on the row's name plate; the tablet's bar has no plate, and its name stands from
+    // the left on the bar itself.
+    for (const EmployeeRow* row : player.all<EmployeeRow>()) {
+        const auto staff = employee(row->employeeId());
+        const TextField* name = fieldOf(player, row, staff->ename);
+        EXPECT_EQ(name->defaultFormat().align, phone ? Align::Center : Align::Left) << staff->ename;
+        std::set<std::string> under;
+        for (const Bitmap* picture : player.all<Bitmap>()) {
+            if (picture->parent() == row && picture->image() && picture->stageBounds().intersects(name->stageBounds()))
+                under.insert(PictureNames::of(*picture->image()));
         }
+        const std::set<std::string> given = phone ? std::set<std::string>{"employeeModelBg", "minggeItemName"}
+                                                  : std::set<std::string>{"webEmployeeBarBg"};
+        EXPECT_EQ(under, given) << staff->ename;
     }
 
     openHiring(player);
@@ -579,6 +590,8 @@ TEST_P(EmployeeGallery, EveryScreen) {
     shoot("list");
     tapRow(player, henry);
     shoot("detail");
+    player.receive(Terms{henry, 1});  // at the top quality
+    shoot("detail-best");
     player.tap(tr(143));  // Fire
     shoot("fire");
     player.tap(player.all<FirePromptBase>().at(0)->cancelButton);
