@@ -389,6 +389,32 @@ TEST_P(Employees, TheDetailsNameStandsWholeAtItsSize) {
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
 
+/// An employee at the top quality, as the server's terms say so: "Quality reached the max" stands white at the text's
+/// own 32, centred in the upgrade box, its letters whole and inside the box.
+TEST_P(Employees, TheTopQualityStandsWholeAtTheTextsOwnSizeInTheBox) {
+    openEmployees(player);
+    player.server().silence(MessageType::CG_EMPLOYEE_CHECK_UPDATE_STAR_NATURE);
+    tapRow(player, oliver);
+    player.receive(Terms{oliver, 1});
+    const TextField* atTop = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->visible() && field->text() == "Quality reached the max") atTop = field;
+    }
+    ASSERT_TRUE(atTop);
+    EXPECT_EQ(drawnLook(atTop), "32 0xFFFFFF");
+    EXPECT_EQ(atTop->defaultFormat().align, Align::Center);
+    EXPECT_GE(atTop->height(), atTop->textHeight());
+    const NineSlice* box = nullptr;
+    for (const NineSlice* frame : player.all<NineSlice>()) {
+        if (frame->image() && PictureNames::of(*frame->image()) == "employeeInset") box = frame;
+    }
+    ASSERT_TRUE(box);
+    const Rect inside = box->stageBounds(), line = atTop->stageBounds();
+    EXPECT_GE(line.y, inside.y);
+    EXPECT_LE(line.y + line.height, inside.y + inside.height);
+    EXPECT_NEAR(line.center().y, inside.center().y, 2);
+}
+
 /// The list of idle employees that a branch's empty seat opens names each in its quality's colour alone.
 TEST_P(Employees, TheSendListsNamesStandPlainInTheirQualitysColour) {
     openBranch(player);
