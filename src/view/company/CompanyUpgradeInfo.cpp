@@ -33,7 +33,10 @@ constexpr CompanyUpgradeInfoBase::Look companyUpgradeInfoLook{.line = "companyLi
                                                               .textSize = 32,
                                                               .titleSize = 32,
                                                               .firstRow = {30, 142, 460, 38},
-                                                              .buttonY = 442};
+                                                              .buttonY = 442,
+                                                              // At 32 a map's name of 20 letters stands at 0.76 of
+                                                              // its size, and one of 23 is cut.
+                                                              .mapTextSize = 24};
 // At the text's own 32 the required revenue runs out of the window and the map's line is cut.
 constexpr CompanyUpgradeInfoBase::Look webCompanyUpgradeInfoLook{.line = "webCompanyLine",
                                                                  .buttonSkin = "webButtonYellow",
@@ -67,7 +70,9 @@ void CompanyUpgradeInfoBase::build() {
     const auto caption = addLabel(terms_, tr(9), row(5.5), body);  // 1. Company Rev.:
     requiredIncome_ =
         addCostLine(terms_, caption, MoneyKind::Gold, {.offset = {look.textSize() * 1.6, 0}, .size = look.textSize()});
-    mapCondition_ = addLabel(terms_, "", row(6.5), body);
+    Label mapLine = body;
+    if (look.mapTextSize != 0) mapLine.size = look.mapTextSize;
+    mapCondition_ = addLabel(terms_, "", row(6.5), mapLine);
     mapCondition_->linkActivated.connect(
         this, [](const std::string& enemyId) { QuestCGMessage::CG_GET_ENEMY_ROUTE(toInt(enemyId)); });
     upgrade_ = terms_->add(Button::create(tr(272), {this, &upgradeCompany}, {.skin = look.buttonSkin}),

@@ -23,6 +23,7 @@ public:
         TextStyle::TextSize textSize, titleSize;
         Rect firstRow;  // the rows follow one another at its height
         double buttonY;
+        int mapTextSize = 0;  // of the map's condition; none: the text size
     };
 
 protected:

@@ -1,5 +1,7 @@
 #include "view/employee/EmployeeDetail.h"
 
+#include <cmath>
+
 #include "components/ButtonWithTips.h"
 #include "components/CheckBox.h"
 #include "components/DeviceLook.h"
@@ -161,9 +163,12 @@ void EmployeeDetail::addUpgradeBox(const Look& look) {
     nextRevenue_ = table.row(conditions_, caption(2), 2, white);
     cost_ = table.row(conditions_, caption(3), 3, white);
 
+    // At the text's own size in a line of its height, centred in the box.
     const Rect middle = table.line(1).moved({0, look.lineHeight / 2});
-    atTop_ = addLabel(this, tr(412), middle,
-                      {.size = look.textSize(), .color = 0xFFFFFF, .align = Align::Center});  // Quality reached the max
+    const Label atTop{.color = 0xFFFFFF, .align = Align::Center};
+    const double atTopHeight = std::ceil(atTop.size * 1.4);
+    const Rect atTopLine{middle.x, middle.center().y - atTopHeight / 2, middle.width, atTopHeight};
+    atTop_ = addLabel(this, tr(412), atTopLine, atTop);  // Quality reached the max
 }
 
 void EmployeeDetail::addControls(const Look& look) {

@@ -36,8 +36,9 @@ constexpr EmployeeRow::Look employeeInfoBarRenderLook{.ground = "employeeModelBg
                                                       .fullLevel = "elpeLVMax",
                                                       .badge = {322, 12},
                                                       .edgedName = false};
+// The name stands on the bar itself, from the left, its hard edge carrying it on the light ground.
 constexpr EmployeeRow::Look webEmployeeInfoBarLook{.ground = "webEmployeeBarBg",
-                                                   .plate = "webEmployeeNamePlate",
+                                                   .plate = nullptr,
                                                    .head = {6, 5},
                                                    .headScale = 0.88,
                                                    .textSize = TextStyle::WEB_INFO_TEXT_SIZE,
@@ -47,7 +48,8 @@ constexpr EmployeeRow::Look webEmployeeInfoBarLook{.ground = "webEmployeeBarBg",
                                                    .degreeCaption = 297,  // Degree:
                                                    .canUpgrade = "webEpleCanUpgrade",
                                                    .fullLevel = "webElpeLVMax",
-                                                   .badge = {176, 6}};
+                                                   .badge = {176, 6},
+                                                   .nameAlign = Align::Left};
 constexpr EmployeeRow::Look idleEmployeeRowLook{.ground = "webIdleEmployeeBg",
                                                 .plate = "webEmployeeNamePlate",
                                                 .head = {8, 6},
@@ -88,8 +90,8 @@ void EmployeeRow::build() {
     setChildrenTouchable(false);
     addPicture(this, look.ground);
     head_ = add(make<EmployeeHead>(look.headScale), look.head);
-    addPicture(this, look.plate, look.name.topLeft());
-    name_ = addLabel(this, "", look.name, {.size = look.textSize(), .align = Align::Center});
+    if (look.plate) addPicture(this, look.plate, look.name.topLeft());
+    name_ = addLabel(this, "", look.name, {.size = look.textSize(), .align = look.nameAlign});
     if (look.edgedName) name_->setFilters(FilterUtil::getPureEdgeFilter());
     degree_ = addLabel(this, "", look.degree, brown);
     serving_ = addLabel(this, "", look.serving, brown);

@@ -26,7 +26,7 @@ public:
     void tapItem(Event& event) override;
 
     struct Look {
-        const char *ground, *plate;
+        const char *ground, *plate;  // no plate: the name stands on the row's ground
         Point head;
         double headScale;
         TextStyle::TextSize textSize;
@@ -35,6 +35,7 @@ public:
         const char *canUpgrade = nullptr, *fullLevel = nullptr;  // null for a row without badges
         Point badge;
         bool edgedName = true;  // the name gets a thin dark edge
+        Align nameAlign = Align::Center;
     };
 
 protected:

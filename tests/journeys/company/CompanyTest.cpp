@@ -539,12 +539,34 @@ TEST_P(BranchOnThePhone, TheUpgradeTabWritesAtTheTextsOwnSize) {
         if (!tab->contains(field) || field->text().empty() || !field->visible()) continue;
         if (dynamic_cast<const Button*>(field->parent())) continue;  // Upgrade, the button's own label
         shown.push_back(field->text());
-        EXPECT_EQ(field->formatAt(0).size, 32) << field->text();
+        if (field->text().find("Market Share") == std::string::npos)
+            EXPECT_EQ(field->formatAt(0).size, 32) << field->text();
     }
     for (const std::string text : {"After Upg.", "1. Employee:13", "Req.", "1. Company Rev.:", "11306"})
         EXPECT_THAT(shown, Contains(text));
     for (const MoneyItem* amount : player.all<MoneyItem>()) {
         if (tab->contains(amount)) EXPECT_LE(amount->x() + amount->width(), 490);
+    }
+    EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The phone's Upgrade tab, as the server's terms name a long map: the map's condition keeps to one line, whole and at
+/// 0.82 of its size or more, where at 32 a name of 20 letters stands at 0.76 and one of 23 is cut.
+TEST_P(BranchOnThePhone, ALongMapsConditionStandsWholeOnItsLine) {
+    open(PANEL_COMPANY);
+    player.tap("Upgrade");
+    settle();
+    for (const std::string map : {"Financial District", "Riverside Trade Quarter"}) {
+        player.receive(gc::GC_COMPANY_CAN_UPGRADE{.nextLevel = 33, .requireMap = map});
+        player.wait(500ms);
+        const TextField* line = nullptr;
+        for (const TextField* field : player.all<TextField>()) {
+            if (field->visible() && field->text().find(map + " Market Share:100%") != std::string::npos) line = field;
+        }
+        ASSERT_TRUE(line) << map;
+        EXPECT_EQ(line->numLines(), 1) << map;
+        EXPECT_FALSE(line->overflows()) << map;
+        EXPECT_GE(line->letterScale(), 0.82) << map;
     }
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }

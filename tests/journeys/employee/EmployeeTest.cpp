@@ -6,6 +6,8 @@
 #include "model/EmployeeModelLocator.h"
 #include "model/ModelWriter.h"
 #include "net/message/s2c/EmployeeGCMessage.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/PictureNames.h"
 #include "platform/text/TextField.h"
 #include "resource/EmbedResource.h"
 #include "shell/GameConfig.h"
@@ -231,11 +233,20 @@ TEST_P(Employees, NamesStandInTheirQualitysColourWithNoLookOfTheirOwn) {
     const Filters rowEdge = phone ? Filters{} : FilterUtil::getPureEdgeFilter();
     openEmployees(player);
     expectRowsNamesInTheirQualitysColour(player, rowEdge);
-    if (phone) {
-        for (const EmployeeRow* row : player.all<EmployeeRow>()) {
-            const auto staff = employee(row->employeeId());
-            EXPECT_EQ(fieldOf(player, row, staff->ename)->defaultFormat().align, Align::Center) << staff->ename;
+    // The phone centres the name on the row's name plate; the tablet's bar has no plate, and its name stands from
+    // the left on the bar itself.
+    for (const EmployeeRow* row : player.all<EmployeeRow>()) {
+        const auto staff = employee(row->employeeId());
+        const TextField* name = fieldOf(player, row, staff->ename);
+        EXPECT_EQ(name->defaultFormat().align, phone ? Align::Center : Align::Left) << staff->ename;
+        std::set<std::string> under;
+        for (const Bitmap* picture : player.all<Bitmap>()) {
+            if (picture->parent() == row && picture->image() && picture->stageBounds().intersects(name->stageBounds()))
+                under.insert(PictureNames::of(*picture->image()));
         }
+        const std::set<std::string> given = phone ? std::set<std::string>{"employeeModelBg", "minggeItemName"}
+                                                  : std::set<std::string>{"webEmployeeBarBg"};
+        EXPECT_EQ(under, given) << staff->ename;
     }
 
     openHiring(player);
@@ -376,6 +387,32 @@ TEST_P(Employees, TheDetailsNameStandsWholeAtItsSize) {
     EXPECT_EQ(name->formatAt(0).size, phone ? 32 : deviceLook().text.info + 2);
     EXPECT_EQ(drawnLook(name).find(" at "), std::string::npos) << drawnLook(name);
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// An employee at the top quality, as the server's terms say so: "Quality reached the max" stands white at the text's
+/// own 32, centred in the upgrade box, its letters whole and inside the box.
+TEST_P(Employees, TheTopQualityStandsWholeAtTheTextsOwnSizeInTheBox) {
+    openEmployees(player);
+    player.server().silence(MessageType::CG_EMPLOYEE_CHECK_UPDATE_STAR_NATURE);
+    tapRow(player, oliver);
+    player.receive(Terms{oliver, 1});
+    const TextField* atTop = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->visible() && field->text() == "Quality reached the max") atTop = field;
+    }
+    ASSERT_TRUE(atTop);
+    EXPECT_EQ(drawnLook(atTop), "32 0xFFFFFF");
+    EXPECT_EQ(atTop->defaultFormat().align, Align::Center);
+    EXPECT_GE(atTop->height(), atTop->textHeight());
+    const NineSlice* box = nullptr;
+    for (const NineSlice* frame : player.all<NineSlice>()) {
+        if (frame->image() && PictureNames::of(*frame->image()) == "employeeInset") box = frame;
+    }
+    ASSERT_TRUE(box);
+    const Rect inside = box->stageBounds(), line = atTop->stageBounds();
+    EXPECT_GE(line.y, inside.y);
+    EXPECT_LE(line.y + line.height, inside.y + inside.height);
+    EXPECT_NEAR(line.center().y, inside.center().y, 2);
 }
 
 /// The list of idle employees that a branch's empty seat opens names each in its quality's colour alone.
@@ -579,6 +616,8 @@ TEST_P(EmployeeGallery, EveryScreen) {
     shoot("list");
     tapRow(player, henry);
     shoot("detail");
+    player.receive(Terms{henry, 1});  // at the top quality
+    shoot("detail-best");
     player.tap(tr(143));  // Fire
     shoot("fire");
     player.tap(player.all<FirePromptBase>().at(0)->cancelButton);
