@@ -91,9 +91,7 @@ const std::vector<GivenLook> givenLooks{
     // A chip's white count inside the selection ring's yellow glow.
     {.shot = "chips-", .text = "1", .ink = 0xFFFFFF},
     // The web's navigation lines in their dark brown, where the web draws nothing under them.
-    {.shot = "escort-", .text = "Unlocker", .ink = 0x351300},
-    {.shot = "escort-", .text = "解锁者", .ink = 0x351300},
-    {.shot = "escort-", .text = "19:5", .ink = 0x351300},
+    {.shot = "escort-", .text = "", .ink = 0x351300, .holder = "WebNavigateBtn"},
     // The phone gem reset's grey "not yet" on its dark rectangle.
     {.shot = "gems-reset-android", .text = "Unactivated", .ink = 0x696969},
     {.shot = "gems-reset-android", .text = "未激活", .ink = 0x696969},
