@@ -47,7 +47,8 @@ constexpr SignInDayRow::Look tabletLook{
 
 // The states of a day.
 constexpr int notYet = 0, signed_ = 1, open = 2;
-constexpr int signedLabel = 10244;  // Registered
+constexpr int signedLabel = 10244;         // Registered
+constexpr std::ptrdiff_t rewardKinds = 8;  // the kinds of money that have an icon
 
 }  // namespace
 
@@ -89,8 +90,10 @@ void SignInDayRow::fillReward(Sprite& reward, int index) {
 void SignInDayRow::setData(const SignInPrizeInfo& day) {
     signId_ = day.signId;
     day_->setText(StringUtil::format(tr(10243), day.dayNum));  // Day {0}
-    // Every reward of the day, in the server's order.
-    rewards_ = day.moneyPrizeList;
+    // Every reward of the day, in the server's order, up to one for each kind of money there is: a list longer than
+    // that repeats a kind, and one of thousands would hold the frame for tens of milliseconds.
+    rewards_.assign(day.moneyPrizeList.begin(),
+                    day.moneyPrizeList.begin() + std::min<std::ptrdiff_t>(std::ssize(day.moneyPrizeList), rewardKinds));
     rewardList_->setCount(int(rewards_.size()));
     fitRewards();
     if (day.signState == notYet || day.signState == open) {

@@ -937,7 +937,7 @@ TEST_P(MallInEachLanguage, TheSignInButtonsReadWholeWithinTheirDay) {
     }
 }
 
-/// Every currency of a day stands on its row, in the server's order, however many the day has: inside the row, clear
+/// Every currency of a day stands on its row, in the server's order, up to one of each kind: inside the row, clear
 /// of its button and of each other; a later day with fewer takes the others off.
 TEST_P(Mall, EveryRewardOfADayStandsOnItsRowClearOfItsButton) {
     openFunction(player, MainFuncButtonType::SIGN_IN_EACHDAY);
@@ -975,6 +975,12 @@ TEST_P(Mall, EveryRewardOfADayStandsOnItsRowClearOfItsButton) {
             boxes.push_back(letters);
         }
     }
+    // A list of hundreds repeats kinds of money: the day shows the first of each kind there is, eight, and no more.
+    fill(300);
+    const auto shown = amounts();
+    ASSERT_EQ(shown.size(), 8u);
+    EXPECT_EQ(shown.front()->text(), "100");
+    EXPECT_EQ(shown.back()->text(), "800");
 }
 
 /// An amount stands in decimal where its box holds it, and takes the short form of the game's money only where not.
