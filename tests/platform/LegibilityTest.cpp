@@ -52,6 +52,11 @@ TEST(Legibility, EachColourOfATextReadsOnThePixelsBeneathItsLettersOrOnItsEdge) 
     stage().add(label("veiled", 0xFF2929), {200, 60});
     stage().add(ground(0x000000, {150, 40}, 0.6), {190, 55});
     stage().add(label("hidden", 0xFF2929), {200, 200})->setVisible(false);
+    // A menu opened over the end of a row's level, as a member list's menu is: past the nine points that would call
+    // the text covered, over the last of its letters, which show faintly through its edge.
+    auto level = stage().add(label("202", 0x808080), {10, 240});
+    const Rect letters = level->worldMatrix().mapRect(level->rangeBounds(0, 3));
+    stage().add(ground(0xF9AD5D, {60, letters.height + 10}, 0.9), {letters.x + letters.width * 0.88, letters.y - 5});
     const auto before = stage().screenshot();
 
     const auto sky = measuredOf("on the sky");
@@ -77,6 +82,9 @@ TEST(Legibility, EachColourOfATextReadsOnThePixelsBeneathItsLettersOrOnItsEdge) 
 
     EXPECT_THAT(measuredOf("veiled"), testing::IsEmpty()) << "a text under a veil is not read";
     EXPECT_THAT(measuredOf("hidden"), testing::IsEmpty());
+    const auto underTheMenu = measuredOf("202");
+    ASSERT_EQ(underTheMenu.size(), 1u);
+    EXPECT_EQ(underTheMenu[0].ground, 0x101830u) << "the menu is no ground of the letters it lies over";
 
     const auto after = stage().screenshot();
     for (int y = 0; y < before->height(); y += 3) {

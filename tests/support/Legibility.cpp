@@ -100,52 +100,25 @@ bool fullyDrawn(Pixel drawn, Pixel ground, Color ink) {
     return double(int((drawn >> widest) & 0xFF) - int((ground >> widest) & 0xFF)) / span >= 0.75;
 }
 
-/// The ground of a stretch as `measureInks` reads it, or none where its letters do not show their ink.
-std::optional<Pixel> groundOf(const Rect& stageBox, Color ink, const Image& shown, const Image& bare) {
-    const Rect box = stage().view().mapRect(stageBox);
-    const int left = std::max(0, int(std::floor(box.x))), top = std::max(0, int(std::floor(box.y)));
-    const int right = std::min(shown.width(), int(std::ceil(box.right())));
-    const int bottom = std::min(shown.height(), int(std::ceil(box.bottom())));
-    // The letters' own box: the pixels that the text changes, within the stretch's.
-    int inkLeft = right, inkTop = bottom, inkRight = left, inkBottom = top;
-    bool inkShows = false;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const Pixel drawn = shown.pixel(x, y);
-            if (((drawn ^ bare.pixel(x, y)) & 0xFFFFFF) == 0) continue;
-            inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x + 1);
-            inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y + 1);
-            inkShows = inkShows || (channelGap(drawn, ink) <= inkTolerance && fullyDrawn(drawn, bare.pixel(x, y), ink));
-        }
-    }
-    if (!inkShows) return std::nullopt;
-    std::vector<std::pair<double, Pixel>> reads;
-    for (int y = inkTop; y < inkBottom; ++y) {
-        for (int x = inkLeft; x < inkRight; ++x) {
-            const Pixel ground = bare.pixel(x, y);
-            reads.emplace_back(contrast(ink, ground), ground);
-        }
-    }
-    const auto tenth = reads.begin() + std::ptrdiff_t(reads.size() / 10);
-    std::ranges::nth_element(reads, tenth);
-    return tenth->second;
+/// Whether the node, painted after a text, lies over this point of it: a window over the screen that the text is on,
+/// or a bar across it. Texts cover nothing.
+bool liesOver(const Node* node, Point point) {
+    if (dynamic_cast<const TextField*>(node)) return false;
+    // A sprite covers with its own drawing, as a dimmed layer behind a window does, and not with its children's
+    // nor its lines; a picture only where it is not clear, as a button's tap area around its picture is.
+    if (!node->stageBounds().intersected(openArea(node)).contains(point)) return false;
+    const Point at = node->globalToLocal(point);
+    if (const auto* shape = dynamic_cast<const Shape*>(node); shape && !shape->fills(at)) return false;
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(node);
+        bitmap && (!bitmap->image() || bitmap->image()->alphaAt(int(at.x), int(at.y)) < 32))
+        return false;
+    return true;
 }
 
-/// Whether something painted after the node, no part of it, lies over this point: a window over the screen that the
-/// text is on, or a bar across it.
+/// Whether something painted after the node, no part of it, lies over this point.
 bool covered(const std::vector<Node*>& painted, std::size_t after, Point point) {
     for (std::size_t i = after + 1; i < painted.size(); ++i) {
-        const Node* node = painted[i];
-        if (dynamic_cast<const TextField*>(node)) continue;
-        // A sprite covers with its own drawing, as a dimmed layer behind a window does, and not with its children's
-        // nor its lines; a picture only where it is not clear, as a button's tap area around its picture is.
-        if (!node->stageBounds().intersected(openArea(node)).contains(point)) continue;
-        const Point at = node->globalToLocal(point);
-        if (const auto* shape = dynamic_cast<const Shape*>(node); shape && !shape->fills(at)) continue;
-        if (const auto* bitmap = dynamic_cast<const Bitmap*>(node);
-            bitmap && (!bitmap->image() || bitmap->image()->alphaAt(int(at.x), int(at.y)) < 32))
-            continue;
-        return true;
+        if (liesOver(painted[i], point)) return true;
     }
     return false;
 }
@@ -158,6 +131,57 @@ bool coveredAnywhere(const std::vector<Node*>& painted, std::size_t after, const
         }
     }
     return false;
+}
+
+/// What, painted after the node, reaches into the box: only these can cover a pixel of it.
+std::vector<const Node*> overTheBox(const std::vector<Node*>& painted, std::size_t after, const Rect& box) {
+    std::vector<const Node*> over;
+    for (std::size_t i = after + 1; i < painted.size(); ++i) {
+        const Node* node = painted[i];
+        if (!dynamic_cast<const TextField*>(node) &&
+            !node->stageBounds().intersected(openArea(node)).intersected(box).empty())
+            over.push_back(node);
+    }
+    return over;
+}
+
+/// The ground of a stretch as `measureInks` reads it, or none where its letters do not show their ink. Pixels that
+/// something painted after the text lies over (an open menu across the end of a line) are neither letters nor ground.
+std::optional<Pixel> groundOf(const Rect& stageBox, Color ink, const Image& shown, const Image& bare,
+                              const std::vector<const Node*>& over) {
+    const Matrix toStage = stage().view().inverted();
+    const auto hidden = [&](int x, int y) {
+        const Point point = toStage.map({x + 0.5, y + 0.5});
+        return std::ranges::any_of(over, [&](const Node* node) { return liesOver(node, point); });
+    };
+    const Rect box = stage().view().mapRect(stageBox);
+    const int left = std::max(0, int(std::floor(box.x))), top = std::max(0, int(std::floor(box.y)));
+    const int right = std::min(shown.width(), int(std::ceil(box.right())));
+    const int bottom = std::min(shown.height(), int(std::ceil(box.bottom())));
+    // The letters' own box: the pixels that the text changes, within the stretch's.
+    int inkLeft = right, inkTop = bottom, inkRight = left, inkBottom = top;
+    bool inkShows = false;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const Pixel drawn = shown.pixel(x, y);
+            if (((drawn ^ bare.pixel(x, y)) & 0xFFFFFF) == 0 || hidden(x, y)) continue;
+            inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x + 1);
+            inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y + 1);
+            inkShows = inkShows || (channelGap(drawn, ink) <= inkTolerance && fullyDrawn(drawn, bare.pixel(x, y), ink));
+        }
+    }
+    if (!inkShows) return std::nullopt;
+    std::vector<std::pair<double, Pixel>> reads;
+    for (int y = inkTop; y < inkBottom; ++y) {
+        for (int x = inkLeft; x < inkRight; ++x) {
+            if (hidden(x, y)) continue;
+            const Pixel ground = bare.pixel(x, y);
+            reads.emplace_back(contrast(ink, ground), ground);
+        }
+    }
+    const auto tenth = reads.begin() + std::ptrdiff_t(reads.size() / 10);
+    std::ranges::nth_element(reads, tenth);
+    return tenth->second;
 }
 
 }  // namespace
@@ -183,7 +207,7 @@ std::vector<InkOnGround> measureInks() {
             const Rect local = field->rangeBounds(stretch.start, stretch.end);
             const Rect box = field->worldMatrix().mapRect(local).intersected(open);
             if (box.empty() || coveredAnywhere(painted, index, box)) continue;
-            const auto ground = groundOf(box, stretch.ink, *shown, *bare);
+            const auto ground = groundOf(box, stretch.ink, *shown, *bare, overTheBox(painted, index, box));
             if (!ground) continue;
             InkOnGround one{field->text(), stretch.ink,     *ground & 0xFFFFFF, contrast(stretch.ink, *ground),
                             false,         holderOf(*field)};

@@ -77,8 +77,9 @@ private:
     std::string program_, storage_;
 };
 
-/// Texts whose screen gives both their colour and what lies beneath them, so that no picture of ours can make them
-/// read: by a part of the shot's name, a part of the text, its colour, and the class that holds it.
+/// Texts whose screen gives both their colour and what lies beneath them, or whose colour the server writes into
+/// them, so that no picture of ours can make them read: by a part of the shot's name, a part of the text, its colour,
+/// and the class that holds it.
 struct GivenLook {
     const char* shot;
     const char* text;
@@ -113,6 +114,9 @@ const std::vector<GivenLook> givenLooks{
     {.shot = "GroupBattle", .text = "游说", .ink = 0xFFFFFF},
     {.shot = "cars-trained", .text = "EXP +300", .ink = 0xFFFFFF},
     {.shot = "cars-trained", .text = "经验 +300", .ink = 0xFFFFFF},
+    // The rebate's hint in the colour that the server writes into it: the line's own ink is black, and no ground lets
+    // both black and every colour a server may send read.
+    {.shot = "recharge-rebate", .text = "", .ink = 0xFF6A3D, .holder = "DailyRechargeView"},
     // The tablet mystery shop's purchase log in its brown-orange on the window's own background.
     {.shot = "mall-mystery", .text = "", .ink = 0xD2691E, .holder = "MysteryShopView"},
     {.shot = "WebMysticalShopPanel", .text = "", .ink = 0xD2691E, .holder = "MysteryShopView"},
@@ -151,7 +155,7 @@ void galleryShot(const std::string& name) {
     const bool inOneLanguage = !name.starts_with("login-servers");
     if (inOneLanguage && LocalManager::languageType() == LocalManager::english)
         EXPECT_THAT(Driver().chineseTexts(), testing::IsEmpty()) << name << " shows Chinese in the English client";
-    if (std::getenv("BREVO_GALLERY_INKS")) expectTextsRead(name);
+    expectTextsRead(name);
     if (const char* folder = std::getenv("BREVO_GALLERY")) {
         Driver().screenshot(fmt::format("{}/{}.png", folder, name));
         // The layout in words beside the shot, for holding its places and looks against a table of them.

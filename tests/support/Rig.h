@@ -17,8 +17,9 @@ public:
 };
 
 /// Saves a screenshot in the folder that BREVO_GALLERY names, for people to look at; without that variable
-/// the stage is only painted. A shot of the English client fails where a shown text holds Chinese.
+/// the stage is only painted. A shot of the English client fails where a shown text holds Chinese, and any shot
+/// where a text does not read (`expectTextsRead`).
 void galleryShot(const std::string& name);
 /// Fails for each text on the stage whose ink reads below 3 : 1 on its ground (`measureInks`), but for those whose
-/// screen gives both. A gallery shot does this when BREVO_GALLERY_INKS is set.
+/// screen gives both. Every gallery shot does this; BREVO_GALLERY_INKS=all also prints each text's ratio.
 void expectTextsRead(const std::string& shot);
