@@ -18,6 +18,7 @@
 #include "view/hud/chat/ChannelBox.h"
 #include "view/hud/chat/ChatInput.h"
 #include "view/hud/chat/ChatMinContent.h"
+#include "view/hud/chat/ChatSiliaoInputNamePanel.h"
 #include "view/hud/chat/ChatStretchContent.h"
 #include "view/hud/chat/WebChatPanel.h"
 
@@ -247,8 +248,9 @@ INSTANTIATE_TEST_SUITE_P(, PhoneStrip, testing::Values(Language::English, Langua
 
 struct PhoneChannelBox : testing::TestWithParam<Language> {};
 
-/// The channel box of the open chat, as its button opens it, in each language: each label white, centred and of its
-/// size in its row, whole, its letters no smaller than a readable share of that size.
+/// The channel box of the open chat, as its button opens it, in each language: each label of its size and centred in
+/// its row, otherwise a plain field (black, not bold), whole, its letters no smaller than a readable share of that
+/// size.
 TEST_P(PhoneChannelBox, ItsLabelsStandAtTheirSize) {
     Chatter chat("android", GetParam());
     chat.expand();
@@ -265,7 +267,8 @@ TEST_P(PhoneChannelBox, ItsLabelsStandAtTheirSize) {
         EXPECT_EQ(label->text(), labels[row]);
         const TextFormat& look = label->defaultFormat();
         EXPECT_EQ(look.size, 28) << labels[row];
-        EXPECT_EQ(look.color, 0xFFFFFFu) << labels[row];
+        EXPECT_EQ(look.color, 0x000000u) << labels[row];
+        EXPECT_FALSE(look.bold) << labels[row];
         EXPECT_EQ(look.align, Align::Center) << labels[row];
         EXPECT_EQ(label->position(), Point(4, 3 + 32.0 * row)) << labels[row];
         EXPECT_EQ(label->width(), 106) << labels[row];
@@ -320,6 +323,29 @@ TEST_P(TabletNewestLine, TheNoChamberPromptStandsInTheOneLineRow) {
     EXPECT_FALSE(prompt->overflows());
     const Rect lines = prompt->rangeBounds(0, int(Utf::toUtf16(prompt->text()).size()));
     EXPECT_LE(prompt->y() + lines.bottom(), 405) << "the tab row";
+}
+
+/// The whisper tab's name prompt, in each language: the caption "Player:" stands left of the input, white at the role
+/// name's size, from the left as a plain field writes, whole, and ending just before the input's frame.
+TEST_P(TabletNewestLine, TheWhisperPromptsCaptionStandsFromTheLeftBesideTheInput) {
+    choose(ChatChannel::Whisper);
+    const auto* prompt = player.all<WebChatSiliaoInputNamePanel>().at(0);
+    const TextField* caption = nullptr;
+    for (const TextField* field : player.all<TextField>()) {
+        if (field->parent() == prompt && field->text() == tr(546) + ":") caption = field;  // Player
+    }
+    ASSERT_TRUE(caption);
+    const TextFormat& look = caption->defaultFormat();
+    EXPECT_EQ(look.size, 16);
+    EXPECT_EQ(look.color, 0xFFFFFFu);
+    EXPECT_FALSE(look.bold);
+    EXPECT_EQ(look.align, Align::Left);
+    EXPECT_FALSE(caption->overflows());
+    const InputField* name = player.all<InputField>().back();
+    const double frameLeft = name->x() - 4, captionEnd = caption->x() + caption->textWidth();
+    EXPECT_GE(caption->x(), 0);
+    EXPECT_LE(captionEnd, frameLeft);
+    EXPECT_GE(captionEnd, frameLeft - 10) << "beside the input";
 }
 
 TEST(TabletChat, TheWhisperNameIsCutAtEightUnits) {

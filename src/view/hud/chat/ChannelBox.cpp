@@ -30,7 +30,7 @@ void ChannelBox::build() {
     highlight_ = addPicture(this, "chat_choose", {rowX, rowY(0)});
     for (int row = 0; row < channelCount; ++row) {
         addLabel(this, labelOf(ChatChannel(row)), {rowX, rowY(row), rowWidth, rowPitch},
-                 {.size = labelSize, .color = 0xFFFFFF, .align = Align::Center, .touchable = true});
+                 {.size = labelSize, .align = Align::Center, .touchable = true});
     }
     delayedHide_.completed.connect(this, &ChannelBox::hide);
 }

@@ -12,8 +12,8 @@ namespace {
 
 constexpr Color white = 0xFFFFFF;
 constexpr Rect staysOpen{50, 50, 400, 300};
-constexpr Rect phoneFrame{165, 140, 170, 48}, tabletFrame{100, 40, 150, 30}, tabletCaption{16, 41, 80, 28};
-constexpr double phoneCaptionTop = 10, phoneCaptionBottom = 120, frameInset = 4;
+constexpr Rect phoneFrame{165, 140, 170, 48}, tabletFrame{100, 40, 150, 30};
+constexpr double phoneCaptionTop = 10, phoneCaptionBottom = 120, frameInset = 4, tabletCaptionY = 41, captionGap = 4;
 
 constexpr int nameLength = 8, tabletTypedLength = 10;  // units of width, where 1001 to 40868 count twice
 
@@ -48,7 +48,10 @@ void ChatSiliaoInputNamePanel::initContent() {
 
 void WebChatSiliaoInputNamePanel::initContent() {
     const int size = deviceLook().text.roleName;
-    addLabel(this, tr(546) + ":", tabletCaption, {.size = size, .color = white, .align = Align::Right});  // Player
+    // The caption fits its words and ends just before the input's frame, in either language.
+    const auto caption =
+        addLabel(this, tr(546) + ":", {0, tabletCaptionY, 0, 0}, {.size = size, .color = white});  // Player
+    caption->setX(tabletFrame.x - captionGap - caption->textWidth());
     addInput(tabletFrame, {.size = double(size), .color = white}, tabletTypedLength);
     input_->edited.connect(this, &WebChatSiliaoInputNamePanel::cutName);
 }
