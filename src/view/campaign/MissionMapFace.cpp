@@ -100,8 +100,8 @@ constexpr MissionMapFaceBase::Kind normalPhone{
 constexpr MissionMapFaceBase::Kind elitePhone{FaceType::FACE_JINGYINGMAP, 1, BattleType::SPECIAL_MISSION,
                                               "jingyingMapTitleBg", 24};
 constexpr MissionMapFaceBase::Kind normalIpad{
-    FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop", 16, 0, 0, 0, false, false},
-    normalWeb{FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop", 14, 0, 0, 0, false, false};
+    FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop", 16, 0, 0, 0, false, true},
+    normalWeb{FaceType::FACE_MISSION_MAP, 0, BattleType::MISSION, "webMissionMapTop", 14, 0, 0, 0, false, true};
 constexpr MissionMapFaceBase::Kind eliteIpad{FaceType::FACE_JINGYINGMAP,
                                              1,
                                              BattleType::SPECIAL_MISSION,
@@ -111,7 +111,7 @@ constexpr MissionMapFaceBase::Kind eliteIpad{FaceType::FACE_JINGYINGMAP,
                                              14,
                                              0,
                                              false,
-                                             true,
+                                             false,
                                              true},
     eliteWeb{FaceType::FACE_JINGYINGMAP,
              1,
@@ -122,7 +122,7 @@ constexpr MissionMapFaceBase::Kind eliteIpad{FaceType::FACE_JINGYINGMAP,
              12,
              0,
              false,
-             true,
+             false,
              true};
 const MissionMapFaceBase::Kind& normalTabletLook() { return pickByTablet(normalIpad, normalWeb); }
 const MissionMapFaceBase::Kind& eliteTabletLook() { return pickByTablet(eliteIpad, eliteWeb); }
@@ -192,9 +192,10 @@ void MissionMapFaceBase::addHeader() {
     plate->setX((headerWidth(look_) - plate->width()) / 2);
     const double nameTop = look_.nameTop;
     const double nameLeft = (headerWidth(look_) - look_.nameWidth) / 2;
-    mapName_ = addLabel(this, "", {nameLeft, nameTop, look_.nameWidth, kind_.nameSize * 1.4},
-                        {.size = kind_.nameSize, .color = 0xFFFFFF, .align = Align::Center});
-    if (kind_.nameGlows) mapName_->setFilters({TextUtils::getGlowFilter(glowInk, 6)});
+    mapName_ = addLabel(
+        this, "", {nameLeft, nameTop, look_.nameWidth, kind_.nameSize * 1.4},
+        {.size = kind_.nameSize, .color = kind_.plainName ? Color(0x000000) : Color(0xFFFFFF), .align = Align::Center});
+    if (!kind_.plainName) mapName_->setFilters({TextUtils::getGlowFilter(glowInk, 6)});
     const int shareSize = kind_.shareSize > 0 ? kind_.shareSize : look_.shareSize;
     const double shareWidth = kind_.shareWidth > 0 ? kind_.shareWidth : look_.nameWidth;
     finishRate_ =

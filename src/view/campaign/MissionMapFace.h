@@ -49,7 +49,7 @@ public:
         int shareSize = 0;
         double shareWidth = 0;      // 0 takes the name's
         bool shareGlows = false;    // the elite map's share is plain, and the tablets' normal map's
-        bool nameGlows = true;      // the tablets' normal map names its map plain
+        bool plainName = false;     // the tablets' normal map names its map in the text field's ink, without a glow
         bool plainAmounts = false;  // the experience and stamina in the plain field's ink, not the tree's
     };
     /// What the tree decides.

@@ -84,13 +84,12 @@ void CEOBattleHaiXuanMyRecordPanelBase::ListItem::build() {
     name_ = add(make<CEOBattleNameWithTips>(CEOBattleNameWithTips::Options{
                     .size = look.textSize, .width = look.name.width, .height = look.name.height}),
                 look.name.topLeft());
-    score_ = addLabel(this, "", look.score, {.size = look.textSize, .color = white, .align = Align::Center});
+    score_ = addLabel(this, "", look.score, {.size = look.textSize, .color = white});
     if (look.marks) {
         winMC_ = add(Button::create("", {this, &ListItem::lookGame}, {.skin = "ceoBattleWin"}), look.mark);
     } else {
-        result_ = addLabel(
-            this, "", look.result,
-            {.size = look.textSize, .color = white, .align = Align::Center, .touchable = true, .markup = true});
+        result_ =
+            addLabel(this, "", look.result, {.size = look.textSize, .color = white, .touchable = true, .markup = true});
         ContestRequests::followLinks(result_, {this, &ContestRequests::backToPhase});
     }
     addRowRule(this, {0, look.ruleY}, look.ruleLength);

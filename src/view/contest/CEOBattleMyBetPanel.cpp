@@ -124,7 +124,7 @@ void CEOBattleMyBetPanelBase::initPanel() {
         itemList_->scroller()->moved.connect(this, &CEOBattleMyBetPanelBase::showMoreMark);
     }
     add(Button::create(tr(10111), {this, &CEOBattleMyBetPanelBase::closePanel},  // Close
-                       {.skin = look.closeSkin, .size = look.textSize, .color = white}),
+                       {.skin = look.closeSkin, .color = white}),
         look.closeAt);
 }
 

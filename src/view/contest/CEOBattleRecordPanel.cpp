@@ -43,7 +43,8 @@ const CEOBattleRecordPanelBase::Look phoneLook{.background = "panel520_540Bg",
                                                        .nameColor = 0xD37537,
                                                        .ruleY = 80,
                                                        .ruleLength = 460,
-                                                       .textSize = 20},
+                                                       .textSize = 20,
+                                                       .stageBold = true},
                                                .info = {26, 434, 468, 0},
                                                .initialInfo = 10318,  // You ranked to Top 4 in Heaven
                                                .textSize = 24};
@@ -69,7 +70,8 @@ const CEOBattleRecordPanelBase::Look tabletLook{.background = "web569_417PanelBg
                                                         .nameColor = std::nullopt,
                                                         .ruleY = 27,
                                                         .ruleLength = 530,
-                                                        .textSize = 13},
+                                                        .textSize = 13,
+                                                        .stageBold = false},
                                                 .info = {20, 324, 529, 0},
                                                 .initialInfo = 0,
                                                 .textSize = 13};
@@ -96,8 +98,9 @@ WebCEOBattleRecordPanel::WebCEOBattleRecordPanel() : CEOBattleRecordPanelBase(ta
 
 void CEOBattleRecordPanelBase::ListItem::build() {
     const Look& look = look_;
-    stage_ = addLabel(this, "", look.stage,
-                      {.size = look.textSize, .color = white, .multiline = look.stage.height == 0, .bold = true});
+    stage_ =
+        addLabel(this, "", look.stage,
+                 {.size = look.textSize, .color = white, .multiline = look.stage.height == 0, .bold = look.stageBold});
     if (look.stage.height > 0) stage_->setShrinkToFit(true);
     score_ = addLabel(this, "", look.score, {.size = look.textSize, .color = white, .markup = true});
     if (look.prepare.width > 0)

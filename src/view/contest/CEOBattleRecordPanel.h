@@ -30,12 +30,14 @@ public:
             std::optional<Color> nameColor;
             double ruleY, ruleLength;
             int textSize;
+            bool stageBold;  // the phone's two-line rows head with it; the tablet's one line is plain throughout
         };
         ListItem(Look&&) = delete;
         explicit ListItem(const Look& look) : look_(look) {}
         void setData(const CeoWarMyReportListInfoData& pairing);
         CEOBattleNameWithTips* name() const { return name_; }
         Button* mark(int i) const { return winMC_.at(std::size_t(i)); }
+        TextField* stage() const { return stage_; }
         TextField* score() const { return score_; }
         TextField* links() const { return links_; }
 

@@ -69,7 +69,7 @@ void CEOBattleRigistrationPanelBase::initPanel() {
                     look.reward);
     rewardTxt->tipsWidth = look.tipsWidth;
     regBtn = add(Button::create(tr(10030), {this, &CEOBattleRigistrationPanelBase::regHandler},  // Register
-                                {.skin = look.registerSkin, .size = look.textSize, .color = white}),
+                                {.skin = look.registerSkin, .color = white}),
                  look.registerAt);
     regBtn->setVisible(false);
     regOkTxt = addLabel(this, "", look.registered,

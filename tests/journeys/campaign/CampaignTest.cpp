@@ -269,19 +269,20 @@ TEST_P(Campaign, TheHeadersAmountsTakeTheInkOfTheirMap) {
 }
 
 // The map's name is white and not bold, glowing on both maps of the phone and on the tablets' elite map, and so is
-// the phone's normal map's share, while the elite map's share and the tablets' normal header are plain white; the
+// the phone's normal map's share, while the elite map's share is plain white; the tablets' normal map, which gives its
+// name no ink, names it in the text field's black on its plate, and its share stands plain white; the
 // stage names are white on their plates and the ways' names white and glowing, none
 // outlined or bold; the bars' labels are white with their bevel alone, of 24 on the phone and Reset's of 18.
 TEST_P(Campaign, TheMapsTextsStandInTheLooksGivenThem) {
     const bool phone = GameConfig::isPhone();
-    for (const auto& [function, nameSize, nameGlows, shareGlows] :
-         {std::tuple{MainFuncButtonType::MISSION_MAP, phone ? 32 : 16, phone, phone},
-          std::tuple{MainFuncButtonType::JINGYING_MAP, phone ? 24 : 18, true, false}}) {
+    for (const auto& [function, nameSize, nameInk, nameGlows, shareGlows] :
+         {std::tuple{MainFuncButtonType::MISSION_MAP, phone ? 32 : 16, phone ? 0xFFFFFFu : 0x000000u, phone, phone},
+          std::tuple{MainFuncButtonType::JINGYING_MAP, phone ? 24 : 18, 0xFFFFFFu, true, false}}) {
         MissionMapFaceBase& face = open(function);
         const TextField& name = *face.mapName();
         ASSERT_FALSE(name.text().empty()) << function;
         EXPECT_EQ(name.formatAt(0).size, nameSize) << function;
-        EXPECT_EQ(name.formatAt(0).color, 0xFFFFFFu) << function;
+        EXPECT_EQ(name.formatAt(0).color, nameInk) << function;
         EXPECT_FALSE(name.formatAt(0).bold) << function;
         ASSERT_EQ(name.filters().size(), nameGlows ? 1u : 0u) << function;
         if (nameGlows) EXPECT_TRUE(std::holds_alternative<GlowFilter>(name.filters()[0])) << function;

@@ -24,6 +24,7 @@
 #include "standin/StandInServer.h"
 #include "support/game/Glows.h"
 #include "support/game/Hud.h"
+#include "support/game/LabelLooks.h"
 #include "support/game/Player.h"
 #include "view/common/frame/BasePanel.h"
 #include "view/common/links/ChatManager.h"
@@ -37,6 +38,7 @@
 #include "view/contest/CEOBattleNameWithTips.h"
 #include "view/contest/CEOBattleOperation.h"
 #include "view/contest/CEOBattlePromotionInfo.h"
+#include "view/contest/CEOBattleRecordPanel.h"
 #include "view/contest/CEOBattleRigistrationPanel.h"
 #include "view/contest/ContestTexts.h"
 #include "view/contest/WebCEOBattleAvatar.h"
@@ -608,7 +610,8 @@ TEST_P(ContestLayout, ThePriceRankStandsAsItsTableGives) {
 
 /// The preliminary results, as the HUD's contest button opens them once the player has registered, stand as their
 /// table gives on each tree: the heading's and the rows' letters and the rows' pitch; each day's round reads whole at
-/// no less than a name's letters.
+/// no less than a name's letters. The score and the tablet's result word, which no look is given, stand from the left
+/// of their places as a text field does.
 TEST_P(ContestLayout, ThePreliminaryResultsStandAsTheirTableGives) {
     struct Table {
         double headingSize, rowSize, step;
@@ -639,6 +642,8 @@ TEST_P(ContestLayout, ThePreliminaryResultsStandAsTheirTableGives) {
             EXPECT_EQ(field->defaultFormat().size, table.rowSize) << field->text();
         EXPECT_FALSE(row->label()->overflows()) << row->label()->text();
         EXPECT_GE(row->label()->letterScale(), readableScale) << row->label()->text();
+        EXPECT_EQ(row->score()->defaultFormat().align, Align::Left) << row->score()->text();
+        if (row->result()) EXPECT_EQ(row->result()->defaultFormat().align, Align::Left) << row->result()->text();
     }
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
 }
@@ -747,4 +752,48 @@ TEST_P(ContestLayout, ChampionBetReadsAtItsButtonsSize) {
     const Rect shown = glyphs(label), ground = bet->stageBounds();
     EXPECT_TRUE(shown.x >= ground.x && shown.right() <= ground.right()) << bet->label() << " on its button";
     EXPECT_THAT(player.clippedTexts(), IsEmpty());
+}
+
+/// The knockout record, as Match Record opens it, writes its stages in bold on the phone's two-line rows alone: the
+/// tablet's one-line rows set them plain, as the rest of the row.
+TEST_P(ContestLayout, TheKnockoutRecordsStagesAreBoldOnThePhonesRowsAlone) {
+    reach(2);
+    player.tap(face().buttons().matchRecord);
+    player.wait(300ms);
+    const auto* record = window<CEOBattleRecordPanelBase>();
+    ASSERT_TRUE(record);
+    const auto& rows = *record->rows();
+    ASSERT_GT(rows.count(), 0);
+    for (int i = 0; i < rows.count(); ++i) {
+        const auto* row = rows.row(i);
+        if (!row) continue;  // beyond the view
+        ASSERT_GT(row->stage()->length(), 0) << "row " << i;
+        EXPECT_EQ(row->stage()->formatAt(0).bold, GameConfig::isPhone()) << row->stage()->text();
+    }
+}
+
+/// Register and My Bet's Close, whose labels their windows give white and no size but for the phone's Register, label
+/// themselves at the button's own size: 24 on the phone, 16 on the tablet.
+TEST_P(ContestLayout, RegisterAndMyBetsCloseAreLabelledAtTheButtonsOwnSize) {
+    const std::string look = GameConfig::isPhone() ? "24 0xFFFFFF bold" : "16 0xFFFFFF bold";
+    tapFunction(player, MainFuncButtonType::CEO_BATTLE);
+    player.wait(500ms);
+    auto* registration = window<CEOBattleRigistrationPanelBase>();
+    ASSERT_TRUE(registration);
+    EXPECT_EQ(drawnLook(registration->regBtn.get()), look) << "Register";
+    player.tap(registration->regBtn.get());
+    player.wait(300ms);
+    closeWindow();
+    player.wait(phase);
+    tapFunction(player, MainFuncButtonType::CEO_BATTLE);
+    player.wait(500ms);
+    player.tap(face().buttons().myBet);
+    player.wait(300ms);
+    const auto* myBets = window<CEOBattleMyBetPanelBase>();
+    ASSERT_TRUE(myBets);
+    const Button* close = nullptr;  // the window's one labelled button, under its rows
+    for (const Button* button : player.all<Button>()) {
+        if (myBets->contains(button) && !button->label().empty()) close = button;
+    }
+    EXPECT_EQ(drawnLook(close), look) << "Close";
 }
