@@ -29,6 +29,7 @@ const CommerceTaskHelpOtherBase::Look phoneLook{
     .headerSize = 18,
     .row = {.textSize = 20,
             .questSize = 24,
+            .figureSize = 32,  // the plain field's, which they hold
             .name = 0,
             .quest = 110,
             .count = 272,
@@ -58,6 +59,8 @@ const CommerceTaskHelpOtherBase::Look tabletLook{
     .headerSize = 13,
     .row = {.textSize = 14,
             .questSize = 14,
+            // At 32 each count stands half in the next row, and the time runs onto the next row's button.
+            .figureSize = 14,
             .name = 0,
             .quest = 130,
             .count = 340,

@@ -36,14 +36,17 @@ std::string stateWord(int state) {
 
 void CommerceTaskHelpRow::build() {
     const Look& look = look_;
+    // A member's name at the window's size: at the plain field's a long name keeps a few of its letters.
     const Label text{.size = look.textSize, .color = onlineInk};
-    const double line = look.textSize + 8;
+    // The count and the time in white, as the plain field's black does not read on the dark list.
+    const Label figures{.size = look.figureSize, .color = onlineInk};
+    const double line = look.textSize + 8, figuresLine = figures.size + 8;
     name_ = addLabel(this, "", {look.name, 0, look.quest - look.name - 4, line}, text);
     quest_ = addLabel(this, "", {look.quest, 0, look.questWidth, double(std::max(look.questSize, look.textSize) + 8)},
                       {.size = look.questSize, .color = onlineInk, .markup = true});
     star_ = add(make<CommerceTaskStar>(), {look.quest, 0});
-    count_ = addLabel(this, "", {look.count, 0, look.button - look.count - 4, line}, text);
-    time_ = addLabel(this, "", {look.button, 0, 90, line}, text);
+    count_ = addLabel(this, "", {look.count, 0, look.button - look.count - 4, figuresLine}, figures);
+    time_ = addLabel(this, "", {look.button, 0, 90, figuresLine}, figures);
     time_->setVisible(false);
     helpBtn =
         add(Button::create<ButtonWithTips>("", {this, &CommerceTaskHelpRow::tapped},

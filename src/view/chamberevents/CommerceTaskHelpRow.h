@@ -19,6 +19,7 @@ public:
     struct Look {
         int textSize;
         int questSize;                      // of the quest's type; its state's word takes the row's size
+        int figureSize;                     // of the count and the time of the wait
         double name, quest, count, button;  // where the columns start
         double questWidth, height;
         const char* buttonSkin;

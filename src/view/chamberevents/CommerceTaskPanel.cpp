@@ -145,7 +145,6 @@ void CommerceTaskPanelBase::initPanel() {
     // In the place of the operation, right of the assist button and no wider than the window.
     const double endLeft = look.assist.x + assistBtn->width() + 8, endRight = look.operation.x + opTaskBtn->width();
     Label ended = text;
-    ended.align = Align::Right;
     ended.multiline = true;
     taskEndTxt_ = addLabel(this, tr(10265),  // Daily quests finished!
                            {endLeft, look.operation.y + 8, endRight - endLeft, assistBtn->height()}, ended);

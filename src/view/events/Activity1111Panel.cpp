@@ -36,8 +36,9 @@ void DiscountRow::build() {
     const Look& look = look_;
     if (look.plate) addFrame(this, look.plate, {0, 0, look.size.width, look.size.height});
     if (look.goButton) {
+        // The name carries its own look; the description that follows it stands in the plain field's.
         text = addLabel(this, "", {12, 10, look.size.width - 150, look.size.height - 20},
-                        {.size = look.textSize, .color = 0x351300, .multiline = true, .markup = true});
+                        {.multiline = true, .markup = true});
         goBtn = add(Button::create(tr(20067),
                                    {this,
                                     [this] {  // Go to

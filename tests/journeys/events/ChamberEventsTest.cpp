@@ -654,7 +654,8 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, ChamberEventLooks, bothTreesAndLanguages);
 
 /// The quest window's captions and values, whose colours no rule gives, stand in the plain field's ink at the window's
-/// text size, each whole on its line ("Processing…" too); the quality word alone wears its grade's colour.
+/// text size, from the left of their boxes, each whole on its line ("Processing…" too); the quality word alone wears
+/// its grade's colour, and the description alone is centred.
 TEST_P(ChamberEventLooks, TheQuestsCaptionsAndValuesStandInThePlainInk) {
     LinkManager::link("30-1");
     player.wait(300ms);
@@ -671,7 +672,11 @@ TEST_P(ChamberEventLooks, TheQuestsCaptionsAndValuesStandInThePlainInk) {
              {tr(10254), tr(10256), tr(10260), tr(10263), std::string("Trade"), tr(10269), std::string("Win"),
               tr(10273), std::string("3W"), std::string("80"), tr(10265)}) {
             const auto found = texts.find(words);
-            if (found != texts.end() && found->second->visible()) shown[words] = drawnLook(found->second);
+            if (found == texts.end() || !found->second->visible()) continue;
+            const Align align = found->second->formatAt(0).align;
+            shown[words] = drawnLook(found->second) + (align == Align::Left     ? ""
+                                                       : align == Align::Center ? " centred"
+                                                                                : " right");
         }
     };
     read();
@@ -679,7 +684,8 @@ TEST_P(ChamberEventLooks, TheQuestsCaptionsAndValuesStandInThePlainInk) {
     read();
     ASSERT_EQ(shown.size(), 11u) << "Luck, Type, Quality, Reward, the type, Processing, the description, None, the two "
                                     "amounts, and at the end Daily quests finished";
-    for (const auto& [words, look] : shown) EXPECT_EQ(look, plain) << words;
+    // The description alone is centred, as its rule gives.
+    for (const auto& [words, look] : shown) EXPECT_EQ(look, words == "Win" ? plain + " centred" : plain) << words;
 }
 
 /// The quality's colour stands on a dark plate of ours, which goes with "None" in the plain black.
@@ -747,6 +753,34 @@ TEST_P(ChamberEventLooks, TheHelpWindowsCountStandsInThePlainInk) {
     }
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->formatAt(0).color, 0x000000u) << count->text();
+}
+
+/// A member's row on the dark list: the name in white at the window's size, the count and the time of the wait in white
+/// at the plain field's size, which they hold on the phone's rows (the tablet's, 33 apart, keep the window's 14).
+TEST_P(ChamberEventLooks, AMembersCountAndWaitStandAtThePlainFieldsSize) {
+    LinkManager::link("30-1");
+    player.wait(300ms);
+    auto* quest = player.all<CommerceTaskPanelBase>().at(0);
+    player.tap(quest->opTaskBtn.get());  // looked at: members can be asked
+    player.wait(300ms);
+    player.tap(quest->helpRefreshBtn.get());
+    player.wait(300ms);
+    CommerceTaskHelpRow* first = player.all<CommerceTaskHelpOtherBase>().at(0)->rows->row(0);
+    player.tap(first->helpBtn.get());  // asked: the wait shows on the row
+    player.wait(300ms);
+    std::map<std::string, std::string> shown;  // what, and how it is drawn
+    for (const auto& [words, field] : plainTexts(first)) {
+        if (!field->visible()) continue;
+        const std::string what = words == "01:30"                       ? "the wait"
+                                 : words.find('/') != std::string::npos ? "the count"
+                                                                        : "the name";
+        shown[what] = drawnLook(field);
+    }
+    const std::string white = GameConfig::isPhone() ? "32 0xFFFFFF" : "14 0xFFFFFF";
+    EXPECT_EQ(shown,
+              (std::map<std::string, std::string>{{"the count", white},
+                                                  {"the name", GameConfig::isPhone() ? "20 0xFFFFFF" : "14 0xFFFFFF"},
+                                                  {"the wait", white}}));
 }
 
 /// Every button of the quest, help, cat and event list windows labels itself as the widget does, whole on one line,

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "components/Button.h"
 #include "components/Names.h"
 #include "components/Scroller.h"
@@ -361,6 +363,23 @@ TEST_P(EventLooks, TheButtonsTakeTheWidgetsLabel) {
     }
     for (const auto& [what, look] : shown) EXPECT_EQ(look, defaultButtonLook()) << what;
     EXPECT_EQ(shown.size(), GameConfig::isPhone() ? 5u : 2u);
+}
+
+/// An offer's name takes the look its row gives it; the phone's description after it stands in the plain field's size
+/// and ink, which it holds on the row's plate (the tablet's one line keeps the row's 12, in white on the dark frame).
+TEST_P(EventLooks, TheOffersDescriptionFollowsItsNameInThePlainField) {
+    openFunction(player, MainFuncButtonType::ACTIVITY_1111);
+    tapFunction(player, MainFuncButtonType::ACTIVITY_1111);
+    player.wait(300ms);
+    const TextField* text = player.all<Activity1111PanelBase>().at(0)->rows->row(0)->text.get();
+    const auto lookAt = [text](int at) {
+        const TextFormat format = text->formatAt(at);
+        return fmt::format("{:g} 0x{:06X}{}", format.size, format.color, format.bold ? " bold" : "");
+    };
+    const bool phone = GameConfig::isPhone();
+    EXPECT_EQ(lookAt(0), phone ? "20 0x351300 bold" : "12 0xFFFF00") << text->text();
+    EXPECT_EQ(lookAt(text->length() - 1), phone ? "32 0x000000" : "12 0xFFFFFF") << text->text();
+    EXPECT_GE(text->letterScale(), readableScale) << text->text();
 }
 
 /// The donation's own texts, whose colours no rule gives, stand in the plain field's ink: the cool-down, the
