@@ -52,6 +52,7 @@ constexpr ContinuousBattlePanelBase::Look look{
     .rightBox = {300, 400, 225, 250},
     .log = {48, 158, 469, 224},
     .tipsWidth = 453,
+    .tipsSize = 32,
     .heading = {56, 410},
     .allStrengthBox = {56, 448},
     .typedRoundsBox = {56, 494},
@@ -101,6 +102,7 @@ constexpr ContinuousBattlePanelBase::Look look{
     .rightBox = {352, 208, 205, 192},
     .log = {16, 68, 325, 320},
     .tipsWidth = 313,
+    .tipsSize = 32,
     .heading = {362, 62},
     .allStrengthBox = {362, 84},
     .typedRoundsBox = {362, 110},
@@ -171,7 +173,7 @@ void ContinuousBattlePanelBase::initPanel() {
     }
     const Point tipsAt = look_.log.topLeft() + Point{8, 8};
     tips = addLabel(this, Joins::caption(tr("hook_little_prompt")) + "\n" + tr("hook_msg_prompyt"),
-                    {tipsAt.x, tipsAt.y, look_.tipsWidth}, {.size = look_.textSize, .color = 0xFFFFFF, .leading = 6});
+                    {tipsAt.x, tipsAt.y, look_.tipsWidth}, {.size = look_.tipsSize, .color = 0xFFFFFF, .leading = 6});
     logRows = add(RowList<HookDetailItemBase>::create({.step = {0, 0}, .view = look_.log.size()},
                                                       {.make = {this, [this] { return makeRow(); }},
                                                        .fill = {this, &ContinuousBattlePanelBase::fillRow}}),

@@ -63,6 +63,7 @@ public:
         Rect upperBox, leftBox, rightBox;
         Rect log;  // the scroll view
         double tipsWidth;
+        int tipsSize;
         Point heading, allStrengthBox, typedRoundsBox;
         Size input;
         Point needsPlace, sweepNeedsPlace;

@@ -13,7 +13,9 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
+#include "view/common/lists/RowList.h"
 #include "view/continuousbattle/ContinuousBattlePanel.h"
+#include "view/continuousbattle/HookDetailItem.h"
 
 namespace {
 
@@ -83,6 +85,21 @@ TEST_P(ContinuousBattleGallery, TheButtonsTakeTheWidgetsLabel) {
     player.wait(1s);
     EXPECT_EQ(drawnLook(window().stopButton.get()), buttonLook) << "Stop";
     EXPECT_EQ(drawnLook(window().finishButton.get()), buttonLook) << "Finish";
+}
+
+/// The tips, which their window shows before a first run, take the plain field's size, which holds them within the
+/// log's box; white, as the field's black does not read on the box's dark ground.
+TEST_P(ContinuousBattleGallery, TheTipsWriteAtThePlainFieldsSizeWithinTheLogsBox) {
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    player.tap(player.all<MissionMapFaceBase>().at(0)->map()->saoDangBar.get());
+    player.wait(500ms);
+    const TextField& tips = *window().tips;
+    ASSERT_TRUE(tips.visible());
+    EXPECT_EQ(drawnLook(&tips), "32 0xFFFFFF at 1.00 on lines");
+    const double logHeight = GameConfig::isPhone() ? 224 : 320;
+    EXPECT_LE(tips.y() + tips.textHeight(), window().logRows->y() + logHeight) << tips.text();
+    EXPECT_LE(tips.textWidth(), tips.width()) << tips.text();
 }
 
 }  // namespace
