@@ -53,6 +53,7 @@ constexpr ContinuousBattlePanelBase::Look look{
     .log = {48, 158, 469, 224},
     .tipsWidth = 453,
     .tipsSize = 32,
+    .roundsLeftSize = 32,
     .heading = {56, 410},
     .allStrengthBox = {56, 448},
     .typedRoundsBox = {56, 494},
@@ -103,6 +104,7 @@ constexpr ContinuousBattlePanelBase::Look look{
     .log = {16, 68, 325, 320},
     .tipsWidth = 313,
     .tipsSize = 32,
+    .roundsLeftSize = 32,
     .heading = {362, 62},
     .allStrengthBox = {362, 84},
     .typedRoundsBox = {362, 110},
@@ -233,8 +235,8 @@ void ContinuousBattlePanelBase::initRunning(Sprite* layer) {
     // Negotiations
     roundsHeading_ =
         addLabel(layer, tr("tan_pan_times"), in(look_.leftBox, look_.roundsHeading, look_.headingSize), heading);
-    roundsLeft = addLabel(layer, "", in(look_.leftBox, look_.rounds, look_.textSize),
-                          {.size = look_.textSize, .color = 0xFFFFFF, .markup = true});
+    roundsLeft = addLabel(layer, "", in(look_.leftBox, look_.rounds, look_.roundsLeftSize),
+                          {.size = look_.roundsLeftSize, .color = 0xFFFFFF, .markup = true});
     const ButtonOptions options{.skin = look_.buttonSkin, .color = look_.buttonInk, .stretch = look_.buttonSize};
     // Stop
     stopButton = layer->add(

@@ -64,6 +64,7 @@ public:
         Rect log;  // the scroll view
         double tipsWidth;
         int tipsSize;
+        int roundsLeftSize;  // of the rounds left while a run goes on
         Point heading, allStrengthBox, typedRoundsBox;
         Size input;
         Point needsPlace, sweepNeedsPlace;
