@@ -239,9 +239,11 @@ const CampBattleView::Look look{
     .factionInk = 0,
     .encourageInk = 0x33FF00,
     .lineSize = textSize,
-    .money = {.offset = {26, 2}, .size = textSize},
+    // The amounts at the plain field's size, which holds their longest short forms between the icons and before the
+    // buttons; white, as the field's black does not read on the standing's dark box.
+    .money = {.offset = {26, 2}, .size = 32},
     .honor = {172, 404},
-    .gold = {330, 404},
+    .gold = {316, 404},
     .inspireSkin = "webCampWarBtn",  // wider than the shared red, for their longer labels
     .joinSkin = "webCampWarBtn",
     .stopSkin = "webButtonRed",

@@ -52,6 +52,8 @@ constexpr ContinuousBattlePanelBase::Look look{
     .rightBox = {300, 400, 225, 250},
     .log = {48, 158, 469, 224},
     .tipsWidth = 453,
+    .tipsSize = 32,
+    .roundsLeftSize = 32,
     .heading = {56, 410},
     .allStrengthBox = {56, 448},
     .typedRoundsBox = {56, 494},
@@ -101,6 +103,8 @@ constexpr ContinuousBattlePanelBase::Look look{
     .rightBox = {352, 208, 205, 192},
     .log = {16, 68, 325, 320},
     .tipsWidth = 313,
+    .tipsSize = 32,
+    .roundsLeftSize = 32,
     .heading = {362, 62},
     .allStrengthBox = {362, 84},
     .typedRoundsBox = {362, 110},
@@ -171,7 +175,7 @@ void ContinuousBattlePanelBase::initPanel() {
     }
     const Point tipsAt = look_.log.topLeft() + Point{8, 8};
     tips = addLabel(this, Joins::caption(tr("hook_little_prompt")) + "\n" + tr("hook_msg_prompyt"),
-                    {tipsAt.x, tipsAt.y, look_.tipsWidth}, {.size = look_.textSize, .color = 0xFFFFFF, .leading = 6});
+                    {tipsAt.x, tipsAt.y, look_.tipsWidth}, {.size = look_.tipsSize, .color = 0xFFFFFF, .leading = 6});
     logRows = add(RowList<HookDetailItemBase>::create({.step = {0, 0}, .view = look_.log.size()},
                                                       {.make = {this, [this] { return makeRow(); }},
                                                        .fill = {this, &ContinuousBattlePanelBase::fillRow}}),
@@ -231,8 +235,8 @@ void ContinuousBattlePanelBase::initRunning(Sprite* layer) {
     // Negotiations
     roundsHeading_ =
         addLabel(layer, tr("tan_pan_times"), in(look_.leftBox, look_.roundsHeading, look_.headingSize), heading);
-    roundsLeft = addLabel(layer, "", in(look_.leftBox, look_.rounds, look_.textSize),
-                          {.size = look_.textSize, .color = 0xFFFFFF, .markup = true});
+    roundsLeft = addLabel(layer, "", in(look_.leftBox, look_.rounds, look_.roundsLeftSize),
+                          {.size = look_.roundsLeftSize, .color = 0xFFFFFF, .markup = true});
     const ButtonOptions options{.skin = look_.buttonSkin, .color = look_.buttonInk, .stretch = look_.buttonSize};
     // Stop
     stopButton = layer->add(

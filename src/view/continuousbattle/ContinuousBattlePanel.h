@@ -63,6 +63,8 @@ public:
         Rect upperBox, leftBox, rightBox;
         Rect log;  // the scroll view
         double tipsWidth;
+        int tipsSize;
+        int roundsLeftSize;  // of the rounds left while a run goes on
         Point heading, allStrengthBox, typedRoundsBox;
         Size input;
         Point needsPlace, sweepNeedsPlace;

@@ -494,7 +494,7 @@ TEST_P(CampBattleLooks, TheButtonsAndTheLeadersNamesTakeTheirLooks) {
 }
 
 /// The phone's standing, whose inks no rule gives, stands in the plain field's; the tablet's end time keeps its two
-/// coloured runs over the same plain field.
+/// coloured runs over the same plain field. The reputation and practice won take the plain field's size on both trees.
 TEST_P(CampBattleLooks, TheStandingAndTheEndTimeStandInThePlainInk) {
     LinkManager::link("43-6");
     player.wait(1500ms);
@@ -504,20 +504,9 @@ TEST_P(CampBattleLooks, TheStandingAndTheEndTimeStandInThePlainInk) {
     // The phone's end time stays white over the banner's purple, on which the plain field's black reads 1.8 : 1.
     EXPECT_EQ(view.endTime->defaultFormat().color, GameConfig::isPhone() ? 0xFFFFFFu : 0x000000u)
         << view.endTime->text();
-    if (!GameConfig::isPhone()) return;
-    // The faction and the inspire lines at the plain field's size, which they hold; the counters and the end time
-    // at the card's and the banner's, as the counters at 32 do not hold their boxes.
-    for (const TextField* text : {view.faction.get(), view.encourage.get()}) {
-        ASSERT_FALSE(text->text().empty());
-        EXPECT_EQ(drawnLook(text), "32 0x000000") << text->text();
-    }
-    EXPECT_EQ(drawnLook(view.endTime.get()), "22 0xFFFFFF") << view.endTime->text();
-    for (const TextField* text : {view.mostKill.get(), view.currentKill.get(), view.wins.get(), view.losses.get()}) {
-        ASSERT_FALSE(text->text().empty());
-        EXPECT_EQ(drawnLook(text), "22 0x000000") << text->text();
-    }
-    // The reputation and practice won, at their longest short forms, in the plain field's look, the first ending
-    // before the second's icon.
+    // The reputation and practice won, at their longest short forms, at the plain field's size, the first ending
+    // before the second's icon and the second before the buttons; the tablet's in white, as the field's black reads
+    // 1.3 : 1 on its standing's dark box.
     player.receive(gc::GC_OPEN_CAMPWAR_PANEL{.timeLeft = 90000, .honor = 99999, .gold = 99999999});
     player.wait(100ms);
     std::vector<const MoneyItem*> won;
@@ -529,8 +518,25 @@ TEST_P(CampBattleLooks, TheStandingAndTheEndTimeStandInThePlainInk) {
     ASSERT_EQ(won.size(), 2u);
     std::ranges::sort(won, {}, [](const MoneyItem* money) { return money->stageBounds().x; });
     for (const MoneyItem* money : won) {
-        EXPECT_EQ(drawnLook(money->moneyText()), "32 0x000000") << money->moneyText()->text();
+        EXPECT_EQ(drawnLook(money->moneyText()), GameConfig::isPhone() ? "32 0x000000" : "32 0xFFFFFF")
+            << money->moneyText()->text();
     }
     EXPECT_EQ(won[0]->moneyText()->text(), "99,999");
     EXPECT_LT(won[0]->moneyText()->stageBounds().right(), won[1]->bg()->stageBounds().x);
+    if (!GameConfig::isPhone()) {
+        EXPECT_LT(won[1]->moneyText()->stageBounds().right(), view.battleStart->stageBounds().x)
+            << won[1]->moneyText()->text();
+        return;
+    }
+    // The faction and the inspire lines at the plain field's size, which they hold; the counters and the end time
+    // at the card's and the banner's, as the counters at 32 do not hold their boxes.
+    for (const TextField* text : {view.faction.get(), view.encourage.get()}) {
+        ASSERT_FALSE(text->text().empty());
+        EXPECT_EQ(drawnLook(text), "32 0x000000") << text->text();
+    }
+    EXPECT_EQ(drawnLook(view.endTime.get()), "22 0xFFFFFF") << view.endTime->text();
+    for (const TextField* text : {view.mostKill.get(), view.currentKill.get(), view.wins.get(), view.losses.get()}) {
+        ASSERT_FALSE(text->text().empty());
+        EXPECT_EQ(drawnLook(text), "22 0x000000") << text->text();
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "components/Button.h"
 #include "components/CheckBox.h"
+#include "net/message/s2c/CleanmissionGCMessage.h"
+#include "platform/Utf.h"
 #include "platform/text/TextField.h"
 #include "shell/Tree.h"
 #include "shell/constants/MainFuncButtonType.h"
@@ -13,7 +15,9 @@
 #include "view/common/frame/FaceManager.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
+#include "view/common/lists/RowList.h"
 #include "view/continuousbattle/ContinuousBattlePanel.h"
+#include "view/continuousbattle/HookDetailItem.h"
 
 namespace {
 
@@ -83,6 +87,46 @@ TEST_P(ContinuousBattleGallery, TheButtonsTakeTheWidgetsLabel) {
     player.wait(1s);
     EXPECT_EQ(drawnLook(window().stopButton.get()), buttonLook) << "Stop";
     EXPECT_EQ(drawnLook(window().finishButton.get()), buttonLook) << "Finish";
+}
+
+/// The tips, which their window shows before a first run, take the plain field's size, which holds them within the
+/// log's box; white, as the field's black does not read on the box's dark ground.
+TEST_P(ContinuousBattleGallery, TheTipsWriteAtThePlainFieldsSizeWithinTheLogsBox) {
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    player.tap(player.all<MissionMapFaceBase>().at(0)->map()->saoDangBar.get());
+    player.wait(500ms);
+    const TextField& tips = *window().tips;
+    ASSERT_TRUE(tips.visible());
+    EXPECT_EQ(drawnLook(&tips), "32 0xFFFFFF at 1.00 on lines");
+    const double logHeight = GameConfig::isPhone() ? 224 : 320;
+    EXPECT_LE(tips.y() + tips.textHeight(), window().logRows->y() + logHeight) << tips.text();
+    EXPECT_LE(tips.textWidth(), tips.width()) << tips.text();
+}
+
+/// While a run goes on, the rounds left take the plain field's size, which holds a two-figure count before the
+/// buttons; white, as on the tips' box.
+TEST_P(ContinuousBattleGallery, TheRoundsLeftWriteAtThePlainFieldsSize) {
+    tapFunction(player, MainFuncButtonType::MISSION_MAP);
+    player.wait(1s);
+    player.tap(player.all<MissionMapFaceBase>().at(0)->map()->saoDangBar.get());
+    player.wait(500ms);
+    player.tap(window().startButton.get());
+    player.wait(1s);
+    player.receive(gc::GC_DOING_CLEAN_MISSION_DLG{
+        .kind = 1, .stageName = "Tea House", .timeLeft = 60000, .roundsLeft = 99, .nextStageIndex = 0});
+    player.wait(100ms);
+    const TextField& rounds = *window().roundsLeft;
+    ASSERT_TRUE(rounds.visible());
+    const auto count = rounds.text().find("99");
+    ASSERT_NE(count, std::string::npos) << rounds.text();
+    EXPECT_EQ(drawnLook(&rounds), "32 0xFFFFFF");
+    const TextFormat& figure = rounds.formatAt(int(Utf::toUtf16(rounds.text().substr(0, count)).size()));
+    EXPECT_EQ(fmt::format("{:g} {:06x} {}", figure.size, figure.color, figure.bold),
+              GameConfig::isPhone() ? "32 33ff00 false" : "32 33ff00 true")
+        << "the count in its words' own green, and bold on the tablet";
+    EXPECT_LE(rounds.textWidth(), rounds.width()) << rounds.text();
+    EXPECT_LE(rounds.y() + rounds.textHeight(), window().stopButton->y()) << rounds.text();
 }
 
 }  // namespace
