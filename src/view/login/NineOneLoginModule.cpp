@@ -99,10 +99,10 @@ void NineOneLoginModuleBase::build() {
     loginButton_ = addButton(look_.loginSkin, {this, &NineOneLoginModuleBase::click91Btn});
     serverButton_ = addButton(look_.serverSkin, {this, [this] { chooseServerHandler(); }});
     // The line's own words stand as a plain field writes them, centred; only the server's name has a look, a bold
-    // yellow that needs the dark edge to read on the light floor of the scene.
+    // yellow. Neither has an edge: the scene's floor is a mid tone where the line stands, for both to read on.
     serverLine_ = addLabel(this, serverLine(lastServerName, firstNameSize),
                            {middle() - look_.lineWidth / 2, 0, look_.lineWidth, lineHeight},
-                           {.align = Align::Center, .outline = labelGlow, .markup = true});
+                           {.align = Align::Center, .markup = true});
     addWording({this, &NineOneLoginModuleBase::showLabels});
     placeRows();
 }

@@ -109,6 +109,24 @@ TEST_P(Battle, AReportLoadsAndPlaysOnItsTimetable) {
     EXPECT_EQ(face(), FaceType::FACE_BATTLE);
 }
 
+/// Over the fight, each side's first strike: the game word, a blank and the value, in bold yellow, 24 on the phone and
+/// 14 on the tablet, with no edge.
+TEST_P(Battle, TheOverlayShowsEachFirstStrikeInPlainBoldYellow) {
+    fight(report(BattleType::MISSION));
+    for (int step = 0; step < 400 && player.all<BattleUIBase>().empty(); ++step) player.wait(10ms);
+    const auto overlays = player.all<BattleUIBase>();
+    ASSERT_EQ(overlays.size(), 1u);
+    for (const TextField* field : {overlays[0]->attackXianGong(), overlays[0]->defenceXianGong()}) {
+        SCOPED_TRACE(field->text());
+        EXPECT_TRUE(field->text().starts_with("1st Strike "));
+        const TextFormat look = field->formatAt(0);
+        EXPECT_EQ(look.color, 0xFFFF00u);
+        EXPECT_EQ(look.size, phone() ? 24 : 14);
+        EXPECT_TRUE(look.bold);
+        EXPECT_THAT(field->filters(), IsEmpty());
+    }
+}
+
 TEST_P(Battle, TheResultShowsStarsAndRewardsAndReplayPlaysTheSameFight) {
     std::vector<std::pair<int, int>> ends;
     const auto listener = make<Sprite>();

@@ -142,7 +142,7 @@ TEST_P(Channels, ASecondChannelStartsItsKitAndKeepsTheForm) {
 INSTANTIATE_TEST_SUITE_P(, Channels, bothTrees);
 
 /// The server line's words have no look of their own: a plain field's, centred; the server's name stands in bold
-/// yellow at 28.
+/// yellow at 28. Neither wears an edge: the floor beneath lets both read.
 TEST_P(Channels, TheServerLinesWordsStandPlainAndTheNameInBoldYellow) {
     StorePlayer player(GetParam(), code91);
     player.launch();
@@ -162,6 +162,7 @@ TEST_P(Channels, TheServerLinesWordsStandPlainAndTheNameInBoldYellow) {
     EXPECT_TRUE(name.bold);
     EXPECT_FALSE(found->overflows());
     EXPECT_EQ(found->numLines(), 1);
+    EXPECT_THAT(found->filters(), IsEmpty());
 }
 
 TEST(ChannelsOnTheTablet, AStoreThatItDoesNotKnowOnlyShowsTheMask) {

@@ -11,8 +11,7 @@ constexpr double nameGap = 25;      // between a name and its first strike, on t
 const Label phoneName = {.size = 28, .color = 0xFFC573, .bold = true};
 const Label phoneXianGong = {.size = 24, .color = 0xFFFF00, .bold = true};
 const Label webName = {.size = 22, .color = 0xC34508, .bold = true};
-// Outlined, to read on the light picture.
-const Label webXianGong = {.size = 14, .color = 0xFFFF00, .bold = true, .outline = 0x351300};
+const Label webXianGong = {.size = 14, .color = 0xFFFF00, .bold = true};
 
 Label with(Label label, Align align, double width = 0) {
     label.align = align;
