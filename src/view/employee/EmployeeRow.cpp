@@ -50,6 +50,8 @@ constexpr EmployeeRow::Look webEmployeeInfoBarLook{.ground = "webEmployeeBarBg",
                                                    .fullLevel = "webElpeLVMax",
                                                    .badge = {176, 6},
                                                    .nameAlign = Align::Left};
+// The quality colours, white and yellow among them, do not read on the row's cream: the name has a dark plate of its
+// own, and stands on it from the left, as a plain field does.
 constexpr EmployeeRow::Look idleEmployeeRowLook{.ground = "webIdleEmployeeBg",
                                                 .plate = "webEmployeeNamePlate",
                                                 .head = {8, 6},
@@ -58,7 +60,8 @@ constexpr EmployeeRow::Look idleEmployeeRowLook{.ground = "webIdleEmployeeBg",
                                                 .name = {78, 12, 100, 21},
                                                 .degree = {194, 12, 84, 21},
                                                 .serving = {76, 42, 200, 21},
-                                                .edgedName = false};
+                                                .edgedName = false,
+                                                .nameAlign = Align::Left};
 
 }  // namespace
 
