@@ -40,6 +40,7 @@
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
+#include "utils/FilterUtil.h"
 #include "utils/ScaleBitmap.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
@@ -295,6 +296,35 @@ TEST_P(Friends, TheAddFriendPromptsTitleIsTheWindowsOwnAboveItsMessage) {
     EXPECT_EQ(message->defaultFormat().align, Align::Left);
     EXPECT_FALSE(message->overflows());
     EXPECT_NEAR(letters(message).x, prompt->field()->stageBounds().x, 8 * message->scaleX());
+}
+
+/// The list's and the chat's titles head them as a window's own title heads it: white, bold, centred, edged, at the
+/// window title's size, clear of the close button.
+TEST_P(Friends, TheViewsTitlesStandAsAWindowsTitle) {
+    const bool phone = GameConfig::isPhone();
+    const auto expectTitle = [&](const Sprite* view, const std::string& text) {
+        ASSERT_TRUE(view && view->visible()) << text;
+        const TextField* title = nullptr;
+        for (const TextField* field : player.all<TextField>())
+            if (field->parent() == view && field->text() == text) title = field;
+        ASSERT_TRUE(title) << text;
+        const TextFormat format = title->formatAt(0);
+        EXPECT_EQ(format.color, 0xFFFFFFu) << text;
+        EXPECT_TRUE(format.bold) << text;
+        EXPECT_EQ(format.size, phone ? 40 : 22) << text;
+        EXPECT_EQ(title->defaultFormat().align, Align::Center) << text;
+        EXPECT_EQ(title->filters(), FilterUtil::getPureEdgeFilter()) << text;
+        EXPECT_FALSE(title->overflows()) << text;
+        const Rect letters = title->worldMatrix().mapRect(title->rangeBounds(0, title->length()));
+        EXPECT_NEAR(letters.center().x, view->stageBounds().center().x, 2 * view->scaleX()) << text;
+        for (const Button* button : player.all<Button>())
+            if (button->parent() == view && button->label().empty() && button->stageBounds().y < letters.bottom())
+                EXPECT_FALSE(button->stageBounds().intersects(letters)) << text << " under the close button";
+    };
+    openFriends(player);
+    expectTitle(window()->list(), tr(phone ? 105 : 480));  // Friend List, Friend
+    openChatWith(player, "Ann");
+    expectTitle(window()->chat(), tr("talk_with_others"));  // Talk
 }
 
 /// The tablet's "Add Friend" reads whole at its size, in both languages, within the window.
