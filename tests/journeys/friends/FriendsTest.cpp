@@ -573,6 +573,7 @@ TEST_P(Friends, TheInspectionsNameStandsOnAPlateOverAPlainExperienceBar) {
                ground = plate->stageBounds();
     EXPECT_TRUE(ground.x <= letters.x && letters.right() <= ground.right() && ground.y <= letters.y &&
                 letters.bottom() <= ground.bottom() + 0.01);
+    EXPECT_EQ(name->defaultFormat().align, Align::Left) << "no words centre it";
     EXPECT_LT(info->childIndex(plate), info->childIndex(name)) << "under the name";
     // Clear of the certificate and the slots, and so is the certificate of the slots and of Back.
     ASSERT_TRUE(info->designation()->visible());
@@ -690,6 +691,13 @@ TEST_P(Friends, FlowersAreOfferedGivenAndCounted) {
         EXPECT_TRUE(around.x < head.x && head.right() < around.right() && around.y < head.y &&
                     head.bottom() < around.bottom());
         EXPECT_LT(flowers->childIndex(frame), flowers->childIndex(flowers->portrait()));
+        // The name under it, from the portrait's left, as a plain field stands.
+        const TextField* name = flowers->receiverName();
+        ASSERT_EQ(name->text(), "Bo");
+        EXPECT_EQ(name->defaultFormat().align, Align::Left);
+        const Rect letters = name->worldMatrix().mapRect(name->rangeBounds(0, name->length()));
+        EXPECT_GT(letters.y, around.bottom());
+        EXPECT_NEAR(letters.x, head.x, 4 * name->scaleX());
     }
     player.sent();
     player.tap(flowers->bunches()->row(1)->sendButton());
