@@ -285,6 +285,18 @@ TEST_P(Employees, NamesStandInTheirQualitysColourWithNoLookOfTheirOwn) {
     }
 }
 
+/// A name of twenty letters reads in the list and in the choice for a vacant seat: cut in its middle where its place
+/// cannot hold it at a readable size.
+TEST_P(Employees, ALongNameReadsInEachListOfEmployees) {
+    const std::string name = "Maximilian Grunewald";
+    employee(henry)->ename = name;
+    openEmployees(player);
+    EXPECT_THAT(unreadableName(player, name), IsEmpty()) << "the list";
+    openBranch(player);
+    tapFirstSeat(player);
+    EXPECT_THAT(unreadableName(player, name), IsEmpty()) << "the choice";
+}
+
 /// The button of `label` that is on screen.
 const Button* buttonOf(const Player& player, const std::string& label) {
     for (const Button* button : player.all<Button>()) {
@@ -642,6 +654,10 @@ TEST_P(EmployeeGallery, EveryScreen) {
     openBranch(player);
     tapFirstSeat(player);
     shoot("choice");
+    employee(henry)->ename = player.server().text("Maximilian Grunewald", "欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙");
+    openBranch(player);
+    tapFirstSeat(player);
+    shoot("choice-long-name");
     player.receive(gc::GC_EMPLOYEE_LIST{});
     openBranch(player);
     tapFirstSeat(player);
