@@ -11,6 +11,7 @@
 #include "utils/StringUtil.h"
 #include "view/common/Labels.h"
 
+constexpr double plateMargin = 6;
 constexpr int rewardText = 211, shortRewardText = 531, goldText = 148,
               reputationText = 283;  // Rank Rw, Rw, Gold, Repu.
 
@@ -35,13 +36,10 @@ private:
         if (look_.divider) addPicture(this, look_.divider, {0, look_.step.y - 2})->setWidth(look_.view.width - 10);
         rank_ = addLabel(this, "", look_.rank, {.size = look_.rankSize, .color = look_.rankInk});
         const Label text{.size = look_.textSize, .color = look_.ink};
-        if (look_.namePlate) {
+        if (look_.namePlate)
             addPicture(this, look_.namePlate, look_.name.topLeft())->setSize(look_.name.width, look_.name.height);
-            name_ =
-                addLabel(this, "", look_.name, {.size = look_.textSize, .color = look_.ink, .align = Align::Center});
-        } else {
-            name_ = addLabel(this, "", look_.name, text);
-        }
+        // On a plate, clear of its rim.
+        name_ = addLabel(this, "", look_.namePlate ? look_.name.inflated(-plateMargin, 0) : look_.name, text);
         if (look_.level.width > 0) level_ = addLabel(this, "", look_.level, text);
         reward_ = addLabel(this, "", look_.reward, {.size = look_.rewardSize, .color = look_.ink, .multiline = true});
     }

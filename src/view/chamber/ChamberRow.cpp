@@ -33,6 +33,6 @@ void addColumnHeads(Sprite* parent, Point place, const std::vector<RowCell>& cel
         Rect box = cells[i].box;
         box.x += place.x;
         box.y = place.y;
-        addLabel(parent, texts[i], box, {.size = size, .color = color, .align = cells[i].align});
+        addLabel(parent, texts[i], box, {.size = size, .color = color});
     }
 }

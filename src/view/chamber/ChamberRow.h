@@ -44,6 +44,7 @@ private:
     std::vector<Ref<TextField>> cells_;
 };
 
-/// The heads over the columns of a list.
+/// The heads over the columns of a list, each from the left of its column, whatever the alignment of the cells under
+/// it.
 void addColumnHeads(Sprite* parent, Point place, const std::vector<RowCell>& cells,
                     const std::vector<std::string>& texts, int size, Color color);

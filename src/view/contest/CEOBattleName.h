@@ -14,8 +14,9 @@ public:
     struct Look {
         const char* background;
         double width;   // of the label without a background
-        double height;  // of its box, in which a long name takes smaller letters
-        bool wraps;     // onto a second line
+        double height;  // of its box, in which a long name takes smaller letters; 0: the label grows down
+        bool wraps;     // onto further lines, its size fitted to its widest word
+        double reach;   // the widest the label stands, clear of the bracket's line; 0: its width
         int size;
         Point labelAt;
         double splitLabelY;  // phone: a name with a "." takes two lines, raised to here; NaN keeps one line

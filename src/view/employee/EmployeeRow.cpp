@@ -1,6 +1,7 @@
 #include "view/employee/EmployeeRow.h"
 
 #include "components/DeviceLook.h"
+#include "components/Names.h"
 #include "lang/Texts.h"
 #include "model/CompanyModelLocator.h"
 #include "model/EmployeeModelLocator.h"
@@ -31,6 +32,7 @@ constexpr EmployeeRow::Look employeeInfoBarRenderLook{.ground = "employeeModelBg
                                                       .name = {132, 14, 130, 28},
                                                       .degree = {130, 50, 190, 30},
                                                       .serving = {130, 82, 250, 30},
+                                                      .nameInset = 18,
                                                       .degreeCaption = 297,  // Degree:
                                                       .canUpgrade = "epleCanUpgrade",
                                                       .fullLevel = "elpeLVMax",
@@ -50,6 +52,8 @@ constexpr EmployeeRow::Look webEmployeeInfoBarLook{.ground = "webEmployeeBarBg",
                                                    .fullLevel = "webElpeLVMax",
                                                    .badge = {176, 6},
                                                    .nameAlign = Align::Left};
+// The quality colours, white and yellow among them, do not read on the row's cream: the name has a dark plate of its
+// own, and stands on it from the left, as a plain field does.
 constexpr EmployeeRow::Look idleEmployeeRowLook{.ground = "webIdleEmployeeBg",
                                                 .plate = "webEmployeeNamePlate",
                                                 .head = {8, 6},
@@ -58,7 +62,8 @@ constexpr EmployeeRow::Look idleEmployeeRowLook{.ground = "webIdleEmployeeBg",
                                                 .name = {78, 12, 100, 21},
                                                 .degree = {194, 12, 84, 21},
                                                 .serving = {76, 42, 200, 21},
-                                                .edgedName = false};
+                                                .edgedName = false,
+                                                .nameAlign = Align::Left};
 
 }  // namespace
 
@@ -91,7 +96,8 @@ void EmployeeRow::build() {
     addPicture(this, look.ground);
     head_ = add(make<EmployeeHead>(look.headScale), look.head);
     if (look.plate) addPicture(this, look.plate, look.name.topLeft());
-    name_ = addLabel(this, "", look.name, {.size = look.textSize(), .align = look.nameAlign});
+    name_ =
+        addLabel(this, "", look.name.inflated(-look.nameInset, 0), {.size = look.textSize(), .align = look.nameAlign});
     if (look.edgedName) name_->setFilters(FilterUtil::getPureEdgeFilter());
     degree_ = addLabel(this, "", look.degree, brown);
     serving_ = addLabel(this, "", look.serving, brown);
@@ -103,7 +109,8 @@ void EmployeeRow::build() {
 void EmployeeRow::setData(const Ref<const EmployeeModel>& employee) {
     employee_ = employee;
     head_->show(*employee);
-    name_->setMarkup(inQualityColor(employee->ename, employee->enature));
+    // A name too long for its place is cut in its middle rather than set too small to read.
+    showName(name_, employee->ename, [&](const std::string& name) { return inQualityColor(name, employee->enature); });
     degree_->setText(degreeCaption_ + std::to_string(employee->eskill));
     serving_->setText(Joins::words(tr(95), workplace(*employee)));  // Serving:
     updateEmployeeStatus();

@@ -31,7 +31,8 @@ public:
         double headScale;
         TextStyle::TextSize textSize;
         Rect name, degree, serving;
-        int degreeCaption = 0;                                   // a text id; none for a row that shows only the degree
+        double nameInset = 0;   // of the name within its plate, clear of the plate's faded ends
+        int degreeCaption = 0;  // a text id; none for a row that shows only the degree
         const char *canUpgrade = nullptr, *fullLevel = nullptr;  // null for a row without badges
         Point badge;
         bool edgedName = true;  // the name gets a thin dark edge

@@ -262,9 +262,12 @@ void HuHangFaceBase::initControls() {
                                  {.skin = look_.clearSkin}),
                   {tiaozhanTime_->x() + 80, look_.counters.y});
 
-    const Label notice{
-        .size = look_.scaled ? 32 : noticeSize, .color = noticeYellow, .align = Align::Center, .outline = Color(0)};
-    const double width = look_.noticeWidth > 0 ? look_.noticeWidth : StageManager::stageWidth();
+    const bool acrossTheStage = look_.noticeWidth <= 0;
+    const Label notice{.size = look_.scaled ? 32 : noticeSize,
+                       .color = noticeYellow,
+                       .align = acrossTheStage ? Align::Center : Align::Left,
+                       .outline = Color(0)};
+    const double width = acrossTheStage ? StageManager::stageWidth() : look_.noticeWidth;
     const double noticeX = look_.noticeWidth > 0 ? look_.counters.x : 0;
     shengWangJiaChengTime_ = addLabel(top_, "", {noticeX, look_.notices, width, lineHeight}, notice);
     shengWangJiaCheng_ = addLabel(top_, "", {noticeX, look_.notices + lineHeight, width, lineHeight}, notice);

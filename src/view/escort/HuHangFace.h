@@ -46,7 +46,7 @@ public:
         int escortSize;
         Point buttons;       // the row of the escort, speed-up and finish buttons
         double notices;      // the height of the first notice; the second follows a line below
-        double noticeWidth;  // 0: across the stage, centred
+        double noticeWidth;  // 0: across the stage, centred; else from the counters' left
         Point lane;
         double laneHeight;          // the height over which the convoys spread
         double barFromBottom;       // the bar's top, above the stage's bottom

@@ -29,7 +29,7 @@ const FlowersPanelBase::Look phoneFlowersLook{
     .portraitFrame = "touxiang",
     .portrait = {40, 80},
     .portraitSize = 100,
-    .name = {22, 188, 176, 34},  // twenty letters shrink into it
+    .name = {40, 188, 176, 34},  // from the portrait's left; twenty letters shrink into it
     .head = {.caption = {200, 90, 100, 30},
              .icon = {290, 80},
              .iconSize = 44,
@@ -51,7 +51,7 @@ const FlowersPanelBase::Look tabletFlowersLook{
     .portraitFrame = "webEmployeeHeadBg",
     .portrait = {20, 46},
     .portraitSize = 60,
-    .name = {4, 110, 112, 18},  // twenty letters shrink into it
+    .name = {20, 110, 112, 18},  // from the portrait's left; twenty letters shrink into it
     .head = {.caption = {120, 50, 60, 18},
              .icon = {176, 44},
              .iconSize = 24,
@@ -88,7 +88,7 @@ void FlowersPanelBase::initPanel() {
         addFrame(this, look.portraitFrame,
                  Rect{look.portrait.x, look.portrait.y, look.portraitSize, look.portraitSize}.inflated(4, 4));
     portrait_ = add(make<GameImage>(GameImageType::EMPLOYEE_HEAD), look.portrait);
-    name_ = addLabel(this, "", look.name, {.size = look.textSize, .color = 0xFFFFFF, .align = Align::Center});
+    name_ = addLabel(this, "", look.name, {.size = look.textSize, .color = 0xFFFFFF});
     const auto head =
         FlowerTotal::add(this, look.head, {this, [this] { SortCGMessage::CG_GET_SORT_LIST(rankType_, 0); }});
     flowerIcon_ = head.icon;

@@ -48,6 +48,7 @@ public:
     TipsTextField* total() const { return total_; }
     GameImage* portrait() const { return portrait_; }
     NineSlice* portraitFrame() const { return portraitFrame_; }
+    TextField* receiverName() const { return name_; }
 
 protected:
     explicit FlowersPanelBase(const Look& look) : BasePanel(PanelType::PANEL_SEND_FLOWER, false), look_(look) {}

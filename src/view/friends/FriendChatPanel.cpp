@@ -14,6 +14,7 @@
 #include "shell/GameConfig.h"
 #include "view/common/GetCompanyLogoPath.h"
 #include "view/common/Labels.h"
+#include "view/common/frame/BasePanel.h"
 #include "view/common/menus/OperateManager.h"
 #include "view/common/menus/PlayerDetails.h"
 #include "view/common/tips/TipsType.h"
@@ -39,7 +40,6 @@ const FriendChatBase::Look phoneFriendChatLook{
     .groundBox = {20, 62, 480, 580},
     .close = {455, 8},
     .closeSkin = "panelClose",
-    .title = {0, 18, 520, 34},
     .logo = {34, 70, 70, 70},
     .partner = {120, 86, 340, 30},
     .buttons = {30, 154},
@@ -64,7 +64,6 @@ const FriendChatBase::Look tabletFriendChatLook{
     .groundBox = {10, 38, 308, 374},
     .close = {283, 5},
     .closeSkin = "webPanelClose",
-    .title = {0, 8, 328, 22},
     .logo = {18, 40, 40, 40},
     .partner = {66, 50, 240, 18},
     .buttons = {18, 92},
@@ -88,11 +87,10 @@ const FriendChatBase::Look tabletFriendChatLook{
 
 void FriendChatBase::build() {
     const Look& look = look_;
-    addPicture(this, look.background);
+    const auto background = addPicture(this, look.background);
     addFrame(this, look.ground, look.groundBox);
     add(Button::create("", {this, &FriendChatBase::close}, {.skin = look.closeSkin}), look.close)->setName("closeChat");
-    addLabel(this, tr("talk_with_others"), look.title,  // Talk
-             {.size = look.textSize + 4, .color = 0xFFFFFF, .align = Align::Center});
+    addWindowTitle(this, tr("talk_with_others"), background->width());  // Talk
     logo_ = add(make<GameImage>(), look.logo.topLeft());
     logo_->setWidth(look.logo.width);
     logo_->setHeight(look.logo.height);

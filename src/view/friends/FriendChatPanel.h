@@ -17,7 +17,6 @@ public:
         Rect groundBox;
         Point close;
         const char* closeSkin;
-        Rect title;
         Rect logo;
         Rect partner;
         Point buttons;     // the first of the four

@@ -14,6 +14,7 @@
 #include "platform/text/TextField.h"
 #include "view/common/GetCompanyLogoPath.h"
 #include "view/common/Labels.h"
+#include "view/common/frame/BasePanel.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/menus/OperateContiner.h"
 #include "view/common/menus/OperateManager.h"
@@ -43,7 +44,6 @@ const FriendListBase::Look phoneFriendListLook{
     .ground = "blackRectBg",
     .groundBox = {20, 62, 480, 580},
     .titleId = 105,  // Friend List
-    .title = {0, 18, 520, 34},
     .logo = {34, 70, 80, 80},
     .ownName = {130, 76, 182, 30},  // clear of the flower log's button at 320
     .ownLevel = {130, 110, 200, 28},
@@ -68,7 +68,6 @@ const FriendListBase::Look tabletFriendListLook{
     .ground = "webBlackRectBg",
     .groundBox = {10, 38, 308, 374},
     .titleId = 480,  // Friend
-    .title = {0, 8, 328, 22},
     .logo = {18, 42, 46, 46},
     .ownName = {76, 46, 180, 18},
     .ownLevel = {76, 68, 120, 18},
@@ -95,10 +94,9 @@ constexpr Point listPlace{30, 206}, tabletListPlace{18, 128};
 
 void FriendListBase::build() {
     const Look& look = look_;
-    addPicture(this, look.background);
+    const auto background = addPicture(this, look.background);
     addFrame(this, look.ground, look.groundBox);
-    addLabel(this, tr(look.titleId), look.title,
-             {.size = look.textSize + 4, .color = 0xFFFFFF, .align = Align::Center});
+    addWindowTitle(this, tr(look.titleId), background->width());
     logo_ = add(make<GameImage>(), look.logo.topLeft());
     logo_->setWidth(look.logo.width);
     logo_->setHeight(look.logo.height);

@@ -21,7 +21,6 @@ public:
         const char *background, *ground;  // the window's picture, the dark ground of the rows
         Rect groundBox;
         int titleId;
-        Rect title;
         Rect logo;
         Rect ownName, ownLevel;
         Point tabs;

@@ -99,8 +99,7 @@ void WebFriendCheckInfo::build() {
     const Look& look = WebFriendCheckInfo::look();
     body_ = add(make<GameImage>(), look.body);
     namePlate_ = addFrame(this, look.namePlate, look.name);
-    name_ = addLabel(this, "", look.name,
-                     {.size = look.textSize + 2, .color = 0xFFFFFF, .align = Align::Center, .markup = true});
+    name_ = addLabel(this, "", look.name, {.size = look.textSize + 2, .color = 0xFFFFFF, .markup = true});
     const int tips[] = {TipsType::PROPERTY_ATTACK_TIPS, TipsType::PROPERTY_DEFEND_TIPS, TipsType::PROPERTY_LIFE_TIPS,
                         -1, 0};
     for (int i = 0; i < 5; ++i) {

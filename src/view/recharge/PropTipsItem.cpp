@@ -27,7 +27,7 @@ void PropTipsItem::build() {
     gameImg_->setSize(look.icon.width, look.icon.height);
     count_ =
         addLabel(this, "", {0, look.icon.height - look.countSize - 2, look.icon.width - 3, double(look.countSize) + 2},
-                 {.size = look.countSize, .color = 0xFFFFFF, .align = Align::Right, .outline = 0x000000});
+                 {.size = look.countSize, .color = 0xFFFFFF});
 }
 
 void PropTipsItem::setData(const std::string& tip, int count) {

@@ -158,8 +158,8 @@ TEST_P(Arena, ARankWithoutItsRewardShowsNoneAndTwentyRanksScroll) {
     EXPECT_FALSE(MaskLoading::inShowing());
 }
 
-// A top rank's number stands in its large lettering, not bold; on the phone the name lies on a name plate, centred on
-// it and within it, a long name too.
+// A top rank's number stands in its large lettering, not bold; on the phone the name lies on a name plate, from its
+// left as a plain field stands, and within it, a long name too.
 TEST_P(Arena, TheTopRanksNumberIsLargeAndTheNameOnAPlate) {
     open();
     const std::string longName = "Alexandra Whitfield-Q";
@@ -190,8 +190,9 @@ TEST_P(Arena, TheTopRanksNumberIsLargeAndTheNameOnAPlate) {
             continue;
         }
         ASSERT_TRUE(plate) << name;
-        const Rect under = plate->stageBounds(), line = shown->stageBounds();
-        EXPECT_NEAR(line.center().x, under.center().x, 0.5) << name;
+        const Rect under = plate->stageBounds(),
+                   line = shown->worldMatrix().mapRect(shown->rangeBounds(0, shown->length()));
+        EXPECT_EQ(shown->defaultFormat().align, Align::Left) << name;
         EXPECT_GE(line.x, under.x - 0.01) << name;
         EXPECT_LE(line.right(), under.right() + 0.01) << name;
         EXPECT_FALSE(shown->overflows()) << name;

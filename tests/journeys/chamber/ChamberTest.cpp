@@ -331,6 +331,31 @@ TEST_P(Chamber, TheListsSearchAndPageNumberTakeTheWidgetsLooks) {
     EXPECT_EQ(captions, 4);
 }
 
+/// The applicants' column heads stand from the left of their columns, as plain fields do, in the Part's ink and size;
+/// the cells under them are centred, as the rows give them.
+TEST_P(Chamber, TheApplicantsHeadsStandFromTheLeftOverCentredCells) {
+    openChamber(player);
+    createFromTheList(player);
+    player.tap(tabBar(player)->itemList().at(4));
+    player.wait(600ms);
+    const CommerceApplicationInfo* applications = player.all<CommerceTabs>().at(0)->applications.get();
+    ASSERT_TRUE(applications && applications->visible());
+    ASSERT_FALSE(player.all<AppliteItem>().empty());
+    const std::map<std::string, const TextField*> texts = plainTexts(applications);
+    const bool phone = GameConfig::isPhone();
+    // Application, Lv, Arena Rank, Time
+    for (const std::string& head : {tr("apply_list"), tr(444), tr("jing_ji_chang_rank"), tr("apply_time")}) {
+        const auto found = texts.find(head);
+        ASSERT_NE(found, texts.end()) << head;
+        EXPECT_EQ(found->second->defaultFormat().align, Align::Left) << head;
+        EXPECT_EQ(found->second->formatAt(0).size, phone ? 24 : 16) << head;
+        if (phone) EXPECT_EQ(found->second->formatAt(0).color, Color(0xCC3300)) << head;
+    }
+    const auto level = texts.find("Lv.20");
+    ASSERT_NE(level, texts.end());
+    EXPECT_EQ(level->second->defaultFormat().align, Align::Center);
+}
+
 TEST_P(Chamber, AMemberOfTagOneHasFourTabs) {
     createChamber(player);
     player.tap("Step Down");

@@ -115,6 +115,15 @@ TEST_P(ContestGallery, EveryPhase) {
     shot("earth-cross-server");
     player.tap(dynamic_cast<CEOBattleName*>(face->node(19))->label());
     shot("player-tip");
+    // A server's prefix before a long name, the tooltip closed.
+    player.tapAt({2, 2});
+    for (auto& entrant : CEOBattleModel::edit(ModelWriter()).mainPanelData.userListStage2) {
+        if (entrant.userName.find('.') != std::string::npos)
+            entrant.userName = entrant.userName.substr(0, entrant.userName.find('.') + 1) +
+                               player.server().text("Bartholomew Kingsley", "巴塞洛缪金斯利先生");
+    }
+    player.all<CEOBattleFaceBase>().at(0)->setFaceData();
+    shot("earth-long-prefixed-name");
 
     player.wait(phase);
     player.tap(face->buttons().heavenTab);

@@ -250,6 +250,39 @@ TEST_P(ContestLayout, TheCupsGlowPlaysOverTheFaceAndHidesNothing) {
     nothingHidden();
 }
 
+/// An entrant's name stands in its place at no less than `readableScale` of its size, clear of the bracket's lines: on
+/// the phone a server's prefix stands over the rest of the name, which begins with its "." on the line under it, the
+/// label raised to y = -9; a long name, with a prefix or without, wraps between its words; the tablet writes every
+/// name on one line.
+TEST_P(ContestLayout, ABracketsNamesHoldTheirPlaceWithTheServersPrefixOverThem) {
+    reach(2);
+    const bool phone = GameConfig::isPhone();
+    const std::string longName = player.server().text("Bartholomew Kingsley", "巴塞洛缪金斯利先生");
+    for (const std::string& name : {std::string("S2.Ember"), "S2." + longName, longName, "S12." + longName}) {
+        for (auto& entrant : edit(ModelWriter()).mainPanelData.userListStage2)
+            if (entrant.winnerUUId == nodeData.at(16).winnerUUId) entrant.userName = name;  // node 17
+        face().setFaceData();
+        const auto* place = dynamic_cast<CEOBattleName*>(face().node(17));
+        ASSERT_TRUE(place && place->shown()) << name;
+        const TextField* field = place->label()->field();
+        EXPECT_FALSE(field->overflows()) << name;
+        EXPECT_GE(field->letterScale() * field->scaleX(), readableScale - 0.001) << name;
+        const Rect box = field->stageBounds().inflated(1, 1), ink = glyphs(field);
+        EXPECT_TRUE(ink.x >= box.x && ink.right() <= box.right()) << name;
+        EXPECT_THAT(linesTouching(face(), field, 1), IsEmpty()) << name;
+        const auto dot = name.find('.');
+        if (!phone) {
+            EXPECT_EQ(field->numLines(), 1) << name;
+            continue;
+        }
+        EXPECT_EQ(place->label()->y(), dot == std::string::npos ? 2 : -9) << name;
+        if (dot == std::string::npos) continue;
+        const std::string shown = field->text();
+        EXPECT_EQ(shown.substr(0, shown.find('\n')), name.substr(0, dot)) << "the prefix alone on the first line";
+        EXPECT_EQ(shown.substr(shown.find('\n') + 1, 1), ".") << name;
+    }
+}
+
 /// The summary of a champion bet stands between the bracket's lines and buttons, on both trees.
 TEST_P(ContestLayout, TheBetSummaryTouchesNoLineNorButton) {
     reach(3);

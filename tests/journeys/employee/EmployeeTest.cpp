@@ -228,26 +228,41 @@ void expectRowsNamesInTheirQualitysColour(const Player& player, const Filters& e
     }
 }
 
-TEST_P(Employees, NamesStandInTheirQualitysColourWithNoLookOfTheirOwn) {
-    // The phone's names stand plain; the tablet's rows edge theirs hard, its cards do not.
-    const Filters rowEdge = phone ? Filters{} : FilterUtil::getPureEdgeFilter();
-    openEmployees(player);
-    expectRowsNamesInTheirQualitysColour(player, rowEdge);
-    // The phone centres the name on the row's name plate; the tablet's bar has no plate, and its name stands from
-    // the left on the bar itself.
+/// Each row's name stands as `align` gives it, over the pictures `given` alone.
+void expectRowsNamesOn(const Player& player, Align align, const std::set<std::string>& given) {
     for (const EmployeeRow* row : player.all<EmployeeRow>()) {
         const auto staff = employee(row->employeeId());
         const TextField* name = fieldOf(player, row, staff->ename);
-        EXPECT_EQ(name->defaultFormat().align, phone ? Align::Center : Align::Left) << staff->ename;
+        ASSERT_TRUE(name) << staff->ename;
+        EXPECT_EQ(name->defaultFormat().align, align) << staff->ename;
         std::set<std::string> under;
         for (const Bitmap* picture : player.all<Bitmap>()) {
             if (picture->parent() == row && picture->image() && picture->stageBounds().intersects(name->stageBounds()))
                 under.insert(PictureNames::of(*picture->image()));
         }
-        const std::set<std::string> given = phone ? std::set<std::string>{"employeeModelBg", "minggeItemName"}
-                                                  : std::set<std::string>{"webEmployeeBarBg"};
         EXPECT_EQ(under, given) << staff->ename;
     }
+}
+
+TEST_P(Employees, NamesStandInTheirQualitysColourWithNoLookOfTheirOwn) {
+    // The phone's names stand plain; the tablet's rows edge theirs hard, its cards do not.
+    const Filters rowEdge = phone ? Filters{} : FilterUtil::getPureEdgeFilter();
+    const std::set<std::string> phoneRow{"employeeModelBg", "minggeItemName"};
+    openEmployees(player);
+    expectRowsNamesInTheirQualitysColour(player, rowEdge);
+    // The phone centres the name on the row's name plate; the tablet's bar has no plate, and its name stands from
+    // the left on the bar itself.
+    expectRowsNamesOn(player, phone ? Align::Center : Align::Left,
+                      phone ? phoneRow : std::set<std::string>{"webEmployeeBarBg"});
+
+    // The choice for a vacant seat: the phone's send mode has the list's rows; the tablet's send list names each
+    // employee from the left, plain, on a plate that lets the quality colours read on the row's cream.
+    openBranch(player);
+    tapFirstSeat(player);
+    expectRowsNamesInTheirQualitysColour(player, {});
+    expectRowsNamesOn(player, phone ? Align::Center : Align::Left,
+                      phone ? phoneRow : std::set<std::string>{"webIdleEmployeeBg", "webEmployeeNamePlate"});
+    openEmployees(player);
 
     openHiring(player);
     gc::GC_EMPLOYEE_CAN_TRADE candidates{60'000};
@@ -268,6 +283,18 @@ TEST_P(Employees, NamesStandInTheirQualitysColourWithNoLookOfTheirOwn) {
         EXPECT_EQ(name->formatAt(0).color, ColorUtil::levelColor(candidate->enature - 1)) << candidate->ename;
         EXPECT_EQ(name->defaultFormat().align, Align::Center) << candidate->ename;
     }
+}
+
+/// A name of twenty letters reads in the list and in the choice for a vacant seat: cut in its middle where its place
+/// cannot hold it at a readable size.
+TEST_P(Employees, ALongNameReadsInEachListOfEmployees) {
+    const std::string name = "Maximilian Grunewald";
+    employee(henry)->ename = name;
+    openEmployees(player);
+    EXPECT_THAT(unreadableName(player, name), IsEmpty()) << "the list";
+    openBranch(player);
+    tapFirstSeat(player);
+    EXPECT_THAT(unreadableName(player, name), IsEmpty()) << "the choice";
 }
 
 /// The button of `label` that is on screen.
@@ -627,6 +654,10 @@ TEST_P(EmployeeGallery, EveryScreen) {
     openBranch(player);
     tapFirstSeat(player);
     shoot("choice");
+    employee(henry)->ename = player.server().text("Maximilian Grunewald", "欧阳慕容司马上官诸葛夏侯皇甫尉迟公孙长孙");
+    openBranch(player);
+    tapFirstSeat(player);
+    shoot("choice-long-name");
     player.receive(gc::GC_EMPLOYEE_LIST{});
     openBranch(player);
     tapFirstSeat(player);

@@ -485,16 +485,17 @@ TEST_P(Escort, TheCountersAndTheEscortLabelStandInTheirLooks) {
         EXPECT_FALSE(field->overflows()) << text;
     }
     EXPECT_EQ(counters, 3);
-    // The reputation notices are given their ink, yellow with a black glow, and on the tablets their size, 16; the
-    // phone's are the text field's own, 32.
+    // The reputation notices are given their ink, yellow with a black glow, and on the tablets their size, 16, and
+    // their centring across the screen; the phone's are the text field's own, 32, from the left.
     int notices = 0;
     for (const TextField* field : player.all<TextField>()) {
         const TextFormat& look = field->formatAt(0);
-        if (field->text().empty() || look.color != Color(0xFFF100) || look.align != Align::Center ||
-            field->filters().size() != 1)
+        if (field->text().empty() || look.color != Color(0xFFF100) || field->filters().size() != 1 ||
+            !lane()->contains(field))
             continue;
         ++notices;
         EXPECT_EQ(field->formatAt(0).size, phone ? 32 : 16) << field->text();
+        EXPECT_EQ(field->defaultFormat().align, phone ? Align::Left : Align::Center) << field->text();
         EXPECT_FALSE(field->overflows()) << field->text();
     }
     EXPECT_EQ(notices, 2);

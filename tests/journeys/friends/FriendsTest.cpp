@@ -40,6 +40,7 @@
 #include "support/game/Player.h"
 #include "support/game/ShownNames.h"
 #include "support/game/SwipedPages.h"
+#include "utils/FilterUtil.h"
 #include "utils/ScaleBitmap.h"
 #include "view/common/frame/PanelManager.h"
 #include "view/common/links/Doors.h"
@@ -297,6 +298,35 @@ TEST_P(Friends, TheAddFriendPromptsTitleIsTheWindowsOwnAboveItsMessage) {
     EXPECT_NEAR(letters(message).x, prompt->field()->stageBounds().x, 8 * message->scaleX());
 }
 
+/// The list's and the chat's titles head them as a window's own title heads it: white, bold, centred, edged, at the
+/// window title's size, clear of the close button.
+TEST_P(Friends, TheViewsTitlesStandAsAWindowsTitle) {
+    const bool phone = GameConfig::isPhone();
+    const auto expectTitle = [&](const Sprite* view, const std::string& text) {
+        ASSERT_TRUE(view && view->visible()) << text;
+        const TextField* title = nullptr;
+        for (const TextField* field : player.all<TextField>())
+            if (field->parent() == view && field->text() == text) title = field;
+        ASSERT_TRUE(title) << text;
+        const TextFormat format = title->formatAt(0);
+        EXPECT_EQ(format.color, 0xFFFFFFu) << text;
+        EXPECT_TRUE(format.bold) << text;
+        EXPECT_EQ(format.size, phone ? 40 : 22) << text;
+        EXPECT_EQ(title->defaultFormat().align, Align::Center) << text;
+        EXPECT_EQ(title->filters(), FilterUtil::getPureEdgeFilter()) << text;
+        EXPECT_FALSE(title->overflows()) << text;
+        const Rect letters = title->worldMatrix().mapRect(title->rangeBounds(0, title->length()));
+        EXPECT_NEAR(letters.center().x, view->stageBounds().center().x, 2 * view->scaleX()) << text;
+        for (const Button* button : player.all<Button>())
+            if (button->parent() == view && button->label().empty() && button->stageBounds().y < letters.bottom())
+                EXPECT_FALSE(button->stageBounds().intersects(letters)) << text << " under the close button";
+    };
+    openFriends(player);
+    expectTitle(window()->list(), tr(phone ? 105 : 480));  // Friend List, Friend
+    openChatWith(player, "Ann");
+    expectTitle(window()->chat(), tr("talk_with_others"));  // Talk
+}
+
 /// The tablet's "Add Friend" reads whole at its size, in both languages, within the window.
 class FriendsOnTheTablet : public testing::TestWithParam<Language> {};
 INSTANTIATE_TEST_SUITE_P(, FriendsOnTheTablet, testing::Values(Language::English, Language::Chinese));
@@ -543,6 +573,7 @@ TEST_P(Friends, TheInspectionsNameStandsOnAPlateOverAPlainExperienceBar) {
                ground = plate->stageBounds();
     EXPECT_TRUE(ground.x <= letters.x && letters.right() <= ground.right() && ground.y <= letters.y &&
                 letters.bottom() <= ground.bottom() + 0.01);
+    EXPECT_EQ(name->defaultFormat().align, Align::Left) << "no words centre it";
     EXPECT_LT(info->childIndex(plate), info->childIndex(name)) << "under the name";
     // Clear of the certificate and the slots, and so is the certificate of the slots and of Back.
     ASSERT_TRUE(info->designation()->visible());
@@ -660,6 +691,13 @@ TEST_P(Friends, FlowersAreOfferedGivenAndCounted) {
         EXPECT_TRUE(around.x < head.x && head.right() < around.right() && around.y < head.y &&
                     head.bottom() < around.bottom());
         EXPECT_LT(flowers->childIndex(frame), flowers->childIndex(flowers->portrait()));
+        // The name under it, from the portrait's left, as a plain field stands.
+        const TextField* name = flowers->receiverName();
+        ASSERT_EQ(name->text(), "Bo");
+        EXPECT_EQ(name->defaultFormat().align, Align::Left);
+        const Rect letters = name->worldMatrix().mapRect(name->rangeBounds(0, name->length()));
+        EXPECT_GT(letters.y, around.bottom());
+        EXPECT_NEAR(letters.x, head.x, 4 * name->scaleX());
     }
     player.sent();
     player.tap(flowers->bunches()->row(1)->sendButton());

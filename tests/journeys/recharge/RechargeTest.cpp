@@ -811,6 +811,27 @@ TEST_P(RechargeInEachLanguage, TheLotterysPointsStandPlainInGreen) {
     }
 }
 
+/// The prizes' counts of the lucky wheel stand at their tree's size, in white, which reads on the item slots where
+/// black does not, and from the left with no edge, as a plain field stands.
+TEST_P(RechargeInEachLanguage, ThePrizesCountsStandPlainInWhite) {
+    openFunction(player, RECHARGE_ACTIVITY);
+    tapFunction(player, RECHARGE_ACTIVITY);
+    const std::string tab = player.server().text("Lucky Wheel", "积分抽奖");
+    until([&] { return bool(player.sees(tab)); });
+    player.tap(tab);
+    until([&] { return !player.all<PropTipsItem>().empty(); });
+    for (const PropTipsItem* prize : player.all<PropTipsItem>()) {
+        const TextField* count = prize->count();
+        ASSERT_FALSE(count->text().empty());
+        const TextFormat format = count->formatAt(0);
+        EXPECT_EQ(format.size, GameConfig::isPhone() ? 24 : 12) << count->text();
+        EXPECT_EQ(format.color, Color(0xFFFFFF)) << count->text();
+        EXPECT_FALSE(format.bold) << count->text();
+        EXPECT_EQ(count->defaultFormat().align, Align::Left) << count->text();
+        EXPECT_TRUE(count->filters().empty()) << count->text();
+    }
+}
+
 TEST_P(Recharge, TheAddressBookAsksAtEveryOpeningAndSendsWhatWasConfirmed) {
     if (GameConfig::isPhone()) GTEST_SKIP() << "the phone has no address book";
     open(VIP_MAIL_LIST);

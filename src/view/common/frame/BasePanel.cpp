@@ -108,14 +108,26 @@ Size BasePanel::designSize() const {
     return {std::round(bgWidth / GameConfig::layoutScale()), std::round(bgHeight / GameConfig::layoutScale())};
 }
 
+namespace {
+
+/// Centred over `room`, and clear of the close button at the top right.
+Ref<TextField> addTitle(Sprite* parent, std::string_view text, double room, double y, int size, Color color) {
+    const double width = std::min(titleWidth, room + 2 * look().closeFromTopRight.x);
+    const auto title = addLabel(parent, text, {centered(room, width), y, width, size * 1.4},
+                                {.size = size, .color = color, .align = Align::Center, .bold = true});
+    title->setFilters(FilterUtil::getPureEdgeFilter());
+    return title;
+}
+
+}  // namespace
+
 void BasePanel::setTitle(std::string_view text) {
     if (title_) return title_->setText(text);
-    // Centred, and clear of the close button at the top right.
-    const double width = std::min(titleWidth, designSize().width + 2 * look().closeFromTopRight.x);
-    title_ = addLabel(this, text,
-                      {centered(designSize().width, width), look().titleY + titleYOffset, width, titleSize * 1.4},
-                      {.size = titleSize, .color = titleColor_, .align = Align::Center, .bold = true});
-    title_->setFilters(FilterUtil::getPureEdgeFilter());
+    title_ = addTitle(this, text, designSize().width, look().titleY + titleYOffset, titleSize, titleColor_);
+}
+
+Ref<TextField> addWindowTitle(Sprite* view, std::string_view text, double width) {
+    return addTitle(view, text, width, look().titleY, look().titleSize, 0xFFFFFF);
 }
 
 void BasePanel::setTitleColor(Color color) {

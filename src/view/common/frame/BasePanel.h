@@ -117,3 +117,7 @@ private:
     Ref<Sprite> dimming_;
     Weak<Sprite> placedOn_;
 };
+
+/// The title of a view that stands in a window as its content, as a window's own title looks: over the view's
+/// `width`, at the top.
+Ref<TextField> addWindowTitle(Sprite* view, std::string_view text, double width);
